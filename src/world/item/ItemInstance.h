@@ -1,0 +1,33 @@
+#pragma once
+
+class Item;
+class Tile;
+
+// One stack of items, passed by value. An unknown id gives an invalid stack.
+class ItemInstance {
+public:
+    ItemInstance();
+    explicit ItemInstance(bool valid);
+    ItemInstance(int id, int count, int aux);
+    explicit ItemInstance(const Item* item);
+    ItemInstance(const Item* item, int count, int aux);
+    explicit ItemInstance(const Tile* tile);
+    ItemInstance(const Tile* tile, int count, int aux);
+
+    // -1 for an invalid stack, 0 for a stack without item, else the item id.
+    int getId() const;
+    int getAuxValue() const { return auxValue; }
+    void setAuxValue(int aux) { auxValue = aux; }
+
+    void setNull();
+    bool isNull() const;
+
+    static bool isItem(const ItemInstance* stack);
+    static bool matchesNulls(const ItemInstance* a, const ItemInstance* b);
+
+    int count = 0;
+    int auxValue = 0;
+    Item* item = nullptr;
+    Tile* tile = nullptr;
+    bool valid = true;
+};
