@@ -1,0 +1,12 @@
+#include "world/entity/player/Player.h"
+
+#include "world/material/Material.h"
+#include "world/tile/Tile.h"
+
+bool Player::canDestroy(Tile* tile) {
+    return tile != nullptr && tile->material != nullptr && tile->material->isAlwaysDestroyable();
+}
+
+float Player::getDestroySpeed(Tile*) { return 1.0f; }
+
+void Player::tileEntityDestroyed(int) {}
