@@ -29,6 +29,15 @@ bool outsideHeight(int y) { return y < 0 || y > Level::MAX_Y; }
 // such ids behave as air wherever the level would call into a tile.
 Tile* tileOf(int id) { return id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr; }
 
+// One axis of the ray walk's next cell: `floored` is floor of the moved
+// point, `current` the cell being left, `target` the end cell.
+int nextCell(int floored, int current, int target, bool crossed) {
+    if (crossed) return target < current ? floored - 1 : floored;
+    if (target < current) return floored > current ? current : floored;
+    if (target > current) return floored < current ? current : floored;
+    return current;
+}
+
 } // namespace
 
 Level::Level(LevelStorage* storage, const std::string& name, const LevelSettings& settings,
@@ -614,15 +623,13 @@ HitResult Level::clip(const Vec3& from, const Vec3& to, bool liquid, bool solidO
         }
 
         // Moving down an axis, p lies on the low face of the cell just left.
-        const bool negative = axis == 0 ? xe < xc : (axis == 1 ? ye < yc : ze < zc);
-        xc = Mth::floor(p.x);
-        yc = Mth::floor(p.y);
-        zc = Mth::floor(p.z);
-        if (negative) {
-            if (axis == 0) xc--;
-            if (axis == 1) yc--;
-            if (axis == 2) zc--;
-        }
+        // On the axes not crossed, p can lie exactly on a boundary after a
+        // tie; the ray has not left its cell there, so the cell never moves
+        // against the ray or off the target's row (else it could bounce
+        // between two cells and never arrive).
+        xc = nextCell(Mth::floor(p.x), xc, xe, axis == 0);
+        yc = nextCell(Mth::floor(p.y), yc, ye, axis == 1);
+        zc = nextCell(Mth::floor(p.z), zc, ze, axis == 2);
 
         Tile* tile = tileOf(getTile(xc, yc, zc));
         if (tile == nullptr) continue;
