@@ -22,7 +22,7 @@ public:
     double getLast() const { return last; }
     double getMax() const { return max; }
     double getTotal() const { return total; }
-    bool isRunning() const { return startTime >= 0.0; }
+    bool isRunning() const { return startTime != -1.0; }
 
     // Printing is left out of this build.
     virtual void print(const std::string& name);
