@@ -44,7 +44,9 @@ public:
     static std::string toLower(const std::string& s);
 
     // Word wrap by per-byte widths (256 entries); emit gets each line and its
-    // width. Always emits at least once.
+    // width. Lines break after the last blank, else before the byte that
+    // overflows; a byte that alone is wider than maxWidth gets a line of its
+    // own so that the wrap always advances. Always emits at least once.
     static void stringSplit(const std::string& s, int maxWidth, const float* widths,
                             const std::function<void(const std::string&, float)>& emit);
 
