@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,15 +166,39 @@ TEST_F(FileUtilTest, RecursiveDeleteOfAFileOrAMissingPath) {
     EXPECT_NE(recursiveDelete(nullptr), 0);
 }
 
+// Makes a file undeletable: by folder permissions for a normal user, by the
+// immutable attribute for the superuser (whom permissions do not bind).
+bool lockAgainstDeletion(const std::string& folder, const std::string& file, bool lock) {
+    if (geteuid() != 0) return chmod(folder.c_str(), lock ? 0500 : 0700) == 0;
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = lock ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
 TEST_F(FileUtilTest, RecursiveDeleteReportsTheFirstFailure) {
-    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
     fs::create_directories(at("tree/locked"));
     writeFile(at("tree/locked/file"), "x");
-    ASSERT_EQ(chmod(at("tree/locked").c_str(), 0500), 0);
-    EXPECT_NE(recursiveDelete(at("tree").c_str()), 0);
-    EXPECT_FALSE(DeleteDirectory(at("tree"), true));
-    EXPECT_TRUE(fs::exists(at("tree/locked/file")));
-    chmod(at("tree/locked").c_str(), 0700);
+    if (!lockAgainstDeletion(at("tree/locked"), at("tree/locked/file"), true)) {
+        GTEST_SKIP() << "this file system cannot make a file undeletable";
+    }
+    errno = 0;
+    const int result = recursiveDelete(at("tree").c_str());
+    const int error = _errno();
+    const bool deleteDirectory = DeleteDirectory(at("tree"), true);
+    const bool stillThere = fs::exists(at("tree/locked/file"));
+    ASSERT_TRUE(lockAgainstDeletion(at("tree/locked"), at("tree/locked/file"), false));
+    EXPECT_NE(result, 0);
+    EXPECT_TRUE(error == EACCES || error == EPERM) << error;
+    EXPECT_FALSE(deleteDirectory);
+    EXPECT_TRUE(stillThere);
+    EXPECT_TRUE(fs::is_directory(at("tree"))) << "a folder that could not be emptied stays";
 }
 
 TEST_F(FileUtilTest, DeleteDirectoryReportsSuccess) {
