@@ -203,6 +203,6 @@ std::string Util::stringTrim(const std::string& s, const std::string& set, bool 
 
 void splitString(const std::string& s, char delim, std::vector<std::string>& out) {
     std::istringstream in(s);
-    std::string piece;
-    while (std::getline(in, piece, delim)) out.push_back(piece);
+    std::string segment;
+    while (std::getline(in, segment, delim)) out.push_back(segment);
 }

@@ -59,7 +59,7 @@ public:
     static std::string stringTrim(const std::string& s, const std::string& set, bool left, bool right);
 };
 
-// Appends the pieces of s between occurrences of delim to out, as reading
-// lines with delim as the line end: empty inner pieces count, a delimiter at
-// the very end adds no empty piece, an empty s adds nothing.
+// Appends the segments of s between occurrences of delim to out, as reading
+// lines with delim as the line end: empty inner segments count, a delimiter at
+// the very end adds no empty segment, an empty s adds nothing.
 void splitString(const std::string& s, char delim, std::vector<std::string>& out);

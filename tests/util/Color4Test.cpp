@@ -59,7 +59,7 @@ TEST(Color4, ClampKeepsChannelsInRange) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     Color4 colour(1.5f, -0.0f, 0.5f, 2.0f);
     colour.clamp();
-    expectColour(colour, Color4(1, 0, 0.5f, 1), "spec example");
+    expectColour(colour, Color4(1, 0, 0.5f, 1), "above 1, minus zero and inside");
     EXPECT_FALSE(std::signbit(colour.g)) << "minus zero becomes zero";
 
     Color4 low(-3.0f, 0.0f, 1.0f, 1e-7f);

@@ -193,7 +193,7 @@ TEST(UtilString, TrimBySetAndSide) {
     }
 }
 
-TEST(UtilString, SplitStringReadsPiecesLikeLines) {
+TEST(UtilString, SplitStringReadsSegmentsLikeLines) {
     struct Case { std::string s; char delim; std::vector<std::string> expected; };
     const Case cases[] = {
         {"a,,b,", ',', {"a", "", "b"}},
