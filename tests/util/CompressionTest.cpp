@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TempFolderTest.h"
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -16,33 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CompressionTest : public ::testing::Test {
+class CompressionTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        char templ[] = "/tmp/cubeshire-compression-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        root = templ;
-        setenv("HOME", root.c_str(), 1);
-        setenv("XDG_DATA_HOME", root.c_str(), 1);
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
-    std::string at(const std::string& name) const { return root + "/" + name; }
-
-    static void writeFile(const std::string& path, const std::string& content) {
-        std::ofstream out(path, std::ios::binary);
-        out << content;
-    }
-
-    static std::string readFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
     // Several 16 KB buffers of input, half noise (so the compressed form
     // also spans several output buffers) and half repeating text.
     static std::string sampleData(size_t size) {
@@ -59,7 +36,6 @@ protected:
         return data;
     }
 
-    std::string root;
 };
 
 TEST_F(CompressionTest, WholeFileRoundTripAtEveryLevel) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TempFolderTest.h"
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -20,32 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh temporary folder per test, with HOME and XDG_DATA_HOME pointing at
-// it, removed afterwards.
-class FileUtilTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char templ[] = "/tmp/cubeshire-fileutil-XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        root = templ;
-        setenv("HOME", root.c_str(), 1);
-        setenv("XDG_DATA_HOME", root.c_str(), 1);
-    }
-
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
-    std::string at(const std::string& name) const { return root + "/" + name; }
-
-    static void writeFile(const std::string& path, const std::string& content) {
-        std::ofstream out(path, std::ios::binary);
-        out << content;
-    }
-
-    std::string root;
-};
+class FileUtilTest : public TempFolderTest {};
 
 TEST_F(FileUtilTest, ExistsForAnyKind) {
     writeFile(at("file"), "x");
