@@ -1,6 +1,8 @@
 #include "math/ImprovedNoise.h"
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 
 #include "math/Random.h"
 
@@ -21,19 +23,28 @@ inline float lerp(float t, float a, float b) {
     return a + (b - a) * t;
 }
 
+// Which of (x, y, z) each of the sixteen hashes takes as its first and second
+// term. The terms are picked and signed without branches: the hash is random,
+// so branches on it would mostly be mispredicted.
+constexpr unsigned char FIRST_TERM[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr unsigned char SECOND_TERM[16] = {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 0, 2, 0, 2};
+
+// Negates v when flip is set; flipping the sign bit is exactly what negation does.
+inline float negateIf(float v, uint32_t flip) {
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(v) ^ (flip << 31));
+}
+
+// The twelve edge directions (and four repeated) by the low four bits of the
+// hash: bit 0 negates the first term, bit 1 the second.
 inline float grad(int hash, float x, float y, float z) {
-    const int h = hash & 15;
-    const float a = h < 8 ? x : y;
-    const float b = h < 4 ? y : (h == 12 || h == 14 ? x : z);
-    return ((h & 1) != 0 ? -a : a) + ((h & 2) != 0 ? -b : b);
+    const unsigned h = static_cast<unsigned>(hash) & 15u;
+    const float terms[3] = {x, y, z};
+    return negateIf(terms[FIRST_TERM[h]], h & 1u) + negateIf(terms[SECOND_TERM[h]], (h >> 1) & 1u);
 }
 
 // grad with y = 0.
 inline float grad2(int hash, float x, float z) {
-    const int h = hash & 15;
-    const float a = h < 8 ? x : 0.0f;
-    const float b = h < 4 ? 0.0f : (h == 12 || h == 14 ? x : z);
-    return ((h & 1) != 0 ? -a : a) + ((h & 2) != 0 ? -b : b);
+    return grad(hash, x, 0.0f, z);
 }
 
 }  // namespace
