@@ -60,6 +60,9 @@ TEST_F(MthTest, TableSineAndCosine) {
         {"minus one radian wraps", -1.0f, 55106, 5954},
         {"a turn and a bit", 7.0f, 7474, 23858},
         {"half pi", 1.5707964f, 16383, 32767},
+        // a × 10430 is the float just below 1: the cosine's sum in double
+        // stays below 16385, where a float sum would round up to it.
+        {"cosine sum kept in double", 0x1.92237p-14f, 0, 16384},
         {"not a number reads entry 0", NaN, 0, 0},
         {"beyond the int range reads entry 0", 1e12f, 0, 0},
     };
