@@ -1,36 +1,41 @@
 #pragma once
+
 #include <cstdint>
-// Stand-in until the foundation lands (reference MT19937).
+
+// The one pseudo-random generator of the game: a 32-bit Mersenne twister
+// (period 2^19937 - 1) with its standard seeding, so that a world seed gives
+// the same world on every platform. Not thread-safe; every owner keeps its own.
 class Random {
 public:
-    Random() : Random(0) {}
-    explicit Random(int s) { setSeed(s); }
-    void setSeed(long long s) {
-        seed = (int)(uint32_t)s;
-        init_genrand((uint32_t)s);
-    }
-    void init_genrand(uint32_t s) {
-        state[0] = s;
-        for (int i = 1; i < 624; i++) state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + (uint32_t)i;
-        index = 624;
-    }
-    uint32_t genrand_int32() {
-        if (index >= 624) {
-            for (int k = 0; k < 624; k++) {
-                uint32_t y = (state[k] & 0x80000000u) | (state[(k + 1) % 624] & 0x7fffffffu);
-                state[k] = state[(k + 397) % 624] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
-            }
-            index = 0;
-        }
-        uint32_t y = state[index++];
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9d2c5680u;
-        y ^= (y << 15) & 0xefc60000u;
-        y ^= y >> 18;
-        return y;
-    }
-    float nextFloat() { return (float)(genrand_int32() * 2.32830644e-10); }
+    // Seeded from the millisecond clock.
+    Random();
+    explicit Random(int s);
+
+    // Restarts the sequence from the low 32 bits of s and drops a cached
+    // Gaussian.
+    void setSeed(long long s);
+    // Restarts the sequence only: the seed and the Gaussian cache stay.
+    void init_genrand(unsigned s);
+
+    unsigned genrand_int32();
+    // In [0, 1]; exactly 1.0 for the largest outputs.
+    float nextFloat();
+    // Normally distributed, mean 0 and deviation 1; values come in pairs.
+    float nextGaussian();
+
+    int getSeed() const { return seed; }
+
+private:
+    static constexpr int N = 624;
+    static constexpr int M = 397;
+    // The multiplier is a double slightly above 2^-32, so the product can round up to 1.
+    static constexpr double TO_FLOAT = 2.32830644e-10;
+
+    void twist();
+
     int seed = 0;
-    uint32_t state[624];
-    int index = 625;
+    uint32_t state[N];
+    int index = N + 1;  // N + 1: never seeded
+    bool haveCachedGaussian = false;
+    float cachedGaussian = 0;
 };

@@ -1,17 +1,28 @@
 #pragma once
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-// Stand-in until the foundation lands.
+
+// The position of one tile: the key of tile-entity maps and explosion sets.
+// Ordered and hashed containers use the same packed key, so positions whose
+// keys coincide count as one in both.
 class TilePos {
 public:
-    TilePos() : x(0), y(0), z(0) {}
-    TilePos(int a, int b, int c) : x(a), y(b), z(c) {}
-    bool operator==(const TilePos& o) const { return x == o.x && y == o.y && z == o.z; }
-    uint32_t key() const { return (uint32_t)x * 8976890u + (uint32_t)y * 981131u + (uint32_t)z; }
-    bool operator<(const TilePos& o) const { return key() < o.key(); }
-    int x, y, z;
+    TilePos() = default;
+    TilePos(int x, int y, int z) : x(x), y(y), z(z) {}
+
+    // x * 8976890 + y * 981131 + z with 32-bit wrap-around.
+    uint32_t key() const;
+
+    bool operator==(const TilePos& other) const = default;
+    // Compares the keys as unsigned numbers.
+    bool operator<(const TilePos& other) const { return key() < other.key(); }
+
+    int x = 0, y = 0, z = 0;
 };
-template <> struct std::hash<TilePos> {
-    std::size_t operator()(const TilePos& p) const noexcept { return p.key(); }
+
+template <>
+struct std::hash<TilePos> {
+    std::size_t operator()(const TilePos& pos) const noexcept { return pos.key(); }
 };

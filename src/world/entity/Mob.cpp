@@ -1,0 +1,5 @@
+#include "world/entity/Mob.h"
+
+Mob::Mob() = default;
+
+Mob::~Mob() = default;
