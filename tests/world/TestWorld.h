@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "math/Mth.h"
 #include "world/level/Level.h"
 #include "world/level/LevelListener.h"
 #include "world/level/chunk/ChunkSource.h"
@@ -250,6 +251,8 @@ public:
 // A level over the test generator and storage.
 class WorldTest : public ::testing::Test {
 protected:
+    WorldTest() { Mth::init(); }
+
     std::unique_ptr<Level> makeLevel(bool clientSide = false, long long seed = 12345) {
         return std::make_unique<Level>(&storage, "test", LevelSettings(seed, 0), clientSide, 1,
                                        new TestDimension(&gen));

@@ -178,6 +178,9 @@ void Tile::playerWillDestroy(Level*, int, int, int, int, Player*) {}
 
 void Tile::neighborChanged(Level* level, int x, int y, int z, int fromX, int fromY, int fromZ,
                            int) {
+    // Only an entity tile's cell can hold a live tile entity; skipping the
+    // lookup elsewhere keeps neighbour updates cheap.
+    if (!validId(id) || !isEntityTile[id]) return;
     TileEntity* te = level->getTileEntity(x, y, z);
     if (te != nullptr) te->onNeighborChanged(fromX, fromY, fromZ);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "world/entity/Entity.h"
+#include "world/entity/Mob.h"
 
 class Tile;
 
 // The player base, with what tiles and tile entities ask of a player; the
 // entity subsystem grows it.
-class Player : public Entity {
+class Player : public Mob {
 public:
     bool isPlayer() const override { return true; }
 
