@@ -141,7 +141,6 @@ public:
     std::vector<AABB> getTileCubes(const AABB& box);
     int getTileCubesCount(const AABB& box);
     HitResult clip(const Vec3& from, const Vec3& to, bool liquid, bool solidOnly);
-    HitResult clip(const Vec3& from, const Vec3& to) { return clip(from, to, false, false); }
     float getSeenPercent(const Vec3& centre, const AABB& box);
 
     std::vector<AABB> boxes;

@@ -390,6 +390,7 @@ TileEntity* LevelChunk::getTileEntity(int lx, int y, int lz) {
 }
 
 void LevelChunk::setTileEntity(int lx, int y, int lz, TileEntity* te) {
+    if (te == nullptr) return;
     te->setLevelAndPos(level, xt + lx, y, zt + lz);
     if (blocks == nullptr || !inChunkBounds(lx, y, lz)) return;
     const int id = blocks[cellIndex(lx, y, lz)];
@@ -399,6 +400,7 @@ void LevelChunk::setTileEntity(int lx, int y, int lz, TileEntity* te) {
 }
 
 void LevelChunk::addTileEntity(TileEntity* te) {
+    if (te == nullptr) return;
     const int lx = te->x - xt;
     const int ly = te->y;
     const int lz = te->z - zt;
@@ -428,6 +430,7 @@ void LevelChunk::removeTileEntity(int lx, int y, int lz) {
 }
 
 void LevelChunk::removeTileEntity(TileEntity* te) {
+    if (te == nullptr) return;
     auto it = tileEntities.find(TilePos(te->x & 15, te->y, te->z & 15));
     if (it != tileEntities.end() && it->second == te) tileEntities.erase(it);
 }
