@@ -337,3 +337,72 @@ TEST_F(ChunkTest, TileEntitiesOnDemandAndByIdentity) {
     chunk->removeTileEntity(second.get());
     EXPECT_FALSE(chunk->hasTileEntityAt(4, 70, 4));
 }
+
+TEST_F(ChunkTest, ColumnHeightFollowsTileChanges) {
+    RecordingListener listener(&log);
+    level->addListener(&listener);
+    log.clear();
+    // (1, 1) of chunk (2, 3) is world column (33, 49); the column is open sky.
+    ASSERT_EQ(chunk->getHeightmap(1, 1), 0);
+    ASSERT_EQ(chunk->getBrightness(LightLayer::Sky, 1, 50, 1), 15);
+
+    chunk->setTile(1, 70, 1, STONE);
+    EXPECT_EQ(chunk->getHeightmap(1, 1), 71);
+    EXPECT_EQ(log, (Log{"listener dirty 33,0,49 33,71,49", "place 1 33,70,49"}))
+        << "the column's changed span is redrawn, before the placement hook";
+    struct Row {
+        int y, sky;
+    } covered[] = {{71, 15}, {70, 0}, {69, 0}, {10, 0}};
+    for (const Row& r : covered) {
+        EXPECT_EQ(chunk->getBrightness(LightLayer::Sky, 1, r.y, 1), r.sky) << "y " << r.y;
+    }
+    EXPECT_FALSE(chunk->isSkyLit(1, 70, 1));
+    EXPECT_TRUE(chunk->isSkyLit(1, 71, 1));
+
+    log.clear();
+    chunk->setTile(1, 30, 1, STONE); // below the top: the height stays
+    EXPECT_EQ(chunk->getHeightmap(1, 1), 71);
+    EXPECT_EQ(log, (Log{"place 1 33,30,49"}));
+
+    log.clear();
+    chunk->setTile(1, 70, 1, 0); // the top goes: down to the next blocking tile
+    EXPECT_EQ(chunk->getHeightmap(1, 1), 31);
+    EXPECT_EQ(log, (Log{"remove 1 33,70,49", "listener dirty 33,31,49 33,71,49"}));
+    EXPECT_EQ(chunk->getBrightness(LightLayer::Sky, 1, 31, 1), 15);
+    EXPECT_EQ(chunk->getBrightness(LightLayer::Sky, 1, 50, 1), 15) << "open sky again";
+}
+
+TEST_F(ChunkTest, SliceCopyRecalculatesAndRedrawsTheSlice) {
+    RecordingListener listener(&log);
+    level->addListener(&listener);
+    std::vector<uint8_t> slice(8192, 0);
+    for (int lz = 0; lz < 16; lz++) slice[LevelChunk::cellIndex(1, 20, lz)] = STONE; // x = 4k + 1
+    log.clear();
+    chunk->setBlocks(slice.data(), 1);
+    EXPECT_EQ(chunk->getTile(5, 20, 7), STONE);
+    EXPECT_EQ(chunk->getTile(1, 20, 7), 0) << "other slices untouched";
+    EXPECT_EQ(chunk->getHeightmap(5, 7), 21);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "listener dirty 36,0,48 40,128,64") << "the whole slice, all of z";
+}
+
+TEST_F(ChunkTest, FlagResets) {
+    chunk->terrainPopulated = chunk->fromStorage = chunk->unsaved = true;
+    chunk->setTile(2, 40, 2, STONE);
+    chunk->clearUpdateMap();
+    EXPECT_EQ(chunk->updateMap[2 | 2 << 4], 0);
+    EXPECT_FALSE(chunk->unsaved);
+    EXPECT_TRUE(chunk->terrainPopulated);
+    chunk->setTile(2, 41, 2, STONE);
+    chunk->init();
+    EXPECT_FALSE(chunk->terrainPopulated);
+    EXPECT_FALSE(chunk->fromStorage);
+    EXPECT_FALSE(chunk->unsaved);
+    EXPECT_EQ(chunk->getHeightmap(2, 2), 0);
+    EXPECT_EQ(chunk->updateMap[2 | 2 << 4], 0);
+    EXPECT_EQ(chunk->getTile(2, 41, 2), STONE) << "the cells stay";
+    chunk->markUnsaved();
+    EXPECT_TRUE(chunk->shouldSave(false));
+    chunk->unload();
+    EXPECT_FALSE(chunk->loaded);
+}

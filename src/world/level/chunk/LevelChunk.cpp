@@ -284,8 +284,10 @@ bool LevelChunk::setData(int lx, int y, int lz, int value) {
 void LevelChunk::setBlocks(uint8_t* src, int slice) {
     std::memcpy(blocks + slice * 8192, src, 8192);
     const int xs = slice * 4;
+    // The copied columns may be higher than before, so each column's height
+    // is searched from the top (a search from 0 could only ever lower it).
     for (int lx = xs; lx < xs + 4; lx++) {
-        for (int lz = 0; lz < 16; lz++) recalcHeight(lx, 0, lz);
+        for (int lz = 0; lz < 16; lz++) recalcHeight(lx, 127, lz);
     }
     level->updateLight(LightLayer::Sky, xt + xs, 0, zt, xt + xs + 4, 128, zt + 16);
     level->updateLight(LightLayer::Block, xt + xs, 0, zt, xt + xs + 4, 128, zt + 16);
