@@ -47,6 +47,8 @@ class Level : public LevelSource {
 public:
     static constexpr int MAX_Y = 127;
 
+    // The level takes `dimension` (null: the default one) and keeps
+    // `storage`, which the caller frees after the level.
     Level(LevelStorage* storage, const std::string& name, const LevelSettings& settings,
           bool isClientSide, int generatorVersion, Dimension* dimension);
     Level(const Level&) = delete;

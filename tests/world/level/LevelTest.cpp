@@ -320,6 +320,9 @@ TEST_F(LevelTest, LightReadsAtTheEdges) {
     level->skyDarken = 20;
     EXPECT_EQ(level->getRawBrightness(5, 200, 5), 0) << "never below 0";
 
+    level->skyDarken = 0;
+    EXPECT_FLOAT_EQ(level->getBrightness(5, 200, 5), 0.9f) << "the top of the light ramp";
+    EXPECT_FLOAT_EQ(level->getBrightness(5, -3, 5), 0.15f) << "the bottom of the ramp";
     EXPECT_EQ(level->getBrightness(LightLayer::Sky, 5, 200, 5), 15);
     EXPECT_EQ(level->getBrightness(LightLayer::Block, 5, 200, 5), 0);
     EXPECT_EQ(level->getBrightness(LightLayer::Sky, 100, 64, 100), 0) << "chunk not loaded";

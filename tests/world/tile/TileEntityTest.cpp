@@ -65,6 +65,11 @@ TEST_F(TileEntityTest, FactoryByTypeId) {
 }
 
 TEST_F(TileEntityTest, RunIdsCountUpAndAreNeverSaved) {
+    const int counter = TileEntity::_runningId;
+    TileEntity::_runningId = 0; // as at the start of a run
+    EXPECT_EQ(TileEntityFactory::createTileEntity(3)->runId, 1) << "the first of a run gets 1";
+    TileEntity::_runningId = counter;
+
     auto a = TileEntityFactory::createTileEntity(2);
     auto b = TileEntityFactory::createTileEntity(4);
     EXPECT_EQ(b->runId, a->runId + 1);

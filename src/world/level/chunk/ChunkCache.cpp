@@ -33,7 +33,9 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
     if (outside(x, z)) return emptyChunk.get();
     if (!hasChunk(x, z)) {
         LevelChunk* c = loadOrGenerate(x, z);
-        chunks[z * WORLD_CHUNKS + x].reset(c);
+        std::unique_ptr<LevelChunk>& slot = chunks[z * WORLD_CHUNKS + x];
+        if (slot != nullptr) slot->deleteBlockData(); // a chunk that answered for another place
+        slot.reset(c);
         c->lightLava();
         c->load();
         decorateAround(c, x, z);
