@@ -331,3 +331,25 @@ TEST_F(LevelTest, LightReadsAtTheEdges) {
     EXPECT_TRUE(level->isSkyLit(5, 128, 5));
     EXPECT_FALSE(level->isSkyLit(100, 64, 100)) << "chunk not loaded";
 }
+
+TEST_F(LevelTest, WithoutStorageTheGeneratorIsTheChunkSource) {
+    testing::internal::CaptureStdout();
+    Level level(nullptr, "loose", LevelSettings(5, 0), false, 1, new TestDimension(&gen));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "no level data, calling dimension->createRandomLevelSource\n");
+    EXPECT_TRUE(level.isNew);
+    EXPECT_NE(dynamic_cast<TestGenerator*>(level.getChunkSource()), nullptr);
+    EXPECT_EQ(level.getChunkSource()->gatherStats(), "test");
+    // A generator hands out new chunks, which a cache would own; without one
+    // the level only asks whether chunks exist.
+    EXPECT_TRUE(level.hasChunk(3, 3));
+}
+
+TEST_F(LevelTest, DefaultDimensionWhenNoneIsGiven) {
+    Level level(&storage, "plain", LevelSettings(5, 0), false, 1, nullptr);
+    ASSERT_NE(level.dimension, nullptr);
+    EXPECT_EQ(level.dimension->level, &level);
+    EXPECT_FLOAT_EQ(level.dimension->brightnessRamp[8], 0.34f);
+    EXPECT_EQ(level.getTile(10, 10, 10), 0) << "no generator yet: chunks are air";
+    EXPECT_TRUE(level.getChunk(0, 0)->isAt(0, 0));
+}
