@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 // Runs the generators a second time into a fresh folder: every byte must
 // come out the same as in the build, or rebuilds would not be reproducible.
+// HOME and XDG_DATA_HOME point at the fresh folder so nothing else is touched.
 class GeneratorRepeatTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -22,6 +23,8 @@ protected:
         buffer.push_back('\0');
         ASSERT_NE(mkdtemp(buffer.data()), nullptr);
         dir_ = buffer.data();
+        setenv("HOME", dir_.c_str(), 1);
+        setenv("XDG_DATA_HOME", dir_.c_str(), 1);
     }
     void TearDown() override {
         std::error_code ec;
