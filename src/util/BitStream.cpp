@@ -107,51 +107,46 @@ bool BitStream::readBool(bool& value) {
 }
 
 namespace {
-template <typename T>
-bool assign(bool ok, uint64_t raw, T& value) {
-    if (ok) value = static_cast<T>(raw);
-    return ok;
+// Reads a big-endian number of sizeof(T) bytes and stores it only on success.
+template <typename T, typename Read>
+bool readInto(T& value, Read read) {
+    uint64_t raw = 0;
+    if (!read(raw)) return false;
+    value = static_cast<T>(raw);
+    return true;
 }
 }  // namespace
 
 bool BitStream::readUInt8(uint8_t& value) {
-    uint64_t raw = 0;
-    return assign(readBigEndian(raw, 1), raw, value);
+    return readInto(value, [this](uint64_t& raw) { return readBigEndian(raw, 1); });
 }
 
 bool BitStream::readInt8(int8_t& value) {
-    uint64_t raw = 0;
-    return assign(readBigEndian(raw, 1), static_cast<uint8_t>(raw), value);
+    return readInto(value, [this](uint64_t& raw) { return readBigEndian(raw, 1); });
 }
 
 bool BitStream::readUInt16(uint16_t& value) {
-    uint64_t raw = 0;
-    return assign(readBigEndian(raw, 2), raw, value);
+    return readInto(value, [this](uint64_t& raw) { return readBigEndian(raw, 2); });
 }
 
 bool BitStream::readInt16(int16_t& value) {
-    uint64_t raw = 0;
-    return assign(readBigEndian(raw, 2), static_cast<uint16_t>(raw), value);
+    return readInto(value, [this](uint64_t& raw) { return readBigEndian(raw, 2); });
 }
 
 bool BitStream::readUInt32(uint32_t& value) {
-    uint64_t raw = 0;
-    return assign(readBigEndian(raw, 4), raw, value);
+    return readInto(value, [this](uint64_t& raw) { return readBigEndian(raw, 4); });
 }
 
 bool BitStream::readInt32(int32_t& value) {
-    uint64_t raw = 0;
-    return assign(readBigEndian(raw, 4), static_cast<uint32_t>(raw), value);
+    return readInto(value, [this](uint64_t& raw) { return readBigEndian(raw, 4); });
 }
 
 bool BitStream::readUInt64(uint64_t& value) {
-    uint64_t raw = 0;
-    return assign(readBigEndian(raw, 8), raw, value);
+    return readInto(value, [this](uint64_t& raw) { return readBigEndian(raw, 8); });
 }
 
 bool BitStream::readInt64(int64_t& value) {
-    uint64_t raw = 0;
-    return assign(readBigEndian(raw, 8), raw, value);
+    return readInto(value, [this](uint64_t& raw) { return readBigEndian(raw, 8); });
 }
 
 bool BitStream::readFloat(float& value) {
