@@ -37,7 +37,10 @@ bool ListTag::loadPayload(IDataInput* in, int depth) {
     elementType = in->readByte();
     const int count = in->readInt();
     if (count < 0) return false;
-    if (count == 0 || elementType < TAG_End || elementType > TAG_Compound) return true;
+    // End elements carry no payload, so there is nothing to read and no data
+    // to bound their count by: such a list, like one of an unknown type,
+    // stays empty instead of making up to 2^31 markers.
+    if (count == 0 || elementType <= TAG_End || elementType > TAG_Compound) return true;
     if (count > in->numBytesLeft() / minimumPayloadBytes(elementType)) return false;
     elements.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {

@@ -15,7 +15,8 @@ public:
     // empty list; it is also kept in elementType.
     void write(IDataOutput* out) override;
     // Refuses a negative count, a count the bytes left cannot hold, and
-    // nesting beyond MAX_DEPTH. An unknown element id gives an empty list.
+    // nesting beyond MAX_DEPTH. An unknown element id or that of the end
+    // marker gives an empty list.
     bool loadPayload(IDataInput* in, int depth) override;
     // The count immediately followed by "entries of type " and the type name.
     std::string toString() const override;
