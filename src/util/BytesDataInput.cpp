@@ -17,7 +17,8 @@ std::string BytesDataInput::readString() {
     std::string text(static_cast<size_t>(length), '\0');
     if (!readBytes(text.data(), length)) return "";
     // Everything after a zero byte is consumed but not part of the text.
-    text.resize(text.find('\0') == std::string::npos ? text.size() : text.find('\0'));
+    const size_t zero = text.find('\0');
+    if (zero != std::string::npos) text.resize(zero);
     return text;
 }
 
