@@ -6,7 +6,7 @@
 
 #include "StreamBytes.h"
 #include "util/BitStream.h"
-#include "util/PacketUtil.h"
+#include "network/PacketUtil.h"
 #include "world/entity/Entity.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"

@@ -1,4 +1,4 @@
-#include "util/PacketUtil.h"
+#include "network/PacketUtil.h"
 
 #include <cmath>
 #include <cstdint>
