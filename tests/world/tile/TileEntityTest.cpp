@@ -4,6 +4,10 @@
 
 #include "world/TestWorld.h"
 #include "nbt/CompoundTag.h"
+#include "nbt/NbtIo.h"
+#include "util/BitStream.h"
+#include "util/RakDataInput.h"
+#include "util/RakDataOutput.h"
 #include "world/entity/player/Player.h"
 #include "world/tile/EntityTile.h"
 #include "world/tile/entity/ChestTileEntity.h"
@@ -107,6 +111,27 @@ TEST_F(TileEntityTest, SaveAndLoadByTypeName) {
     EXPECT_FALSE(unnamed.save(&empty)) << "a type without a name is not saved";
     EXPECT_FALSE(empty.contains("id"));
     EXPECT_FALSE(empty.contains("x"));
+}
+
+TEST_F(TileEntityTest, RoundTripThroughTheBinaryForm) {
+    auto sign = TileEntityFactory::createTileEntity(4);
+    sign->setLevelAndPos(nullptr, 200, 3, 17);
+    CompoundTag saved;
+    ASSERT_TRUE(sign->save(&saved));
+    BitStream stream;
+    RakDataOutput out(&stream);
+    Tag::writeNamedTag(&saved, &out);
+
+    BitStream readBack(stream.getData(), stream.getNumberOfBytesUsed());
+    RakDataInput in(&readBack);
+    std::unique_ptr<CompoundTag> root = NbtIo::read(&in);
+    ASSERT_NE(root, nullptr);
+    auto loaded = TileEntity::loadStatic(root.get());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->type, 4);
+    EXPECT_EQ(loaded->x, 200);
+    EXPECT_EQ(loaded->y, 3);
+    EXPECT_EQ(loaded->z, 17);
 }
 
 TEST_F(TileEntityTest, LoadStaticRejections) {
