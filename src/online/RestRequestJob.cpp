@@ -22,10 +22,10 @@ std::shared_ptr<RestRequestJob> RestRequestJob::CreateJob(RestRequestType type, 
 
 void RestRequestJob::launchRequest(std::shared_ptr<RestRequestJob> job, std::shared_ptr<ThreadCollection> pool,
                                    SuccessCallback success, FailureCallback failure) {
-    if (!job || !pool) return;
+    if (!job) return;
     job->onSuccess = std::move(success);
     job->onFailure = std::move(failure);
-    Job::addToThreadCollection(std::move(job), *pool);
+    if (pool) Job::addToThreadCollection(std::move(job), *pool);
 }
 
 void RestRequestJob::setMethod(const std::string& pattern, const std::vector<std::string>& args) {

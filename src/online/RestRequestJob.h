@@ -29,7 +29,7 @@ public:
     static std::shared_ptr<RestRequestJob> CreateJob(RestRequestType type, std::shared_ptr<RestService> service,
                                                      Cubeshire* game);
 
-    // Stores the callbacks in the job and queues it on the pool.
+    // Stores the callbacks in the job and queues it on the pool (when one is given).
     static void launchRequest(std::shared_ptr<RestRequestJob> job, std::shared_ptr<ThreadCollection> pool,
                               SuccessCallback success, FailureCallback failure);
 
