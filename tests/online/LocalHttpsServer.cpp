@@ -80,7 +80,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif self.path.endswith("/info/status"):
             self.reply(200, b'{"buyServerEnabled":false,"createServerEnabled":true,"serviceEnabled":true}')
         elif self.path.endswith("/refresh"):
-            self.reply(200, b'{"accessToken":"fresh","clientToken":"client-2","name":"Pat"}')
+            self.reply(200, b'{"accessToken":"fresh-token-secret","clientToken":"client-2","name":"Pat"}')
         else:
             self.reply(200, json.dumps(entry).encode())
 
