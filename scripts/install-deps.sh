@@ -12,6 +12,7 @@ PACKAGES="
   libenet-dev libssl-dev
   unifont
   xvfb xauth xdotool imagemagick mesa-utils libgl1-mesa-dri
+  python3 openssl ca-certificates
 "
 
 missing=""
