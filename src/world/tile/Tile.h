@@ -153,15 +153,118 @@ public:
     static const std::string WOOD_NAMES[4];
     static const std::string TILE_DESCRIPTION_PREFIX;
 
-    // Named tiles the world code refers to; set by the tile registry.
-    static Tile* invisible_bedrock;
-    static Tile* fire;
-    static Tile* topSnow;
-    static Tile* farmland;
-    static Tile* stoneSlabHalf;
-    static Tile* woodSlabHalf;
-    static Tile* info_updateGame1;
-    static Tile* info_updateGame2;
+    // The named tiles, one per registered kind, by id; all null until the
+    // tile registry fills them. Some names differ from what the tile is
+    // (stoneBrick is cobblestone, rock is stone).
+    static Tile* rock;                        // 1
+    static Tile* grass;                       // 2
+    static Tile* dirt;                        // 3
+    static Tile* stoneBrick;                  // 4
+    static Tile* wood;                        // 5
+    static Tile* sapling;                     // 6
+    static Tile* unbreakable;                 // 7
+    static Tile* water;                       // 8
+    static Tile* calmWater;                   // 9
+    static Tile* lava;                        // 10
+    static Tile* calmLava;                    // 11
+    static Tile* sand;                        // 12
+    static Tile* gravel;                      // 13
+    static Tile* goldOre;                     // 14
+    static Tile* ironOre;                     // 15
+    static Tile* coalOre;                     // 16
+    static Tile* treeTrunk;                   // 17
+    static Tile* leaves;                      // 18
+    static Tile* sponge;                      // 19
+    static Tile* glass;                       // 20
+    static Tile* lapisOre;                    // 21
+    static Tile* lapisBlock;                  // 22
+    static Tile* sandStone;                   // 24
+    static Tile* bed;                         // 26
+    static Tile* goldenRail;                  // 27
+    static Tile* web;                         // 30
+    static Tile* tallgrass;                   // 31
+    static Tile* deadBush;                    // 32
+    static Tile* cloth;                       // 35
+    static Tile* flower;                      // 37
+    static Tile* rose;                        // 38
+    static Tile* mushroom1;                   // 39
+    static Tile* mushroom2;                   // 40
+    static Tile* goldBlock;                   // 41
+    static Tile* ironBlock;                   // 42
+    static Tile* stoneSlab;                   // 43
+    static Tile* stoneSlabHalf;               // 44
+    static Tile* redBrick;                    // 45
+    static Tile* tnt;                         // 46
+    static Tile* bookshelf;                   // 47
+    static Tile* mossStone;                   // 48
+    static Tile* obsidian;                    // 49
+    static Tile* torch;                       // 50
+    static Tile* fire;                        // 51
+    static Tile* stairs_wood;                 // 53
+    static Tile* chest;                       // 54
+    static Tile* emeraldOre;                  // 56
+    static Tile* emeraldBlock;                // 57
+    static Tile* workBench;                   // 58
+    static Tile* crops;                       // 59
+    static Tile* farmland;                    // 60
+    static Tile* furnace;                     // 61
+    static Tile* furnace_lit;                 // 62
+    static Tile* sign;                        // 63
+    static Tile* door_wood;                   // 64
+    static Tile* ladder;                      // 65
+    static Tile* rail;                        // 66
+    static Tile* stairs_stone;                // 67
+    static Tile* wallSign;                    // 68
+    static Tile* door_iron;                   // 71
+    static Tile* redStoneOre;                 // 73
+    static Tile* redStoneOre_lit;             // 74
+    static Tile* topSnow;                     // 78
+    static Tile* ice;                         // 79
+    static Tile* snow;                        // 80
+    static Tile* cactus;                      // 81
+    static Tile* clay;                        // 82
+    static Tile* reeds;                       // 83
+    static Tile* fence;                       // 85
+    static Tile* pumpkin;                     // 86
+    static Tile* netherrack;                  // 87
+    static Tile* lightGem;                    // 89
+    static Tile* litPumpkin;                  // 91
+    static Tile* cake;                        // 92
+    static Tile* invisible_bedrock;           // 95
+    static Tile* trapdoor;                    // 96
+    static Tile* stoneBrickSmooth;            // 98
+    static Tile* ironFence;                   // 101
+    static Tile* thinGlass;                   // 102
+    static Tile* melon;                       // 103
+    static Tile* pumpkinStem;                 // 104
+    static Tile* melonStem;                   // 105
+    static Tile* fenceGate;                   // 107
+    static Tile* stairs_brick;                // 108
+    static Tile* stairs_stoneBrickSmooth;     // 109
+    static Tile* netherBrick;                 // 112
+    static Tile* stairs_netherBricks;         // 114
+    static Tile* activatorRail;               // 126
+    static Tile* stairs_sandStone;            // 128
+    static Tile* woodStairsDark;              // 134
+    static Tile* woodStairsBirch;             // 135
+    static Tile* woodStairsJungle;            // 136
+    static Tile* cobbleWall;                  // 139
+    static Tile* carrots;                     // 141
+    static Tile* potatoes;                    // 142
+    static Tile* quartzBlock;                 // 155
+    static Tile* stairs_quartz;               // 156
+    static Tile* woodSlab;                    // 157
+    static Tile* woodSlabHalf;                // 158
+    static Tile* hayBlock;                    // 170
+    static Tile* woolCarpet;                  // 171
+    static Tile* coalBlock;                   // 173
+    static Tile* beetroot;                    // 244
+    static Tile* stonecutterBench;            // 245
+    static Tile* glowingObsidian;             // 246
+    static Tile* netherReactor;               // 247
+    static Tile* info_updateGame1;            // 248
+    static Tile* info_updateGame2;            // 249
+    static Tile* info_reserved6;              // 255
 
     const int id;
     float minX = 0, minY = 0, minZ = 0, maxX = 1, maxY = 1, maxZ = 1;
