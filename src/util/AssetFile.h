@@ -1,7 +1,7 @@
 #pragma once
 
-// The bytes of one asset file. The caller owns `data` (allocated with
-// new[]); `size` is -1 when the file could not be read.
+// The bytes of one asset file as read by the platform. The caller owns data;
+// size is -1 when reading the file failed.
 struct AssetFile {
     AssetFile(unsigned char* bytes, int byteCount) : data(bytes), size(byteCount) {}
 

@@ -6,6 +6,4 @@ Mob::Mob() = default;
 
 Mob::~Mob() = default;
 
-void Mob::heal(int amount) {
-    health = std::min(health + amount, getMaxHealth());
-}
+void Mob::heal(int amount) { health = std::min(health + amount, getMaxHealth()); }

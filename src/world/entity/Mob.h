@@ -1,8 +1,10 @@
 #pragma once
 
+#include "math/Random.h"
 #include "world/entity/Entity.h"
 
-// A living entity. For now only its health; the entity subsystem grows it.
+// A living entity. For now it carries only what the foundation and the
+// application services read; the entity subsystem grows it.
 class Mob : public Entity {
 public:
     Mob();
@@ -13,5 +15,7 @@ public:
     // Adds health, up to the maximum.
     virtual void heal(int amount);
 
+    // The mob's own generator (walk targets and the like).
+    Random random;
     int health = 20;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+// A chunk column.
+struct IntPair {
+    int x = 0;
+    int z = 0;
+};

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "math/ImprovedNoise.h"
+#include "math/Random.h"
+
+namespace {
+
+struct Point {
+    float x, y, z;
+};
+
+const std::vector<Point> SAMPLES = {
+    {0, 0, 0},          {0.5f, 0.25f, 0.75f}, {-3.3f, 17.9f, 100.01f}, {1234.5f, -678.25f, 0.125f},
+    {42.42f, 0, -42.42f}, {0.001f, 0.002f, 0.003f}, {-0.5f, -0.5f, -0.5f},  {300.3f, 299.7f, 513.1f},
+};
+
+}  // namespace
+
+TEST(ImprovedNoise, EqualSeedsGiveEqualNoise) {
+    Random a(42), b(42), c(43);
+    const ImprovedNoise first(&a), second(&b), other(&c);
+    int differing = 0;
+    for (const Point& p : SAMPLES) {
+        EXPECT_EQ(first.noise(p.x, p.y, p.z), second.noise(p.x, p.y, p.z));
+        if (first.noise(p.x, p.y, p.z) != other.noise(p.x, p.y, p.z)) differing++;
+    }
+    EXPECT_GE(differing, static_cast<int>(SAMPLES.size()) - 1);
+
+    Random one(1);
+    const ImprovedNoise fromOne(&one), byDefault;
+    for (const Point& p : SAMPLES) EXPECT_EQ(byDefault.noise(p.x, p.y, p.z), fromOne.noise(p.x, p.y, p.z));
+}
+
+TEST(ImprovedNoise, InitDrawsThreeFloatsAndAPermutation) {
+    Random r(7);
+    Random twin(7);
+    const ImprovedNoise noise(&r);
+    EXPECT_EQ(noise.offsetX, twin.nextFloat() * 256.0f);
+    EXPECT_EQ(noise.offsetY, twin.nextFloat() * 256.0f);
+    EXPECT_EQ(noise.offsetZ, twin.nextFloat() * 256.0f);
+    for (int i = 0; i < 256; i++) twin.genrand_int32();
+    EXPECT_EQ(r.genrand_int32(), twin.genrand_int32());
+
+    std::vector<int> sorted(noise.perm, noise.perm + 256);
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 256; i++) {
+        EXPECT_EQ(sorted[static_cast<size_t>(i)], i);
+        EXPECT_EQ(noise.perm[i + 256], noise.perm[i]);
+    }
+    // Entry 0 is settled by the first swap, with entry (first draw mod 256).
+    Random again(7);
+    for (int i = 0; i < 3; i++) again.nextFloat();
+    EXPECT_EQ(noise.perm[0], static_cast<int>(again.genrand_int32() % 256u));
+}
+
+TEST(ImprovedNoise, LatticePointsAreZero) {
+    Random r(99);
+    ImprovedNoise noise(&r);
+    noise.offsetX = 0.25f;
+    noise.offsetY = 0.5f;
+    noise.offsetZ = 0.75f;
+    const std::vector<Point> lattice = {
+        {-0.25f, -0.5f, -0.75f}, {2.75f, 9.5f, 0.25f}, {-10.25f, 200.5f, 31.25f}, {255.75f, 255.5f, 255.25f},
+        {1023.75f, -7.5f, -300.75f},
+    };
+    for (const Point& p : lattice) EXPECT_EQ(noise.noise(p.x, p.y, p.z), 0.0f) << p.x << " " << p.y << " " << p.z;
+    // Halfway between lattice points the value is not zero in general.
+    int nonZero = 0;
+    for (const Point& p : lattice) nonZero += noise.noise(p.x + 0.5f, p.y + 0.5f, p.z + 0.5f) != 0.0f;
+    EXPECT_GE(nonZero, 3);
+}
+
+TEST(ImprovedNoise, ValuesStayWithinTheGradientBound) {
+    Random r(5);
+    const ImprovedNoise noise(&r);
+    float largest = 0;
+    for (int i = 0; i < 20000; i++) {
+        const float x = static_cast<float>(i) * 0.137f, y = static_cast<float>(i % 97) * 0.291f, z = static_cast<float>(i % 31) * 1.7f;
+        largest = std::max(largest, std::fabs(noise.noise(x, y, z)));
+    }
+    EXPECT_LE(largest, 1.1f);
+    EXPECT_GE(largest, 0.5f);
+}
+
+TEST(ImprovedNoise, GetValueSamplesTheNoise) {
+    Random r(11);
+    const ImprovedNoise noise(&r);
+    const Synth& synth = noise;
+    for (const Point& p : SAMPLES) {
+        EXPECT_EQ(synth.getValue(p.x, p.y), noise.noise(p.x, p.y, 0.0f));
+        EXPECT_EQ(noise.getValue(p.x, p.y, p.z), noise.noise(p.x, p.y, p.z));
+    }
+}
+
+TEST(ImprovedNoise, AddMatchesNoiseWhereEverySampleHasItsOwnCell) {
+    Random r(21);
+    const ImprovedNoise noise(&r);
+    const int xs = 3, ys = 6, zs = 4;
+    const float x = 2.5f, y = -1.0f, z = 7.0f, xStep = 0.37f, yStep = 1.3f, zStep = 0.61f;
+    std::vector<float> buffer(xs * ys * zs, 0.0f);
+    noise.add(buffer.data(), x, y, z, xs, ys, zs, xStep, yStep, zStep, 1.0f);
+    for (int xx = 0; xx < xs; xx++)
+        for (int zz = 0; zz < zs; zz++)
+            for (int yy = 0; yy < ys; yy++) {
+                const float expected = noise.noise((static_cast<float>(xx) + x) * xStep, (static_cast<float>(yy) + y) * yStep,
+                                                   (static_cast<float>(zz) + z) * zStep);
+                EXPECT_EQ(buffer[static_cast<size_t>((xx * zs + zz) * ys + yy)], expected) << xx << " " << yy << " " << zz;
+            }
+}
+
+TEST(ImprovedNoise, AddReusesInterpolationsWithinOneCell) {
+    // With a small y step several samples share a lattice cell: the first of
+    // them matches the noise, the later ones keep its y fraction in their
+    // gradients and only take the new fade.
+    Random r(21);
+    ImprovedNoise noise(&r);
+    noise.offsetY = 0.0f;
+    const int ys = 10;
+    std::vector<float> buffer(ys, 0.0f);
+    noise.add(buffer.data(), 3.3f, 0.0f, 1.7f, 1, ys, 1, 1.0f, 0.1f, 1.0f, 1.0f);
+    EXPECT_EQ(buffer[0], noise.noise(3.3f, 0.0f, 1.7f));
+    int differing = 0;
+    for (int yy = 1; yy < ys; yy++) differing += buffer[static_cast<size_t>(yy)] != noise.noise(3.3f, static_cast<float>(yy) * 0.1f, 1.7f);
+    EXPECT_GE(differing, 8);
+}
+
+TEST(ImprovedNoise, FlatAddIgnoresY) {
+    Random r(33);
+    const ImprovedNoise noise(&r);
+    const int xs = 4, zs = 5;
+    std::vector<float> a(xs * zs, 0.0f), b(xs * zs, 0.0f);
+    noise.add(a.data(), 1.5f, 10.0f, -2.0f, xs, 1, zs, 0.3f, 1.0f, 0.7f, 1.0f);
+    noise.add(b.data(), 1.5f, -77.7f, -2.0f, xs, 1, zs, 0.3f, 123.4f, 0.7f, 1.0f);
+    EXPECT_EQ(a, b);
+    // A flat sample equals the noise on the lattice plane y = 0 (after the offset).
+    for (int xx = 0; xx < xs; xx++)
+        for (int zz = 0; zz < zs; zz++) {
+            const float expected = noise.noise((static_cast<float>(xx) + 1.5f) * 0.3f, -noise.offsetY,
+                                               (static_cast<float>(zz) - 2.0f) * 0.7f);
+            EXPECT_EQ(a[static_cast<size_t>(xx * zs + zz)], expected) << xx << " " << zz;
+        }
+}
+
+TEST(ImprovedNoise, AddDividesByPowAndAccumulates) {
+    Random r(44);
+    const ImprovedNoise noise(&r);
+    struct Row {
+        const char* name;
+        int ySize;
+    };
+    for (const Row row : std::vector<Row>{{"flat", 1}, {"solid", 3}}) {
+        const size_t n = static_cast<size_t>(2 * row.ySize * 3);
+        std::vector<float> one(n, 0.0f), half(n, 0.0f), added(n, 1.0f);
+        noise.add(one.data(), 0.5f, 0.5f, 0.5f, 2, row.ySize, 3, 0.9f, 0.9f, 0.9f, 1.0f);
+        noise.add(half.data(), 0.5f, 0.5f, 0.5f, 2, row.ySize, 3, 0.9f, 0.9f, 0.9f, 2.0f);
+        noise.add(added.data(), 0.5f, 0.5f, 0.5f, 2, row.ySize, 3, 0.9f, 0.9f, 0.9f, 1.0f);
+        int nonZero = 0;
+        for (size_t i = 0; i < n; i++) {
+            EXPECT_EQ(half[i] * 2.0f, one[i]) << row.name << " " << i;
+            EXPECT_EQ(added[i], 1.0f + one[i]) << row.name << " " << i;
+            nonZero += one[i] != 0.0f;
+        }
+        EXPECT_GT(nonZero, 0) << row.name;
+    }
+}
