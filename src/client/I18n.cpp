@@ -1,9 +1,9 @@
 #include "client/I18n.h"
 
-#include <cctype>
 #include <iterator>
 
 #include "platform/AppPlatform.h"
+#include "util/Util.h"
 #include "world/item/ItemInstance.h"
 #include "world/tile/Tile.h"
 
@@ -17,32 +17,6 @@ const char* const DESCRIPTION_PREFIX = "desc.";
 // Material words dropped from a description key when the full key has no text,
 // so that an iron sword falls back to the text of every sword.
 const char* const MATERIAL_WORDS[] = {"wood", "iron", "stone", "diamond", "gold", "brick", "emerald", "lapis", "cloth"};
-
-std::string trim(const std::string& s) {
-    const char* blanks = " \t\n\r";
-    const size_t first = s.find_first_not_of(blanks);
-    if (first == std::string::npos) return {};
-    const size_t last = s.find_last_not_of(blanks);
-    return s.substr(first, last - first + 1);
-}
-
-std::string toLower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-void replaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
-        s.replace(at, from.size(), to);
-    }
-}
-
-void removeAll(std::string& s, const char* const* words, int count) {
-    for (int i = 0; i < count; ++i) {
-        const std::string word = words[i];
-        for (size_t at = s.find(word); at != std::string::npos; at = s.find(word)) s.erase(at, word.size());
-    }
-}
 
 }  // namespace
 
@@ -72,7 +46,7 @@ void I18n::fillTranslationsFromText(const std::string& text) {
         start = end + 1;
         const size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
-        _strings.emplace(trim(line.substr(0, equals)), trim(line.substr(equals + 1)));
+        _strings.emplace(Util::stringTrim(line.substr(0, equals)), Util::stringTrim(line.substr(equals + 1)));
     }
 }
 
@@ -100,13 +74,13 @@ std::string I18n::getDescriptionString(const ItemInstance& stack) {
     if (tile != nullptr && tile == Tile::stoneSlabHalf) return get("desc.slab");
 
     const std::string id = stack.getDescriptionId();
-    std::string key = toLower(id);
-    if (!key.empty() && key[0] == 't') replaceAll(key, "tile.", DESCRIPTION_PREFIX);
-    if (!key.empty() && key[0] == 'i') replaceAll(key, "item.", DESCRIPTION_PREFIX);
+    std::string key = Util::toLower(id);
+    if (!key.empty() && key[0] == 't') Util::stringReplace(key, "tile.", DESCRIPTION_PREFIX);
+    if (!key.empty() && key[0] == 'i') Util::stringReplace(key, "item.", DESCRIPTION_PREFIX);
     std::string text;
     if (lookup(key, text)) return text;
 
-    removeAll(key, MATERIAL_WORDS, static_cast<int>(std::size(MATERIAL_WORDS)));
+    Util::removeAll(key, MATERIAL_WORDS, static_cast<int>(std::size(MATERIAL_WORDS)));
     if (lookup(key, text)) return text;
 
     std::string special;

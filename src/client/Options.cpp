@@ -10,6 +10,8 @@
 #include "client/User.h"
 #include "online/TarvokConnector.h"
 #include "platform/AppPlatform.h"
+#include "util/SharedConstants.h"
+#include "util/Util.h"
 
 using Option = Options::Option;
 
@@ -41,12 +43,6 @@ const char* const Options::DEFAULT_PLAYER_NAME = "Rowan";
 
 namespace {
 
-// The game version that writes the file.
-constexpr int VERSION_MAJOR = 0;
-constexpr int VERSION_MINOR = 8;
-constexpr int VERSION_PATCH = 1;
-constexpr int VERSION_BETA = 0;
-
 // The step options cycle through four values.
 constexpr int STEP_MASK = 3;
 
@@ -59,13 +55,6 @@ float clampDensity(float v) {
 float clampUnit(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 int clampStep(int v) { return std::clamp(v, 0, STEP_MASK); }
-
-std::string trimBlanks(const std::string& s) {
-    const char* blanks = " \t\n\r";
-    const size_t first = s.find_first_not_of(blanks);
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(blanks) - first + 1);
-}
 
 }  // namespace
 
@@ -229,7 +218,7 @@ std::string Options::sanitizeName(const std::string& name) {
         clean.push_back(c);
     }
     // Blanks at the ends would not survive a round trip through the file.
-    clean = trimBlanks(clean);
+    clean = Util::stringTrim(clean);
     return clean.empty() ? std::string(DEFAULT_PLAYER_NAME) : clean;
 }
 
@@ -324,7 +313,7 @@ float Options::getLookSensitivity() const {
 }
 
 bool Options::readBool(const std::string& text, bool& out) {
-    const std::string t = trimBlanks(text);
+    const std::string t = Util::stringTrim(text);
     if (t == "true" || t == "1" || t == "YES") {
         out = true;
         return true;
@@ -485,16 +474,13 @@ void Options::save() {
 }
 
 void Options::validateVersion() {
-    if (lastMajorVersion == VERSION_MAJOR && lastMinorVersion == VERSION_MINOR && lastPatchVersion == VERSION_PATCH &&
-        lastBetaVersion == VERSION_BETA) {
-        return;
-    }
+    if (SharedConstants::isVesion(lastMajorVersion, lastMinorVersion, lastPatchVersion, lastBetaVersion)) return;
     if (cubeshire != nullptr) {
         cubeshire->onUpdatedClient(lastMajorVersion, lastMinorVersion, lastPatchVersion, lastBetaVersion);
     }
-    lastMajorVersion = VERSION_MAJOR;
-    lastMinorVersion = VERSION_MINOR;
-    lastPatchVersion = VERSION_PATCH;
-    lastBetaVersion = VERSION_BETA;
+    lastMajorVersion = SharedConstants::MAJOR;
+    lastMinorVersion = SharedConstants::MINOR;
+    lastPatchVersion = SharedConstants::PATCH;
+    lastBetaVersion = SharedConstants::BETA;
     save();
 }

@@ -4,18 +4,14 @@
 #include <cstdio>
 
 #include "platform/ImageDecoder.h"
+#include "util/FileUtil.h"
+#include "util/Util.h"
 
 AppPlatform* AppPlatform::_singleton = nullptr;
 int AppPlatform::TEXTURE_MAX_LEVEL = 0;
 float AppPlatform::ANISOTROPIC_MAX_LEVEL = 0.0f;
 const std::string AppPlatform::preloadingHTML =
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body></body></html>";
-
-namespace {
-bool endsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-}  // namespace
 
 AppPlatform::AppPlatform() { _singleton = this; }
 
@@ -43,12 +39,7 @@ void AppPlatform::uploadPlatformDependentData(int, void*) {}
 AssetFile AppPlatform::readAssetFile(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return AssetFile(nullptr, -1);
-    const long start = std::ftell(file);
-    long size = -1;
-    if (start >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
-        size = std::ftell(file) - start;
-        std::fseek(file, start, SEEK_SET);
-    }
+    const long size = getRemainingFileSize(file);
     if (size < 0 || size > 0x7fffffffL) {
         std::fclose(file);
         return AssetFile(nullptr, -1);
@@ -104,9 +95,9 @@ void AppPlatform::_fireAppSuspended() {
 
 void AppPlatform::loadImage(ImageData& image, const std::string& name, bool flag) {
     const std::string path = getImagePath(name, flag);
-    if (endsWith(path, ".png")) {
+    if (Util::endsWith(path, ".png")) {
         loadPNG(image, path, flag);
-    } else if (endsWith(path, ".tga")) {
+    } else if (Util::endsWith(path, ".tga")) {
         loadTGA(image, path, flag);
     }
 }

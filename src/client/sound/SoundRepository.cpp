@@ -1,14 +1,6 @@
 #include "client/sound/SoundRepository.h"
 
-#include <random>
-
-namespace {
-// Stands in for the shared generator until the math helpers are in.
-unsigned int randomBelow(unsigned int n) {
-    static std::mt19937 generator(5489u);
-    return static_cast<unsigned int>(generator()) % n;
-}
-}  // namespace
+#include "math/Mth.h"
 
 void SoundRepository::add(const std::string& name, SoundDesc& desc) {
     if (desc.block == nullptr) return;
@@ -26,7 +18,7 @@ void SoundRepository::add(const std::string& name, const SoundDesc& desc) {
 bool SoundRepository::get(const std::string& name, SoundDesc& out) const {
     const auto it = sounds.find(name);
     if (it == sounds.end() || it->second.empty()) return false;
-    out = it->second[randomBelow(static_cast<unsigned int>(it->second.size()))];
+    out = it->second[static_cast<size_t>(Mth::random(static_cast<int>(it->second.size())))];
     return true;
 }
 
