@@ -1,0 +1,5 @@
+#include "world/entity/player/Player.h"
+
+Player::Player() = default;
+
+Player::~Player() = default;
