@@ -8,12 +8,18 @@
 #include "client/ExternalServerFile.h"
 #include "client/gui/Gui.h"
 #include "client/support/WatchingGame.h"
-#include "support/TempFolder.h"
+#include "TempFolderTest.h"
 
 namespace {
 
-class ExternalServerFileTest : public ::testing::Test {
+class ExternalServerFileTest : public TempFolderTest {
 protected:
+    // Writes a file below the folder, creating its parent folders.
+    void put(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(at(name)).parent_path());
+        writeFile(at(name), text);
+    }
+
     std::vector<std::string> listed(const ExternalServerFile& list) const {
         std::vector<std::string> rows;
         for (const auto& [id, s] : list.getExternalServers()) {
@@ -21,9 +27,7 @@ protected:
         }
         return rows;
     }
-    std::string file() const { return folder.read("external_servers.txt"); }
-
-    TempFolder folder;
+    std::string file() const { return readFile(at("external_servers.txt")); }
 };
 
 TEST_F(ExternalServerFileTest, ParsingLines) {
@@ -51,40 +55,40 @@ TEST_F(ExternalServerFileTest, ParsingLines) {
         {"junk", "hello world\n::::\n", {}},
     };
     for (const Row& r : rows) {
-        folder.write("external_servers.txt", r.text);
-        ExternalServerFile list(folder.path());
+        put("external_servers.txt", r.text);
+        ExternalServerFile list(root);
         list.load();
         EXPECT_EQ(listed(list), r.expected) << r.name;
     }
 }
 
 TEST_F(ExternalServerFileTest, LoadAddsToWhatIsThereAndMissingFileIsQuiet) {
-    ExternalServerFile list(folder.path());
+    ExternalServerFile list(root);
     list.load();
     EXPECT_TRUE(list.getExternalServers().empty());
     EXPECT_FALSE(std::filesystem::exists(list.getPath()));
-    folder.write("external_servers.txt", "1:A:a:1\n");
+    put("external_servers.txt", "1:A:a:1\n");
     list.load();
-    folder.write("external_servers.txt", "1:B:b:2\n2:C:c:3\n");
+    put("external_servers.txt", "1:B:b:2\n2:C:c:3\n");
     list.load();
     EXPECT_EQ(listed(list), (std::vector<std::string>{"1|A|a|1", "2|C|c|3"}));
 }
 
 TEST_F(ExternalServerFileTest, AddTakesTheSmallestFreeId) {
-    folder.write("external_servers.txt", "1:A:a:1\n2:B:b:2\n4:D:d:4\n");
-    ExternalServerFile list(folder.path());
+    put("external_servers.txt", "1:A:a:1\n2:B:b:2\n4:D:d:4\n");
+    ExternalServerFile list(root);
     list.load();
     EXPECT_EQ(list.addServer("C", "c", 3), 3);
     EXPECT_EQ(list.addServer("E", "e", 5), 5);
     EXPECT_EQ(file(), "1:A:a:1\n2:B:b:2\n3:C:c:3\n4:D:d:4\n5:E:e:5\n");
 
-    ExternalServerFile reread(folder.path());
+    ExternalServerFile reread(root);
     reread.load();
     EXPECT_EQ(listed(reread), listed(list));
 }
 
 TEST_F(ExternalServerFileTest, AddRefusesWhatCannotBeStored) {
-    ExternalServerFile list(folder.path());
+    ExternalServerFile list(root);
     struct Row {
         const char* name;
         std::string serverName, address;
@@ -102,8 +106,8 @@ TEST_F(ExternalServerFileTest, AddRefusesWhatCannotBeStored) {
 TEST_F(ExternalServerFileTest, FullListRefusesInsteadOfOverwriting) {
     std::string text;
     for (int id = 1; id <= ExternalServerFile::MAX_ID; ++id) text += std::to_string(id) + ":S:h:1\n";
-    folder.write("external_servers.txt", text);
-    ExternalServerFile list(folder.path());
+    put("external_servers.txt", text);
+    ExternalServerFile list(root);
     list.load();
     ASSERT_EQ(list.getExternalServers().size(), 60000u);
     EXPECT_EQ(list.addServer("New", "n", 2), 0);
@@ -113,13 +117,13 @@ TEST_F(ExternalServerFileTest, FullListRefusesInsteadOfOverwriting) {
 }
 
 TEST_F(ExternalServerFileTest, EditAndRemoveRewriteTheFileInEveryCase) {
-    folder.write("external_servers.txt", "1:A:a:1\n3:C:c:3\n");
-    ExternalServerFile list(folder.path());
+    put("external_servers.txt", "1:A:a:1\n3:C:c:3\n");
+    ExternalServerFile list(root);
     list.load();
-    folder.write("external_servers.txt", "stale\n");
+    put("external_servers.txt", "stale\n");
     EXPECT_FALSE(list.editServer(2, "X", "x", 9));
     EXPECT_EQ(file(), "1:A:a:1\n3:C:c:3\n");
-    folder.write("external_servers.txt", "stale\n");
+    put("external_servers.txt", "stale\n");
     EXPECT_FALSE(list.removeServer(2));
     EXPECT_EQ(file(), "1:A:a:1\n3:C:c:3\n");
 

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "client/I18n.h"
 #include "platform/DesktopAppPlatform.h"
-#include "support/TempFolder.h"
+#include "TempFolderTest.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
 #include "world/tile/Tile.h"
@@ -56,11 +57,27 @@ TEST_F(LocalisationTest, MissingKeysShowAsKeyWithMarker) {
     EXPECT_EQ(out, "kept");
 }
 
-TEST_F(LocalisationTest, LoadLanguageReadsTheBaseFileFromTheAssets) {
-    TempFolder folder;
-    folder.write("assets/lang/en_US.lang", "options.sound=Sound\noptions.sound=Other\n");
-    folder.write("assets/lang/de_DE.lang", "options.sound=Ton\n");
-    DesktopAppPlatform platform(folder.path() + "/assets");
+class LanguageFileTest : public TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        I18n::_strings.clear();
+    }
+    void TearDown() override {
+        I18n::_strings.clear();
+        TempFolderTest::TearDown();
+    }
+    // Writes a file below the folder, creating its parent folders.
+    void put(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(at(name)).parent_path());
+        writeFile(at(name), text);
+    }
+};
+
+TEST_F(LanguageFileTest, LoadLanguageReadsTheBaseFileFromTheAssets) {
+    put("assets/lang/en_US.lang", "options.sound=Sound\noptions.sound=Other\n");
+    put("assets/lang/de_DE.lang", "options.sound=Ton\n");
+    DesktopAppPlatform platform(root + "/assets");
     I18n::_strings["stale"] = "gone";
 
     I18n::loadLanguage(&platform, "de_DE");
@@ -68,13 +85,13 @@ TEST_F(LocalisationTest, LoadLanguageReadsTheBaseFileFromTheAssets) {
     EXPECT_EQ(I18n::get("stale"), "stale<");
 
     // A second file only adds keys the table lacks.
-    folder.write("assets/lang/extra.lang", "options.sound=Ignored\nextra.key=Extra\n");
+    put("assets/lang/extra.lang", "options.sound=Ignored\nextra.key=Extra\n");
     I18n::fillTranslations(&platform, "lang/extra.lang", true);
     EXPECT_EQ(I18n::get("options.sound"), "Sound");
     EXPECT_EQ(I18n::get("extra.key"), "Extra");
 
     // A missing language file leaves the table empty.
-    DesktopAppPlatform empty(folder.path() + "/nowhere");
+    DesktopAppPlatform empty(root + "/nowhere");
     I18n::loadLanguage(&empty, "en_US");
     EXPECT_TRUE(I18n::_strings.empty());
     I18n::loadLanguage(nullptr, "en_US");

@@ -9,7 +9,7 @@
 #include "client/OptionsFile.h"
 #include "client/support/WatchingGame.h"
 #include "platform/DesktopAppPlatform.h"
-#include "support/TempFolder.h"
+#include "TempFolderTest.h"
 
 namespace {
 
@@ -44,33 +44,33 @@ const char* const DEFAULT_FILE =
     "old_game_version_patch:1\n"
     "old_game_version_beta:0\n";
 
-class OptionsFileTest : public ::testing::Test {
+class OptionsFileTest : public TempFolderTest {
 protected:
     void SetUp() override {
+        TempFolderTest::SetUp();
         game.supportsNonTouchscreen = true;
         game.setPlatform(&platform);
         start();
     }
     // A fresh start of the program: defaults, then the file.
     void start() {
-        game.options.init(&game, folder.path());
+        game.options.init(&game, root);
         game.options.update();
     }
-    std::string file() const { return folder.read("options.txt"); }
-    void writeFile(const std::string& text) const { folder.write("options.txt", text); }
+    std::string file() const { return readFile(at("options.txt")); }
+    void writeOptions(const std::string& text) const { writeFile(at("options.txt"), text); }
 
-    TempFolder folder;
     SmallScreenPlatform platform;
     WatchingGame game;
     Options& options = game.options;
 };
 
 TEST_F(OptionsFileTest, FirstStartWritesTheDefaultsByteForByte) {
-    EXPECT_FALSE(std::filesystem::exists(folder.file("options.txt")));
+    EXPECT_FALSE(std::filesystem::exists(at("options.txt")));
     options.validateVersion();
     EXPECT_EQ(game.calls, std::vector<std::string>{"updated 0.0.0.0"});
     EXPECT_EQ(file(), DEFAULT_FILE);
-    EXPECT_FALSE(std::filesystem::exists(folder.file("options.txt.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(at("options.txt.tmp")));
 
     // Read back, nothing differs; saving again gives the same bytes.
     game.calls.clear();
@@ -146,12 +146,12 @@ TEST_F(OptionsFileTest, TokenRules) {
         {"long line read in pieces", std::string(127, 'k') + "tail:v\n", {std::string(127, 'k'), "tail", "v"}},
     };
     OptionsFile reader;
-    reader.setSettingsFolderPath(folder.path());
+    reader.setSettingsFolderPath(root);
     for (const Row& r : rows) {
-        writeFile(r.text);
+        writeOptions(r.text);
         EXPECT_EQ(reader.getOptionStrings(), r.tokens) << r.name;
     }
-    std::filesystem::remove(folder.file("options.txt"));
+    std::filesystem::remove(at("options.txt"));
     EXPECT_TRUE(reader.getOptionStrings().empty());
 }
 
@@ -195,7 +195,7 @@ TEST_F(OptionsFileTest, ReadingValues) {
          }},
     };
     for (const Row& r : rows) {
-        writeFile(r.text);
+        writeOptions(r.text);
         start();
         EXPECT_TRUE(r.check(options)) << r.name;
     }
@@ -203,7 +203,7 @@ TEST_F(OptionsFileTest, ReadingValues) {
 
 TEST_F(OptionsFileTest, JoypadSurvivesOnATouchDevice) {
     game.supportsNonTouchscreen = false;  // a touch-only device: touch controls always on
-    writeFile("ctrl_usetouchjoypad:1\nctrl_usetouchscreen:1\n");
+    writeOptions("ctrl_usetouchjoypad:1\nctrl_usetouchscreen:1\n");
     start();
     EXPECT_TRUE(options.useTouchJoypad);
     EXPECT_FALSE(options.useTouchscreen);
@@ -253,16 +253,16 @@ TEST_F(OptionsFileTest, SaveFailuresAreSilentAndKeepTheOldFile) {
     const std::string before = file();
     // The settings folder is gone: nothing is written, values stay in memory.
     Options elsewhere;
-    elsewhere.init(&game, folder.path() + "/missing/folder");
+    elsewhere.init(&game, root + "/missing/folder");
     elsewhere.toggle(&Option::HIDE_GUI, 1);
     EXPECT_TRUE(elsewhere.hideGui);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/missing"));
+    EXPECT_FALSE(std::filesystem::exists(root + "/missing"));
     // A leftover temporary file does not disturb the next save.
-    folder.write("options.txt.tmp", "half a file");
+    writeFile(at("options.txt.tmp"), "half a file");
     options.toggle(&Option::HIDE_GUI, 1);
     EXPECT_NE(file(), before);
     EXPECT_NE(file().find("gfx_hidegui:1\n"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(folder.file("options.txt.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(at("options.txt.tmp")));
 }
 
 TEST_F(OptionsFileTest, VersionCheck) {
@@ -278,7 +278,7 @@ TEST_F(OptionsFileTest, VersionCheck) {
         {"first start", "", {"updated 0.0.0.0"}},
     };
     for (const Row& r : rows) {
-        writeFile(r.stored);
+        writeOptions(r.stored);
         start();
         game.calls.clear();
         options.validateVersion();

@@ -10,7 +10,7 @@
 #include "client/User.h"
 #include "client/support/WatchingGame.h"
 #include "platform/DesktopAppPlatform.h"
-#include "support/TempFolder.h"
+#include "TempFolderTest.h"
 
 namespace {
 
@@ -27,16 +27,16 @@ private:
     bool hasTouch;
 };
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public TempFolderTest {
 protected:
     void SetUp() override {
+        TempFolderTest::SetUp();
         game.supportsNonTouchscreen = true;
         game.setPlatform(&platform);
-        game.options.init(&game, folder.path());
+        game.options.init(&game, root);
         game.calls.clear();
     }
 
-    TempFolder folder;
     DensityPlatform platform{10.0f};
     WatchingGame game;
     Options& options = game.options;
@@ -202,7 +202,7 @@ TEST_F(OptionsTest, ToggleCyclesAndAnnounces) {
                                                     "bool options.graphics 0", "bool options.sound 0"}));
     EXPECT_FLOAT_EQ(options.soundVolume, 1.0f);
     // Every toggle saves.
-    EXPECT_NE(folder.read("options.txt").find("gfx_fancygraphics:0\n"), std::string::npos);
+    EXPECT_NE(readFile(at("options.txt")).find("gfx_fancygraphics:0\n"), std::string::npos);
 }
 
 TEST_F(OptionsTest, SetStoresInRangeAndAnnounces) {

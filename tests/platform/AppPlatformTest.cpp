@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "platform/App.h"
 #include "platform/DesktopAppPlatform.h"
 #include "platform/PlatformPaths.h"
-#include "support/TempFolder.h"
+#include "TempFolderTest.h"
 
 namespace {
 
@@ -105,18 +106,27 @@ TEST(AppPlatformDefaultsTest, NeutralDefaultsAndDesktopOverrides) {
     EXPECT_FALSE(base.isKeyboardVisible());
 }
 
-class AssetFolderTest : public ::testing::Test {
+class AssetFolderTest : public TempFolderTest {
 protected:
     void SetUp() override {
+        TempFolderTest::SetUp();
+        platformHolder = std::make_unique<DesktopAppPlatform>(root + "/assets");
         AppPlatform::TEXTURE_MAX_LEVEL = 0x813D;
         testing::internal::CaptureStdout();
     }
     void TearDown() override {
         AppPlatform::TEXTURE_MAX_LEVEL = 0;
         testing::internal::GetCapturedStdout();
+        platformHolder.reset();
+        TempFolderTest::TearDown();
     }
 
-    std::string images() const { return folder.path() + "/assets/images/"; }
+    std::string images() const { return root + "/assets/images/"; }
+    // Writes a file below the folder, creating its parent folders.
+    void put(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(at(name)).parent_path());
+        writeFile(at(name), text);
+    }
 
     // A w x h image with c channels, every byte `fill`.
     void writePng(const std::string& name, int w, int h, int c = 4, unsigned char fill = 200) {
@@ -130,8 +140,8 @@ protected:
         ASSERT_NE(stbi_write_tga((images() + name).c_str(), w, h, c, px.data()), 0);
     }
 
-    TempFolder folder;
-    DesktopAppPlatform platform{folder.path() + "/assets"};
+    std::unique_ptr<DesktopAppPlatform> platformHolder;
+    DesktopAppPlatform& platform() { return *platformHolder; }
 };
 
 TEST_F(AssetFolderTest, TextureMipSearch) {
@@ -157,7 +167,7 @@ TEST_F(AssetFolderTest, TextureMipSearch) {
         writePng(stem + ".png", 16, 16);
         for (const auto& [suffix, size] : r.mips) writePng(stem + suffix + ".png", size, size);
         AppPlatform::TEXTURE_MAX_LEVEL = r.maxLevel;
-        const TextureData t = platform.loadTexture(stem + ".png", true);
+        const TextureData t = platform().loadTexture(stem + ".png", true);
         ASSERT_TRUE(t.pixels) << r.name;
         EXPECT_EQ(t.width, 16) << r.name;
         EXPECT_EQ(t.format, ImageData::FORMAT_RGBA8) << r.name;
@@ -179,7 +189,7 @@ TEST_F(AssetFolderTest, MipSearchEndsAtTheDeepestLevel) {
     for (int d = 0; d < 14; ++d) {
         writePng(std::string("strip_mip") + static_cast<char>('0' + d) + ".png", std::max(1, width >> (d + 1)), 1, 1);
     }
-    const TextureData t = platform.loadTexture("strip.png", false);
+    const TextureData t = platform().loadTexture("strip.png", false);
     ASSERT_EQ(t.mips.size(), static_cast<size_t>(AppPlatform::MAX_MIP_LEVEL));
     EXPECT_EQ(t.mips.back().mipLevel, 12);
     EXPECT_EQ(t.mips.back().width, width >> 12);
@@ -204,7 +214,7 @@ TEST_F(AssetFolderTest, ImageKindsByExtension) {
         {"missing.tga", false, 0, 0}, {"../images/rgb.png", false, 0, 0}, {"/etc/passwd.png", false, 0, 0},
     };
     for (const Row& r : rows) {
-        const TextureData t = platform.loadTexture(r.name, false);
+        const TextureData t = platform().loadTexture(r.name, false);
         EXPECT_EQ(static_cast<bool>(t.pixels), r.loads) << r.name;
         EXPECT_EQ(t.width, r.width) << r.name;
         EXPECT_EQ(t.height, r.height) << r.name;
@@ -215,7 +225,7 @@ TEST_F(AssetFolderTest, ImageKindsByExtension) {
     }
     // A grey TGA is widened to RGBA: every pixel carries its grey in r, g, b
     // and full alpha, and the buffer holds four bytes per pixel.
-    const TextureData grey = platform.loadTexture("grey.tga", false);
+    const TextureData grey = platform().loadTexture("grey.tga", false);
     ASSERT_TRUE(grey.pixels);
     for (int i = 0; i < 4 * 2; ++i) {
         EXPECT_EQ(grey.pixels[i * 4 + 0], 77);
@@ -228,8 +238,8 @@ TEST_F(AssetFolderTest, PngOutputLines) {
     writePng("three.png", 1, 1, 3);
     testing::internal::CaptureStdout();
     ImageData ok, bad;
-    platform.loadPNG(ok, images() + "three.png", false);
-    platform.loadPNG(bad, images() + "none.png", false);
+    platform().loadPNG(ok, images() + "three.png", false);
+    platform().loadPNG(bad, images() + "none.png", false);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, "3 channels\nfailed to load " + images() + "none.png.\n");
     EXPECT_FALSE(bad.pixels);
@@ -237,9 +247,9 @@ TEST_F(AssetFolderTest, PngOutputLines) {
 }
 
 TEST_F(AssetFolderTest, ReadAssetFile) {
-    folder.write("assets/lang/empty.lang", "");
-    folder.write("assets/lang/a.lang", std::string("x=1\0y", 5));
-    folder.write("outside.txt", "secret");
+    put("assets/lang/empty.lang", "");
+    put("assets/lang/a.lang", std::string("x=1\0y", 5));
+    put("outside.txt", "secret");
     struct Row {
         const char* path;
         int size;
@@ -249,7 +259,7 @@ TEST_F(AssetFolderTest, ReadAssetFile) {
         {"../outside.txt", -1}, {"lang/../../outside.txt", -1}, {"/etc/hostname", -1}, {"", -1},
     };
     for (const Row& r : rows) {
-        AssetFile f = platform.readAssetFile(r.path);
+        AssetFile f = platform().readAssetFile(r.path);
         EXPECT_EQ(f.size, r.size) << r.path;
         EXPECT_EQ(f.data != nullptr, r.size >= 0) << r.path;
         if (r.size == 5) {
@@ -272,8 +282,9 @@ TEST(PlatformPathsTest, SafeAssetNames) {
     for (const Row& r : rows) EXPECT_EQ(PlatformPaths::isSafeAssetName(r.name), r.safe) << r.name;
 }
 
-TEST(PlatformPathsTest, DataAndSettingsFolders) {
-    TempFolder folder;
+class PlatformFoldersTest : public TempFolderTest {};
+
+TEST_F(PlatformFoldersTest, DataAndSettingsFolders) {
     const std::string cwd = std::filesystem::current_path().string();
     struct Row {
         const char* name;
