@@ -85,7 +85,7 @@ TEST_F(SoundEngineTest, MissingAndBrokenBlocksAreLeftOut) {
     few.add("grass1");
     few.addRaw("grass2", {1, 0, 0});  // shorter than a header
     auto longer = SyntheticSamples::makeBlock(1, 2, 44100, 10);
-    longer.resize(longer.size() - 1);  // claims more frames than it has
+    longer.pop_back();  // claims more frames than it has
     few.addRaw("grass3", longer);
     few.addRaw("grass4", SyntheticSamples::makeBlock(1, 3, 44100, 10));  // unknown sample size
     few.add("fuse");
