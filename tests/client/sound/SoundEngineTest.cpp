@@ -80,6 +80,29 @@ TEST_F(SoundEngineTest, RegistersTheTableFromMatchingBlocks) {
     }
 }
 
+TEST_F(SoundEngineTest, BuiltInSamplesRegisterEveryName) {
+    RecordingEngine builtIn;
+    builtIn.init(nullptr, &options);
+    const SoundRepository& repo = builtIn.getRepository();
+    EXPECT_EQ(SOUND_SAMPLE_BLOCK_COUNT, 106);
+    EXPECT_EQ(repo.getAll().size(), 47u);
+    EXPECT_EQ(repo.getVariantCount(), 105);
+    for (int i = 0; i < SoundEngine::REGISTRATION_COUNT; ++i) {
+        const SoundEngine::Registration& row = SoundEngine::REGISTRATIONS[i];
+        size_t variants = 0;
+        while (variants < 4 && row.variants[variants] != nullptr) ++variants;
+        ASSERT_EQ(repo.getAll().count(row.name), 1u) << row.name;
+        EXPECT_EQ(repo.getAll().at(row.name).size(), variants) << row.name;
+        for (const SoundDesc& d : repo.getAll().at(row.name)) {
+            EXPECT_TRUE(d.isValid()) << row.name;
+            EXPECT_GT(d.frames, 0) << row.name;
+        }
+    }
+    builtIn.playUI("random.click", 1.0f, 1.0f);
+    ASSERT_EQ(builtIn.played.size(), 1u);
+    EXPECT_EQ(builtIn.played[0].name, "random.click");
+}
+
 TEST_F(SoundEngineTest, MissingAndBrokenBlocksAreLeftOut) {
     SyntheticSamples few;
     few.add("grass1");
