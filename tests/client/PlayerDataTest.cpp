@@ -2,9 +2,18 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <sstream>
 #include <vector>
 
+#include "client/ICreator.h"
 #include "client/User.h"
+#include "nbt/CompoundTag.h"
+#include "nbt/Tag.h"
+#include "util/BitStream.h"
+#include "util/IPosTranslator.h"
+#include "util/RakDataOutput.h"
+#include "world/entity/player/Abilities.h"
 #include "world/entity/player/Player.h"
 #include "world/entity/player/PlayerData.h"
 #include "world/entity/player/SimpleFoodData.h"
@@ -127,6 +136,110 @@ TEST(UserTest, NameAndSession) {
     const User user("Rowan", "");
     EXPECT_EQ(user.name, "Rowan");
     EXPECT_TRUE(user.sessionId.empty());
+}
+
+TEST(AbilitiesTest, SavedAsFourBytes) {
+    struct Row {
+        bool invulnerable, flying, mayfly, instabuild;
+    };
+    for (const Row& r : std::vector<Row>{{false, false, false, false}, {true, false, true, true}, {false, true, false, false},
+                                         {true, true, true, true}}) {
+        Abilities a;
+        a.invulnerable = r.invulnerable;
+        a.flying = r.flying;
+        a.mayfly = r.mayfly;
+        a.instabuild = r.instabuild;
+        CompoundTag player;
+        a.addSaveData(&player);
+        ASSERT_TRUE(player.contains("abilities", Tag::TAG_Compound));
+        CompoundTag* saved = player.getCompound("abilities");
+        EXPECT_EQ(saved->size(), 4);
+        const std::vector<std::pair<const char*, bool>> bytes = {
+            {"invulnerable", r.invulnerable}, {"flying", r.flying}, {"mayfly", r.mayfly}, {"instabuild", r.instabuild}};
+        for (const auto& [name, value] : bytes) {
+            EXPECT_TRUE(saved->contains(name, Tag::TAG_Byte)) << name;
+            EXPECT_EQ(saved->getByte(name), value ? 1 : 0) << name;
+        }
+        Abilities back;
+        back.invulnerable = !r.invulnerable;
+        back.flying = !r.flying;
+        back.loadSaveData(&player);
+        EXPECT_EQ(back.invulnerable, r.invulnerable);
+        EXPECT_EQ(back.flying, r.flying);
+        EXPECT_EQ(back.mayfly, r.mayfly);
+        EXPECT_EQ(back.instabuild, r.instabuild);
+    }
+}
+
+TEST(AbilitiesTest, ExactBytesOfTheAbilitiesCompound) {
+    Abilities a;
+    a.mayfly = true;
+    CompoundTag player;
+    a.addSaveData(&player);
+    BitStream stream;
+    RakDataOutput out(&stream);
+    Tag::writeNamedTag(player.getCompound("abilities"), &out);
+    const std::vector<unsigned char> written(stream.getData(), stream.getData() + stream.getNumberOfBytesUsed());
+    // Children in name order: flying, instabuild, invulnerable, mayfly.
+    std::vector<unsigned char> expected = {0x0A, 0x09, 0x00, 'a', 'b', 'i', 'l', 'i', 't', 'i', 'e', 's'};
+    for (const auto& [name, value] : std::vector<std::pair<std::string, unsigned char>>{
+             {"flying", 0}, {"instabuild", 0}, {"invulnerable", 0}, {"mayfly", 1}}) {
+        expected.push_back(0x01);
+        expected.push_back(static_cast<unsigned char>(name.size()));
+        expected.push_back(0x00);
+        expected.insert(expected.end(), name.begin(), name.end());
+        expected.push_back(value);
+    }
+    expected.push_back(0x00);
+    EXPECT_EQ(written, expected);
+}
+
+TEST(AbilitiesTest, LoadingKeepsFlagsWithoutAbilitiesAndReadsMissingBytesAsOff) {
+    Abilities set;
+    set.invulnerable = set.mayfly = set.instabuild = true;
+    CompoundTag none;
+    none.putInt("Health", 20);
+    set.loadSaveData(&none);
+    set.loadSaveData(nullptr);
+    EXPECT_TRUE(set.invulnerable && set.mayfly && set.instabuild);
+
+    CompoundTag partial;
+    auto abilities = std::make_unique<CompoundTag>();
+    abilities->putByte("mayfly", 7);
+    abilities->putInt("instabuild", 1);  // not a byte: reads as 0
+    partial.put("abilities", std::move(abilities));
+    set.loadSaveData(&partial);
+    EXPECT_FALSE(set.invulnerable);
+    EXPECT_FALSE(set.flying);
+    EXPECT_TRUE(set.mayfly);
+    EXPECT_FALSE(set.instabuild);
+}
+
+TEST(TileEventTest, WritesNothingAndLeavesThePositionAlone) {
+    class RecordingTranslator : public IPosTranslator {
+    public:
+        void to(int& x, int& y, int& z) override {
+            seen = {x, y, z};
+            x += 100;
+            y += 100;
+            z += 100;
+        }
+        void to(float&, float&, float&) override {}
+        void from(int&, int&, int&) override {}
+        void from(float&, float&, float&) override {}
+        std::vector<int> seen;
+    };
+    ICreator::TileEvent event;
+    event.id = 2;
+    event.x = 5;
+    event.y = 64;
+    event.z = -3;
+    std::stringstream out;
+    RecordingTranslator translator;
+    event.write(out, translator);
+    EXPECT_EQ(translator.seen, (std::vector<int>{5, 64, -3}));
+    EXPECT_EQ(event.x, 5);
+    EXPECT_TRUE(out.str().empty());
 }
 
 }  // namespace
