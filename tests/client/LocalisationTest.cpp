@@ -119,7 +119,7 @@ protected:
         return stack;
     }
 
-    Tile wool{35}, gate{107}, slab{44};
+    Tile wool{35, nullptr}, gate{107, nullptr}, slab{44, nullptr};
 };
 
 TEST_F(DescriptionTest, DescriptionStrings) {
@@ -127,7 +127,7 @@ TEST_F(DescriptionTest, DescriptionStrings) {
         "desc.wool=Dyed wool\ndesc.woolstring=Plain wool\ndesc.sword=Any sword\ndesc.swordiron=Iron sword\n"
         "desc.pickaxe=Any pickaxe\ndesc.craftingtable=Crafting\ndesc.quartzBlockPillar=Pillar\n"
         "desc.=Nothing left\n");
-    Tile workbench(58), pillar(155), unknownTile(200);
+    Tile workbench(58, nullptr), pillar(155, nullptr), unknownTile(200, nullptr);
     workbench.setDescriptionId("workbench");
     pillar.setDescriptionId("quartzBlockPillar");
     unknownTile.setDescriptionId("Mystery");
@@ -136,7 +136,7 @@ TEST_F(DescriptionTest, DescriptionStrings) {
     pickGold.setDescriptionId("pickaxeGold");
     swordGold.setDescriptionId("swordGold");
     unknownItem.setDescriptionId("Gizmo");
-    Tile brick(45);
+    Tile brick(45, nullptr);
     brick.setDescriptionId("stonebrick");
 
     struct Row {

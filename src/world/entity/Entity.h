@@ -1,18 +1,30 @@
 #pragma once
 
-// The entity base. For now it carries only the fields that the foundation
-// reads (positions, rotations, motion); the entity subsystem grows it.
+#include "math/AABB.h"
+
+class Level;
+
+// The entity base. It carries the fields that the foundation and the level
+// read (positions, rotations, motion, box, chunk membership); the entity
+// subsystem grows it.
 class Entity {
 public:
     Entity();
     virtual ~Entity();
 
-    // Sets the position (the bounding box follows once entities have one).
+    // Sets the position (the bounding box follows once entities have a size).
     virtual void setPos(float x, float y, float z);
 
     virtual bool hurt(Entity* source, int damage);
     virtual bool isPlayer() const { return false; }
     virtual bool isMob() const { return false; }
+    // The saved type id; 0 for players and the kinds that are never saved.
+    virtual int getEntityTypeId() const { return 0; }
+    // 0 other, 1 monster, 2 animal, 3 water animal.
+    virtual int getCreatureBaseType() const { return 0; }
+
+    virtual void remove() { removed = true; }
+    bool isAlive() const { return !removed; }
 
     float x = 0, y = 0, z = 0;
     float xo = 0, yo = 0, zo = 0;       // position of the previous tick
@@ -26,6 +38,15 @@ public:
     bool onGround = false;
     int entityId;
     float heightOffset = 0;
+
+    AABB bb;
+    Level* level = nullptr;
+    bool removed = false;
+    bool leavingLevel = false;
+
+    // Chunk membership, written by the chunk that holds the entity.
+    bool inChunk = false;
+    int xChunk = 0, yChunk = 0, zChunk = 0;
 
     static int entityCounter;
 };

@@ -4,8 +4,10 @@
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
 
-// A player. For now only its health, abilities and food; the entity
-// subsystem grows it.
+class Tile;
+
+// The player base, with what tiles, tile entities and the player records ask
+// of a player; the entity subsystem grows it.
 class Player : public Mob {
 public:
     Player();
@@ -14,6 +16,13 @@ public:
     bool isPlayer() const override { return true; }
     // Alive and below full health.
     bool isHurt() const { return health > 0 && health < getMaxHealth(); }
+
+    // Whether the held stack can harvest the tile.
+    virtual bool canDestroy(Tile* tile);
+    // The digging speed for the tile.
+    virtual float getDestroySpeed(Tile* tile);
+    // A tile entity went away; a menu open on it closes.
+    virtual void tileEntityDestroyed(int runId);
 
     Abilities abilities;
     SimpleFoodData foodData;

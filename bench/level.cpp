@@ -1,0 +1,122 @@
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "math/AABB.h"
+#include "math/Mth.h"
+#include "world/level/Level.h"
+#include "world/level/chunk/ChunkSource.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/dimension/Dimension.h"
+#include "world/level/storage/ChunkStorage.h"
+#include "world/level/storage/LevelData.h"
+#include "world/level/storage/LevelSettings.h"
+#include "world/level/storage/LevelStorage.h"
+#include "world/material/Material.h"
+#include "world/tile/Tile.h"
+
+namespace {
+
+constexpr int STONE = 1;
+constexpr int DIRT = 3;
+
+// A flat world: stone below y 64.
+class FlatGenerator : public ChunkSource {
+public:
+    explicit FlatGenerator(Level* level) : level(level) {}
+    bool hasChunk(int, int) override { return true; }
+    LevelChunk* getChunk(int x, int z) override {
+        auto* blocks = new uint8_t[LevelChunk::CELLS]();
+        for (int lx = 0; lx < 16; lx++)
+            for (int lz = 0; lz < 16; lz++)
+                for (int y = 0; y < 64; y++) blocks[LevelChunk::cellIndex(lx, y, lz)] = STONE;
+        auto* c = new LevelChunk(level, blocks, x, z);
+        c->recalcHeightmap();
+        return c;
+    }
+    LevelChunk* create(int x, int z) override { return getChunk(x, z); }
+    void postProcess(ChunkSource*, int, int) override {}
+    bool tick() override { return false; }
+    bool shouldSave() override { return false; }
+    std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory&, int, int, int) override {
+        return {};
+    }
+    std::string gatherStats() override { return ""; }
+    Level* level;
+};
+
+class FlatDimension : public Dimension {
+public:
+    std::unique_ptr<ChunkSource> createRandomLevelSource() override {
+        return std::make_unique<FlatGenerator>(level);
+    }
+};
+
+class NoChunks : public ChunkStorage {
+public:
+    LevelChunk* load(Level*, int, int) override { return nullptr; }
+    void saveAll(Level*, std::vector<LevelChunk*>&) override {}
+};
+
+class MemoryStorage : public LevelStorage {
+public:
+    std::unique_ptr<LevelData> prepareLevel(Level*) override { return nullptr; }
+    ChunkStorage* createChunkStorage(Dimension*) override { return &chunks; }
+    void saveLevelData(LevelData&, std::vector<Player*>*) override {}
+    void saveGame(Level*) override {}
+    void save(Player*) override {}
+    void loadEntities(Level*, LevelChunk*) override {}
+    NoChunks chunks;
+};
+
+struct World {
+    World() {
+        Mth::init();
+        Material::initMaterials();
+        for (int id : {STONE, DIRT}) {
+            tiles.push_back(std::make_unique<Tile>(id, Material::stone));
+            tiles.back()->init();
+        }
+        level = std::make_unique<Level>(&storage, "bench", LevelSettings(1, 0), false, 1,
+                                        new FlatDimension());
+        level->getChunk(0, 0);
+    }
+    std::vector<std::unique_ptr<Tile>> tiles;
+    MemoryStorage storage;
+    std::unique_ptr<Level> level;
+};
+
+// Writes and reads back every cell of one chunk through the level.
+void BM_SetTileGetTileFullChunk(benchmark::State& state) {
+    World world;
+    Level& level = *world.level;
+    int id = DIRT;
+    for (auto _ : state) {
+        id = id == DIRT ? STONE : DIRT;
+        for (int x = 0; x < 16; x++)
+            for (int z = 0; z < 16; z++)
+                for (int y = 0; y < 128; y++) level.setTile(x, y, z, id, 3);
+        long sum = 0;
+        for (int x = 0; x < 16; x++)
+            for (int z = 0; z < 16; z++)
+                for (int y = 0; y < 128; y++) sum += level.getTile(x, y, z);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * LevelChunk::CELLS * 2);
+}
+BENCHMARK(BM_SetTileGetTileFullChunk);
+
+// The collision boxes around a standing player.
+void BM_GetCubesPlayerBox(benchmark::State& state) {
+    World world;
+    Level& level = *world.level;
+    const AABB player(7.7f, 64.0f, 7.7f, 8.3f, 65.8f, 8.3f);
+    for (auto _ : state) {
+        std::vector<AABB>& boxes = level.getCubes(nullptr, player.expand(0.2f, -0.5f, 0.2f), nullptr);
+        benchmark::DoNotOptimize(boxes.data());
+    }
+}
+BENCHMARK(BM_GetCubesPlayerBox);
+
+} // namespace

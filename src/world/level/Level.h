@@ -1,0 +1,193 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "math/AABB.h"
+#include "math/ChunkPos.h"
+#include "math/HitResult.h"
+#include "math/Random.h"
+#include "math/Vec3.h"
+#include "world/level/AdventureSettings.h"
+#include "world/level/LevelSource.h"
+#include "world/level/LightUpdate.h"
+#include "world/level/PRInfo.h"
+#include "world/level/TickNextTickData.h"
+#include "world/level/storage/LevelData.h"
+
+class BiomeSource;
+class ChunkSource;
+class Dimension;
+class Entity;
+class IRakNetInstance;
+class LevelChunk;
+class LevelListener;
+class LevelSettings;
+class LevelStorage;
+class LightLayer;
+class Player;
+class TileEntity;
+class _TickPtr;
+
+// The world: a fixed square of 16 x 16 chunks, 128 tiles high (x and z
+// 0..255, y 0..127). It owns its chunk source, dimension, entities and tile
+// entities, and tells its listeners of every visible change.
+//
+// Threads: the level's tiles, light and entities are touched only by the
+// thread that owns the level, the level-preparation thread while it runs
+// and the main thread afterwards. Nothing here is locked.
+//
+// Shared query results (getCubes, getEntities) are buffers that the next
+// call of the same query reuses; a caller that calls back into the level
+// while it walks one copies it first.
+class Level : public LevelSource {
+public:
+    static constexpr int MAX_Y = 127;
+
+    // The level takes `dimension` (null: the default one) and keeps
+    // `storage`, which the caller frees after the level.
+    Level(LevelStorage* storage, const std::string& name, const LevelSettings& settings,
+          bool isClientSide, int generatorVersion, Dimension* dimension);
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    ~Level() override;
+
+    // LevelSource
+    int getTile(int x, int y, int z) override;
+    bool isEmptyTile(int x, int y, int z) override;
+    float getBrightness(int x, int y, int z) override;
+    int getData(int x, int y, int z) override;
+    const Material* getMaterial(int x, int y, int z) override;
+    bool isSolidRenderTile(int x, int y, int z) override;
+    bool isSolidBlockingTile(int x, int y, int z) override;
+    Biome* getBiome(int x, int z) override;
+
+    virtual void tick();
+    virtual bool tickPendingTicks(bool force);
+    virtual void addToTickNextTick(int x, int y, int z, int tileId, int delay);
+    virtual void updateSleepingPlayerList();
+    virtual ChunkSource* createChunkSource();
+    virtual void tickTiles();
+
+    // Chunks (cx, cz in chunk coordinates; x, z in tiles)
+    LevelChunk* getChunk(int cx, int cz);
+    LevelChunk* getChunkAt(int x, int z);
+    bool hasChunk(int cx, int cz);
+    bool hasChunkAt(int x, int y, int z);
+    bool hasChunksAt(int x, int y, int z, int r);
+    bool hasChunksAt(int x0, int y0, int z0, int x1, int y1, int z1);
+    bool inRange(int x, int y, int z) const;
+    ChunkSource* getChunkSource() { return chunkSource.get(); }
+    LevelData* getLevelData() { return &levelData; }
+    LevelStorage* getLevelStorage() { return levelStorage; }
+    BiomeSource* getBiomeSource();
+    long long getSeed() const { return levelData.getSeed(); }
+    int getSeaLevel() const { return 63; }
+    void prepare();
+
+    // Tiles
+    bool setTile(int x, int y, int z, int id, int flags);
+    bool setTileAndData(int x, int y, int z, int id, int data, int flags);
+    bool removeTile(int x, int y, int z);
+    bool setData(int x, int y, int z, int data, int flags);
+    bool setDataAndUpdate(int x, int y, int z, int data);
+    bool setTileNoUpdate(int x, int y, int z, int id);
+    bool setTileAndDataNoUpdate(int x, int y, int z, int id, int data);
+    bool setDataNoUpdate(int x, int y, int z, int data);
+    void swap(int x0, int y0, int z0, int x1, int y1, int z1);
+    bool extinguishFire(int x, int y, int z, int face);
+
+    // Notification
+    void updateNeighborsAt(int x, int y, int z, int id);
+    void tileUpdated(int x, int y, int z, int id) { updateNeighborsAt(x, y, z, id); }
+    void neighborChanged(int x, int y, int z, int sx, int sy, int sz, int id);
+    void sendTileUpdated(int x, int y, int z);
+    void setTileDirty(int x, int y, int z);
+    void setTilesDirty(int x0, int y0, int z0, int x1, int y1, int z1);
+    void addListener(LevelListener* l);
+    void removeListener(LevelListener* l);
+
+    // Light reads and the light engine's entry points
+    int getBrightness(const LightLayer& layer, int x, int y, int z);
+    int getRawBrightness(int x, int y, int z) { return getRawBrightness(x, y, z, true); }
+    int getRawBrightness(int x, int y, int z, bool propagate);
+    bool isSkyLit(int x, int y, int z);
+    bool canSeeSky(int x, int y, int z);
+    int getHeightmap(int x, int z);
+    void updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1,
+                     bool join);
+    void updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1);
+    void lightColumnChanged(int x, int z, int y0, int y1);
+    bool updateLights();
+    void setUpdateLights(bool on) { updateLightsEnabled = on; }
+    int getSkyDarken(float partialTick);
+    bool updateSkyBrightness();
+    bool isDay() const { return skyDarken < 4; }
+
+    // Entities and tile entities
+    bool addEntity(Entity* e);
+    void removeEntity(Entity* e);
+    void entityAdded(Entity* e);
+    void entityRemoved(Entity* e);
+    Entity* getEntity(int id);
+    TileEntity* getTileEntity(int x, int y, int z);
+    void setTileEntity(int x, int y, int z, TileEntity* te);
+    void removeTileEntity(int x, int y, int z);
+    void tileEntityChanged(int x, int y, int z, TileEntity* te);
+
+    // Collision and rays
+    std::vector<AABB>& getCubes(const Entity* except, const AABB& box, float* thickness);
+    std::vector<AABB> getTileCubes(const AABB& box);
+    int getTileCubesCount(const AABB& box);
+    HitResult clip(const Vec3& from, const Vec3& to, bool liquid, bool solidOnly);
+    float getSeenPercent(const Vec3& centre, const AABB& box);
+
+    std::vector<AABB> boxes;
+    bool instaTick = false;
+    bool isClientSide;
+    int difficulty = 0;
+    AdventureSettings adventureSettings;
+    std::vector<Entity*> entities;
+    std::map<int, Entity*> entityIdMap;
+    std::vector<TileEntity*> tileEntityList;
+    std::vector<TileEntity*> pendingTileEntities;
+    bool updatingTileEntities = false;
+    std::vector<Player*> players;
+    int skyDarken = 0;
+    std::unique_ptr<Dimension> dimension;
+    IRakNetInstance* rakNetInstance = nullptr;
+    Random random;
+    std::vector<LevelListener*> listeners;
+    std::unique_ptr<ChunkSource> chunkSource;
+    LevelStorage* levelStorage;
+    LevelData levelData;
+    bool spawnFriendlies = true;
+    bool spawnEnemies = true;
+    int randValue = 42184323;
+    int addend = 1013904223;
+    std::vector<Entity*> entityQueryResult;
+    std::set<TickNextTickData> tickNextTickSet;
+    std::set<ChunkPos> chunksToPoll;
+    std::vector<LightUpdate> lightUpdates;
+    std::map<int, Entity*> dirtyEntityData;
+    bool updateLightsEnabled = true; // light boxes are queued only while set
+    int lightUpdateDepth = 0;
+    bool isNew = false;
+    bool nightMode = false;
+    double lastSaveTime = 0.0;
+    std::vector<PRInfo> pendingPlayerRemovals;
+    int lastTimeSync = 0;
+    std::set<_TickPtr*> temporaryPointers;
+    std::vector<Entity*> entitiesToDelete;
+
+private:
+    // The chunk holding a tile column, or null when the level has no chunk
+    // source at all.
+    LevelChunk* chunkFor(int x, int z);
+    void tellTileChanged(int x, int y, int z);
+    void addTileBoxes(int x0, int y0, int z0, int x1, int y1, int z1, const AABB& box,
+                      float* thickness);
+};

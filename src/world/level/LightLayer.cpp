@@ -1,0 +1,4 @@
+#include "world/level/LightLayer.h"
+
+const LightLayer LightLayer::Sky(15);
+const LightLayer LightLayer::Block(0);

@@ -1,0 +1,122 @@
+#include "world/level/chunk/ChunkCache.h"
+
+#include "world/level/Level.h"
+#include "world/level/chunk/EmptyLevelChunk.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/storage/ChunkStorage.h"
+
+ChunkCache::ChunkCache(Level* lvl, ChunkStorage* chunkStorage,
+                       std::unique_ptr<ChunkSource> generator)
+    : emptyChunk(std::make_unique<EmptyLevelChunk>(lvl)), source(std::move(generator)),
+      storage(chunkStorage), level(lvl) {}
+
+ChunkCache::~ChunkCache() {
+    source.reset();
+    emptyChunk.reset();
+    for (std::unique_ptr<LevelChunk>& c : chunks) {
+        if (c != nullptr) {
+            c->deleteBlockData();
+            c.reset();
+        }
+    }
+}
+
+bool ChunkCache::hasChunk(int x, int z) {
+    if (outside(x, z)) return true;
+    if (x == lastX && z == lastZ && lastChunk != nullptr) return true;
+    LevelChunk* c = chunks[z * WORLD_CHUNKS + x].get();
+    return c != nullptr && (c == emptyChunk.get() || c->isAt(x, z));
+}
+
+LevelChunk* ChunkCache::getChunk(int x, int z) {
+    if (x == lastX && z == lastZ && lastChunk != nullptr) return lastChunk;
+    if (outside(x, z)) return emptyChunk.get();
+    if (!hasChunk(x, z)) {
+        LevelChunk* c = loadOrGenerate(x, z);
+        std::unique_ptr<LevelChunk>& slot = chunks[z * WORLD_CHUNKS + x];
+        if (slot != nullptr) slot->deleteBlockData(); // a chunk that answered for another place
+        slot.reset(c);
+        c->lightLava();
+        c->load();
+        decorateAround(c, x, z);
+    }
+    lastX = x;
+    lastZ = z;
+    lastChunk = chunks[z * WORLD_CHUNKS + x].get();
+    return lastChunk;
+}
+
+LevelChunk* ChunkCache::loadOrGenerate(int x, int z) {
+    LevelChunk* c = storage != nullptr ? storage->load(level, x, z) : nullptr;
+    if (c == nullptr && source != nullptr) c = source->getChunk(x, z);
+    // Without a generator an unknown chunk is plain air, so the cache never
+    // hands out null.
+    if (c == nullptr) c = new LevelChunk(level, x, z);
+    return c;
+}
+
+void ChunkCache::decorateAround(LevelChunk* c, int x, int z) {
+    // Chunk (a, b) is decorated once, as soon as it and (a + 1, b), (a, b + 1)
+    // and (a + 1, b + 1) are all present; this chunk may complete the square
+    // of itself or of any of its three lower neighbours.
+    if (!c->terrainPopulated && hasChunk(x + 1, z + 1) && hasChunk(x, z + 1) &&
+        hasChunk(x + 1, z)) {
+        postProcess(this, x, z);
+    }
+    if (hasChunk(x - 1, z) && !getChunk(x - 1, z)->terrainPopulated && hasChunk(x - 1, z + 1) &&
+        hasChunk(x, z + 1) && hasChunk(x - 1, z)) {
+        postProcess(this, x - 1, z);
+    }
+    if (hasChunk(x, z - 1) && !getChunk(x, z - 1)->terrainPopulated && hasChunk(x + 1, z - 1) &&
+        hasChunk(x, z - 1) && hasChunk(x + 1, z)) {
+        postProcess(this, x, z - 1);
+    }
+    if (hasChunk(x - 1, z - 1) && !getChunk(x - 1, z - 1)->terrainPopulated &&
+        hasChunk(x - 1, z - 1) && hasChunk(x, z - 1) && hasChunk(x - 1, z)) {
+        postProcess(this, x - 1, z - 1);
+    }
+}
+
+LevelChunk* ChunkCache::create(int x, int z) { return getChunk(x, z); }
+
+void ChunkCache::postProcess(ChunkSource* from, int x, int z) {
+    if (outside(x, z)) return;
+    LevelChunk* c = getChunk(x, z);
+    if (c->terrainPopulated) return;
+    // Marked first, so a request made while decorating never decorates it again.
+    c->terrainPopulated = true;
+    // Decoration runs as on a host, placement hooks and neighbour updates
+    // included, even in a joined client's level.
+    const bool wasClientSide = level->isClientSide;
+    level->isClientSide = false;
+    if (source != nullptr) source->postProcess(from, x, z);
+    c->clearUpdateMap();
+    level->isClientSide = wasClientSide;
+}
+
+bool ChunkCache::tick() {
+    if (storage != nullptr) storage->tick();
+    return source != nullptr && source->tick();
+}
+
+bool ChunkCache::shouldSave() { return true; }
+
+void ChunkCache::saveAll(bool onlyUnsaved) {
+    std::vector<LevelChunk*> list;
+    for (int z = 0; z < WORLD_CHUNKS; z++) {
+        for (int x = 0; x < WORLD_CHUNKS; x++) {
+            LevelChunk* c = level->getChunk(x, z);
+            if (c == nullptr) continue;
+            if (!onlyUnsaved || c->shouldSave(false)) list.push_back(c);
+        }
+    }
+    if (storage != nullptr) storage->saveAll(level, list);
+}
+
+std::vector<Biome::MobSpawnerData> ChunkCache::getMobsAt(const MobCategory& category, int x, int y,
+                                                         int z) {
+    if (source == nullptr) return {};
+    return source->getMobsAt(category, x, y, z);
+}
+
+std::string ChunkCache::gatherStats() { return "ChunkCache: 1024"; }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "world/level/biome/Biome.h"
+
+class LevelChunk;
+class MobCategory;
+
+// Where a level gets its chunks from, in chunk coordinates. The chunk cache
+// is the one over storage and generator; generators are chunk sources too
+// and hand every chunk they make to their caller.
+class ChunkSource {
+public:
+    virtual ~ChunkSource() = default;
+
+    virtual bool hasChunk(int x, int z) = 0;
+    // Never null.
+    virtual LevelChunk* getChunk(int x, int z) = 0;
+    virtual LevelChunk* create(int x, int z) = 0;
+    // Decorates chunk (x, z), reading and writing through `source`.
+    virtual void postProcess(ChunkSource* source, int x, int z) = 0;
+    // Periodic work; true while more work is pending.
+    virtual bool tick() = 0;
+    virtual bool shouldSave() = 0;
+    virtual void saveAll(bool /*onlyUnsaved*/) {}
+    virtual std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory& category, int x, int y,
+                                                         int z) = 0;
+    virtual std::string gatherStats() = 0;
+};

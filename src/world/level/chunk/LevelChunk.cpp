@@ -1,0 +1,446 @@
+#include "world/level/chunk/LevelChunk.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "math/AABB.h"
+#include "math/Mth.h"
+#include "world/entity/Entity.h"
+#include "world/level/Level.h"
+#include "world/level/LightLayer.h"
+#include "world/tile/EntityTile.h"
+#include "world/tile/Tile.h"
+#include "world/tile/entity/TileEntity.h"
+
+namespace {
+
+bool inChunkBounds(int x, int y, int z) {
+    return x >= 0 && x < 16 && z >= 0 && z < 16 && y >= 0 && y < 128;
+}
+
+} // namespace
+
+LevelChunk::LevelChunk(Level* lvl, int cx, int cz)
+    : level(lvl), data(CELLS), skyLight(CELLS), blockLight(CELLS), x(cx), z(cz), xt(cx * 16),
+      zt(cz * 16), blocks(new uint8_t[CELLS]()), ownsBlocks(true) {}
+
+LevelChunk::LevelChunk(Level* lvl, uint8_t* blockArray, int cx, int cz)
+    : level(lvl), data(CELLS), skyLight(CELLS), blockLight(CELLS), x(cx), z(cz), xt(cx * 16),
+      zt(cz * 16), blocks(blockArray), ownsBlocks(false) {}
+
+LevelChunk::~LevelChunk() {
+    if (ownsBlocks) delete[] blocks;
+}
+
+bool LevelChunk::isAt(int cx, int cz) { return cx == x && cz == z; }
+
+int LevelChunk::getHeightmap(int lx, int lz) { return heightmap[lx | lz << 4]; }
+
+void LevelChunk::recalcHeightmap() {
+    for (int lx = 0; lx < 16; lx++) {
+        for (int lz = 0; lz < 16; lz++) {
+            const uint8_t* column = blocks + cellIndex(lx, 0, lz);
+            // The top cell is never examined, so a column can report at most 127.
+            int h = 0;
+            for (int y = 126; y >= 0; y--) {
+                if (Tile::lightBlock[column[y]] != 0) {
+                    h = y + 1;
+                    break;
+                }
+            }
+            heightmap[lx | lz << 4] = (uint8_t)h;
+
+            int br = 15;
+            for (int y = 127; y >= 1; y--) {
+                br -= Tile::lightBlock[column[y]];
+                if (br <= 0) break;
+                skyLight.set(lx, y, lz, br);
+            }
+        }
+    }
+    for (int lx = 0; lx < 16; lx++) {
+        for (int lz = 0; lz < 16; lz++) lightGaps(lx, lz);
+    }
+}
+
+void LevelChunk::recalcHeightmapOnly() { std::memset(heightmap, 0, sizeof heightmap); }
+
+void LevelChunk::lightGaps(int lx, int lz) {
+    const int h = getHeightmap(lx, lz);
+    const int wx = xt + lx;
+    const int wz = zt + lz;
+    const int nx[4] = {wx - 1, wx + 1, wx, wx};
+    const int nz[4] = {wz, wz, wz - 1, wz + 1};
+    for (int i = 0; i < 4; i++) {
+        const int n = level->getHeightmap(nx[i], nz[i]);
+        if (n != h) {
+            level->updateLight(LightLayer::Sky, nx[i], std::min(h, n), nz[i], nx[i], std::max(h, n),
+                               nz[i]);
+        }
+    }
+}
+
+void LevelChunk::recalcHeight(int lx, int yStart, int lz) {
+    const int old = heightmap[lx | lz << 4];
+    int y = std::max(yStart, old);
+    while (y > 0 && Tile::lightBlock[blocks[cellIndex(lx, y - 1, lz)]] == 0) y--;
+    if (y == old) return;
+
+    const int wx = xt + lx;
+    const int wz = zt + lz;
+    level->lightColumnChanged(wx, wz, y, old);
+    heightmap[lx | lz << 4] = (uint8_t)y;
+
+    if (y < old) {
+        for (int yy = y; yy < old; yy++) skyLight.set(lx, yy, lz, 15);
+    } else {
+        level->updateLight(LightLayer::Sky, wx, old, wz, wx, y, wz);
+        for (int yy = old; yy < y; yy++) skyLight.set(lx, yy, lz, 0);
+    }
+
+    int br = 15;
+    const int top = y;
+    while (y > 0 && br > 0) {
+        y--;
+        const int b = std::max(1, (int)Tile::lightBlock[blocks[cellIndex(lx, y, lz)]]);
+        br = std::max(0, br - b);
+        skyLight.set(lx, y, lz, br);
+    }
+    while (y > 0 && Tile::lightBlock[blocks[cellIndex(lx, y - 1, lz)]] == 0) y--;
+    if (y != top) level->updateLight(LightLayer::Sky, wx - 1, y, wz - 1, wx + 1, top, wz + 1);
+}
+
+int LevelChunk::getBrightness(const LightLayer& layer, int lx, int y, int lz) {
+    if (&layer == &LightLayer::Sky) return skyLight.get(lx, y, lz);
+    if (&layer == &LightLayer::Block) return blockLight.get(lx, y, lz);
+    return 0;
+}
+
+void LevelChunk::setBrightness(const LightLayer& layer, int lx, int y, int lz, int v) {
+    if (&layer == &LightLayer::Sky) {
+        skyLight.set(lx, y, lz, v);
+    } else if (&layer == &LightLayer::Block) {
+        blockLight.set(lx, y, lz, v);
+    }
+}
+
+int LevelChunk::getRawBrightness(int lx, int y, int lz, int skyDarken) {
+    const int sky = skyLight.get(lx, y, lz) - skyDarken;
+    const int block = blockLight.get(lx, y, lz);
+    return std::max(0, std::max(sky, block));
+}
+
+void LevelChunk::addEntity(Entity* e) {
+    const int s = clampSection(Mth::floor(e->y / 16.0f));
+    e->inChunk = true;
+    e->xChunk = x;
+    e->yChunk = s;
+    e->zChunk = z;
+    sectionEntities[s].push_back(e);
+}
+
+void LevelChunk::removeEntity(Entity* e) { removeEntity(e, e->yChunk); }
+
+void LevelChunk::removeEntity(Entity* e, int section) {
+    std::vector<Entity*>& list = sectionEntities[clampSection(section)];
+    auto it = std::find(list.begin(), list.end(), e);
+    if (it != list.end()) list.erase(it);
+}
+
+void LevelChunk::getEntities(Entity* except, const AABB& box, std::vector<Entity*>& out) {
+    const int s0 = std::max(0, Mth::floor((box.minY - 2.0f) / 16.0f));
+    const int s1 = std::min(SECTIONS - 1, Mth::floor((box.maxY + 2.0f) / 16.0f));
+    for (int s = s0; s <= s1; s++) {
+        for (Entity* e : sectionEntities[s]) {
+            if (e == except) continue;
+            const AABB& b = e->bb;
+            if (box.maxX > b.minX && box.minX < b.maxX && box.maxY > b.minY && box.minY < b.maxY &&
+                box.maxZ > b.minZ && box.minZ < b.maxZ) {
+                out.push_back(e);
+            }
+        }
+    }
+}
+
+void LevelChunk::getEntitiesOfClass(int baseType, const AABB& box, std::vector<Entity*>& out) {
+    // The box only chooses the sections; a box above the world still reads
+    // the top section.
+    const int s0 = clampSection(Mth::floor((box.minY - 2.0f) / 16.0f));
+    const int s1 = clampSection(Mth::floor((box.maxY + 2.0f) / 16.0f));
+    for (int s = s0; s <= s1; s++) {
+        for (Entity* e : sectionEntities[s]) {
+            if (e->getCreatureBaseType() == baseType) out.push_back(e);
+        }
+    }
+}
+
+void LevelChunk::getEntitiesOfType(int typeId, const AABB& box, std::vector<Entity*>& out) {
+    const int s0 = clampSection(Mth::floor((box.minY - 2.0f) / 16.0f));
+    const int s1 = clampSection(Mth::floor((box.maxY + 2.0f) / 16.0f));
+    for (int s = s0; s <= s1; s++) {
+        for (Entity* e : sectionEntities[s]) {
+            if (e->getEntityTypeId() == typeId) out.push_back(e);
+        }
+    }
+}
+
+bool LevelChunk::isSkyLit(int lx, int y, int lz) { return y >= heightmap[lx | lz << 4]; }
+
+void LevelChunk::lightLava() {}
+
+void LevelChunk::recalcBlockLights() {}
+
+void LevelChunk::skyBrightnessChanged() {}
+
+void LevelChunk::load() { loaded = true; }
+
+void LevelChunk::unload() { loaded = false; }
+
+bool LevelChunk::shouldSave(bool) { return unsaved && !dontSave; }
+
+void LevelChunk::markUnsaved() { unsaved = true; }
+
+int LevelChunk::countEntities() {
+    int n = 0;
+    for (const std::vector<Entity*>& section : sectionEntities) n += (int)section.size();
+    return n;
+}
+
+int LevelChunk::getTile(int lx, int y, int lz) { return blocks[cellIndex(lx, y, lz)]; }
+
+bool LevelChunk::setTile(int lx, int y, int lz, int id) {
+    const uint8_t newId = (uint8_t)id;
+    const int oldHeight = heightmap[lx | lz << 4];
+    uint8_t& cell = blocks[cellIndex(lx, y, lz)];
+    const uint8_t old = cell;
+    if (old == newId) return false;
+
+    const int wx = xt + lx;
+    const int wz = zt + lz;
+    cell = newId;
+    if (old != 0 && Tile::tiles[old] != nullptr) Tile::tiles[old]->onRemove(level, wx, y, wz);
+    data.set(lx, y, lz, 0);
+
+    if (Tile::lightBlock[newId] != 0) {
+        if (y >= oldHeight) recalcHeight(lx, y + 1, lz);
+    } else if (y == oldHeight - 1) {
+        recalcHeight(lx, y, lz);
+    }
+    level->updateLight(LightLayer::Sky, wx, y, wz, wx, y, wz);
+    level->updateLight(LightLayer::Block, wx, y, wz, wx, y, wz);
+
+    if (newId != 0 && !level->isClientSide && Tile::tiles[newId] != nullptr) {
+        Tile::tiles[newId]->onPlace(level, wx, y, wz);
+    }
+    unsaved = true;
+    updateMap[lx | lz << 4] |= (uint8_t)(1 << (y >> 4));
+    return true;
+}
+
+bool LevelChunk::setTileAndData(int lx, int y, int lz, int id, int value) {
+    const uint8_t newId = (uint8_t)id;
+    const int oldHeight = heightmap[lx | lz << 4];
+    uint8_t& cell = blocks[cellIndex(lx, y, lz)];
+    const uint8_t old = cell;
+    if (old == newId && data.get(lx, y, lz) == (value & 15)) return false;
+
+    const int wx = xt + lx;
+    const int wz = zt + lz;
+    cell = newId;
+    if (old != 0) {
+        if (Tile::tiles[old] != nullptr) Tile::tiles[old]->onRemove(level, wx, y, wz);
+        if (level->isClientSide && newId != old && Tile::isEntityTile[old]) {
+            level->removeTileEntity(wx, y, wz);
+        }
+    }
+    data.set(lx, y, lz, value);
+
+    if (Tile::lightBlock[newId] == 0) {
+        recalcHeight(lx, y, lz);
+    } else if (y >= oldHeight) {
+        recalcHeight(lx, y + 1, lz);
+    }
+    level->updateLight(LightLayer::Sky, wx, y, wz, wx, y, wz);
+    level->updateLight(LightLayer::Block, wx, y, wz, wx, y, wz);
+    lightGaps(lx, lz);
+
+    if (newId != 0 && !level->isClientSide && Tile::tiles[newId] != nullptr) {
+        Tile::tiles[newId]->onPlace(level, wx, y, wz);
+    }
+    unsaved = true;
+    updateMap[lx | lz << 4] |= (uint8_t)(1 << (y >> 4));
+    return true;
+}
+
+int LevelChunk::getData(int lx, int y, int lz) { return data.get(lx, y, lz); }
+
+bool LevelChunk::setData(int lx, int y, int lz, int value) {
+    unsaved = true;
+    if (data.get(lx, y, lz) == (value & 15)) return false;
+    data.set(lx, y, lz, value);
+    return true;
+}
+
+void LevelChunk::setBlocks(uint8_t* src, int slice) {
+    std::memcpy(blocks + slice * 8192, src, 8192);
+    const int xs = slice * 4;
+    // The copied columns may be higher than before, so each column's height
+    // is searched from the top (a search from 0 could only ever lower it).
+    for (int lx = xs; lx < xs + 4; lx++) {
+        for (int lz = 0; lz < 16; lz++) recalcHeight(lx, 127, lz);
+    }
+    level->updateLight(LightLayer::Sky, xt + xs, 0, zt, xt + xs + 4, 128, zt + 16);
+    level->updateLight(LightLayer::Block, xt + xs, 0, zt, xt + xs + 4, 128, zt + 16);
+    // The whole slice changed, so the whole slice is redrawn.
+    level->setTilesDirty(xt + xs, 0, zt, xt + xs + 4, 128, zt + 16);
+}
+
+int LevelChunk::getBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, int y1, int z1,
+                                 int pos) {
+    if (x0 >= x1) return pos;
+    const int h = y1 - y0;
+    for (int lx = x0; lx < x1; lx++) {
+        for (int lz = z0; lz < z1; lz++) {
+            std::memcpy(buf + pos, blocks + cellIndex(lx, y0, lz), (size_t)h);
+            pos += h;
+        }
+    }
+    DataLayer* layers[3] = {&data, &blockLight, &skyLight};
+    for (DataLayer* layer : layers) {
+        for (int lx = x0; lx < x1; lx++) {
+            for (int lz = z0; lz < z1; lz++) {
+                std::memcpy(buf + pos, layer->data.get() + (cellIndex(lx, y0, lz) >> 1),
+                            (size_t)(h / 2));
+                pos += h / 2;
+            }
+        }
+    }
+    return pos;
+}
+
+int LevelChunk::setBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, int y1, int z1,
+                                 int pos) {
+    if (x0 >= x1) return pos;
+    const int h = y1 - y0;
+    for (int lx = x0; lx < x1; lx++) {
+        for (int lz = z0; lz < z1; lz++) {
+            std::memcpy(blocks + cellIndex(lx, y0, lz), buf + pos, (size_t)h);
+            pos += h;
+        }
+    }
+    recalcHeightmapOnly();
+    DataLayer* layers[3] = {&data, &blockLight, &skyLight};
+    for (DataLayer* layer : layers) {
+        for (int lx = x0; lx < x1; lx++) {
+            for (int lz = z0; lz < z1; lz++) {
+                std::memcpy(layer->data.get() + (cellIndex(lx, y0, lz) >> 1), buf + pos,
+                            (size_t)(h / 2));
+                pos += h / 2;
+            }
+        }
+    }
+    return pos;
+}
+
+Random LevelChunk::getRandom(int salt) {
+    // Wrapping 32-bit arithmetic: the seed mix must give the same value on
+    // every build and never overflow a signed int.
+    const uint32_t ux = (uint32_t)x;
+    const uint32_t uz = (uint32_t)z;
+    const uint32_t seed = (uint32_t)(int)level->getSeed() + ux * ux * 4987142u + ux * 5947611u +
+                          uz * uz * 4392871u + uz * 389711u;
+    return Random((int)(seed ^ (uint32_t)salt));
+}
+
+bool LevelChunk::isEmpty() { return false; }
+
+void LevelChunk::clearUpdateMap() {
+    std::memset(updateMap, 0, sizeof updateMap);
+    unsaved = false;
+}
+
+void LevelChunk::init() {
+    terrainPopulated = false;
+    unsaved = false;
+    dontSave = false;
+    fromStorage = false;
+    std::memset(heightmap, 0, sizeof heightmap);
+    std::memset(updateMap, 0, sizeof updateMap);
+}
+
+void LevelChunk::deleteBlockData() {
+    delete[] blocks;
+    blocks = nullptr;
+    ownsBlocks = false;
+}
+
+TileEntity* LevelChunk::getTileEntity(int lx, int y, int lz) {
+    auto it = tileEntities.find(TilePos(lx, y, lz));
+    if (it != tileEntities.end()) {
+        TileEntity* te = it->second;
+        return te == nullptr || te->isRemoved() ? nullptr : te;
+    }
+    if (blocks == nullptr || !inChunkBounds(lx, y, lz)) return nullptr;
+    const int id = blocks[cellIndex(lx, y, lz)];
+    if (id == 0 || !Tile::isEntityTile[id]) return nullptr;
+    auto* tile = dynamic_cast<EntityTile*>(Tile::tiles[id]);
+    if (tile == nullptr) return nullptr;
+    TileEntity* te = tile->newTileEntity().release(); // the level owns what it stores
+    if (te == nullptr) return nullptr;
+    level->setTileEntity(xt + lx, y, zt + lz, te);
+    return te->isRemoved() ? nullptr : te;
+}
+
+void LevelChunk::setTileEntity(int lx, int y, int lz, TileEntity* te) {
+    if (te == nullptr) return;
+    te->setLevelAndPos(level, xt + lx, y, zt + lz);
+    if (blocks == nullptr || !inChunkBounds(lx, y, lz)) return;
+    const int id = blocks[cellIndex(lx, y, lz)];
+    if (id == 0 || !Tile::isEntityTile[id]) return;
+    te->clearRemoved();
+    putTileEntity(TilePos(lx, y, lz), te);
+}
+
+void LevelChunk::addTileEntity(TileEntity* te) {
+    if (te == nullptr) return;
+    const int lx = te->x - xt;
+    const int ly = te->y;
+    const int lz = te->z - zt;
+    te->setLevelAndPos(level, te->x, te->y, te->z);
+    if (blocks != nullptr && inChunkBounds(lx, ly, lz)) {
+        const int id = blocks[cellIndex(lx, ly, lz)];
+        if (id != 0 && Tile::isEntityTile[id]) {
+            te->clearRemoved();
+            putTileEntity(TilePos(lx, ly, lz), te);
+        }
+    }
+    if (loaded) level->tileEntityList.push_back(te);
+}
+
+void LevelChunk::putTileEntity(const TilePos& pos, TileEntity* te) {
+    TileEntity*& slot = tileEntities[pos];
+    if (slot != nullptr && slot != te) slot->setRemoved();
+    slot = te;
+}
+
+void LevelChunk::removeTileEntity(int lx, int y, int lz) {
+    if (!loaded) return;
+    auto it = tileEntities.find(TilePos(lx, y, lz));
+    if (it == tileEntities.end()) return;
+    if (it->second != nullptr) it->second->setRemoved();
+    tileEntities.erase(it);
+}
+
+void LevelChunk::removeTileEntity(TileEntity* te) {
+    if (te == nullptr) return;
+    auto it = tileEntities.find(TilePos(te->x & 15, te->y, te->z & 15));
+    if (it != tileEntities.end() && it->second == te) tileEntities.erase(it);
+}
+
+bool LevelChunk::hasTileEntityAt(int lx, int y, int lz) const {
+    return tileEntities.count(TilePos(lx, y, lz)) != 0;
+}
+
+bool LevelChunk::hasTileEntityAt(const TileEntity* te) const {
+    return tileEntities.count(TilePos(te->x & 15, te->y, te->z & 15)) != 0;
+}

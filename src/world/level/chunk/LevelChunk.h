@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "math/Random.h"
+#include "math/TilePos.h"
+#include "world/level/chunk/DataLayer.h"
+
+class AABB;
+class Entity;
+class Level;
+class LightLayer;
+class TileEntity;
+
+// One 16 x 16 column of the world, 128 tiles high: ids, data, sky and block
+// light of every cell, the height map, the map of changed sections, the
+// entities standing in it and its tile entities. Coordinates are
+// chunk-local and trusted; the level checks them.
+class LevelChunk {
+public:
+    static constexpr int CELLS = 16 * 16 * 128;
+    static constexpr int SECTIONS = 8;
+
+    // Owns a fresh zeroed block array.
+    LevelChunk(Level* level, int x, int z);
+    // Runs over the caller's block array without owning it; the chunk cache
+    // frees it with deleteBlockData().
+    LevelChunk(Level* level, uint8_t* blocks, int x, int z);
+    LevelChunk(const LevelChunk&) = delete;
+    LevelChunk& operator=(const LevelChunk&) = delete;
+    virtual ~LevelChunk();
+
+    static int cellIndex(int x, int y, int z) { return x << 11 | z << 7 | y; }
+
+    virtual bool isAt(int x, int z);
+    virtual int getHeightmap(int x, int z);
+    virtual void recalcHeightmap();
+    virtual void recalcHeightmapOnly();
+    virtual int getBrightness(const LightLayer& layer, int x, int y, int z);
+    virtual void setBrightness(const LightLayer& layer, int x, int y, int z, int v);
+    virtual int getRawBrightness(int x, int y, int z, int skyDarken);
+    virtual void addEntity(Entity* e);
+    virtual void removeEntity(Entity* e);
+    virtual void removeEntity(Entity* e, int section);
+    virtual void getEntitiesOfClass(int baseType, const AABB& box, std::vector<Entity*>& out);
+    virtual void getEntitiesOfType(int typeId, const AABB& box, std::vector<Entity*>& out);
+    virtual bool isSkyLit(int x, int y, int z);
+    virtual void lightLava();
+    virtual void recalcBlockLights();
+    virtual void skyBrightnessChanged();
+    virtual void load();
+    virtual void unload();
+    virtual bool shouldSave(bool force);
+    virtual void markUnsaved();
+    virtual int countEntities();
+    virtual void getEntities(Entity* except, const AABB& box, std::vector<Entity*>& out);
+    virtual int getTile(int x, int y, int z);
+    virtual bool setTile(int x, int y, int z, int id);
+    virtual bool setTileAndData(int x, int y, int z, int id, int data);
+    virtual int getData(int x, int y, int z);
+    virtual bool setData(int x, int y, int z, int data);
+    virtual void setBlocks(uint8_t* src, int slice);
+    virtual int getBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, int y1, int z1,
+                                 int pos);
+    virtual int setBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, int y1, int z1,
+                                 int pos);
+    virtual Random getRandom(int salt);
+    virtual bool isEmpty();
+
+    void setTileRaw(int x, int y, int z, int id) { blocks[cellIndex(x, y, z)] = (uint8_t)id; }
+    void clearUpdateMap();
+    void init();
+    void deleteBlockData();
+
+    TileEntity* getTileEntity(int x, int y, int z);
+    void setTileEntity(int x, int y, int z, TileEntity* te);
+    void addTileEntity(TileEntity* te);
+    void removeTileEntity(int x, int y, int z);
+    // Erases the entry at te's position only when it is te itself, so a
+    // tile entity that was replaced never takes its successor with it.
+    void removeTileEntity(TileEntity* te);
+    bool hasTileEntityAt(int x, int y, int z) const;
+    bool hasTileEntityAt(const TileEntity* te) const;
+    std::unordered_map<TilePos, TileEntity*>& getTileEntityMap() { return tileEntities; }
+
+    bool loaded = false;
+    Level* level;
+    DataLayer data;
+    DataLayer skyLight;
+    DataLayer blockLight;
+    uint8_t heightmap[256] = {};
+    uint8_t updateMap[256] = {};
+    const int x, z;
+    const int xt, zt;
+    bool terrainPopulated = false;
+    bool unsaved = false;
+    bool dontSave = false;
+    bool fromStorage = false;
+    uint8_t* blocks;
+    bool ownsBlocks;
+    std::vector<Entity*> sectionEntities[SECTIONS];
+    std::unordered_map<TilePos, TileEntity*> tileEntities;
+
+protected:
+    void recalcHeight(int x, int yStart, int z);
+    void lightGaps(int x, int z);
+    // Replaces the map entry of a position; a different tile entity that
+    // stood there is marked removed so the level lets go of it.
+    void putTileEntity(const TilePos& pos, TileEntity* te);
+    static int clampSection(int s) { return s < 0 ? 0 : (s > SECTIONS - 1 ? SECTIONS - 1 : s); }
+};

@@ -1,0 +1,3 @@
+#include "world/material/WebMaterial.h"
+
+WebMaterial::WebMaterial() { alwaysDestroyable = false; }

@@ -1,0 +1,129 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "world/TestWorld.h"
+#include "world/level/chunk/ChunkCache.h"
+#include "world/level/chunk/EmptyLevelChunk.h"
+
+using namespace testworld;
+
+namespace {
+
+class CacheTest : public WorldTest {
+protected:
+    void SetUp() override {
+        level = makeLevel();
+        cache = dynamic_cast<ChunkCache*>(level->getChunkSource());
+        ASSERT_NE(cache, nullptr);
+    }
+    std::unique_ptr<Level> level;
+    ChunkCache* cache = nullptr;
+};
+
+} // namespace
+
+TEST_F(CacheTest, OutsideTheWorldIsAlwaysThereAndEmpty) {
+    struct Row {
+        int x, z;
+    } outside[] = {{-1, 0}, {16, 5}, {0, -1}, {3, 16}, {-100, 200}};
+    LevelChunk* inner = cache->getChunk(4, 4);
+    for (const Row& r : outside) {
+        EXPECT_TRUE(cache->hasChunk(r.x, r.z)) << r.x << "," << r.z;
+        EXPECT_EQ(cache->getChunk(r.x, r.z), cache->emptyChunk.get());
+        EXPECT_EQ(cache->lastX, 4) << "the last-hit fields stay";
+        EXPECT_EQ(cache->lastZ, 4);
+        EXPECT_EQ(cache->lastChunk, inner);
+    }
+    EXPECT_FALSE(cache->hasChunk(5, 5)) << "never asked for";
+    EXPECT_TRUE(cache->getChunk(5, 5)->isAt(5, 5));
+    EXPECT_TRUE(cache->hasChunk(5, 5));
+    EXPECT_TRUE(cache->getChunk(5, 5)->loaded);
+    EXPECT_EQ(cache->getChunk(5, 5), cache->getChunk(5, 5)) << "one slot, no eviction";
+    EXPECT_EQ(cache->gatherStats(), "ChunkCache: 1024");
+}
+
+TEST_F(CacheTest, RowOrderRequestsDecorateEachChunkOnceWhenItsSquareIsComplete) {
+    struct Expect {
+        int requestX, requestZ; // the request that completes the square
+        int decoratedX, decoratedZ;
+    } expects[] = {{1, 1, 0, 0}, {15, 1, 15, 0}, {15, 1, 14, 0}, {1, 15, 0, 14}, {1, 15, 0, 15}, {15, 15, 15, 15}};
+
+    std::map<std::pair<int, int>, std::pair<int, int>> decoratedBy;
+    for (int z = 0; z < 16; z++) {
+        for (int x = 0; x < 16; x++) {
+            const size_t before = gen.decorated.size();
+            cache->getChunk(x, z);
+            for (size_t i = before; i < gen.decorated.size(); i++) {
+                EXPECT_EQ(decoratedBy.count(gen.decorated[i]), 0u) << "decorated twice";
+                decoratedBy[gen.decorated[i]] = {x, z};
+            }
+        }
+    }
+    EXPECT_EQ(decoratedBy.size(), 256u) << "every chunk of the world once";
+    for (const Expect& e : expects) {
+        const std::pair<int, int> chunk(e.decoratedX, e.decoratedZ);
+        EXPECT_EQ(decoratedBy[chunk], (std::pair<int, int>(e.requestX, e.requestZ)))
+            << "chunk " << e.decoratedX << "," << e.decoratedZ;
+    }
+    for (int z = 0; z < 16; z++) {
+        for (int x = 0; x < 16; x++) EXPECT_TRUE(cache->getChunk(x, z)->terrainPopulated);
+    }
+    EXPECT_EQ(gen.made, 256);
+}
+
+TEST_F(CacheTest, StoredChunksAreNotDecoratedAgain) {
+    storage.chunks.stored = {{0, 0}};
+    for (auto [x, z] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) cache->getChunk(x, z);
+    EXPECT_TRUE(std::find(gen.decorated.begin(), gen.decorated.end(), std::pair{0, 0}) ==
+                gen.decorated.end());
+    EXPECT_TRUE(cache->getChunk(0, 0)->fromStorage);
+    EXPECT_EQ(gen.made, 3) << "only the chunks without a record are generated";
+}
+
+TEST_F(CacheTest, DecorationRunsAsHostAndClearsItsMarks) {
+    gen.placeWhileDecorating = true;
+    level->isClientSide = true;
+    for (auto [x, z] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) cache->getChunk(x, z);
+    EXPECT_TRUE(level->isClientSide) << "the flag is restored";
+    ASSERT_FALSE(gen.clientSideWhileDecorating.empty());
+    for (bool wasClient : gen.clientSideWhileDecorating) EXPECT_FALSE(wasClient);
+
+    LevelChunk* c = cache->getChunk(0, 0);
+    EXPECT_EQ(c->getTile(3, 100, 3), STONE) << "the decoration wrote";
+    EXPECT_EQ(c->updateMap[3 | 3 << 4], 0) << "but left no player-change mark";
+    EXPECT_FALSE(c->unsaved);
+}
+
+TEST_F(CacheTest, SaveAllAsksForEveryChunk) {
+    cache->saveAll(true);
+    EXPECT_EQ(gen.made, 256) << "a fresh cache loads or generates the whole world";
+    EXPECT_TRUE(storage.chunks.saved.empty()) << "nothing unsaved after decoration";
+
+    level->setTile(40, 70, 20, STONE, 3); // chunk (2, 1)
+    cache->saveAll(true);
+    EXPECT_EQ(storage.chunks.saved, (std::vector<std::pair<int, int>>{{2, 1}}));
+
+    cache->saveAll(false);
+    ASSERT_EQ(storage.chunks.saved.size(), 256u);
+    EXPECT_EQ(storage.chunks.saved[1], (std::pair<int, int>{1, 0})) << "z outer, x inner";
+    EXPECT_EQ(storage.chunks.saved[16], (std::pair<int, int>{0, 1}));
+}
+
+TEST_F(CacheTest, TickForwardsToStorageAndGenerator) {
+    gen.tickAnswer = true;
+    EXPECT_TRUE(cache->tick());
+    gen.tickAnswer = false;
+    EXPECT_FALSE(cache->tick());
+    EXPECT_EQ(storage.chunks.ticks, 2);
+    EXPECT_EQ(gen.ticks, 2);
+    EXPECT_TRUE(cache->shouldSave());
+}
+
+TEST_F(CacheTest, PrepareTicksUntilNothingIsPending) {
+    gen.tickAnswer = false;
+    level->prepare();
+    EXPECT_EQ(gen.ticks, 1);
+}

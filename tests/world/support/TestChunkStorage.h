@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+#include <gtest/gtest.h>
+#include "math/Mth.h"
+#include "world/level/Level.h"
+#include "world/level/LevelListener.h"
+#include "world/level/chunk/ChunkSource.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/dimension/Dimension.h"
+#include "world/level/storage/ChunkStorage.h"
+#include "world/level/storage/LevelData.h"
+#include "world/level/storage/LevelSettings.h"
+#include "world/level/storage/LevelStorage.h"
+#include "world/material/Material.h"
+#include "world/tile/Tile.h"
+
+namespace testworld {
+
+// Chunks "in the world file" and what was saved.
+class TestChunkStorage : public ChunkStorage {
+public:
+    LevelChunk* load(Level* level, int x, int z) override {
+        if (stored.count({x, z}) == 0) return nullptr;
+        auto* c = new LevelChunk(level, new uint8_t[LevelChunk::CELLS](), x, z);
+        c->terrainPopulated = true;
+        c->fromStorage = true;
+        c->recalcHeightmap();
+        return c;
+    }
+    void saveAll(Level*, std::vector<LevelChunk*>& chunks) override {
+        saved.clear();
+        for (LevelChunk* c : chunks) saved.emplace_back(c->x, c->z);
+    }
+    void tick() override { ticks++; }
+
+    std::set<std::pair<int, int>> stored;
+    std::vector<std::pair<int, int>> saved;
+    int ticks = 0;
+};
+
+} // namespace testworld
