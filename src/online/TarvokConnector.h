@@ -81,13 +81,16 @@ public:
     static constexpr size_t MAX_JOIN_PAYLOAD_BYTES = 480;
     static constexpr size_t MAX_JOIN_NAME_BYTES = 454;
 
+protected:
+    // How far sign-in has come; written by the account replies.
+    TarvokConnectionStatus status = TarvokConnectionStatusNotSignedIn;
+
 private:
     std::shared_ptr<RestService> accountService;
     std::shared_ptr<RestService> qvrService;
     std::shared_ptr<ThreadCollection> threadCollection;
     std::shared_ptr<LoginInformation> loginInformation;
     std::string gameVersion;
-    TarvokConnectionStatus status = TarvokConnectionStatusNotSignedIn;
     std::shared_ptr<QVRParser> parser;
     Cubeshire* game;
     std::shared_ptr<ServerList> serverList;

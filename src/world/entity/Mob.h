@@ -3,15 +3,19 @@
 #include "math/Random.h"
 #include "world/entity/Entity.h"
 
-// A living entity. For now it carries only what the foundation reads; the
-// entity subsystem grows it.
+// A living entity. For now it carries only what the foundation and the
+// application services read; the entity subsystem grows it.
 class Mob : public Entity {
 public:
     Mob();
     ~Mob() override;
 
     bool isMob() const override { return true; }
+    virtual int getMaxHealth() const { return 20; }
+    // Adds health, up to the maximum.
+    virtual void heal(int amount);
 
     // The mob's own generator (walk targets and the like).
     Random random;
+    int health = 20;
 };

@@ -39,6 +39,12 @@ int ItemInstance::getId() const {
     return item != nullptr ? item->id : 0;
 }
 
+std::string ItemInstance::getDescriptionId() const {
+    if (tile != nullptr) return tile->getDescriptionId(this);
+    if (item != nullptr) return item->getDescriptionId(this);
+    return {};
+}
+
 void ItemInstance::setNull() {
     count = 0;
     auxValue = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Item;
 class Tile;
 
@@ -18,6 +20,9 @@ public:
     int getId() const;
     int getAuxValue() const { return auxValue; }
     void setAuxValue(int aux) { auxValue = aux; }
+
+    // "tile." or "item." followed by the name of the stack's tile or item.
+    std::string getDescriptionId() const;
 
     void setNull();
     bool isNull() const;

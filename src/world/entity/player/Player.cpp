@@ -3,6 +3,10 @@
 #include "world/material/Material.h"
 #include "world/tile/Tile.h"
 
+Player::Player() = default;
+
+Player::~Player() = default;
+
 bool Player::canDestroy(Tile* tile) {
     return tile != nullptr && tile->material != nullptr && tile->material->isAlwaysDestroyable();
 }

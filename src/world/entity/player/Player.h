@@ -1,14 +1,21 @@
 #pragma once
 
 #include "world/entity/Mob.h"
+#include "world/entity/player/Abilities.h"
+#include "world/entity/player/SimpleFoodData.h"
 
 class Tile;
 
-// The player base, with what tiles and tile entities ask of a player; the
-// entity subsystem grows it.
+// The player base, with what tiles, tile entities and the player records ask
+// of a player; the entity subsystem grows it.
 class Player : public Mob {
 public:
+    Player();
+    ~Player() override;
+
     bool isPlayer() const override { return true; }
+    // Alive and below full health.
+    bool isHurt() const { return health > 0 && health < getMaxHealth(); }
 
     // Whether the held stack can harvest the tile.
     virtual bool canDestroy(Tile* tile);
@@ -16,4 +23,7 @@ public:
     virtual float getDestroySpeed(Tile* tile);
     // A tile entity went away; a menu open on it closes.
     virtual void tileEntityDestroyed(int runId);
+
+    Abilities abilities;
+    SimpleFoodData foodData;
 };

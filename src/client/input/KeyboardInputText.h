@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// One piece of typed text (UTF-8, usually one character) with the byte flag
+// that is handed on to the screens with it.
+struct KeyboardInputText {
+    KeyboardInputText() = default;
+    KeyboardInputText(std::string typed, unsigned char typedFlag) : text(std::move(typed)), flag(typedFlag) {}
+
+    std::string text;
+    unsigned char flag = 0;
+};

@@ -1,0 +1,3 @@
+#include "client/input/Mouse.h"
+
+MouseDevice Mouse::_instance;

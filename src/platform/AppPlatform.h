@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "online/LoginInformation.h"
+#include "platform/ImageData.h"
+#include "util/AssetFile.h"
+
+// What the game asks of the machine it runs on. Every service has a neutral
+// default, so a platform overrides only what it has.
+class AppPlatform {
+public:
+    // Told of application events: low memory, suspend and resume, focus.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual bool onLowMemory() { return false; }
+        virtual void onAppSuspended() = 0;
+        virtual void onAppResumed() {}
+        virtual void onAppFocusLost() {}
+        virtual void onAppFocusGained() {}
+    };
+
+    AppPlatform();
+    virtual ~AppPlatform();
+    AppPlatform(const AppPlatform&) = delete;
+    AppPlatform& operator=(const AppPlatform&) = delete;
+
+    virtual void saveScreenshot(const std::string& path, int width, int height);
+    virtual std::string getImagePath(const std::string& name, bool flag) = 0;
+    virtual void loadPNG(ImageData& image, const std::string& path, bool flag) = 0;
+    virtual void loadTGA(ImageData& image, const std::string& path, bool flag);
+    virtual void playSound(const std::string& name, float volume, float pitch);
+    virtual void showDialog(int id);
+    virtual void createUserInput();
+    virtual int getUserInputStatus();
+    virtual std::vector<std::string> getUserInput();
+    virtual std::string getDateString(int time);
+    virtual void uploadPlatformDependentData(int kind, void* data);
+    virtual AssetFile readAssetFile(const std::string& path);
+    virtual void _tick();
+    virtual int getScreenWidth();
+    virtual int getScreenHeight();
+    virtual float getPixelsPerMillimeter();
+    virtual bool isNetworkEnabled(bool onlyWifi);
+    virtual void openLoginWindow();
+    virtual bool isPowerVR();
+    virtual int getKeyFromKeyCode(int keyCode, int metaState, int deviceId);
+    virtual void finish();
+    virtual bool supportsTouchscreen();
+    virtual bool hasIDEProfiler();
+    virtual bool supportsVibration();
+    virtual void vibrate(int ms);
+    virtual std::string getPlatformStringVar(int id);
+    virtual void showKeyboard(std::string* text, int maxLength, bool numeric);
+    virtual void hideKeyboard();
+    virtual void updateTextBoxText(const std::string& text);
+    virtual bool isKeyboardVisible();
+    virtual LoginInformation getLoginInformation();
+    virtual void setLoginInformation(const LoginInformation& info);
+    virtual void clearSessionIDAndRefreshToken();
+    virtual void statsTrackData(const std::string& event, const std::string& data);
+    virtual void updateStatsUserData(const std::string& a, const std::string& b);
+
+    // Listeners are not owned; equal priorities are told in registration order.
+    void addListener(Listener* listener, float priority);
+    void removeListener(Listener* listener);
+    void _fireAppSuspended();
+
+    void loadImage(ImageData& image, const std::string& name, bool flag);
+    TextureData loadTexture(const std::string& name, bool flag);
+    void createUserInput(int id);
+    int getPreloadingHTMLLength();
+
+    const std::multimap<float, Listener*>& getListeners() const { return listeners; }
+
+    static AppPlatform* _singleton;
+    static int TEXTURE_MAX_LEVEL;
+    static float ANISOTROPIC_MAX_LEVEL;
+    static const std::string preloadingHTML;
+
+    // Mip images beyond this level are never looked for.
+    static constexpr int MAX_MIP_LEVEL = 12;
+
+protected:
+    bool keyboardVisible = false;
+    std::multimap<float, Listener*> listeners;
+};

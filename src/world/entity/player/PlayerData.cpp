@@ -1,0 +1,44 @@
+#include "world/entity/player/PlayerData.h"
+
+#include <cmath>
+
+#include "world/entity/player/Player.h"
+
+namespace {
+// Written so that a value that is not a number ends at the lower bound.
+float clampAbove(float v, float low, float high) {
+    if (v > high) return high;
+    if (!(v > low)) return low;
+    return v;
+}
+
+float calmMotion(float v) { return std::isfinite(v) && std::fabs(v) <= 10.0f ? v : 0.0f; }
+
+float boundedRotation(float v) {
+    if (std::isnan(v)) return 0.0f;
+    if (v > 100000.0f) return 100000.0f;
+    if (v <= -100000.0f) return -100000.0f;
+    return v;
+}
+}  // namespace
+
+void PlayerData::loadPlayer(Player* player) const {
+    if (player == nullptr) return;
+    player->setPos(0, 0, 0);
+    const float px = clampAbove(x, 4.0f, 252.0f);
+    const float py = clampAbove(y, 4.0f, 126.0f);
+    const float pz = clampAbove(z, 4.0f, 252.0f);
+    player->xo = player->xOld = px;
+    player->yo = player->yOld = py;
+    player->zo = player->zOld = pz;
+    player->xd = calmMotion(xd);
+    player->yd = calmMotion(yd);
+    player->zd = calmMotion(zd);
+    player->yRot = player->yRotO = boundedRotation(yRot);
+    player->xRot = player->xRotO = boundedRotation(xRot);
+    player->fallDistance = fallDistance;
+    player->onFire = onFire;
+    player->airSupply = airSupply;
+    player->onGround = onGround;
+    player->setPos(px, py, pz);
+}
