@@ -143,12 +143,17 @@ TEST(SoundSampleTest, StereoClickIsTheSameInBothChannels) {
 }
 
 TEST(SoundSampleTest, VariantsOfOneSoundDiffer) {
-    for (const auto& [sound, variants] : REGISTRATION) {
+    for (int r = 0; r < SoundEngine::REGISTRATION_COUNT; ++r) {
+        const SoundEngine::Registration& reg = SoundEngine::REGISTRATIONS[r];
+        std::vector<std::string> variants;
+        for (const char* v : reg.variants) {
+            if (v != nullptr) variants.emplace_back(v);
+        }
         for (std::size_t a = 0; a < variants.size(); ++a) {
             for (std::size_t c = a + 1; c < variants.size(); ++c) {
                 const SoundSampleBlock* x = find(variants[a]);
                 const SoundSampleBlock* y = find(variants[c]);
-                ASSERT_TRUE(x && y) << sound;
+                ASSERT_TRUE(x && y) << reg.name;
                 std::size_t n = std::min(x->size, y->size);
                 EXPECT_NE(std::memcmp(x->block + 16, y->block + 16, n - 16), 0)
                     << variants[a] << " and " << variants[c] << " are identical";
