@@ -1,0 +1,3 @@
+#include "ImageSet.h"
+
+void ImageSet::writeAll(AssetWriter& out) { (void)out; }
