@@ -58,6 +58,12 @@ void AtlasBuilder::alias(const std::string& name, const std::string& existing) {
     placed_.insert(placed_.end(), copies.begin(), copies.end());
 }
 
+Image AtlasBuilder::picture(const std::string& name, int set) const {
+    for (const Placed& p : placed_)
+        if (p.name == name && p.set == set) return image_.region(p.x, p.y, p.w, p.h);
+    return Image(kCell, kCell);
+}
+
 std::string AtlasBuilder::metaJson() const {
     const double w = image_.width();
     const double h = image_.height();

@@ -34,6 +34,8 @@ public:
     const Image& image() const { return image_; }
     Image& image() { return image_; }
     const std::vector<Placed>& placed() const { return placed_; }
+    // The picture of one set of an entry (empty if there is none).
+    Image picture(const std::string& name, int set = 0) const;
     // The JSON array the game's texture atlas reads.
     std::string metaJson() const;
 

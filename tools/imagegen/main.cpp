@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     out.text("images/terrain.meta", terrain.metaJson());
     out.png("images/items-opaque.png", items.image());
     out.text("images/items.meta", items.metaJson());
-    ImageSet::writeAll(out);
+    ImageSet::writeAll(out, terrain, items);
     if (argc == 4) {
         AssetWriter preview(".");
         preview.png(argv[3], PreviewSheet::compose(terrain.image(), items.image()));
