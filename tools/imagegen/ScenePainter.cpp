@@ -115,13 +115,21 @@ Rgba scene(double x, double up, double z) {
     // Far blue ridge, then near green hills with a dirt base.
     const double far = hillHeight(3401, azimuth, 96, 0.04, 0.16);
     const double near = hillHeight(3402, azimuth, 64, -0.04, 0.14);
+    if (up < -0.02) {
+        // Fields of grass blocks on the ground plane, fading into haze.
+        const double gx = x / -up * 4.0;
+        const double gz = z / -up * 4.0;
+        const ValueNoise n(3403);
+        const double f = n.smooth(std::floor(gx) / 3.0, std::floor(gz) / 3.0, 0);
+        const Rgba field = f > 0.62 ? c(0x3e8a26) : (f > 0.3 ? c(0x5aa83a) : c(0x6ab846));
+        const bool edge = (gx - std::floor(gx)) < 0.06 || (gz - std::floor(gz)) < 0.06;
+        const Rgba ground = edge ? field.scaled(0.9) : field;
+        return ground.mixed(c(0x9ab8a8), std::clamp(0.3 - (-up) * 0.6, 0.0, 0.5));
+    }
     if (elevation < near) {
         const double below = near - elevation;
-        if (below < 0.02) return c(0x6ab83a);
-        if (below < 0.05) return c(0x4e9a2a);
-        const ValueNoise n(3403);
-        const double g = n.hash(static_cast<int>(azimuth * 200), static_cast<int>(elevation * 200));
-        return (g > 0.5 ? c(0x7a583a) : c(0x6a4a30)).mixed(c(0x3a2a1e), std::clamp(below * 1.5, 0.0, 0.8));
+        if (below < 0.015) return c(0x6ab83a);
+        return c(0x4e9a2a).mixed(c(0x9ab8a8), 0.2);
     }
     if (elevation < far) return c(0x7a9ab8).mixed(sky, 0.25);
     return sky;
@@ -275,10 +283,13 @@ void paintings(Image& img) {
         const double d = std::hypot(x - 15.5, y - 12.0) / 20.0;
         return c(0x3a2a1a).mixed(c(0x0e0a08), std::clamp(d * 1.5, 0.0, 1.0));
     });
-    img.fillRect(12, 16, 8, 14, c(0xf0e8d0));
-    img.fillRect(12, 16, 2, 14, c(0xfffaf0));
-    img.fillRect(15, 14, 2, 2, c(0x2a2a2a));
-    for (int k = 0; k < 8; ++k) img.fillRect(16 - (k < 4 ? k / 2 : (8 - k) / 2), 6 + k, 1 + (k < 4 ? k : 8 - k), 1, k > 4 ? c(0xffa030) : c(0xffe080));
+    img.fillRect(12, 144, 8, 14, c(0xf0e8d0));
+    img.fillRect(12, 144, 2, 14, c(0xfffaf0));
+    img.fillRect(15, 142, 2, 2, c(0x2a2a2a));
+    for (int k = 0; k < 8; ++k) {
+        const int half = k < 4 ? k / 2 : (8 - k) / 2;
+        img.fillRect(16 - half, 134 + k, 1 + 2 * half, 1, k > 4 ? c(0xffa030) : c(0xffe080));
+    }
     // Bust: stone statue of a block on a plinth.
     paintRect(img, 32, 128, 32, 32, [](int, int y) { return y < 24 ? c(0x4a3a5a) : c(0x6a5a7a); });
     img.overlay(Shapes::isoCube(NaturePainter::stone(), NaturePainter::stone(), NaturePainter::stone(), 18), 39, 132);
