@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/AssetImage.h"
+
+namespace {
+struct Area {
+    int x, y, w, h;
+};
+
+// Pixel rectangle of set `set` of a terrain entry, read from the meta file.
+Area terrainCell(const std::string& name, int set) {
+    const std::string text = AssetImage::readFile(AssetImage::assetRoot() + "/images/terrain.meta");
+    Json::Value root;
+    std::istringstream in(text);
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &root, &errors)) return Area{0, 0, 0, 0};
+    for (const Json::Value& e : root) {
+        if (e["name"].asString() != name) continue;
+        const Json::Value& uv = set == 0 ? e["uv"] : e["additonal_textures"][set - 1];
+        return Area{static_cast<int>(std::lround(uv[0].asDouble() * 256)), static_cast<int>(std::lround(uv[1].asDouble() * 256)),
+                    16, 16};
+    }
+    return Area{0, 0, 0, 0};
+}
+
+int countWhere(const AssetImage& img, const Area& a, bool (*pred)(const uint8_t*)) {
+    int n = 0;
+    for (int y = a.y; y < a.y + a.h; ++y)
+        for (int x = a.x; x < a.x + a.w; ++x) n += pred(img.at(x, y));
+    return n;
+}
+
+bool opaque(const uint8_t* p) { return p[3] == 255; }
+bool clear(const uint8_t* p) { return p[3] == 0; }
+bool partialAlpha(const uint8_t* p) { return p[3] != 0 && p[3] != 255; }
+bool coloured(const uint8_t* p) { return p[3] != 0 && (p[0] != p[1] || p[1] != p[2]); }
+bool blackRgb(const uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
+bool white(const uint8_t* p) { return p[0] == 255 && p[1] == 255 && p[2] == 255; }
+}  // namespace
+
+TEST(ImagePixelRules, TintedTerrainCellsAreGreyAndPreColouredOnesAreNot) {
+    const AssetImage terrain = AssetImage::load("images/terrain-atlas.tga");
+    ASSERT_TRUE(terrain.ok());
+    struct Row {
+        std::string name;
+        int set;
+        bool grey;
+    };
+    const std::vector<Row> rows = {
+        {"grass", 0, true},        {"grass", 1, false},       {"grass", 3, false},     {"tallgrass", 0, true},
+        {"tallgrass", 2, true},    {"tallgrass", 1, false},   {"leaves", 0, true},     {"leaves", 3, true},
+        {"leaves", 4, false},      {"leaves", 7, false},      {"leaves_opaque", 0, true}, {"leaves_opaque", 3, true},
+        {"pumpkin_stem", 0, true}, {"pumpkin_stem", 1, true}, {"melon_stem", 0, true}, {"melon_stem", 1, true},
+        {"tallgrass", 3, false},   {"tallgrass", 4, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name + " set " + std::to_string(r.set));
+        const Area a = terrainCell(r.name, r.set);
+        ASSERT_EQ(a.w, 16);
+        const int colouredPixels = countWhere(terrain, a, coloured);
+        if (r.grey) {
+            EXPECT_EQ(colouredPixels, 0);
+        } else {
+            EXPECT_GT(colouredPixels, 20);
+        }
+    }
+}
+
+TEST(ImagePixelRules, AlphaIsBinaryWhereTheGameAlphaTests) {
+    const AssetImage terrain = AssetImage::load("images/terrain-atlas.tga");
+    const AssetImage items = AssetImage::load("images/items-opaque.png");
+    const AssetImage particles = AssetImage::load("images/particles.png");
+    const AssetImage fire = AssetImage::load("images/fire_atlas.png");
+    ASSERT_TRUE(terrain.ok() && items.ok() && particles.ok() && fire.ok());
+    EXPECT_EQ(countWhere(items, {0, 0, 256, 256}, partialAlpha), 0);
+    EXPECT_EQ(countWhere(particles, {0, 0, 256, 256}, partialAlpha), 0);
+    EXPECT_EQ(countWhere(fire, {0, 0, 16, 512}, partialAlpha), 0);
+    // Cut-out tiles: binary alpha and some see-through pixels.
+    for (const char* name : {"sapling", "tallgrass", "flower_dandelion", "flower_rose_blue", "mushroom_red", "torch_on",
+                             "ladder", "rail_normal", "rail_normal_turned", "rail_golden_powered", "web", "iron_bars",
+                             "glass", "glass_pane_top", "reeds", "wheat_stage_x", "leaves", "trapdoor"}) {
+        SCOPED_TRACE(name);
+        const Area a = terrainCell(name, 0);
+        EXPECT_EQ(countWhere(terrain, a, partialAlpha), 0);
+        EXPECT_GT(countWhere(terrain, a, clear), 0);
+    }
+    // Solid blocks and the crack stages are fully opaque.
+    for (const char* name : {"stone", "dirt", "cobblestone", "planks", "log", "sand", "destroy_stage_x", "bookshelf"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(countWhere(terrain, terrainCell(name, 0), opaque), 256);
+    }
+}
+
+TEST(ImagePixelRules, TorchStickSitsWhereTheThreeDimensionalTorchSamplesIt) {
+    const AssetImage terrain = AssetImage::load("images/terrain-atlas.tga");
+    const Area a = terrainCell("torch_on", 0);
+    ASSERT_EQ(a.w, 16);
+    // Columns 7-8 from row 6 to the bottom are the stick and glowing head.
+    EXPECT_EQ(countWhere(terrain, {a.x + 7, a.y + 6, 2, 10}, opaque), 20);
+    EXPECT_EQ(countWhere(terrain, {a.x, a.y + 6, 7, 10}, opaque), 0);
+    EXPECT_EQ(countWhere(terrain, {a.x + 9, a.y + 6, 7, 10}, opaque), 0);
+}
+
+TEST(ImagePixelRules, CrackStagesGrowOnWhite) {
+    const AssetImage terrain = AssetImage::load("images/terrain-atlas.tga");
+    int previous = 0;
+    for (int stage = 0; stage < 10; ++stage) {
+        SCOPED_TRACE(stage);
+        const Area a = terrainCell("destroy_stage_x", stage);
+        const int dark = 256 - countWhere(terrain, a, white);
+        EXPECT_GT(dark, previous);
+        EXPECT_LT(dark, 200);
+        previous = dark;
+    }
+}
+
+TEST(ImagePixelRules, CrosshairCellIsWhiteCrossOnBlack) {
+    const AssetImage icons = AssetImage::load("images/gui/icons.png");
+    ASSERT_TRUE(icons.ok());
+    const int whites = countWhere(icons, {0, 0, 16, 16}, white);
+    EXPECT_GT(whites, 8);
+    EXPECT_EQ(whites + countWhere(icons, {0, 0, 16, 16}, blackRgb), 256);
+}
+
+TEST(ImagePixelRules, ReservedAndOpaqueAreasHoldTheirPictures) {
+    struct Row {
+        std::string file;
+        Area area;
+        enum { kOpaque, kClear, kSomething } want;
+    };
+    const std::vector<Row> rows = {
+        // Mob skins are drawn unblended: every used face is opaque.
+        {"images/mob/char.png", {8, 0, 16, 8}, Row::kOpaque},
+        {"images/mob/char.png", {0, 8, 32, 8}, Row::kOpaque},
+        {"images/mob/char.png", {16, 20, 24, 12}, Row::kOpaque},
+        {"images/mob/char.png", {40, 20, 16, 12}, Row::kOpaque},
+        {"images/mob/char.png", {0, 20, 16, 12}, Row::kOpaque},
+        {"images/mob/zombie.png", {8, 8, 8, 8}, Row::kOpaque},
+        {"images/mob/cow.png", {18, 14, 44, 18}, Row::kOpaque},
+        {"images/mob/pig.png", {28, 16, 36, 16}, Row::kOpaque},
+        {"images/mob/sheep_5.png", {28, 46, 28, 16}, Row::kOpaque},
+        {"images/mob/sheep_5.png", {6, 38, 6, 6}, Row::kOpaque},
+        {"images/item/chest/normal.png", {0, 33, 56, 10}, Row::kOpaque},
+        {"images/item/sign.png", {2, 2, 24, 12}, Row::kOpaque},
+        // Layers drawn with blending or the alpha test keep everything else clear.
+        {"images/mob/spider_eyes.png", {0, 0, 40, 32}, Row::kClear},
+        {"images/mob/spider_eyes.png", {48, 0, 16, 32}, Row::kClear},
+        {"images/mob/spider_eyes.png", {40, 12, 8, 8}, Row::kSomething},
+        {"images/mob/saddle.png", {0, 0, 28, 32}, Row::kClear},
+        {"images/mob/saddle.png", {54, 16, 10, 16}, Row::kSomething},
+        {"images/mob/skeleton.png", {20, 20, 8, 12}, Row::kSomething},
+        // Particle frame -1 wraps to cell 15: nothing may show there.
+        {"images/particles.png", {240, 0, 16, 16}, Row::kClear},
+        {"images/particles.png", {112, 0, 16, 16}, Row::kSomething},
+        {"images/particles.png", {0, 48, 16, 16}, Row::kSomething},
+        {"images/particles.png", {16, 48, 16, 16}, Row::kSomething},
+        // Item frame: a border with a see-through middle.
+        {"images/gui/itemframe.png", {10, 10, 195, 236}, Row::kClear},
+        {"images/gui/itemframe.png", {0, 0, 215, 3}, Row::kOpaque},
+        // Chat icons: rows 9-10 between the two keyboard icons stay empty.
+        {"images/gui/spritesheet.png", {36, 9, 13, 2}, Row::kClear},
+        {"images/gui/spritesheet.png", {0, 0, 16, 16}, Row::kOpaque},
+        {"images/gui/gui.png", {0, 46, 200, 60}, Row::kOpaque},
+        {"images/environment/sun.png", {0, 0, 32, 32}, Row::kOpaque},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file + " at " + std::to_string(r.area.x) + "," + std::to_string(r.area.y));
+        const AssetImage img = AssetImage::load(r.file);
+        ASSERT_TRUE(img.ok());
+        const int total = r.area.w * r.area.h;
+        switch (r.want) {
+            case Row::kOpaque: EXPECT_EQ(countWhere(img, r.area, opaque), total); break;
+            case Row::kClear: EXPECT_EQ(countWhere(img, r.area, clear), total); break;
+            case Row::kSomething: EXPECT_GT(countWhere(img, r.area, opaque), 0); break;
+        }
+    }
+}
+
+TEST(ImagePixelRules, SkeletonRibcageHasGaps) {
+    const AssetImage skeleton = AssetImage::load("images/mob/skeleton.png");
+    const Area front{20, 20, 8, 12};
+    EXPECT_GT(countWhere(skeleton, front, clear), 10);
+    EXPECT_GT(countWhere(skeleton, front, opaque), 10);
+}
+
+TEST(ImagePixelRules, HotbarCellsRepeatExactly) {
+    // The hotbar is drawn as a prefix of n cells plus the end cap.
+    const AssetImage gui = AssetImage::load("images/gui/gui.png");
+    ASSERT_TRUE(gui.ok());
+    for (int cell = 1; cell < 9; ++cell)
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(std::memcmp(gui.at(x, y), gui.at(cell * 20 + x, y), 4), 0) << "cell " << cell;
+}
+
+TEST(ImagePixelRules, PanoramaFacesMeetAtTheirEdges) {
+    std::vector<AssetImage> faces;
+    for (int i = 0; i < 6; ++i) faces.push_back(AssetImage::load("images/gui/background/panorama_" + std::to_string(i) + ".png"));
+    for (const AssetImage& f : faces) ASSERT_TRUE(f.ok());
+    // Face i's right column looks the same direction as face i+1's left one.
+    auto columnDifference = [&](int a, int xa, int b, int xb) {
+        double sum = 0;
+        for (int y = 0; y < 256; ++y)
+            for (int ch = 0; ch < 3; ++ch) sum += std::abs(faces[a].at(xa, y)[ch] - faces[b].at(xb, y)[ch]);
+        return sum / (256.0 * 3);
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(columnDifference(i, 255, (i + 1) % 4, 0), 12.0);
+        // A wrong turn would pair unrelated directions.
+        EXPECT_GT(columnDifference(i, 255, (i + 1) % 4, 255) + columnDifference(i, 0, (i + 1) % 4, 0), 1.0);
+    }
+}
+
+TEST(ImagePixelRules, PaintingBackEdgesCarryTheFrameColour) {
+    const AssetImage canvas = AssetImage::load("images/art/canvas.png");
+    ASSERT_TRUE(canvas.ok());
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(std::memcmp(canvas.at(192 + k, 0), canvas.at(192, 0), 4), 0);
+        EXPECT_EQ(std::memcmp(canvas.at(192, k), canvas.at(192, 0), 4), 0);
+    }
+}
