@@ -198,18 +198,21 @@ void keyboard(Image& img, int x, int y, int w, int h) {
 void flame(Image& img, int x, int y, int size, bool lit) {
     // A flame outline (unlit) or a filled flame in orange and yellow, drawn
     // bottom-up so a partial copy from the bottom still reads as fire.
+    // Teardrop: a pointed tip at the top, a round belly at the bottom, with a
+    // lick to one side.
     const auto inside = [](double u, double v, double grow) {
-        const double w = (v + 1.0) * 0.5;  // 0 at the top, 1 at the bottom
-        const double width = std::sin(w * 2.9) * 0.75 * grow + 0.02;
-        const double wobble = std::sin(v * 6.0) * 0.08;
-        return v > -0.95 && v < 0.95 && std::fabs(u - wobble) < width;
+        const double t = (v + 1.0) * 0.5;  // 0 at the top, 1 at the bottom
+        double width = t < 0.62 ? 0.72 * std::pow(t / 0.62, 1.3) : 0.72 * std::sqrt(std::max(0.0, 1.0 - std::pow((t - 0.62) / 0.38, 2)));
+        width *= grow;
+        const double lick = 0.18 * std::sin(t * 7.0) * (1.0 - t);
+        return t > 0.02 && t < 0.98 && std::fabs(u - lick) < width;
     };
     for (int j = 0; j < size; ++j)
         for (int i = 0; i < size; ++i) {
             const double u = (i + 0.5) / size * 2 - 1;
             const double v = (j + 0.5) / size * 2 - 1;
             const bool outer = inside(u, v, 1.0);
-            const bool inner = inside(u, v + 0.15, 0.55);
+            const bool inner = inside(u, (v - 0.35) / 0.65, 0.6);
             if (!outer) continue;
             if (!lit) {
                 if (!inside(u, v, 0.8)) img.set(x + i, y + j, c(0x8a8a8a));
@@ -314,14 +317,16 @@ Image GuiPainter::spritesheet(const AtlasBuilder& terrain, const AtlasBuilder& i
     Shapes::bevelBox(img, 112, 0, 8, 67, c(0x7a7a7a), c(0xb0b0b0), c(0x4a4a4a), kBlack, 2);
     Shapes::bevelBox(img, 120, 0, 8, 67, c(0x4a4a4a), c(0x2a2a2a), c(0x6a6a6a), kBlack, 2);
     // Crafting tab icons.
-    Shapes::pasteScaled(img, terrain.picture("brick"), 0, 64, 2);
+    const Image brick = terrain.picture("brick");
+    img.overlay(Shapes::isoCube(brick, brick, brick, 32), 0, 64);
     Shapes::pasteScaled(img, items.picture("pickaxe", 2), 0, 96, 2);
     Shapes::pasteScaled(img, items.picture("bread"), 32, 64, 2);
     Image mixed(16, 16);
     mixed.overlay(items.picture("gold_ingot"), 0, 3);
     mixed.overlay(terrain.picture("flower_rose_blue"), 5, 0);
     Shapes::pasteScaled(img, mixed, 32, 96, 2);
-    Shapes::pasteScaled(img, terrain.picture("stonebrick"), 64, 96, 2);
+    const Image bricks = terrain.picture("stonebrick");
+    img.overlay(Shapes::isoCube(bricks, bricks, bricks, 32), 64, 96);
     // Blit-space pieces at twice their coordinates and size.
     signal(img, 384, 96, 1);
     signal(img, 384, 48, 2);

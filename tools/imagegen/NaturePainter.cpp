@@ -164,7 +164,7 @@ Image NaturePainter::ore(int kind) {
         {Rgba::hex(0x8e0a0a), Rgba::hex(0xd81c1c), Rgba::hex(0xff6a5a)},  // redstone
     };
     const int count = kind == 2 ? 6 : (kind == 4 ? 4 : 5);
-    PixelArt::clusters(img, 200 + kind, ramps[kind], count, 3, kind == 2 ? 6 : 5);
+    PixelArt::clusters(img, 200 + kind, ramps[kind], count, 2, kind == 2 ? 5 : 4);
     return img;
 }
 

@@ -1,6 +1,7 @@
 #include "PixelArt.h"
 
 #include <cmath>
+#include <string>
 
 #include "ValueNoise.h"
 
@@ -103,24 +104,37 @@ void PixelArt::rim(Image& image, int x, int y, int w, int h, double light, doubl
 }
 
 void PixelArt::clusters(Image& image, uint32_t seed, const Ramp& ramp, int count, int minSize, int maxSize) {
+    // Small hand-made lump shapes; larger sizes pick the larger shapes.
+    static const std::vector<std::vector<std::string>> shapes = {
+        {"##", "#."}, {"##", "##"}, {".#.", "###", ".#."}, {"##.", "###", ".#."}, {".##", "###", "##."},
+        {"###", "##.", ".#."}};
     const ValueNoise n(seed);
+    const Image host = image;
     for (int c = 0; c < count; ++c) {
-        // Spread clusters over a loose grid so they never pile up in one spot.
-        const int cx = static_cast<int>((c % 2) * 8 + n.hash(c, 1) * 7) + 1;
-        const int cy = static_cast<int>(((c / 2) % 3) * 5 + n.hash(c, 2) * 4) + 1;
-        const int size = minSize + static_cast<int>(n.hash(c, 3) * (maxSize - minSize + 1));
-        int x = cx;
-        int y = cy;
-        for (int k = 0; k < size; ++k) {
-            const bool edge = k == size - 1;
-            const Rgba colour = k == 0 ? ramp.back() : (edge ? ramp.front() : ramp[ramp.size() / 2]);
-            image.set(x & 15, y & 15, colour);
-            const int dir = static_cast<int>(n.hash(c * 31 + k, 4) * 4);
-            x += dir == 0 ? 1 : (dir == 1 ? -1 : 0);
-            y += dir == 2 ? 1 : (dir == 3 ? -1 : 0);
-            if (dir == 1 && k % 2 == 0) ++y;
-        }
-        // A dark rim under each cluster lifts it off the rock.
-        image.set((cx + 1) & 15, (cy + 1) & 15, image.at((cx + 1) & 15, (cy + 1) & 15).scaled(0.92));
+        // A loose 2 x 3 grid keeps clusters apart; jitter hides the grid.
+        const int gx = c % 2;
+        const int gy = (c / 2) % 3;
+        const int x0 = gx * 8 + static_cast<int>(n.hash(c, 1) * 5);
+        const int y0 = gy * 5 + static_cast<int>(n.hash(c, 2) * 3);
+        const int span = std::max(1, maxSize - minSize + 1);
+        const int size = minSize + static_cast<int>(n.hash(c, 3) * span);
+        const int pick = std::min(static_cast<int>(shapes.size()) - 1, (size - 2) + static_cast<int>(n.hash(c, 4) * 2));
+        const auto& shape = shapes[static_cast<size_t>(std::max(0, pick))];
+        auto inShape = [&shape](int i, int j) {
+            return j >= 0 && i >= 0 && j < static_cast<int>(shape.size()) && i < static_cast<int>(shape[j].size()) &&
+                   shape[j][i] == '#';
+        };
+        for (int j = 0; j < static_cast<int>(shape.size()); ++j)
+            for (int i = 0; i < static_cast<int>(shape[j].size()); ++i) {
+                if (!inShape(i, j)) continue;
+                const int x = (x0 + i) & 15;
+                const int y = (y0 + j) & 15;
+                const bool lit = !inShape(i - 1, j) && !inShape(i, j - 1);
+                const bool shaded = !inShape(i + 1, j) && !inShape(i, j + 1);
+                image.set(x, y, lit ? ramp.back() : (shaded ? ramp.front() : ramp[ramp.size() / 2]));
+                // A dark rim below and right of the lump lifts it off the rock.
+                if (!inShape(i + 1, j + 1) && !inShape(i, j + 1))
+                    image.set(x, (y + 1) & 15, host.at(x, (y + 1) & 15).scaled(0.75));
+            }
     }
 }

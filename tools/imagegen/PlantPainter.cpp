@@ -167,8 +167,8 @@ Image PlantPainter::wheat(int stage) {
     const Rgba young = Rgba::hex(0x3a8a1e);
     const Rgba ripe = Rgba::hex(0xc8a82e);
     const Rgba stalk = young.mixed(Rgba::hex(0xa89030), stage / 7.0);
-    static const int columns[] = {1, 3, 6, 8, 11, 13, 15};
-    for (int i = 0; i < 7; ++i) {
+    static const int columns[] = {0, 2, 3, 5, 7, 8, 10, 12, 13, 15};
+    for (int i = 0; i < 10; ++i) {
         const int height = std::max(2, static_cast<int>(std::lround((6 + PixelArt::grain(900, i, 0) * 9) * grow)));
         const double lean = (PixelArt::grain(901, i, 0) - 0.5) * 2.0;
         blade(img, columns[i], height, lean, stalk.scaled(0.8), stalk);
@@ -239,31 +239,27 @@ Image PlantPainter::stemGrey(bool bent) {
 }
 
 Image PlantPainter::rootCrop(int kind, int stage) {
+    static const std::vector<std::vector<std::string>> tufts = {
+        {".....", "..l..", ".lsl.", "..s.."},
+        {".l...", ".ll.l", "..sll", ".lsl.", "..s..", "..s.."},
+        {"l...l", ".l.ll", ".lls.", "ll.sl", "..sll", ".lsl.", "l.s..", "..s..", "..s.."},
+        {".l.l.", "l.l.l", "ll.ll", ".l.ll", ".lls.", "ll.sl", "..sll", ".lsl.", "l.s..", "..s..", "..s.."}};
+    static const Rgba leaves[3] = {Rgba::hex(0x5ab82a), Rgba::hex(0x3e8a26), Rgba::hex(0x3e8a26)};
+    static const Rgba stems[3] = {Rgba::hex(0x3a7a1e), Rgba::hex(0x2e6a1a), Rgba::hex(0xa8203a)};
+    static const Rgba roots[3] = {Rgba::hex(0xf07a14), Rgba::hex(0xc8a050), Rgba::hex(0xa81e3a)};
     Image img(T, T);
-    static const Rgba leafColours[3][2] = {{Rgba::hex(0x3e8a1e), Rgba::hex(0x5aae2a)},
-                                           {Rgba::hex(0x3a7a22), Rgba::hex(0x56a034)},
-                                           {Rgba::hex(0x3a7a22), Rgba::hex(0x9a2a3a)}};
-    const Rgba leaf = leafColours[kind][0];
-    const Rgba leafLight = leafColours[kind][1];
-    static const int columns[] = {2, 6, 10, 14};
-    const int height = 3 + stage * 2;
-    for (int i = 0; i < 4; ++i) {
-        const int x = columns[i];
-        // A tuft: a centre stalk and leaves spreading from it.
-        for (int k = 0; k < height; ++k) {
-            const int y = 15 - k;
-            img.set(x, y, kind == 2 && k < height / 2 ? leafLight : leaf);
-            if (k > 1 && k % 2 == 0) {
-                img.set(x - 1, y - 1, leafLight);
-                img.set(x + 1, y, leafLight);
-            }
-        }
+    const auto& tuft = tufts[static_cast<size_t>(stage)];
+    for (int plant = 0; plant < 3; ++plant) {
+        const int x0 = plant * 5 + (plant == 2 ? 1 : 0);
+        // Neighbouring plants differ a little in height.
+        const int drop = (plant == 1) ? 1 : 0;
+        const int y0 = T - static_cast<int>(tuft.size()) + drop;
+        Sprite::stamp(img, x0, y0, tuft, {{'l', leaves[kind]}, {'s', stems[kind]}});
         if (stage == 3) {
-            const Rgba root = kind == 0 ? Rgba::hex(0xf07a14) : (kind == 1 ? Rgba::hex(0xc8a050) : Rgba::hex(0xa81e3a));
-            img.set(x, 15, root);
-            img.set(x - 1, 15, root.scaled(0.85));
-            img.set(x, 14, root);
-            if (kind != 0) img.set(x + 1, 15, root.scaled(0.85));
+            img.set(x0 + 2, 15, roots[kind]);
+            img.set(x0 + 1, 15, roots[kind].scaled(0.85));
+            img.set(x0 + 3, 15, roots[kind].scaled(0.85));
+            img.set(x0 + 2, 14, roots[kind].scaled(1.15));
         }
     }
     return img;
