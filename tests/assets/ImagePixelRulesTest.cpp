@@ -229,3 +229,41 @@ TEST(ImagePixelRules, PaintingBackEdgesCarryTheFrameColour) {
         EXPECT_EQ(std::memcmp(canvas.at(192, k), canvas.at(192, 0), 4), 0);
     }
 }
+
+TEST(ImagePixelRules, SkyPicturesSuitTheirBlending) {
+    // Clouds are an on/off mask covering roughly a third of the sky.
+    const AssetImage clouds = AssetImage::load("images/environment/clouds.png");
+    ASSERT_TRUE(clouds.ok());
+    const Area all{0, 0, 256, 256};
+    const int cloud = countWhere(clouds, all, opaque);
+    EXPECT_EQ(cloud + countWhere(clouds, all, clear), 256 * 256);
+    EXPECT_GT(cloud, 256 * 256 * 25 / 100);
+    EXPECT_LT(cloud, 256 * 256 * 45 / 100);
+    // Sun and moon are added to the sky: their backgrounds must be black.
+    const AssetImage sun = AssetImage::load("images/environment/sun.png");
+    const AssetImage moon = AssetImage::load("images/environment/moon_phases.png");
+    ASSERT_TRUE(sun.ok() && moon.ok());
+    EXPECT_TRUE(blackRgb(sun.at(0, 0)) && blackRgb(sun.at(31, 31)));
+    EXPECT_GT(sun.at(16, 16)[0], 200);
+    auto lit = [&](int phase) {
+        int n = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) n += moon.at((phase % 4) * 32 + x, (phase / 4) * 32 + y)[0] > 128;
+        return n;
+    };
+    // Full at phase 0, new at phase 4, halves at 2 and 6, and symmetric waning and waxing.
+    EXPECT_GT(lit(0), 150);
+    EXPECT_EQ(lit(4), 0);
+    for (int p = 1; p < 4; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_LT(lit(p), lit(p - 1));
+        EXPECT_NEAR(lit(p), lit(8 - p), lit(0) / 10);
+    }
+    EXPECT_TRUE(blackRgb(moon.at(0, 0)));
+    // The vignette darkens towards the corners only.
+    const AssetImage vignette = AssetImage::load("images/misc/vignette.png");
+    ASSERT_TRUE(vignette.ok());
+    EXPECT_EQ(vignette.at(128, 128)[0], 0);
+    EXPECT_GT(vignette.at(0, 0)[0], 150);
+    EXPECT_EQ(countWhere(vignette, all, opaque), 256 * 256);
+}

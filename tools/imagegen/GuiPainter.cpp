@@ -183,7 +183,7 @@ Image GuiPainter::icons() {
 }
 
 namespace {
-// Pieces of the 512 x 512 sprite sheet.
+// Pictures of the 512 x 512 sprite sheet.
 void ninePatchPanel(Image& img) {
     Shapes::bevelBox(img, 0, 0, 16, 16, c(0x5a5a5a), c(0x8c8c8c), c(0x2e2e2e), kBlack, 3);
 }
@@ -259,7 +259,7 @@ Image GuiPainter::spritesheet(const AtlasBuilder& terrain, const AtlasBuilder& i
     img.frameRect(0, 20, 8, 8, c(0xb0b0b0));
     img.fillRect(1, 21, 6, 6, c(0x2a2a2a));
     img.fillRect(1, 21, 6, 1, c(0x141414));
-    // Pressed (sunken) and normal (raised) button or tab pieces.
+    // Pressed (sunken) and normal (raised) button or tab corners.
     Shapes::bevelBox(img, 0, 32, 8, 8, c(0x3a3a3a), c(0x222222), c(0x5a5a5a), kBlack);
     Shapes::bevelBox(img, 8, 32, 8, 8, c(0x7a7a7a), c(0xb0b0b0), c(0x4a4a4a), kBlack);
     // Crafting list cells, plain and selected.
@@ -327,7 +327,7 @@ Image GuiPainter::spritesheet(const AtlasBuilder& terrain, const AtlasBuilder& i
     Shapes::pasteScaled(img, mixed, 32, 96, 2);
     const Image bricks = terrain.picture("stonebrick");
     img.overlay(Shapes::isoCube(bricks, bricks, bricks, 32), 64, 96);
-    // Blit-space pieces at twice their coordinates and size.
+    // Blit-space pictures at twice their coordinates and size.
     signal(img, 384, 96, 1);
     signal(img, 384, 48, 2);
     signal(img, 384, 0, 3);

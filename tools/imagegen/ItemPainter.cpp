@@ -114,7 +114,7 @@ Image ItemPainter::armour(const std::string& kind, int tier) {
 Image ItemPainter::armourSlot(int slot) {
     static const char* kinds[4] = {"helmet", "chestplate", "leggings", "boots"};
     const Image shape = Sprite::fromMask(armourMasks().at(kinds[slot]), materialPalette(toolMaterial(2)));
-    // A light grey outline of the piece on transparent, as an empty-slot hint.
+    // A light grey outline of the armour on transparent, as an empty-slot hint.
     Image out(16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
