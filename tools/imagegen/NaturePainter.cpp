@@ -1,5 +1,6 @@
 #include "NaturePainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "PixelArt.h"
@@ -37,10 +38,12 @@ Image pebbles(uint32_t seed, int count, const Ramp& ramp, Rgba gapColour, double
                 img.set(x, y, gapColour);
                 continue;
             }
-            const double base = PixelArt::grain(seed, c.index, 3);
+            const double base = 0.38 + PixelArt::grain(seed, c.index, 3) * 0.45;
             // Light from the upper left: pixels up-left of the centre are brighter.
-            const double shade = -(c.dx + c.dy) * 0.05;
-            const double t = base * 0.75 + shade + (PixelArt::grain(seed + 1, x, y) - 0.5) * 0.2 + 0.1;
+            const double shade = std::clamp(-(c.dx + c.dy) * 0.035, -0.25, 0.25);
+            // Pixels next to a gap are in shadow on the lower right side.
+            const double rim = c.gap < gapWidth + 0.7 ? -0.12 : 0.0;
+            const double t = base + shade + rim + (PixelArt::grain(seed + 1, x, y) - 0.5) * 0.18;
             img.set(x, y, PixelArt::pick(ramp, t));
         }
     return img;
@@ -90,7 +93,7 @@ Image NaturePainter::dirt() {
 Image NaturePainter::cobblestone(bool mossy) {
     const Ramp ramp = {Rgba::hex(0x5a5a5a), Rgba::hex(0x6d6d6d), Rgba::hex(0x7e7e7e), Rgba::hex(0x909090),
                        Rgba::hex(0xa3a3a3)};
-    Image img = pebbles(51, 9, ramp, Rgba::hex(0x3f3f3f), 1.1);
+    Image img = pebbles(51, 10, ramp, Rgba::hex(0x505050), 0.7);
     if (mossy) {
         const Ramp moss = {Rgba::hex(0x3f5f2a), Rgba::hex(0x4f7334), Rgba::hex(0x5f8a3c)};
         for (int y = 0; y < T; ++y)
@@ -106,7 +109,7 @@ Image NaturePainter::cobblestone(bool mossy) {
 Image NaturePainter::bedrock() {
     const Ramp ramp = {Rgba::hex(0x1f1f1f), Rgba::hex(0x333333), Rgba::hex(0x4d4d4d), Rgba::hex(0x6a6a6a),
                        Rgba::hex(0x8a8a8a)};
-    Image img = pebbles(61, 7, ramp, Rgba::hex(0x141414), 0.9);
+    Image img = pebbles(61, 8, ramp, Rgba::hex(0x141414), 0.8);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x)
             if (PixelArt::grain(63, x, y) > 0.85) img.set(x, y, img.at(x, y).scaled(0.6));
@@ -150,7 +153,7 @@ Image NaturePainter::sand() {
 Image NaturePainter::gravel() {
     const Ramp ramp = {Rgba::hex(0x5c5553), Rgba::hex(0x6f6765), Rgba::hex(0x857c79), Rgba::hex(0x9a918d),
                        Rgba::hex(0xb0a8a3)};
-    return pebbles(101, 16, ramp, Rgba::hex(0x4a4341), 0.8);
+    return pebbles(101, 18, ramp, Rgba::hex(0x554e4b), 0.55);
 }
 
 Image NaturePainter::ore(int kind) {
