@@ -67,7 +67,11 @@ Image wordMark(int scale) {
             const int lx = x % scale;
             const int ly = y % scale;
             // Grass on the upper edge of each letter stroke, stone below.
-            Rgba p = (my == 0 || !mask.at(mx, my - 1).a) && ly < scale / 3 ? grass.wrapped(x, y) : stone.wrapped(x, y);
+            // Texels stay a quarter of a letter pixel whatever the scale.
+            const int tx = x * 4 / scale;
+            const int ty = y * 4 / scale;
+            Rgba p = (my == 0 || !mask.at(mx, my - 1).a) && ly < scale / 3 ? grass.wrapped(tx, ty)
+                                                                            : stone.wrapped(tx, ty).scaled(1.2);
             const bool openLeft = !mask.at(mx - 1, my).a && lx == 0;
             const bool openTop = !mask.at(mx, my - 1).a && ly == 0;
             const bool openRight = !mask.at(mx + 1, my).a && lx == scale - 1;
