@@ -267,3 +267,114 @@ TEST(ImagePixelRules, SkyPicturesSuitTheirBlending) {
     EXPECT_GT(vignette.at(0, 0)[0], 150);
     EXPECT_EQ(countWhere(vignette, all, opaque), 256 * 256);
 }
+
+namespace {
+struct Mean {
+    double r = 0, g = 0, b = 0;
+    double luma() const { return (r * 299 + g * 587 + b * 114) / 1000; }
+};
+
+// Mean colour of the opaque pixels; with `inner` only of those whose four
+// neighbours are opaque too, which skips a sprite's dark rim.
+Mean meanColour(const AssetImage& img, const Area& a, bool inner = false) {
+    Mean m;
+    int n = 0;
+    auto solid = [&](int x, int y) {
+        return x >= a.x && y >= a.y && x < a.x + a.w && y < a.y + a.h && img.at(x, y)[3] != 0;
+    };
+    for (int y = a.y; y < a.y + a.h; ++y)
+        for (int x = a.x; x < a.x + a.w; ++x) {
+            const uint8_t* p = img.at(x, y);
+            if (p[3] == 0) continue;
+            if (inner && !(solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1))) continue;
+            m.r += p[0];
+            m.g += p[1];
+            m.b += p[2];
+            ++n;
+        }
+    if (n > 0) {
+        m.r /= n;
+        m.g /= n;
+        m.b /= n;
+    }
+    return m;
+}
+
+// Pixel rectangle of an items-atlas entry set.
+Area itemCell(const std::string& name, int set) {
+    const std::string text = AssetImage::readFile(AssetImage::assetRoot() + "/images/items.meta");
+    Json::Value root;
+    std::istringstream in(text);
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &root, &errors)) return Area{0, 0, 0, 0};
+    for (const Json::Value& e : root) {
+        if (e["name"].asString() != name) continue;
+        const Json::Value& uv = set == 0 ? e["uv"] : e["additonal_textures"][set - 1];
+        return Area{static_cast<int>(std::lround(uv[0].asDouble() * 256)), static_cast<int>(std::lround(uv[1].asDouble() * 256)),
+                    16, 16};
+    }
+    return Area{0, 0, 0, 0};
+}
+}  // namespace
+
+TEST(ImagePixelRules, VariantSetsFollowTheDataOrder) {
+    const AssetImage terrain = AssetImage::load("images/terrain-atlas.tga");
+    const AssetImage items = AssetImage::load("images/items-opaque.png");
+    ASSERT_TRUE(terrain.ok() && items.ok());
+    enum Look { kWhite, kBlack, kRed, kYellow, kCyan, kBlue, kGreen, kOrange };
+    auto looks = [](const Mean& m, Look look) {
+        switch (look) {
+            case kWhite: return m.luma() > 190;
+            case kBlack: return m.luma() < 50;
+            case kRed: return m.r > m.g + 40 && m.r > m.b + 40;
+            case kYellow: return m.r > m.b + 60 && m.g > m.b + 40;
+            case kCyan: return m.b > m.r + 40 && m.g > m.r + 40;
+            case kBlue: return m.b > m.r + 40 && m.b > m.g + 20;
+            case kGreen: return m.g > m.r + 15 && m.g > m.b + 15;
+            case kOrange: return m.r > m.g + 30 && m.g > m.b + 20;
+        }
+        return false;
+    };
+    struct Row {
+        bool terrainAtlas;
+        std::string name;
+        int set;
+        Look look;
+    };
+    const std::vector<Row> rows = {
+        {true, "wool", 0, kWhite},         {true, "wool", 1, kOrange},        {true, "wool", 4, kYellow},
+        {true, "wool", 11, kBlue},         {true, "wool", 13, kGreen},        {true, "wool", 14, kRed},
+        {true, "wool", 15, kBlack},        {true, "grass", 3, kGreen},        {true, "still_lava", 0, kOrange},
+        {true, "still_water", 0, kBlue},   {true, "lapis_block", 0, kBlue},   {true, "gold_block", 0, kYellow},
+        {true, "diamond_block", 0, kCyan}, {true, "coal_block", 0, kBlack},   {true, "snow", 0, kWhite},
+        {false, "dye_powder", 0, kBlack},  {false, "dye_powder", 1, kRed},    {false, "dye_powder", 2, kGreen},
+        {false, "dye_powder", 4, kBlue},   {false, "dye_powder", 11, kYellow}, {false, "dye_powder", 14, kOrange},
+        {false, "dye_powder", 15, kWhite}, {false, "helmet", 3, kYellow},     {false, "helmet", 4, kCyan},
+        {false, "sword", 4, kCyan},        {false, "pickaxe", 3, kYellow},    {false, "chestplate", 3, kYellow},
+        {false, "apple", 0, kRed},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name + " set " + std::to_string(r.set));
+        const Area a = r.terrainAtlas ? terrainCell(r.name, r.set) : itemCell(r.name, r.set);
+        ASSERT_EQ(a.w, 16);
+        Mean m = meanColour(r.terrainAtlas ? terrain : items, a, !r.terrainAtlas);
+        if (!r.terrainAtlas && (r.name == "helmet" || r.name == "sword" || r.name == "pickaxe" || r.name == "chestplate")) {
+            // Tools and armour have handles and dark rims: judge the brightest third.
+            Mean bright;
+            int n = 0;
+            for (int y = a.y; y < a.y + 16; ++y)
+                for (int x = a.x; x < a.x + 16; ++x) {
+                    const uint8_t* p = items.at(x, y);
+                    if (p[3] == 0 || (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000 < 140) continue;
+                    bright.r += p[0];
+                    bright.g += p[1];
+                    bright.b += p[2];
+                    ++n;
+                }
+            ASSERT_GT(n, 0);
+            m = Mean{bright.r / n, bright.g / n, bright.b / n};
+        }
+        EXPECT_TRUE(looks(m, r.look)) << "mean " << m.r << "," << m.g << "," << m.b;
+    }
+}
