@@ -378,3 +378,34 @@ TEST(ImagePixelRules, VariantSetsFollowTheDataOrder) {
         EXPECT_TRUE(looks(m, r.look)) << "mean " << m.r << "," << m.g << "," << m.b;
     }
 }
+
+TEST(ImagePixelRules, PartialShapesShowSolidPixelsWhereTheySample) {
+    const AssetImage terrain = AssetImage::load("images/terrain-atlas.tga");
+    ASSERT_TRUE(terrain.ok());
+    struct Row {
+        std::string name;
+        int set;
+        Area inCell;
+        bool opaqueWanted;
+    };
+    const std::vector<Row> rows = {
+        // Bed sides show rows 7-15 (height 0.5625), drawn without the alpha test.
+        {"bed", 1, {0, 7, 16, 9}, true},      {"bed", 2, {0, 7, 16, 9}, true},
+        {"bed", 4, {0, 7, 16, 9}, true},      {"bed", 5, {0, 7, 16, 9}, true},
+        // Cake sides: inset one texel, lower half.
+        {"cake_side", 0, {1, 8, 14, 8}, true}, {"cake_inner", 0, {1, 8, 14, 8}, true},
+        // Slabs, farmland and top snow show the lower rows of full tiles.
+        {"stone_slab", 1, {0, 0, 16, 16}, true}, {"farmland", 0, {0, 0, 16, 16}, true},
+        {"snow", 0, {0, 14, 16, 2}, true},
+        // Glass: a frame around a clear pane.
+        {"glass", 0, {2, 2, 12, 12}, false},
+        {"glass", 0, {0, 0, 16, 1}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name + " set " + std::to_string(r.set));
+        const Area cell = terrainCell(r.name, r.set);
+        ASSERT_EQ(cell.w, 16);
+        const Area a{cell.x + r.inCell.x, cell.y + r.inCell.y, r.inCell.w, r.inCell.h};
+        EXPECT_EQ(countWhere(terrain, a, r.opaqueWanted ? opaque : clear), a.w * a.h);
+    }
+}

@@ -147,13 +147,14 @@ Image BlockPainter::bed(int part) {
             for (int x = 0; x < T; ++x) img.set(x, 15, redDark);
         }
     } else {
-        // Sides show rows 7-15: blanket, frame, legs.
-        for (int y = 7; y < T; ++y)
+        // Sides show rows 7-15: blanket, frame, then legs with shadow between
+        // them (opaque: the bed is drawn without the alpha test).
+        for (int y = 0; y < T; ++y)
             for (int x = 0; x < T; ++x) {
                 Rgba c;
                 if (y <= 9) c = y == 7 ? redLight : red;
                 else if (y <= 12) c = wood.at(x, y);
-                else c = Rgba{};
+                else c = Rgba::hex(0x2a1e12);
                 img.set(x, y, c);
             }
         if (head && kind == 2) {
@@ -166,8 +167,6 @@ Image BlockPainter::bed(int part) {
         for (int y = 13; y < T; ++y)
             for (int x : {0, 1, 2, 13, 14, 15}) img.set(x, y, wood.at(x, y).scaled(0.8));
         for (int x = 0; x < T; ++x) img.set(x, 12, wood.at(x, 12).scaled(0.75));
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < T; ++x) img.set(x, y, Rgba{});
     }
     return img;
 }
@@ -182,11 +181,10 @@ Image BlockPainter::glass() {
         img.set(i, 15, frameShade);
         img.set(15, i, frameShade);
     }
-    // Glints in the pane.
-    for (int i = 0; i < 3; ++i) img.set(3 + i, 5 - i, Rgba::hex(0xf2fbfd));
-    for (int i = 0; i < 2; ++i) img.set(4 + i, 7 - i, Rgba::hex(0xf2fbfd));
-    img.set(11, 12, Rgba::hex(0xf2fbfd));
-    img.set(12, 11, Rgba::hex(0xf2fbfd));
+    // Glints on the frame corners; the pane itself stays clear.
+    img.set(1, 0, Rgba::hex(0xffffff));
+    img.set(0, 1, Rgba::hex(0xffffff));
+    img.set(2, 0, Rgba::hex(0xffffff));
     return img;
 }
 
@@ -708,10 +706,6 @@ Image BlockPainter::cake(int face) {
                 // Drips of icing over the side.
                 for (int x = 1; x < 15; ++x)
                     if (PixelArt::grain(834, x, 0) > 0.55) img.set(x, 10, icingShade);
-                for (int y = 0; y < T; ++y) {
-                    img.set(0, y, Rgba{});
-                    img.set(15, y, Rgba{});
-                }
             }
             break;
         default: break;
