@@ -50,14 +50,6 @@ void AtlasBuilder::addAt(const std::string& name, int x, int y, const Image& pic
     placed_.push_back(Placed{name, 0, x, y});
 }
 
-void AtlasBuilder::alias(const std::string& name, const std::string& existing) {
-    order_.push_back(name);
-    std::vector<Placed> copies;
-    for (const Placed& p : placed_)
-        if (p.name == existing) copies.push_back(Placed{name, p.set, p.x, p.y, p.w, p.h});
-    placed_.insert(placed_.end(), copies.begin(), copies.end());
-}
-
 Image AtlasBuilder::picture(const std::string& name, int set) const {
     for (const Placed& p : placed_)
         if (p.name == name && p.set == set) return image_.region(p.x, p.y, p.w, p.h);

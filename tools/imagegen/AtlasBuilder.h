@@ -28,8 +28,6 @@ public:
     void add(const std::string& name, const std::vector<Image>& pictures);
     // Adds a one-picture entry at a fixed place (inside a reserved area).
     void addAt(const std::string& name, int x, int y, const Image& picture);
-    // Adds an entry that points at rectangles already placed for another.
-    void alias(const std::string& name, const std::string& existing);
 
     const Image& image() const { return image_; }
     Image& image() { return image_; }

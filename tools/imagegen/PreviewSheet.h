@@ -1,11 +1,12 @@
 #pragma once
 
+#include "AtlasBuilder.h"
 #include "Image.h"
 
-// The contact sheet for people: both atlases enlarged on a checkerboard with
-// a grid between the cells, so every tile and icon can be judged at a glance.
+// The contact sheet for people: both atlases enlarged, cell by cell on a
+// checkerboard, each cell labelled with its entry name and set number.
 class PreviewSheet {
 public:
     static constexpr int kScale = 4;
-    static Image compose(const Image& terrain, const Image& items);
+    static Image compose(const AtlasBuilder& terrain, const AtlasBuilder& items);
 };

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     ImageSet::writeAll(out, terrain, items);
     if (argc == 4) {
         AssetWriter preview(".");
-        preview.png(argv[3], PreviewSheet::compose(terrain.image(), items.image()));
+        preview.png(argv[3], PreviewSheet::compose(terrain, items));
         if (!preview.ok()) return 1;
     }
     return out.ok() ? 0 : 1;
