@@ -29,22 +29,27 @@ Image speckledStone(uint32_t seed) {
 }
 
 Image pebbles(uint32_t seed, int count, const Ramp& ramp, Rgba gapColour, double gapWidth) {
+    // Each stone gets one of the middle tones, a lit upper-left rim and a
+    // shaded lower-right rim; the gaps between stones are mortar.
     const auto cells = PixelArt::cells(seed, count);
+    auto stoneAt = [&](int x, int y) {
+        const PixelArt::Cell& c = cells[static_cast<size_t>(y & 15) * T + (x & 15)];
+        return c.gap < gapWidth ? -1 : c.index;
+    };
+    const int last = static_cast<int>(ramp.size()) - 1;
     Image img(T, T);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            const PixelArt::Cell& c = cells[static_cast<size_t>(y) * T + x];
-            if (c.gap < gapWidth) {
+            const int stone = stoneAt(x, y);
+            if (stone < 0) {
                 img.set(x, y, gapColour);
                 continue;
             }
-            const double base = 0.38 + PixelArt::grain(seed, c.index, 3) * 0.45;
-            // Light from the upper left: pixels up-left of the centre are brighter.
-            const double shade = std::clamp(-(c.dx + c.dy) * 0.035, -0.25, 0.25);
-            // Pixels next to a gap are in shadow on the lower right side.
-            const double rim = c.gap < gapWidth + 0.7 ? -0.12 : 0.0;
-            const double t = base + shade + rim + (PixelArt::grain(seed + 1, x, y) - 0.5) * 0.18;
-            img.set(x, y, PixelArt::pick(ramp, t));
+            int tone = 1 + static_cast<int>(PixelArt::grain(seed, stone, 3) * (last - 1));
+            if (stoneAt(x - 1, y) != stone || stoneAt(x, y - 1) != stone) tone = std::min(last, tone + 1);
+            else if (stoneAt(x + 1, y) != stone || stoneAt(x, y + 1) != stone) tone = std::max(0, tone - 1);
+            else if (PixelArt::grain(seed + 1, x, y) > 0.85) tone = std::max(0, tone - 1);
+            img.set(x, y, ramp[static_cast<size_t>(tone)]);
         }
     return img;
 }
@@ -93,7 +98,7 @@ Image NaturePainter::dirt() {
 Image NaturePainter::cobblestone(bool mossy) {
     const Ramp ramp = {Rgba::hex(0x5a5a5a), Rgba::hex(0x6d6d6d), Rgba::hex(0x7e7e7e), Rgba::hex(0x909090),
                        Rgba::hex(0xa3a3a3)};
-    Image img = pebbles(51, 10, ramp, Rgba::hex(0x505050), 0.7);
+    Image img = pebbles(51, 10, ramp, Rgba::hex(0x4a4a4a), 0.6);
     if (mossy) {
         const Ramp moss = {Rgba::hex(0x3f5f2a), Rgba::hex(0x4f7334), Rgba::hex(0x5f8a3c)};
         for (int y = 0; y < T; ++y)
@@ -262,21 +267,28 @@ Image NaturePainter::logEnd(int kind) {
 }
 
 Image NaturePainter::leaves(int kind, bool holes) {
-    // Grey clumps: bright leaf tops, darker undersides; the game tints them.
-    const Ramp ramp = {Rgba::grey(72), Rgba::grey(104), Rgba::grey(134), Rgba::grey(160), Rgba::grey(190)};
-    const auto cells = PixelArt::cells(400 + kind, 14);
+    // Grey leaf clutter: small bright leaf tips over darker depths, with gaps
+    // in the darkest spots. The game tints the grey per tree kind.
+    const Ramp ramp = {Rgba::grey(78), Rgba::grey(108), Rgba::grey(138), Rgba::grey(164), Rgba::grey(196)};
     Image img(T, T);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            const PixelArt::Cell& c = cells[static_cast<size_t>(y) * T + x];
-            const double t = 0.55 - (c.dx + c.dy) * 0.09 + (PixelArt::grain(401 + kind, x, y) - 0.5) * 0.45;
-            img.set(x, y, PixelArt::pick(ramp, t));
-            if (c.gap < 0.5) img.set(x, y, ramp.front());
+            const double f = PixelArt::field(400 + kind, x, y, 8, 1);
+            const double g = PixelArt::grain(401 + kind, x, y);
+            const double t = f * 0.5 + g * 0.5;
+            if (t < 0.26) {
+                img.set(x, y, holes ? Rgba{} : Rgba::grey(52));
+                continue;
+            }
+            img.set(x, y, PixelArt::pick(ramp, (t - 0.26) / 0.6));
         }
+    // Leaf tips: a bright pixel with a shaded one below-right.
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x)
-            if (PixelArt::grain(405 + kind, x, y) > 0.8 && img.at(x, y).luma() < 110)
-                img.set(x, y, holes ? Rgba{} : Rgba::grey(48));
+            if (PixelArt::grain(405 + kind, x, y) > 0.9 && img.at(x, y).a) {
+                img.set(x, y, ramp.back());
+                if (img.at((x + 1) & 15, (y + 1) & 15).a) img.set((x + 1) & 15, (y + 1) & 15, ramp[1]);
+            }
     return img;
 }
 
