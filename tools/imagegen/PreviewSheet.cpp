@@ -27,7 +27,7 @@ void drawAtlas(Image& sheet, const AtlasBuilder& atlas, int ox, int oy) {
         std::string label = p.name;
         std::string set(1, ':');
         set += std::to_string(p.set);
-        const size_t room = kPitchX / TinyFont::kAdvance - set.size();
+        const size_t room = (kPitchX - 4) / TinyFont::kAdvance - set.size();
         if (label.size() > room) label = label.substr(0, room);
         TinyFont::draw(sheet, ox + (p.x / 16) * kPitchX, oy + (p.y / 16) * kPitchY + kCellPixels + 3, label + set,
                        Rgba::grey(230));
