@@ -383,8 +383,7 @@ Image BlockPainter::craftingTable(int face) {
 
 Image BlockPainter::furnace(int face) {
     const Ramp ramp = {Rgba::hex(0x5c5c5c), Rgba::hex(0x6a6a6a), Rgba::hex(0x787878), Rgba::hex(0x868686)};
-    Image img = masonry(780, ramp, Rgba::hex(0x4a4a4a), 16, 16);
-    img = PixelArt::noise(780, ramp, 4, 0.6);
+    Image img = PixelArt::noise(780, ramp, 4, 0.6);
     PixelArt::rim(img, 0, 0, T, T, 1.25, 0.7);
     if (face == 3) {
         img.frameRect(3, 3, 10, 10, Rgba::hex(0x555555));

@@ -106,10 +106,3 @@ Image Image::flippedX() const {
         for (int x = 0; x < width_; ++x) out.set(width_ - 1 - x, y, at(x, y));
     return out;
 }
-
-Image Image::rotated90() const {
-    Image out(height_, width_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) out.set(height_ - 1 - y, x, at(x, y));
-    return out;
-}

@@ -32,7 +32,6 @@ public:
     Image region(int x, int y, int w, int h) const;
     Image scaledNearest(int factor) const;
     Image flippedX() const;
-    Image rotated90() const;
     const std::vector<Rgba>& pixels() const { return pixels_; }
 
 private:

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "ItemMasks.h"
+#include "ItemMask.h"
 #include "Sprite.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ItemMasks.h"
+#include "ItemMask.h"
 
 namespace {
 Rgba c(uint32_t rgb) { return Rgba::hex(rgb); }
