@@ -148,7 +148,8 @@ Image EffectPainter::watch() {
                 Rgba p = day ? c(0x6ab8f0) : c(0x1a2250);
                 if (std::hypot(rx, ry + 4.0) < 1.8) p = c(0xfff060);   // sun
                 if (std::hypot(rx, ry - 4.0) < 1.6) p = c(0xe8e8f0);   // moon
-                if (y >= 9) p = p.scaled(0.55);  // the lower half is hidden behind the case
+                if (y >= 9) p = (x + y) % 5 == 0 ? c(0xd8b030) : c(0xb89020);  // the case hides the lower half
+                if (y == 8) p = c(0x8a6a10);
                 img.set(ox + x, oy + y, p);
             }
         img.set(ox + 7, oy + 1, c(0x2a2a2a));
