@@ -18,13 +18,22 @@ const Rgba kGrassTint = Rgba::hex(0x87CD49);
 
 // Stone with light and dark speckles, the host rock of every ore.
 Image speckledStone(uint32_t seed) {
-    Image img = PixelArt::noise(seed, kStone, 4, 0.55);
+    // Mostly fine grain over a faint large-scale wash, so the tile does not
+    // show a pattern when repeated; a few short dark streaks give it grit.
+    Image img(T, T);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
-            const double g = PixelArt::grain(seed + 7, x, y);
-            if (g > 0.94) img.set(x, y, Rgba::hex(0x9e9e9e));
-            else if (g < 0.05) img.set(x, y, Rgba::hex(0x5f5f5f));
+            const double f = PixelArt::field(seed, x, y, 8, 2) - 0.5;
+            const double g = PixelArt::grain(seed, x, y) - 0.5;
+            img.set(x, y, PixelArt::pick(kStone, 0.5 + f * 0.8 + g * 0.75));
         }
+    for (int i = 0; i < 5; ++i) {
+        const int x = static_cast<int>(PixelArt::grain(seed + 3, i, 0) * 16);
+        const int y = static_cast<int>(PixelArt::grain(seed + 4, i, 0) * 16);
+        const int len = 2 + static_cast<int>(PixelArt::grain(seed + 5, i, 0) * 2);
+        for (int k = 0; k < len; ++k) img.set((x + k) & 15, y, Rgba::hex(0x646464));
+        img.set(x, (y + 15) & 15, Rgba::hex(0x959595));
+    }
     return img;
 }
 
@@ -85,7 +94,7 @@ Image NaturePainter::grassSide(bool snowy) {
 }
 
 Image NaturePainter::dirt() {
-    Image img = PixelArt::noise(41, kDirt, 4, 0.8);
+    Image img = PixelArt::noise(41, kDirt, 8, 1.1);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x) {
             const double g = PixelArt::grain(43, x, y);
@@ -148,7 +157,7 @@ Image NaturePainter::lava(bool flowing) {
 Image NaturePainter::sand() {
     const Ramp ramp = {Rgba::hex(0xcbbd86), Rgba::hex(0xd6c892), Rgba::hex(0xdfd39d), Rgba::hex(0xe7dca8),
                        Rgba::hex(0xefe6b6)};
-    Image img = PixelArt::noise(91, ramp, 4, 1.2);
+    Image img = PixelArt::noise(91, ramp, 8, 1.3);
     for (int y = 0; y < T; ++y)
         for (int x = 0; x < T; ++x)
             if (PixelArt::grain(93, x, y) > 0.95) img.set(x, y, Rgba::hex(0xb9a873));
@@ -171,8 +180,8 @@ Image NaturePainter::ore(int kind) {
         {Rgba::hex(0x1e9e9a), Rgba::hex(0x4fe0d8), Rgba::hex(0xc6fff8)},  // diamond
         {Rgba::hex(0x8e0a0a), Rgba::hex(0xd81c1c), Rgba::hex(0xff6a5a)},  // redstone
     };
-    const int count = kind == 2 ? 6 : (kind == 4 ? 4 : 5);
-    PixelArt::clusters(img, 200 + kind, ramps[kind], count, 2, kind == 2 ? 5 : 4);
+    const int count = kind == 4 ? 4 : 5;
+    PixelArt::clusters(img, 200 + kind, ramps[kind], count, 3, kind == 2 ? 7 : 6);
     return img;
 }
 
@@ -197,7 +206,7 @@ WoodLook wood(int kind) {
                     {Rgba::hex(0xa0713c), Rgba::hex(0xb07e46), Rgba::hex(0xbf8b50)},
                     Rgba::hex(0x86592b)};
         default:  // oak
-            return {{Rgba::hex(0x4a3923), Rgba::hex(0x5c472b), Rgba::hex(0x6d5534)},
+            return {{Rgba::hex(0x584429), Rgba::hex(0x6a5333), Rgba::hex(0x7c623c)},
                     {Rgba::hex(0x9c7c4a), Rgba::hex(0xac8a54), Rgba::hex(0xba975e)},
                     Rgba::hex(0x7f6138)};
     }

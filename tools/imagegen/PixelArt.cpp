@@ -107,7 +107,7 @@ void PixelArt::clusters(Image& image, uint32_t seed, const Ramp& ramp, int count
     // Small hand-made lump shapes; larger sizes pick the larger shapes.
     static const std::vector<std::vector<std::string>> shapes = {
         {"##", "#."}, {"##", "##"}, {".#.", "###", ".#."}, {"##.", "###", ".#."}, {".##", "###", "##."},
-        {"###", "##.", ".#."}};
+        {"###", "##.", ".#."}, {".##.", "####", ".##."}, {"###.", "####", ".###"}};
     const ValueNoise n(seed);
     const Image host = image;
     for (int c = 0; c < count; ++c) {
