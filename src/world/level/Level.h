@@ -117,15 +117,32 @@ public:
     bool isSkyLit(int x, int y, int z);
     bool canSeeSky(int x, int y, int z);
     int getHeightmap(int x, int z);
+    int getLightDepth(int x, int z);
+    void setBrightness(const LightLayer& layer, int x, int y, int z, int value);
     void updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1,
                      bool join);
     void updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1);
+    void updateLightIfOtherThan(const LightLayer& layer, int x, int y, int z, int expected);
     void lightColumnChanged(int x, int z, int y0, int y1);
+    // Runs up to MAX_LIGHT_RUNS queued boxes, newest first; true when some
+    // remain for the next call.
     bool updateLights();
     void setUpdateLights(bool on) { updateLightsEnabled = on; }
+    int getLightsToUpdate() const { return (int)lightUpdates.size(); }
     int getSkyDarken(float partialTick);
     bool updateSkyBrightness();
+    void updateSkyDarken();
     bool isDay() const { return skyDarken < 4; }
+    // A box the engine could not settle (queue overflow, too large, nested
+    // too deep): logged, and its chunks are relit by the next updateLights.
+    void lightBoxDropped(const LightUpdate& box, const char* why);
+    int getChunksToRelight() const { return (int)chunksToRelight.size(); }
+
+    static constexpr int MAX_LIGHT_RUNS = 499;
+    static constexpr size_t MAX_LIGHT_QUEUE = 1000000;
+    static constexpr int MAX_LIGHT_NESTING = 50;
+    // Nesting of updateLight calls across every level of the process.
+    static int lightQueueDepth;
 
     // Entities and tile entities
     bool addEntity(Entity* e);
@@ -182,8 +199,10 @@ public:
     int lastTimeSync = 0;
     std::set<_TickPtr*> temporaryPointers;
     std::vector<Entity*> entitiesToDelete;
+    std::set<ChunkPos> chunksToRelight;
 
 private:
+    void queueRelights();
     // The chunk holding a tile column, or null when the level has no chunk
     // source at all.
     LevelChunk* chunkFor(int x, int z);

@@ -26,6 +26,8 @@ enum : int {
     TOPSNOW = 78,
     BEDROCK = 95,
     CHEST = 54,
+    TORCH = 50,    // gives light 14
+    TICKER = 202,  // a recording tile that takes random ticks
     RECORDER = 200,
     NO_TILE = 201, // an id without a tile object
 };

@@ -44,6 +44,8 @@ public:
         slab->setLightBlock(0);
         Tile::stoneSlabHalf = slab;
         Tile::farmland = add(std::make_unique<Tile>(FARMLAND, Material::dirt));
+        add(std::make_unique<NoBoxTile>(TORCH, Material::decoration))->setLightEmission(0.9375f);
+        add(std::make_unique<RecordingTile>(TICKER, Material::stone, log))->setTicking(true);
     }
     ~TestTiles() {
         owned.clear();
