@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,10 +12,12 @@
 #include "math/HitResult.h"
 #include "math/Random.h"
 #include "math/Vec3.h"
+#include "util/Color4.h"
 #include "world/level/AdventureSettings.h"
 #include "world/level/LevelSource.h"
 #include "world/level/LightUpdate.h"
 #include "world/level/PRInfo.h"
+#include "world/level/ScheduledTickKey.h"
 #include "world/level/TickNextTickData.h"
 #include "world/level/storage/LevelData.h"
 
@@ -22,12 +25,13 @@ class BiomeSource;
 class ChunkSource;
 class Dimension;
 class Entity;
-class IRakNetInstance;
+class LevelBroadcaster;
 class LevelChunk;
 class LevelListener;
 class LevelSettings;
 class LevelStorage;
 class LightLayer;
+class Mob;
 class Player;
 class TileEntity;
 class _TickPtr;
@@ -46,6 +50,12 @@ class _TickPtr;
 class Level : public LevelSource {
 public:
     static constexpr int MAX_Y = 127;
+    static constexpr int DAY_LENGTH = 19200;
+    static constexpr int NIGHT_START = 12000;
+    // The clock runs modulo eight days.
+    static constexpr int TIME_WRAP = 8 * DAY_LENGTH;
+    static constexpr size_t MAX_PENDING_TICKS = 100;
+    static constexpr int RANDOM_TICKS_PER_CHUNK = 20;
 
     // The level takes `dimension` (null: the default one) and keeps
     // `storage`, which the caller frees after the level.
@@ -71,6 +81,33 @@ public:
     virtual void updateSleepingPlayerList();
     virtual ChunkSource* createChunkSource();
     virtual void tickTiles();
+
+    // Time and ticks
+    int getTime() const;
+    // Stores the time wrapped into [0, TIME_WRAP), also from a file or a peer.
+    void setTime(int t);
+    static int normaliseTime(long long t);
+    void setNightMode(bool on) { nightMode = on; }
+    bool isNightMode() const { return nightMode; }
+    void setDayCycleActive(bool active);
+    void _syncTime(int time);
+    void animateTick(int x, int y, int z);
+    // Schedules every liquid of a chunk read back from storage.
+    void rescheduleTicks(LevelChunk* chunk);
+    int getPendingTickCount() const { return (int)tickNextTickSet.size(); }
+
+    // Time of day for rendering
+    float getTimeOfDay(float partialTick);
+    float getSunAngle(float partialTick);
+    Color4 getSkyColor(int x, int z, float partialTick);
+    Color4 getSkyColor(Entity* e, float partialTick);
+    Color4 getCloudColor(float partialTick);
+    float getStarBrightness(float partialTick);
+    Color4 getSunriseColor(float partialTick);
+    Color4 getFogColor(float partialTick);
+    Vec3 getSunlightDirection(float partialTick);
+    float getSunIntensity(float partialTick, Mob* mob, float minimum);
+    int getMoonPhase();
 
     // Chunks (cx, cz in chunk coordinates; x, z in tiles)
     LevelChunk* getChunk(int cx, int cz);
@@ -155,6 +192,10 @@ public:
     void removeTileEntity(int x, int y, int z);
     void tileEntityChanged(int x, int y, int z, TileEntity* te);
 
+    // Columns and faces
+    int getTopTile(int x, int z);
+    int getTopTileY(int x, int z);
+
     // Collision and rays
     std::vector<AABB>& getCubes(const Entity* except, const AABB& box, float* thickness);
     std::vector<AABB> getTileCubes(const AABB& box);
@@ -175,7 +216,9 @@ public:
     std::vector<Player*> players;
     int skyDarken = 0;
     std::unique_ptr<Dimension> dimension;
-    IRakNetInstance* rakNetInstance = nullptr;
+    LevelBroadcaster* rakNetInstance = nullptr; // not owned; null: nobody to tell
+    // One spawning pass of the host; replaceable so a world can run without mobs.
+    std::function<int(Level*, bool, bool)> mobSpawner;
     Random random;
     std::vector<LevelListener*> listeners;
     std::unique_ptr<ChunkSource> chunkSource;
@@ -187,6 +230,7 @@ public:
     int addend = 1013904223;
     std::vector<Entity*> entityQueryResult;
     std::set<TickNextTickData> tickNextTickSet;
+    std::set<ScheduledTickKey> scheduledTickKeys; // what tickNextTickSet holds
     std::set<ChunkPos> chunksToPoll;
     std::vector<LightUpdate> lightUpdates;
     std::map<int, Entity*> dirtyEntityData;
@@ -201,8 +245,18 @@ public:
     std::vector<Entity*> entitiesToDelete;
     std::set<ChunkPos> chunksToRelight;
 
+    // Counts the host's ticks between spawning passes, shared by every level.
+    static int spawnTickCounter;
+
 private:
     void queueRelights();
+    void tickMobSpawner();
+    void tickClock();
+    void sendDirtyEntityData();
+    void broadcastTime(int time);
+    void scheduleTick(int x, int y, int z, int tileId, int due);
+    // The stop time while the day cycle is stopped, else the world time.
+    int visibleTime() const;
     // The chunk holding a tile column, or null when the level has no chunk
     // source at all.
     LevelChunk* chunkFor(int x, int z);
