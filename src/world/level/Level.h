@@ -183,14 +183,45 @@ public:
 
     // Entities and tile entities
     bool addEntity(Entity* e);
+    // Out of play now; unlinked by the next tickEntities, deleted after it.
     void removeEntity(Entity* e);
+    void removePlayer(Player* p);
     void entityAdded(Entity* e);
     void entityRemoved(Entity* e);
+    void tick(Entity* e) { tick(e, true); }
+    void tick(Entity* e, bool actual);
+    void tickEntities();
     Entity* getEntity(int id);
+    Mob* getMob(int id);
+    std::vector<Entity*>& getAllEntities() { return entities; }
+    // A level-owned buffer that the next call overwrites.
+    std::vector<Entity*>* getEntities(Entity* except, const AABB& box);
+    void getEntitiesOfClass(int baseType, const AABB& box, std::vector<Entity*>& out);
+    void getEntitiesOfType(int typeId, const AABB& box, std::vector<Entity*>& out);
+    int countInstanceOfBaseType(int baseType);
+    int countInstanceOfType(int typeId);
+    // maxDist below 0: any distance.
+    Player* getNearestPlayer(Entity* e, float maxDist);
+    Player* getNearestPlayer(float x, float y, float z, float maxDist);
+    Player* getPlayer(const std::string& name);
+    std::string getPlayerNames();
+    bool isUnobstructed(const AABB& box);
+    void registerTemporaryPointer(_TickPtr* p);
+    void unregisterTemporaryPointer(_TickPtr* p);
+    void tickTemporaryPointers();
+    void dispatchEntityData(Entity* e);
+    void broadcastEntityEvent(Entity* e, signed char event);
     TileEntity* getTileEntity(int x, int y, int z);
     void setTileEntity(int x, int y, int z, TileEntity* te);
     void removeTileEntity(int x, int y, int z);
     void tileEntityChanged(int x, int y, int z, TileEntity* te);
+
+    // Storage
+    void loadPlayer(Player* player, bool addToLevel);
+    void loadEntities();
+    void savePlayers();
+    void saveGame();
+    void saveLevelData();
 
     // Columns and faces
     int getTopTile(int x, int z);
@@ -261,6 +292,14 @@ private:
     // source at all.
     LevelChunk* chunkFor(int x, int z);
     void tellTileChanged(int x, int y, int z);
+    void updateEntitySection(Entity* e);
+    void saveLevelDataPeriodically();
+    void deleteUnlinkedEntities();
+    void tickEntityList();
+    void unlinkEntity(Entity* e);
+    void tickPendingPlayerRemovals();
+    void tickTileEntities();
+    void addPendingTileEntities();
     void addTileBoxes(int x0, int y0, int z0, int x1, int y1, int z1, const AABB& box,
                       float* thickness);
 };
