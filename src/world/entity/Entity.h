@@ -24,6 +24,11 @@ public:
     virtual int getCreatureBaseType() const { return 0; }
 
     virtual void remove() { removed = true; }
+    // The next move is slowed and the fall forgotten (the entity is in a web).
+    virtual void makeStuckInWeb() {
+        isStuckInWeb = true;
+        fallDistance = 0;
+    }
     bool isAlive() const { return !removed; }
 
     float x = 0, y = 0, z = 0;
@@ -36,6 +41,7 @@ public:
     int onFire = 0;
     int airSupply = 0;
     bool onGround = false;
+    bool isStuckInWeb = false;
     int entityId;
     float heightOffset = 0;
 

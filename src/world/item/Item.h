@@ -18,9 +18,20 @@ public:
     virtual std::string getDescriptionId() const { return descriptionId; }
     virtual std::string getDescriptionId(const ItemInstance* stack) const;
     Item* setDescriptionId(const std::string& name);
+    // The creative tab (1..4) and the crafting-screen category mask.
+    Item* setCategory(int creative, int crafting);
 
     static const std::string ICON_DESCRIPTION_PREFIX;
 
+    // Items that tiles drop or name; null until the item registry fills them.
+    static Item* door_wood;
+    static Item* door_iron;
+    static Item* sign;
+    static Item* bed;
+    static Item* string;
+
     const int id;
     std::string descriptionId;
+    int creativeCategory = 0;
+    int craftingMask = -1;
 };

@@ -665,3 +665,71 @@ float Level::getSeenPercent(const Vec3& centre, const AABB& box) {
     }
     return (float)hits / (float)count;
 }
+
+// ---- what tiles ask of their surroundings ----
+
+bool Level::isTopSolidBlocking(int x, int y, int z) {
+    // Above the world the empty cell is asked, which carries nothing.
+    Tile* tile = tileOf(getTile(x, y, z));
+    if (tile == nullptr) return false;
+    if (tile->material->isSolidBlocking() && tile->isCubeShaped()) return true;
+    const int data = getData(x, y, z);
+    switch (tile->getTileType()) {
+    case 1: return (data & 4) == 4; // upside-down stairs
+    case 2: return (data & 8) == 8; // upper slabs
+    case 3: return true;
+    case 4: return (data & 7) == 7; // a full layer of top snow
+    default: return false;
+    }
+}
+
+bool Level::getTileObstructsChests(int x, int y, int z) {
+    Tile* tile = tileOf(getTile(x, y, z));
+    if (tile == nullptr) return false;
+    if (tile->isCubeShaped()) return true;
+    const bool halfSlab = (Tile::stoneSlabHalf != nullptr && tile == Tile::stoneSlabHalf) ||
+                          (Tile::woodSlabHalf != nullptr && tile == Tile::woodSlabHalf);
+    return halfSlab && (getData(x, y, z) & 8) == 0;
+}
+
+bool Level::getSignal(int x, int y, int z, int dir) {
+    if (isSolidBlockingTile(x, y, z)) return hasDirectSignal(x, y, z);
+    Tile* tile = tileOf(getTile(x, y, z));
+    return tile != nullptr && tile->getSignal(this, x, y, z, dir);
+}
+
+bool Level::getDirectSignal(int x, int y, int z, int dir) {
+    Tile* tile = tileOf(getTile(x, y, z));
+    return tile != nullptr && tile->getDirectSignal(this, x, y, z, dir);
+}
+
+bool Level::hasDirectSignal(int x, int y, int z) {
+    return getDirectSignal(x, y - 1, z, 0) || getDirectSignal(x, y + 1, z, 1) ||
+           getDirectSignal(x, y, z - 1, 2) || getDirectSignal(x, y, z + 1, 3) ||
+           getDirectSignal(x - 1, y, z, 4) || getDirectSignal(x + 1, y, z, 5);
+}
+
+bool Level::hasNeighborSignal(int x, int y, int z) {
+    return getSignal(x, y - 1, z, 0) || getSignal(x, y + 1, z, 1) || getSignal(x, y, z - 1, 2) ||
+           getSignal(x, y, z + 1, 3) || getSignal(x - 1, y, z, 4) || getSignal(x + 1, y, z, 5);
+}
+
+void Level::levelEvent(Player* source, int type, int x, int y, int z, int data) {
+    const size_t n = listeners.size();
+    for (size_t i = 0; i < n && i < listeners.size(); i++)
+        listeners[i]->levelEvent(source, type, x, y, z, data);
+}
+
+void Level::playSound(float x, float y, float z, const std::string& name, float volume,
+                      float pitch) {
+    const size_t n = listeners.size();
+    for (size_t i = 0; i < n && i < listeners.size(); i++)
+        listeners[i]->playSound(name, x, y, z, volume, pitch);
+}
+
+void Level::addParticle(ParticleType type, float x, float y, float z, float vx, float vy,
+                        float vz, int data) {
+    const size_t n = listeners.size();
+    for (size_t i = 0; i < n && i < listeners.size(); i++)
+        listeners[i]->addParticle(type, x, y, z, vx, vy, vz, data);
+}

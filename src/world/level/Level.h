@@ -14,6 +14,7 @@
 #include "world/level/AdventureSettings.h"
 #include "world/level/LevelSource.h"
 #include "world/level/LightUpdate.h"
+#include "world/level/ParticleType.h"
 #include "world/level/PRInfo.h"
 #include "world/level/TickNextTickData.h"
 #include "world/level/storage/LevelData.h"
@@ -107,9 +108,20 @@ public:
     void sendTileUpdated(int x, int y, int z);
     void setTileDirty(int x, int y, int z);
     void setTilesDirty(int x0, int y0, int z0, int x1, int y1, int z1);
+    void levelEvent(Player* source, int type, int x, int y, int z, int data);
+    void playSound(float x, float y, float z, const std::string& name, float volume, float pitch);
+    void addParticle(ParticleType type, float x, float y, float z, float vx, float vy, float vz,
+                     int data);
     void addListener(LevelListener* l);
     void removeListener(LevelListener* l);
 
+    // What tiles ask of their surroundings
+    bool isTopSolidBlocking(int x, int y, int z);
+    bool getTileObstructsChests(int x, int y, int z);
+    bool getSignal(int x, int y, int z, int dir);
+    bool getDirectSignal(int x, int y, int z, int dir);
+    bool hasDirectSignal(int x, int y, int z);
+    bool hasNeighborSignal(int x, int y, int z);
     // Light reads and the light engine's entry points
     int getBrightness(const LightLayer& layer, int x, int y, int z);
     int getRawBrightness(int x, int y, int z) { return getRawBrightness(x, y, z, true); }

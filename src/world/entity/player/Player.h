@@ -4,6 +4,10 @@
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
 
+#include <string>
+
+class ChestTileEntity;
+class FurnaceTileEntity;
 class Tile;
 
 // The player base, with what tiles, tile entities and the player records ask
@@ -24,6 +28,23 @@ public:
     // A tile entity went away; a menu open on it closes.
     virtual void tileEntityDestroyed(int runId);
 
+    // Shows a fixed text to this player.
+    virtual void displayClientMessage(const std::string& message);
+
+    // Sleeping. startSleepInBed answers 0 when the player lies down, 2 by
+    // day, 3 when the bed is too far, 4 when already asleep or dead.
+    bool isSleeping() const { return sleeping; }
+    virtual int startSleepInBed(int x, int y, int z);
+    virtual void stopSleepInBed(bool resetCounter, bool updateLevel, bool saveRespawn);
+
+    // Screens opened on this player's behalf; the base opens nothing.
+    virtual void startCrafting(int x, int y, int z, int size);
+    virtual void startStonecutting(int x, int y, int z);
+    virtual void openFurnace(FurnaceTileEntity* furnace);
+    virtual void openContainer(ChestTileEntity* chest);
+
     Abilities abilities;
+    bool sleeping = false;
+    int bedX = 0, bedY = 0, bedZ = 0;
     SimpleFoodData foodData;
 };
