@@ -3,6 +3,7 @@
 #include "math/AABB.h"
 
 class Level;
+class SynchedEntityData;
 
 // The entity base. It carries the fields that the foundation and the level
 // read (positions, rotations, motion, box, chunk membership); the entity
@@ -29,6 +30,8 @@ public:
         isStuckInWeb = true;
         fallDistance = 0;
     }
+    // The values peers mirror, or null for an entity that has none.
+    virtual SynchedEntityData* getEntityData() { return nullptr; }
     bool isAlive() const { return !removed; }
 
     float x = 0, y = 0, z = 0;

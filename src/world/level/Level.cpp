@@ -9,6 +9,7 @@
 #include "world/entity/player/Player.h"
 #include "world/level/LevelListener.h"
 #include "world/level/LightLayer.h"
+#include "world/level/MobSpawner.h"
 #include "world/level/biome/BiomeSource.h"
 #include "world/level/chunk/ChunkCache.h"
 #include "world/level/chunk/ChunkSource.h"
@@ -42,13 +43,14 @@ int nextCell(int floored, int current, int target, bool crossed) {
 
 Level::Level(LevelStorage* storage, const std::string& name, const LevelSettings& settings,
              bool clientSide, int generatorVersion, Dimension* dim)
-    : isClientSide(clientSide), random(1), levelStorage(storage) {
+    : isClientSide(clientSide), mobSpawner(&MobSpawner::tick), random(1), levelStorage(storage) {
     std::unique_ptr<LevelData> stored =
         levelStorage != nullptr ? levelStorage->prepareLevel(this) : nullptr;
     isNew = stored == nullptr;
     if (stored != nullptr) {
         levelData = *stored;
         levelData.setLevelName(name);
+        levelData.setTime(normaliseTime(levelData.getTime()));
     } else {
         levelData = LevelData(settings, name, generatorVersion);
     }
@@ -92,17 +94,7 @@ ChunkSource* Level::createChunkSource() {
     return new ChunkCache(this, storage, dimension->createRandomLevelSource());
 }
 
-// ---- hooks filled in by the tick and sleep logic ----
-
-void Level::tick() {}
-
-bool Level::tickPendingTicks(bool) { return false; }
-
-void Level::addToTickNextTick(int, int, int, int, int) {}
-
 void Level::updateSleepingPlayerList() {}
-
-void Level::tickTiles() {}
 
 // ---- chunks ----
 
@@ -179,6 +171,34 @@ bool Level::isSolidRenderTile(int x, int y, int z) {
 bool Level::isSolidBlockingTile(int x, int y, int z) {
     Tile* tile = tileOf(getTile(x, y, z));
     return tile != nullptr && tile->material->isSolidBlocking() && tile->isCubeShaped();
+}
+
+bool Level::isTopSolidBlocking(int x, int y, int z) {
+    Tile* tile = tileOf(getTile(x, y, z));
+    if (tile == nullptr) return false;
+    if (tile->isCubeShaped() && tile->material->isSolidBlocking()) return true;
+    const int data = getData(x, y, z);
+    switch (tile->getTileType()) {
+    case 1: return (data & 4) != 0;
+    case 2: return (data & 8) != 0;
+    case 3: return true;
+    case 4: return (data & 7) == 7;
+    default: return false;
+    }
+}
+
+void Level::levelEvent(Player* source, int type, int x, int y, int z, int data) {
+    for (LevelListener* l : listeners) l->levelEvent(source, type, x, y, z, data);
+}
+
+void Level::playSound(float x, float y, float z, const std::string& name, float volume,
+                      float pitch) {
+    for (LevelListener* l : listeners) l->playSound(name, x, y, z, volume, pitch);
+}
+
+void Level::addParticle(ParticleType type, float x, float y, float z, float vx, float vy, float vz,
+                        int data) {
+    for (LevelListener* l : listeners) l->addParticle(type, x, y, z, vx, vy, vz, data);
 }
 
 Biome* Level::getBiome(int x, int z) {
@@ -342,89 +362,6 @@ void Level::addListener(LevelListener* l) { listeners.push_back(l); }
 void Level::removeListener(LevelListener* l) {
     auto it = std::find(listeners.begin(), listeners.end(), l);
     if (it != listeners.end()) listeners.erase(it);
-}
-
-// ---- light ----
-
-int Level::getBrightness(const LightLayer& layer, int x, int y, int z) {
-    if (outsideHeight(y)) return layer.surrounding;
-    if (!hasChunk(x >> 4, z >> 4)) return 0;
-    return getChunk(x >> 4, z >> 4)->getBrightness(layer, x & 15, y, z & 15);
-}
-
-int Level::getRawBrightness(int x, int y, int z, bool propagate) {
-    if (propagate) {
-        const int id = getTile(x, y, z);
-        const bool lowHalf = (Tile::stoneSlabHalf != nullptr && id == Tile::stoneSlabHalf->id) ||
-                             (Tile::woodSlabHalf != nullptr && id == Tile::woodSlabHalf->id) ||
-                             (Tile::farmland != nullptr && id == Tile::farmland->id);
-        if (id != 0 && lowHalf) {
-            int br = getRawBrightness(x, y + 1, z, false);
-            br = std::max(br, getRawBrightness(x + 1, y, z, false));
-            br = std::max(br, getRawBrightness(x - 1, y, z, false));
-            br = std::max(br, getRawBrightness(x, y, z + 1, false));
-            br = std::max(br, getRawBrightness(x, y, z - 1, false));
-            return br;
-        }
-    }
-    if (y < 0) return 0;
-    if (y > MAX_Y) return std::max(0, 15 - skyDarken);
-    LevelChunk* c = chunkFor(x, z);
-    return c != nullptr ? c->getRawBrightness(x & 15, y, z & 15, skyDarken) : 0;
-}
-
-float Level::getBrightness(int x, int y, int z) {
-    return dimension->brightnessRamp[getRawBrightness(x, y, z, true)];
-}
-
-bool Level::isSkyLit(int x, int y, int z) {
-    if (y < 0) return false;
-    if (y > MAX_Y) return true;
-    if (!hasChunk(x >> 4, z >> 4)) return false;
-    return getChunk(x >> 4, z >> 4)->isSkyLit(x & 15, y, z & 15);
-}
-
-bool Level::canSeeSky(int x, int y, int z) {
-    LevelChunk* c = chunkFor(x, z);
-    return c != nullptr && c->isSkyLit(x & 15, y, z & 15);
-}
-
-int Level::getHeightmap(int x, int z) {
-    if (!hasChunk(x >> 4, z >> 4)) return 0;
-    return getChunk(x >> 4, z >> 4)->getHeightmap(x & 15, z & 15);
-}
-
-void Level::updateLight(const LightLayer&, int, int, int, int, int, int, bool) {
-    // Boxes are queued here once the light engine spreads light; until then
-    // only the chunks' own sky columns carry light.
-}
-
-void Level::updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1) {
-    updateLight(layer, x0, y0, z0, x1, y1, z1, true);
-}
-
-void Level::lightColumnChanged(int x, int z, int y0, int y1) {
-    setTilesDirty(x, std::min(y0, y1), z, x, std::max(y0, y1), z);
-}
-
-bool Level::updateLights() { return false; }
-
-int Level::getSkyDarken(float partialTick) {
-    const int time =
-        levelData.dayCycleStopTime >= 0 ? levelData.dayCycleStopTime : levelData.getTime();
-    const float t = dimension->getTimeOfDay(time, partialTick);
-    const float angle = (float)(t * 3.1416);
-    float v = 1.0f - (Mth::cos(angle * 2.0f) * 2.0f + 0.5f);
-    if (v < 0.0f) return 0;
-    if (v > 0.8f) return 8;
-    return (int)(v * 11.0f);
-}
-
-bool Level::updateSkyBrightness() {
-    const int darken = getSkyDarken(1.0f);
-    if (darken == skyDarken) return false;
-    skyDarken = darken;
-    return true;
 }
 
 // ---- entities and tile entities ----
@@ -668,21 +605,6 @@ float Level::getSeenPercent(const Vec3& centre, const AABB& box) {
 
 // ---- what tiles ask of their surroundings ----
 
-bool Level::isTopSolidBlocking(int x, int y, int z) {
-    // Above the world the empty cell is asked, which carries nothing.
-    Tile* tile = tileOf(getTile(x, y, z));
-    if (tile == nullptr) return false;
-    if (tile->material->isSolidBlocking() && tile->isCubeShaped()) return true;
-    const int data = getData(x, y, z);
-    switch (tile->getTileType()) {
-    case 1: return (data & 4) == 4; // upside-down stairs
-    case 2: return (data & 8) == 8; // upper slabs
-    case 3: return true;
-    case 4: return (data & 7) == 7; // a full layer of top snow
-    default: return false;
-    }
-}
-
 bool Level::getTileObstructsChests(int x, int y, int z) {
     Tile* tile = tileOf(getTile(x, y, z));
     if (tile == nullptr) return false;
@@ -712,24 +634,4 @@ bool Level::hasDirectSignal(int x, int y, int z) {
 bool Level::hasNeighborSignal(int x, int y, int z) {
     return getSignal(x, y - 1, z, 0) || getSignal(x, y + 1, z, 1) || getSignal(x, y, z - 1, 2) ||
            getSignal(x, y, z + 1, 3) || getSignal(x - 1, y, z, 4) || getSignal(x + 1, y, z, 5);
-}
-
-void Level::levelEvent(Player* source, int type, int x, int y, int z, int data) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++)
-        listeners[i]->levelEvent(source, type, x, y, z, data);
-}
-
-void Level::playSound(float x, float y, float z, const std::string& name, float volume,
-                      float pitch) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++)
-        listeners[i]->playSound(name, x, y, z, volume, pitch);
-}
-
-void Level::addParticle(ParticleType type, float x, float y, float z, float vx, float vy,
-                        float vz, int data) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++)
-        listeners[i]->addParticle(type, x, y, z, vx, vy, vz, data);
 }

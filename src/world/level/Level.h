@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,11 +12,14 @@
 #include "math/HitResult.h"
 #include "math/Random.h"
 #include "math/Vec3.h"
+#include "util/Color4.h"
 #include "world/level/AdventureSettings.h"
 #include "world/level/LevelSource.h"
 #include "world/level/LightUpdate.h"
 #include "world/level/ParticleType.h"
 #include "world/level/PRInfo.h"
+#include "world/level/ParticleType.h"
+#include "world/level/ScheduledTickKey.h"
 #include "world/level/TickNextTickData.h"
 #include "world/level/storage/LevelData.h"
 
@@ -23,12 +27,13 @@ class BiomeSource;
 class ChunkSource;
 class Dimension;
 class Entity;
-class IRakNetInstance;
+class LevelBroadcaster;
 class LevelChunk;
 class LevelListener;
 class LevelSettings;
 class LevelStorage;
 class LightLayer;
+class Mob;
 class Player;
 class TileEntity;
 class _TickPtr;
@@ -47,6 +52,12 @@ class _TickPtr;
 class Level : public LevelSource {
 public:
     static constexpr int MAX_Y = 127;
+    static constexpr int DAY_LENGTH = 19200;
+    static constexpr int NIGHT_START = 12000;
+    // The clock runs modulo eight days.
+    static constexpr int TIME_WRAP = 8 * DAY_LENGTH;
+    static constexpr size_t MAX_PENDING_TICKS = 100;
+    static constexpr int RANDOM_TICKS_PER_CHUNK = 20;
 
     // The level takes `dimension` (null: the default one) and keeps
     // `storage`, which the caller frees after the level.
@@ -72,6 +83,33 @@ public:
     virtual void updateSleepingPlayerList();
     virtual ChunkSource* createChunkSource();
     virtual void tickTiles();
+
+    // Time and ticks
+    int getTime() const;
+    // Stores the time wrapped into [0, TIME_WRAP), also from a file or a peer.
+    void setTime(int t);
+    static int normaliseTime(long long t);
+    void setNightMode(bool on) { nightMode = on; }
+    bool isNightMode() const { return nightMode; }
+    void setDayCycleActive(bool active);
+    void _syncTime(int time);
+    void animateTick(int x, int y, int z);
+    // Schedules every liquid of a chunk read back from storage.
+    void rescheduleTicks(LevelChunk* chunk);
+    int getPendingTickCount() const { return (int)tickNextTickSet.size(); }
+
+    // Time of day for rendering
+    float getTimeOfDay(float partialTick);
+    float getSunAngle(float partialTick);
+    Color4 getSkyColor(int x, int z, float partialTick);
+    Color4 getSkyColor(Entity* e, float partialTick);
+    Color4 getCloudColor(float partialTick);
+    float getStarBrightness(float partialTick);
+    Color4 getSunriseColor(float partialTick);
+    Color4 getFogColor(float partialTick);
+    Vec3 getSunlightDirection(float partialTick);
+    float getSunIntensity(float partialTick, Mob* mob, float minimum);
+    int getMoonPhase();
 
     // Chunks (cx, cz in chunk coordinates; x, z in tiles)
     LevelChunk* getChunk(int cx, int cz);
@@ -100,6 +138,12 @@ public:
     bool setDataNoUpdate(int x, int y, int z, int data);
     void swap(int x0, int y0, int z0, int x1, int y1, int z1);
     bool extinguishFire(int x, int y, int z, int face);
+    bool isTopSolidBlocking(int x, int y, int z);
+    bool hasNeighborSignal(int x, int y, int z);
+    void levelEvent(Player* source, int type, int x, int y, int z, int data);
+    void playSound(float x, float y, float z, const std::string& name, float volume, float pitch);
+    void addParticle(ParticleType type, float x, float y, float z, float vx, float vy, float vz,
+                     int data);
 
     // Notification
     void updateNeighborsAt(int x, int y, int z, int id);
@@ -108,20 +152,14 @@ public:
     void sendTileUpdated(int x, int y, int z);
     void setTileDirty(int x, int y, int z);
     void setTilesDirty(int x0, int y0, int z0, int x1, int y1, int z1);
-    void levelEvent(Player* source, int type, int x, int y, int z, int data);
-    void playSound(float x, float y, float z, const std::string& name, float volume, float pitch);
-    void addParticle(ParticleType type, float x, float y, float z, float vx, float vy, float vz,
-                     int data);
     void addListener(LevelListener* l);
     void removeListener(LevelListener* l);
 
     // What tiles ask of their surroundings
-    bool isTopSolidBlocking(int x, int y, int z);
     bool getTileObstructsChests(int x, int y, int z);
     bool getSignal(int x, int y, int z, int dir);
     bool getDirectSignal(int x, int y, int z, int dir);
     bool hasDirectSignal(int x, int y, int z);
-    bool hasNeighborSignal(int x, int y, int z);
     // Light reads and the light engine's entry points
     int getBrightness(const LightLayer& layer, int x, int y, int z);
     int getRawBrightness(int x, int y, int z) { return getRawBrightness(x, y, z, true); }
@@ -129,15 +167,32 @@ public:
     bool isSkyLit(int x, int y, int z);
     bool canSeeSky(int x, int y, int z);
     int getHeightmap(int x, int z);
+    int getLightDepth(int x, int z);
+    void setBrightness(const LightLayer& layer, int x, int y, int z, int value);
     void updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1,
                      bool join);
     void updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1);
+    void updateLightIfOtherThan(const LightLayer& layer, int x, int y, int z, int expected);
     void lightColumnChanged(int x, int z, int y0, int y1);
+    // Runs up to MAX_LIGHT_RUNS queued boxes, newest first; true when some
+    // remain for the next call.
     bool updateLights();
     void setUpdateLights(bool on) { updateLightsEnabled = on; }
+    int getLightsToUpdate() const { return (int)lightUpdates.size(); }
     int getSkyDarken(float partialTick);
     bool updateSkyBrightness();
+    void updateSkyDarken();
     bool isDay() const { return skyDarken < 4; }
+    // A box the engine could not settle (queue overflow, too large, nested
+    // too deep): logged, and its chunks are relit by the next updateLights.
+    void lightBoxDropped(const LightUpdate& box, const char* why);
+    int getChunksToRelight() const { return (int)chunksToRelight.size(); }
+
+    static constexpr int MAX_LIGHT_RUNS = 499;
+    static constexpr size_t MAX_LIGHT_QUEUE = 1000000;
+    static constexpr int MAX_LIGHT_NESTING = 50;
+    // Nesting of updateLight calls across every level of the process.
+    static int lightQueueDepth;
 
     // Entities and tile entities
     bool addEntity(Entity* e);
@@ -149,6 +204,10 @@ public:
     void setTileEntity(int x, int y, int z, TileEntity* te);
     void removeTileEntity(int x, int y, int z);
     void tileEntityChanged(int x, int y, int z, TileEntity* te);
+
+    // Columns and faces
+    int getTopTile(int x, int z);
+    int getTopTileY(int x, int z);
 
     // Collision and rays
     std::vector<AABB>& getCubes(const Entity* except, const AABB& box, float* thickness);
@@ -170,7 +229,9 @@ public:
     std::vector<Player*> players;
     int skyDarken = 0;
     std::unique_ptr<Dimension> dimension;
-    IRakNetInstance* rakNetInstance = nullptr;
+    LevelBroadcaster* rakNetInstance = nullptr; // not owned; null: nobody to tell
+    // One spawning pass of the host; replaceable so a world can run without mobs.
+    std::function<int(Level*, bool, bool)> mobSpawner;
     Random random;
     std::vector<LevelListener*> listeners;
     std::unique_ptr<ChunkSource> chunkSource;
@@ -182,6 +243,7 @@ public:
     int addend = 1013904223;
     std::vector<Entity*> entityQueryResult;
     std::set<TickNextTickData> tickNextTickSet;
+    std::set<ScheduledTickKey> scheduledTickKeys; // what tickNextTickSet holds
     std::set<ChunkPos> chunksToPoll;
     std::vector<LightUpdate> lightUpdates;
     std::map<int, Entity*> dirtyEntityData;
@@ -194,8 +256,20 @@ public:
     int lastTimeSync = 0;
     std::set<_TickPtr*> temporaryPointers;
     std::vector<Entity*> entitiesToDelete;
+    std::set<ChunkPos> chunksToRelight;
+
+    // Counts the host's ticks between spawning passes, shared by every level.
+    static int spawnTickCounter;
 
 private:
+    void queueRelights();
+    void tickMobSpawner();
+    void tickClock();
+    void sendDirtyEntityData();
+    void broadcastTime(int time);
+    void scheduleTick(int x, int y, int z, int tileId, int due);
+    // The stop time while the day cycle is stopped, else the world time.
+    int visibleTime() const;
     // The chunk holding a tile column, or null when the level has no chunk
     // source at all.
     LevelChunk* chunkFor(int x, int z);

@@ -2,8 +2,8 @@
 
 #include "world/level/LevelSource.h"
 
-TransparentTile::TransparentTile(int tileId, const std::string& texture, const Material* mat)
-    : Tile(tileId, texture, mat) {}
+TransparentTile::TransparentTile(int id, const std::string& texture, const Material* material)
+    : Tile(id, texture, material) {}
 
 bool TransparentTile::isSolidRender() { return false; }
 

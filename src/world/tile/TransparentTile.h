@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "world/tile/Tile.h"
 
-// A see-through cube that hides the faces between two tiles of its kind,
-// unless drawSameFaces is set.
+// The base of see-through cubes: the faces between two tiles of the same id
+// are hidden unless drawSameFaces is set.
 class TransparentTile : public Tile {
 public:
     TransparentTile(int id, const std::string& texture, const Material* material);

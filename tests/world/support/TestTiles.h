@@ -21,6 +21,7 @@
 #include "world/support/TestIds.h"
 #include "world/support/RecordingTile.h"
 #include "world/support/NoBoxTile.h"
+#include "world/support/RecordingLiquidTile.h"
 
 namespace testworld {
 
@@ -44,6 +45,9 @@ public:
         slab->setLightBlock(0);
         Tile::stoneSlabHalf = slab;
         Tile::farmland = add(std::make_unique<Tile>(FARMLAND, Material::dirt));
+        add(std::make_unique<NoBoxTile>(TORCH, Material::decoration))->setLightEmission(0.9375f);
+        add(std::make_unique<RecordingTile>(TICKER, Material::stone, log))->setTicking(true);
+        add(std::make_unique<RecordingLiquidTile>(WATER, Material::water, log));
     }
     ~TestTiles() {
         owned.clear();

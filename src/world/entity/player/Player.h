@@ -8,6 +8,7 @@
 
 class ChestTileEntity;
 class FurnaceTileEntity;
+class ItemInstance;
 class Tile;
 
 // The player base, with what tiles, tile entities and the player records ask
@@ -27,6 +28,10 @@ public:
     virtual float getDestroySpeed(Tile* tile);
     // A tile entity went away; a menu open on it closes.
     virtual void tileEntityDestroyed(int runId);
+    // The stack in the selected hotbar slot, or null; the player's
+    // inventory answers once players carry one.
+    virtual ItemInstance* getSelectedItem() { return nullptr; }
+    ItemInstance* getCarriedItem() { return getSelectedItem(); }
 
     // Shows a fixed text to this player.
     virtual void displayClientMessage(const std::string& message);

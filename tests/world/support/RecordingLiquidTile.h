@@ -1,0 +1,17 @@
+#pragma once
+
+#include "world/support/RecordingTile.h"
+
+namespace testworld {
+
+// A recording tile that counts as a liquid: it wants scheduled ticks.
+class RecordingLiquidTile : public RecordingTile {
+public:
+    using RecordingTile::RecordingTile;
+    bool isLiquidTile() override { return true; }
+    int getTickDelay() override { return 5; }
+    AABB* getAABB(Level*, int, int, int) override { return nullptr; }
+    bool isSolidRender() override { return false; }
+};
+
+} // namespace testworld
