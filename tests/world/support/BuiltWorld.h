@@ -26,7 +26,11 @@ protected:
         gen.groundHeight = 2; // stone at y 0 and 1; tests build from y 2
     }
 
-    void SetUp() override { level = makeLevel(false); }
+    void SetUp() override {
+        events.events.clear();
+        events.sources.clear();
+        level = makeLevel(false);
+    }
     void TearDown() override {
         if (level != nullptr) level->removeListener(&events);
         level.reset();
