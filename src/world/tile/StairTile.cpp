@@ -180,6 +180,18 @@ void StairTile::onPlace(Level* level, int x, int y, int z) {
 
 // ---- handed to the base tile ----
 
+const TextureUVCoordinateSet& StairTile::getTexture(int face) {
+    return baseTile->getTexture(face, baseData);
+}
+
+const TextureUVCoordinateSet& StairTile::getTexture(int face, int) {
+    return baseTile->getTexture(face, baseData);
+}
+
+const TextureUVCoordinateSet& StairTile::getTexture(LevelSource*, int, int, int, int face) {
+    return baseTile->getTexture(face, baseData);
+}
+
 void StairTile::addLights(Level* level, int x, int y, int z) { baseTile->addLights(level, x, y, z); }
 
 float StairTile::getBrightness(LevelSource* source, int x, int y, int z) {

@@ -14,6 +14,11 @@ public:
     bool isCubeShaped() override;
     int getRenderShape() override;
     void updateShape(LevelSource* source, int x, int y, int z) override;
+    // Always the base tile's look for the base data.
+    const TextureUVCoordinateSet& getTexture(int face) override;
+    const TextureUVCoordinateSet& getTexture(int face, int data) override;
+    const TextureUVCoordinateSet& getTexture(LevelSource* source, int x, int y, int z,
+                                             int face) override;
     void addLights(Level* level, int x, int y, int z) override;
     float getBrightness(LevelSource* source, int x, int y, int z) override;
     void addAABBs(Level* level, int x, int y, int z, const AABB* box,

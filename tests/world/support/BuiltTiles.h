@@ -29,6 +29,7 @@
 #include "world/tile/TrapDoorTile.h"
 #include "world/tile/WallTile.h"
 #include "world/tile/WebTile.h"
+#include "world/tile/WoodTile.h"
 #include "world/tile/WoolCarpetTile.h"
 #include "world/tile/WorkbenchTile.h"
 
@@ -57,7 +58,8 @@ public:
         Tile::stoneBrick =
             add(std::make_unique<Tile>(4, std::string("cobblestone"), Material::stone));
         Tile::stoneBrick->setDestroyTime(2)->setExplodeable(10);
-        Tile::wood = add(std::make_unique<Tile>(5, std::string("planks"), Material::wood));
+        Tile::wood = add(std::make_unique<WoodTile>(5));
+        Tile::wood->setDestroyTime(2)->setExplodeable(5);
         Tile::glass = add(std::make_unique<TransparentTile>(20, "glass", Material::glass));
         Tile::goldBlock =
             add(std::make_unique<Tile>(41, std::string("gold_block"), Material::metal));
@@ -85,6 +87,7 @@ public:
         Tile::ladder = add(std::make_unique<LadderTile>(65, "ladder", Material::decoration));
         Tile::rail = add(std::make_unique<RailTile>(66));
         Tile::stairs_stone = add(std::make_unique<StairTile>(67, Tile::stoneBrick, 0));
+        Tile::woodStairsBirch = add(std::make_unique<StairTile>(135, Tile::wood, 2));
         Tile::wallSign = add(std::make_unique<SignTile>(68, false));
         Tile::door_iron = add(std::make_unique<DoorTile>(71, Material::metal));
         Tile::fence = add(std::make_unique<FenceTile>(85, "planks", Material::wood));
@@ -144,7 +147,7 @@ public:
                 &Tile::stairs_stone, &Tile::wallSign,   &Tile::door_iron,     &Tile::fence,
                 &Tile::cake,       &Tile::trapdoor,     &Tile::ironFence,     &Tile::thinGlass,
                 &Tile::fenceGate,  &Tile::cobbleWall,   &Tile::woolCarpet,
-                &Tile::stonecutterBench, &Tile::netherReactor};
+                &Tile::stonecutterBench, &Tile::netherReactor, &Tile::woodStairsBirch};
     }
 
     TestAtlas textures;
