@@ -28,7 +28,7 @@ int BedTile::getRenderShape() { return 14; }
 void BedTile::updateShape(LevelSource*, int, int, int) { _setShape(); }
 
 const TextureUVCoordinateSet& BedTile::getTexture(int face, int data) {
-    if (face == 0) return Tile::wood != nullptr ? Tile::wood->getTexture(0) : tex;
+    if (face == 0) return Tile::wood != nullptr ? Tile::wood->getTexture(0, 0) : tex;
     if (face < 0 || face > 5) return frames[0];
     const int r = RELATIVE_DIRECTION_FACING[data & 3][face];
     if (isHeadPiece(data)) {
