@@ -75,6 +75,7 @@ Level::~Level() {
     // An object may stand in more than one list; each is deleted once.
     std::set<Entity*> ownedEntities(entities.begin(), entities.end());
     ownedEntities.insert(players.begin(), players.end());
+    ownedEntities.insert(entitiesToDelete.begin(), entitiesToDelete.end());
     for (const PRInfo& info : pendingPlayerRemovals) ownedEntities.insert(info.player);
     ownedEntities.erase(nullptr);
     for (Entity* e : ownedEntities) delete e;
@@ -372,104 +373,6 @@ void Level::addListener(LevelListener* l) { listeners.push_back(l); }
 void Level::removeListener(LevelListener* l) {
     auto it = std::find(listeners.begin(), listeners.end(), l);
     if (it != listeners.end()) listeners.erase(it);
-}
-
-// ---- entities and tile entities ----
-
-bool Level::addEntity(Entity* e) {
-    auto known = entityIdMap.find(e->entityId);
-    if (known != entityIdMap.end() && known->second != e) removeEntity(known->second);
-
-    const int cx = Mth::floor(e->x * 0.0625f);
-    const int cz = Mth::floor(e->z * 0.0625f);
-    if (e->isPlayer()) {
-        auto* player = static_cast<Player*>(e);
-        if (std::find(players.begin(), players.end(), player) == players.end()) {
-            players.push_back(player);
-        }
-    }
-    LevelChunk* c = getChunk(cx, cz);
-    if (c != nullptr) c->addEntity(e);
-    entities.push_back(e);
-    // A new entity over a known runtime id takes the id's entry.
-    entityIdMap[e->entityId] = e;
-    entityAdded(e);
-    return true;
-}
-
-void Level::removeEntity(Entity* e) {
-    e->remove();
-    if (e->isPlayer() && e->leavingLevel) {
-        auto it = std::find(players.begin(), players.end(), static_cast<Player*>(e));
-        if (it != players.end()) players.erase(it);
-    }
-}
-
-void Level::entityAdded(Entity* e) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) listeners[i]->entityAdded(e);
-}
-
-void Level::entityRemoved(Entity* e) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) listeners[i]->entityRemoved(e);
-}
-
-Entity* Level::getEntity(int id) {
-    auto it = entityIdMap.find(id);
-    return it != entityIdMap.end() ? it->second : nullptr;
-}
-
-TileEntity* Level::getTileEntity(int x, int y, int z) {
-    if (outsideHeight(y)) return nullptr;
-    LevelChunk* c = chunkFor(x, z);
-    if (c == nullptr) return nullptr;
-    TileEntity* te = c->getTileEntity(x & 15, y, z & 15);
-    if (te != nullptr) return te;
-    for (TileEntity* pending : pendingTileEntities) {
-        if (!pending->isRemoved() && pending->x == x && pending->y == y && pending->z == z) {
-            return pending;
-        }
-    }
-    return nullptr;
-}
-
-void Level::setTileEntity(int x, int y, int z, TileEntity* te) {
-    if (te == nullptr || te->isRemoved()) return;
-    if (updatingTileEntities) {
-        te->x = x;
-        te->y = y;
-        te->z = z;
-        pendingTileEntities.push_back(te);
-        return;
-    }
-    tileEntityList.push_back(te);
-    LevelChunk* c = outsideHeight(y) ? nullptr : chunkFor(x, z);
-    if (c != nullptr) c->setTileEntity(x & 15, y, z & 15, te);
-}
-
-void Level::removeTileEntity(int x, int y, int z) {
-    TileEntity* te = getTileEntity(x, y, z);
-    if (te == nullptr) return;
-    te->setRemoved();
-    auto it = std::find(pendingTileEntities.begin(), pendingTileEntities.end(), te);
-    if (it == pendingTileEntities.end()) return;
-    pendingTileEntities.erase(it);
-    // Out of the pending list nothing else holds it, unless the main list
-    // does; otherwise it would be lost.
-    if (std::find(tileEntityList.begin(), tileEntityList.end(), te) == tileEntityList.end()) {
-        LevelChunk* c = chunkFor(x, z);
-        if (c != nullptr) c->removeTileEntity(te);
-        delete te;
-    }
-}
-
-void Level::tileEntityChanged(int x, int y, int z, TileEntity* te) {
-    if (!outsideHeight(y) && hasChunk(x >> 4, z >> 4)) getChunk(x >> 4, z >> 4)->markUnsaved();
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) {
-        listeners[i]->tileEntityChanged(x, y, z, te);
-    }
 }
 
 // ---- collision and rays ----
