@@ -174,44 +174,6 @@ bool Level::isSolidBlockingTile(int x, int y, int z) {
     return tile != nullptr && tile->material->isSolidBlocking() && tile->isCubeShaped();
 }
 
-bool Level::isTopSolidBlocking(int x, int y, int z) {
-    Tile* tile = tileOf(getTile(x, y, z));
-    if (tile == nullptr) return false;
-    if (tile->isCubeShaped() && tile->material->isSolidBlocking()) return true;
-    const int data = getData(x, y, z);
-    switch (tile->getTileType()) {
-    case 1: return (data & 4) != 0;
-    case 2: return (data & 8) != 0;
-    case 3: return true;
-    case 4: return (data & 7) == 7;
-    default: return false;
-    }
-}
-
-bool Level::hasNeighborSignal(int x, int y, int z) {
-    static const int step[6][3] = {{0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}};
-    for (int dir = 0; dir < 6; dir++) {
-        const int nx = x + step[dir][0], ny = y + step[dir][1], nz = z + step[dir][2];
-        Tile* tile = tileOf(getTile(nx, ny, nz));
-        if (tile != nullptr && tile->getSignal(this, nx, ny, nz, dir)) return true;
-    }
-    return false;
-}
-
-void Level::levelEvent(Player* source, int type, int x, int y, int z, int data) {
-    for (LevelListener* l : listeners) l->levelEvent(source, type, x, y, z, data);
-}
-
-void Level::playSound(float x, float y, float z, const std::string& name, float volume,
-                      float pitch) {
-    for (LevelListener* l : listeners) l->playSound(name, x, y, z, volume, pitch);
-}
-
-void Level::addParticle(ParticleType type, float x, float y, float z, float vx, float vy, float vz,
-                        int data) {
-    for (LevelListener* l : listeners) l->addParticle(type, x, y, z, vx, vy, vz, data);
-}
-
 Biome* Level::getBiome(int x, int z) {
     BiomeSource* source = getBiomeSource();
     return source != nullptr ? source->getBiome(x, z) : nullptr;

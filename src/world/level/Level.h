@@ -145,12 +145,6 @@ public:
     bool setDataNoUpdate(int x, int y, int z, int data);
     void swap(int x0, int y0, int z0, int x1, int y1, int z1);
     bool extinguishFire(int x, int y, int z, int face);
-    bool isTopSolidBlocking(int x, int y, int z);
-    bool hasNeighborSignal(int x, int y, int z);
-    void levelEvent(Player* source, int type, int x, int y, int z, int data);
-    void playSound(float x, float y, float z, const std::string& name, float volume, float pitch);
-    void addParticle(ParticleType type, float x, float y, float z, float vx, float vy, float vz,
-                     int data);
 
     // Notification
     void updateNeighborsAt(int x, int y, int z, int id);
