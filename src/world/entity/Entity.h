@@ -17,6 +17,15 @@ public:
     virtual void setPos(float x, float y, float z);
 
     virtual bool hurt(Entity* source, int damage);
+    // One tick of the entity's own behaviour, and the tick of a rider.
+    virtual void tick() {}
+    virtual void rideTick();
+    // Places the rider on this mount; false: the mount is going away.
+    virtual void positionRider(bool) {}
+    // Mounts `mount`, or dismounts with null; both links follow.
+    virtual void ride(Entity* mount);
+    float distanceToSqr(float px, float py, float pz) const;
+    float distanceToSqr(const Entity* other) const { return distanceToSqr(other->x, other->y, other->z); }
     virtual bool isPlayer() const { return false; }
     virtual bool isMob() const { return false; }
     // The saved type id; 0 for players and the kinds that are never saved.
@@ -52,6 +61,9 @@ public:
     Level* level = nullptr;
     bool removed = false;
     bool leavingLevel = false;
+    bool blocksBuilding = false;
+    Entity* rider = nullptr;  // not owned
+    Entity* riding = nullptr; // not owned
 
     // Chunk membership, written by the chunk that holds the entity.
     bool inChunk = false;

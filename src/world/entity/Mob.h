@@ -21,4 +21,5 @@ public:
     // The mob's own generator (walk targets and the like).
     Random random;
     int health = 20;
+    int lastHealth = 20; // health of the previous tick
 };

@@ -75,6 +75,7 @@ Level::~Level() {
     // An object may stand in more than one list; each is deleted once.
     std::set<Entity*> ownedEntities(entities.begin(), entities.end());
     ownedEntities.insert(players.begin(), players.end());
+    ownedEntities.insert(entitiesToDelete.begin(), entitiesToDelete.end());
     for (const PRInfo& info : pendingPlayerRemovals) ownedEntities.insert(info.player);
     ownedEntities.erase(nullptr);
     for (Entity* e : ownedEntities) delete e;
@@ -171,34 +172,6 @@ bool Level::isSolidRenderTile(int x, int y, int z) {
 bool Level::isSolidBlockingTile(int x, int y, int z) {
     Tile* tile = tileOf(getTile(x, y, z));
     return tile != nullptr && tile->material->isSolidBlocking() && tile->isCubeShaped();
-}
-
-bool Level::isTopSolidBlocking(int x, int y, int z) {
-    Tile* tile = tileOf(getTile(x, y, z));
-    if (tile == nullptr) return false;
-    if (tile->isCubeShaped() && tile->material->isSolidBlocking()) return true;
-    const int data = getData(x, y, z);
-    switch (tile->getTileType()) {
-    case 1: return (data & 4) != 0;
-    case 2: return (data & 8) != 0;
-    case 3: return true;
-    case 4: return (data & 7) == 7;
-    default: return false;
-    }
-}
-
-void Level::levelEvent(Player* source, int type, int x, int y, int z, int data) {
-    for (LevelListener* l : listeners) l->levelEvent(source, type, x, y, z, data);
-}
-
-void Level::playSound(float x, float y, float z, const std::string& name, float volume,
-                      float pitch) {
-    for (LevelListener* l : listeners) l->playSound(name, x, y, z, volume, pitch);
-}
-
-void Level::addParticle(ParticleType type, float x, float y, float z, float vx, float vy, float vz,
-                        int data) {
-    for (LevelListener* l : listeners) l->addParticle(type, x, y, z, vx, vy, vz, data);
 }
 
 Biome* Level::getBiome(int x, int z) {
@@ -364,104 +337,6 @@ void Level::removeListener(LevelListener* l) {
     if (it != listeners.end()) listeners.erase(it);
 }
 
-// ---- entities and tile entities ----
-
-bool Level::addEntity(Entity* e) {
-    auto known = entityIdMap.find(e->entityId);
-    if (known != entityIdMap.end() && known->second != e) removeEntity(known->second);
-
-    const int cx = Mth::floor(e->x * 0.0625f);
-    const int cz = Mth::floor(e->z * 0.0625f);
-    if (e->isPlayer()) {
-        auto* player = static_cast<Player*>(e);
-        if (std::find(players.begin(), players.end(), player) == players.end()) {
-            players.push_back(player);
-        }
-    }
-    LevelChunk* c = getChunk(cx, cz);
-    if (c != nullptr) c->addEntity(e);
-    entities.push_back(e);
-    // A new entity over a known runtime id takes the id's entry.
-    entityIdMap[e->entityId] = e;
-    entityAdded(e);
-    return true;
-}
-
-void Level::removeEntity(Entity* e) {
-    e->remove();
-    if (e->isPlayer() && e->leavingLevel) {
-        auto it = std::find(players.begin(), players.end(), static_cast<Player*>(e));
-        if (it != players.end()) players.erase(it);
-    }
-}
-
-void Level::entityAdded(Entity* e) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) listeners[i]->entityAdded(e);
-}
-
-void Level::entityRemoved(Entity* e) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) listeners[i]->entityRemoved(e);
-}
-
-Entity* Level::getEntity(int id) {
-    auto it = entityIdMap.find(id);
-    return it != entityIdMap.end() ? it->second : nullptr;
-}
-
-TileEntity* Level::getTileEntity(int x, int y, int z) {
-    if (outsideHeight(y)) return nullptr;
-    LevelChunk* c = chunkFor(x, z);
-    if (c == nullptr) return nullptr;
-    TileEntity* te = c->getTileEntity(x & 15, y, z & 15);
-    if (te != nullptr) return te;
-    for (TileEntity* pending : pendingTileEntities) {
-        if (!pending->isRemoved() && pending->x == x && pending->y == y && pending->z == z) {
-            return pending;
-        }
-    }
-    return nullptr;
-}
-
-void Level::setTileEntity(int x, int y, int z, TileEntity* te) {
-    if (te == nullptr || te->isRemoved()) return;
-    if (updatingTileEntities) {
-        te->x = x;
-        te->y = y;
-        te->z = z;
-        pendingTileEntities.push_back(te);
-        return;
-    }
-    tileEntityList.push_back(te);
-    LevelChunk* c = outsideHeight(y) ? nullptr : chunkFor(x, z);
-    if (c != nullptr) c->setTileEntity(x & 15, y, z & 15, te);
-}
-
-void Level::removeTileEntity(int x, int y, int z) {
-    TileEntity* te = getTileEntity(x, y, z);
-    if (te == nullptr) return;
-    te->setRemoved();
-    auto it = std::find(pendingTileEntities.begin(), pendingTileEntities.end(), te);
-    if (it == pendingTileEntities.end()) return;
-    pendingTileEntities.erase(it);
-    // Out of the pending list nothing else holds it, unless the main list
-    // does; otherwise it would be lost.
-    if (std::find(tileEntityList.begin(), tileEntityList.end(), te) == tileEntityList.end()) {
-        LevelChunk* c = chunkFor(x, z);
-        if (c != nullptr) c->removeTileEntity(te);
-        delete te;
-    }
-}
-
-void Level::tileEntityChanged(int x, int y, int z, TileEntity* te) {
-    if (!outsideHeight(y) && hasChunk(x >> 4, z >> 4)) getChunk(x >> 4, z >> 4)->markUnsaved();
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) {
-        listeners[i]->tileEntityChanged(x, y, z, te);
-    }
-}
-
 // ---- collision and rays ----
 
 void Level::addTileBoxes(int x0, int y0, int z0, int x1, int y1, int z1, const AABB& box,
@@ -601,37 +476,4 @@ float Level::getSeenPercent(const Vec3& centre, const AABB& box) {
         }
     }
     return (float)hits / (float)count;
-}
-
-// ---- what tiles ask of their surroundings ----
-
-bool Level::getTileObstructsChests(int x, int y, int z) {
-    Tile* tile = tileOf(getTile(x, y, z));
-    if (tile == nullptr) return false;
-    if (tile->isCubeShaped()) return true;
-    const bool halfSlab = (Tile::stoneSlabHalf != nullptr && tile == Tile::stoneSlabHalf) ||
-                          (Tile::woodSlabHalf != nullptr && tile == Tile::woodSlabHalf);
-    return halfSlab && (getData(x, y, z) & 8) == 0;
-}
-
-bool Level::getSignal(int x, int y, int z, int dir) {
-    if (isSolidBlockingTile(x, y, z)) return hasDirectSignal(x, y, z);
-    Tile* tile = tileOf(getTile(x, y, z));
-    return tile != nullptr && tile->getSignal(this, x, y, z, dir);
-}
-
-bool Level::getDirectSignal(int x, int y, int z, int dir) {
-    Tile* tile = tileOf(getTile(x, y, z));
-    return tile != nullptr && tile->getDirectSignal(this, x, y, z, dir);
-}
-
-bool Level::hasDirectSignal(int x, int y, int z) {
-    return getDirectSignal(x, y - 1, z, 0) || getDirectSignal(x, y + 1, z, 1) ||
-           getDirectSignal(x, y, z - 1, 2) || getDirectSignal(x, y, z + 1, 3) ||
-           getDirectSignal(x - 1, y, z, 4) || getDirectSignal(x + 1, y, z, 5);
-}
-
-bool Level::hasNeighborSignal(int x, int y, int z) {
-    return getSignal(x, y - 1, z, 0) || getSignal(x, y + 1, z, 1) || getSignal(x, y, z - 1, 2) ||
-           getSignal(x, y, z + 1, 3) || getSignal(x - 1, y, z, 4) || getSignal(x + 1, y, z, 5);
 }

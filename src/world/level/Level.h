@@ -10,10 +10,13 @@
 #include "math/AABB.h"
 #include "math/ChunkPos.h"
 #include "math/HitResult.h"
+#include "math/Pos.h"
 #include "math/Random.h"
 #include "math/Vec3.h"
 #include "util/Color4.h"
 #include "world/level/AdventureSettings.h"
+#include "world/level/ParticleType.h"
+#include "world/level/biome/Biome.h"
 #include "world/level/LevelSource.h"
 #include "world/level/LightUpdate.h"
 #include "world/level/ParticleType.h"
@@ -33,6 +36,11 @@ class LevelListener;
 class LevelSettings;
 class LevelStorage;
 class LightLayer;
+class Material;
+class MobCategory;
+class Particle;
+class Tile;
+class TripodCamera;
 class Mob;
 class Player;
 class TileEntity;
@@ -138,12 +146,6 @@ public:
     bool setDataNoUpdate(int x, int y, int z, int data);
     void swap(int x0, int y0, int z0, int x1, int y1, int z1);
     bool extinguishFire(int x, int y, int z, int face);
-    bool isTopSolidBlocking(int x, int y, int z);
-    bool hasNeighborSignal(int x, int y, int z);
-    void levelEvent(Player* source, int type, int x, int y, int z, int data);
-    void playSound(float x, float y, float z, const std::string& name, float volume, float pitch);
-    void addParticle(ParticleType type, float x, float y, float z, float vx, float vy, float vz,
-                     int data);
 
     // Notification
     void updateNeighborsAt(int x, int y, int z, int id);
@@ -155,11 +157,6 @@ public:
     void addListener(LevelListener* l);
     void removeListener(LevelListener* l);
 
-    // What tiles ask of their surroundings
-    bool getTileObstructsChests(int x, int y, int z);
-    bool getSignal(int x, int y, int z, int dir);
-    bool getDirectSignal(int x, int y, int z, int dir);
-    bool hasDirectSignal(int x, int y, int z);
     // Light reads and the light engine's entry points
     int getBrightness(const LightLayer& layer, int x, int y, int z);
     int getRawBrightness(int x, int y, int z) { return getRawBrightness(x, y, z, true); }
@@ -196,18 +193,91 @@ public:
 
     // Entities and tile entities
     bool addEntity(Entity* e);
+    // Out of play now; unlinked by the next tickEntities, deleted after it.
     void removeEntity(Entity* e);
+    void removePlayer(Player* p);
     void entityAdded(Entity* e);
     void entityRemoved(Entity* e);
+    void tick(Entity* e) { tick(e, true); }
+    void tick(Entity* e, bool actual);
+    void tickEntities();
     Entity* getEntity(int id);
+    Mob* getMob(int id);
+    std::vector<Entity*>& getAllEntities() { return entities; }
+    // A level-owned buffer that the next call overwrites.
+    std::vector<Entity*>* getEntities(Entity* except, const AABB& box);
+    void getEntitiesOfClass(int baseType, const AABB& box, std::vector<Entity*>& out);
+    void getEntitiesOfType(int typeId, const AABB& box, std::vector<Entity*>& out);
+    int countInstanceOfBaseType(int baseType);
+    int countInstanceOfType(int typeId);
+    // maxDist below 0: any distance.
+    Player* getNearestPlayer(Entity* e, float maxDist);
+    Player* getNearestPlayer(float x, float y, float z, float maxDist);
+    Player* getPlayer(const std::string& name);
+    std::string getPlayerNames();
+    bool isUnobstructed(const AABB& box);
+    void registerTemporaryPointer(_TickPtr* p);
+    void unregisterTemporaryPointer(_TickPtr* p);
+    void tickTemporaryPointers();
+    void dispatchEntityData(Entity* e);
+    void broadcastEntityEvent(Entity* e, signed char event);
     TileEntity* getTileEntity(int x, int y, int z);
     void setTileEntity(int x, int y, int z, TileEntity* te);
     void removeTileEntity(int x, int y, int z);
     void tileEntityChanged(int x, int y, int z, TileEntity* te);
 
+    // Storage
+    void loadPlayer(Player* player, bool addToLevel);
+    void loadEntities();
+    void savePlayers();
+    void saveGame();
+    void saveLevelData();
+
+    // Boxes (in tile units)
+    bool containsAnyLiquid(const AABB& box);
+    bool containsLiquid(const AABB& box, const Material* material);
+    bool containsMaterial(const AABB& box, const Material* material);
+    bool containsFireTile(const AABB& box);
+    // Pushes the entity along the flow of the material's tiles in the box.
+    bool checkAndHandleWater(const AABB& box, const Material* material, Entity* e);
+
     // Columns and faces
     int getTopTile(int x, int z);
     int getTopTileY(int x, int z);
+    int getTopSolidBlock(int x, int z);
+    bool isTopSolidBlocking(int x, int y, int z);
+    bool isTopSolidBlocking(Tile* tile, int data);
+    bool getTileObstructsChests(int x, int y, int z);
+
+    // Signals
+    bool getDirectSignal(int x, int y, int z, int face);
+    bool hasDirectSignal(int x, int y, int z);
+    bool getSignal(int x, int y, int z, int face);
+    bool hasNeighborSignal(int x, int y, int z);
+
+    // Placement
+    bool mayPlace(int tileId, int x, int y, int z, bool ignoreEntities, unsigned char face);
+    bool mayInteract(Player*, int, int, int) { return true; }
+
+    // Spawn. Both searches are bounded; a world without a fitting column
+    // spawns on the highest solid column near the middle.
+    void setInitialSpawn();
+    void validateSpawn();
+    Pos getSharedSpawnPos();
+    void setSpawnPos(const Pos& p);
+    void setSpawnSettings(bool, bool) {}
+    Biome::MobSpawnerData getRandomMobSpawnAt(const MobCategory& category, int x, int y, int z);
+
+    // Events, passed to every listener in order
+    void playSound(Entity* e, const std::string& name, float volume, float pitch);
+    void playSound(float x, float y, float z, const std::string& name, float volume, float pitch);
+    // The first listener's particle; the later ones are not asked.
+    Particle* addParticle(ParticleType type, float x, float y, float z, float dx, float dy,
+                          float dz, int data);
+    void levelEvent(Player* source, int type, int x, int y, int z, int data);
+    void levelEvent(int type, int x, int y, int z, int data);
+    void tileEvent(int x, int y, int z, int b0, int b1);
+    void takePicture(TripodCamera* camera, Entity* owner);
 
     // Collision and rays
     std::vector<AABB>& getCubes(const Entity* except, const AABB& box, float* thickness);
@@ -274,6 +344,15 @@ private:
     // source at all.
     LevelChunk* chunkFor(int x, int z);
     void tellTileChanged(int x, int y, int z);
+    void updateEntitySection(Entity* e);
+    Pos findFallbackSpawn();
+    void saveLevelDataPeriodically();
+    void deleteUnlinkedEntities();
+    void tickEntityList();
+    void unlinkEntity(Entity* e);
+    void tickPendingPlayerRemovals();
+    void tickTileEntities();
+    void addPendingTileEntities();
     void addTileBoxes(int x0, int y0, int z0, int x1, int y1, int z1, const AABB& box,
                       float* thickness);
 };

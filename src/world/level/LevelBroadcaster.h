@@ -14,4 +14,5 @@ public:
     // The entity's dirty synched values; the sender packs and clears them.
     virtual void sendEntityData(int entityId, SynchedEntityData& data) = 0;
     virtual void sendEntityEvent(int entityId, signed char event) = 0;
+    virtual void sendSetHealth(int health) = 0;
 };

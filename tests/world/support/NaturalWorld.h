@@ -123,6 +123,26 @@ protected:
         }
     }
 
+    // A hollow stone shell with the given outer corners; the inside is
+    // emptied and dark once the light settles.
+    void shell(int x0, int y0, int z0, int x1, int y1, int z1) {
+        for (int x = x0; x <= x1; x++) {
+            for (int y = y0; y <= y1; y++) {
+                for (int z = z0; z <= z1; z++) {
+                    const bool wall = x == x0 || x == x1 || y == y0 || y == y1 || z == z0 || z == z1;
+                    level->setTile(x, y, z, wall ? Tile::rock->id : 0, 3);
+                }
+            }
+        }
+        settleLight();
+    }
+
+    // Sets a tile with all updates and lets the light settle.
+    void put(int x, int y, int z, Tile* tile, int data = 0) {
+        level->setTileAndData(x, y, z, tile != nullptr ? tile->id : 0, data, 3);
+        settleLight();
+    }
+
     // Calls the tile's random tick n times at the position (while it is
     // still there).
     void randomTicks(int x, int y, int z, int n) {

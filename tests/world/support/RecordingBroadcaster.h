@@ -22,6 +22,8 @@ public:
         sent.push_back("event " + std::to_string(entityId) + " " + std::to_string(event));
     }
 
+    void sendSetHealth(int health) override { sent.push_back("health " + std::to_string(health)); }
+
     std::vector<std::string> sent;
 };
 

@@ -36,7 +36,7 @@ public:
         Tile* glass = add(std::make_unique<NoBoxTile>(GLASS, Material::glass));
         glass->setLightBlock(0);
         add(std::make_unique<NoBoxTile>(LEAVES, Material::leaves))->setLightBlock(1);
-        add(std::make_unique<NoBoxTile>(TALLGRASS, Material::replaceable_plant));
+        add(std::make_unique<NoBoxTile>(TALLGRASS, Material::replaceable_plant))->replaceable = true;
         Tile::fire = add(std::make_unique<NoBoxTile>(FIRE, Material::fire));
         Tile::topSnow = add(std::make_unique<NoBoxTile>(TOPSNOW, Material::topSnow));
         Tile::invisible_bedrock = add(std::make_unique<Tile>(BEDROCK, Material::stone));

@@ -24,13 +24,18 @@ int Player::startSleepInBed(int x, int y, int z) {
     if (dx < -3 || dx > 3 || dy < -4 || dy > 4 || dz < -3 || dz > 3) return 3;
     if (level != nullptr && level->isDay()) return 2;
     sleeping = true;
+    sleepCounter = 0;
     bedX = x;
     bedY = y;
     bedZ = z;
     return 0;
 }
 
-void Player::stopSleepInBed(bool, bool, bool) { sleeping = false; }
+void Player::stopSleepInBed(bool, bool, bool) {
+    sleeping = false;
+    sleepCounter = 0;
+    allPlayersSleeping = false;
+}
 
 void Player::startCrafting(int, int, int, int) {}
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "world/entity/Mob.h"
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
-
-#include <string>
 
 class ChestTileEntity;
 class FurnaceTileEntity;
@@ -36,11 +36,15 @@ public:
     // Shows a fixed text to this player.
     virtual void displayClientMessage(const std::string& message);
 
-    // Sleeping. startSleepInBed answers 0 when the player lies down, 2 by
-    // day, 3 when the bed is too far, 4 when already asleep or dead.
-    bool isSleeping() const { return sleeping; }
+    // Sleeping in a bed: the host's night skip waits for every player.
+    // startSleepInBed answers 0 when the player lies down, 2 by day, 3 when
+    // the bed is too far, 4 when already asleep or dead.
+    virtual bool isSleeping() const { return sleeping; }
+    virtual bool isSleepingLongEnough() const { return sleeping && sleepCounter >= 100; }
+    virtual void setAllPlayersSleeping() { allPlayersSleeping = true; }
     virtual int startSleepInBed(int x, int y, int z);
-    virtual void stopSleepInBed(bool resetCounter, bool updateLevel, bool saveRespawn);
+    virtual void stopSleepInBed(bool forceful, bool updateLevelList, bool saveRespawnPoint);
+    virtual bool isLocalPlayer() const { return false; }
 
     // Screens opened on this player's behalf; the base opens nothing.
     virtual void startCrafting(int x, int y, int z, int size);
@@ -48,8 +52,12 @@ public:
     virtual void openFurnace(FurnaceTileEntity* furnace);
     virtual void openContainer(ChestTileEntity* chest);
 
-    Abilities abilities;
+    std::string name;
     bool sleeping = false;
+    int sleepCounter = 0;
+    bool allPlayersSleeping = false;
+
+    Abilities abilities;
     int bedX = 0, bedY = 0, bedZ = 0;
     SimpleFoodData foodData;
 };
