@@ -158,3 +158,21 @@ TEST_F(RailTileTest, ShapesBoxesAndTextures) {
     EXPECT_TRUE(BaseRailTile::isRail(Tile::goldenRail->id));
     EXPECT_FALSE(BaseRailTile::isRail(Tile::rock->id));
 }
+
+TEST_F(RailTileTest, APartnerIsRecordedOnce) {
+    // A rail that already lists its partner keeps one entry when the partner
+    // connects again, so it still has room for a second partner.
+    set(10, Y, 10, Tile::rail);
+    set(11, Y, 10, Tile::rail);
+    BaseRailTile::Rail west(level.get(), 10, Y, 10);
+    BaseRailTile::Rail east(level.get(), 11, Y, 10);
+    west.removeSoftConnections();
+    ASSERT_EQ(west.connections.size(), 1u);
+    west.connectTo(&east);
+    west.connectTo(&east);
+    EXPECT_EQ(west.connections.size(), 1u);
+    EXPECT_TRUE(west.canConnectTo(&east));
+    BaseRailTile::Rail south(level.get(), 10, Y, 11);
+    EXPECT_TRUE(west.canConnectTo(&south)) << "one partner leaves room for another";
+    EXPECT_EQ(west.countPotentialConnections(), 1);
+}
