@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "nbt/CompoundTag.h"
 #include "world/support/NaturalWorld.h"
 
 using namespace testworld;
@@ -112,4 +113,32 @@ TEST_F(FallingTileTest, AClientLevelNeverMakesATileFallByItself) {
     Tile::sand->tick(level.get(), 32, 70, 32, &level->random);
     EXPECT_EQ(level->getTile(32, 70, 32), Tile::sand->id);
     EXPECT_EQ(fallingEntities(), 0);
+}
+
+TEST_F(FallingTileTest, SavedTileIdsAreReadUnsignedAndMustNameATile) {
+    struct Row {
+        const char* name;
+        int savedId;
+        int readId;
+    } rows[] = {
+        {"sand", Tile::sand->id, Tile::sand->id},
+        {"an id above 127", Tile::beetroot->id, Tile::beetroot->id},
+        {"an id without a tile", 201, 0},
+        {"air", 0, 0},
+    };
+    for (const Row& r : rows) {
+        FallingTile saved(level.get(), 32.5f, 70.5f, 32.5f, r.savedId, 3);
+        saved.fallTime = 7;
+        CompoundTag tag;
+        saved.addAdditonalSaveData(&tag);
+        FallingTile loaded(level.get(), 32.5f, 70.5f, 32.5f, 0, 0);
+        loaded.readAdditionalSaveData(&tag);
+        EXPECT_EQ(loaded.tileId, r.readId) << r.name;
+        EXPECT_EQ(loaded.tileData, 3) << r.name;
+        EXPECT_EQ(loaded.fallTime, 7) << r.name;
+        if (r.readId == 0) {
+            loaded.tick();
+            EXPECT_TRUE(loaded.removed) << r.name;
+        }
+    }
 }
