@@ -77,6 +77,7 @@
 #include "world/tile/TreeTile.h"
 #include "world/tile/WallTile.h"
 #include "world/tile/WebTile.h"
+#include "world/tile/WoodSlabTile.h"
 #include "world/tile/WoodTile.h"
 #include "world/tile/WoolCarpetTile.h"
 #include "world/tile/WorkbenchTile.h"
@@ -215,6 +216,8 @@ std::vector<TileRow> tileRows() {
         {&Tile::potatoes, [] { return new PotatoTile(142); }, 0, none, NO_SOUND, none, none, cat(2, 4), "potatoes"},
         {&Tile::quartzBlock, [] { return new QuartzBlockTile(155); }, 0.8f, none, STONE, none, none, cat(1, 1), "quartzBlock"},
         {&Tile::stairs_quartz, [] { return new StairTile(156, Tile::quartzBlock, 0); }, none, none, NO_SOUND, none, none, cat(1, 1), "stairsQuartz"},
+        {&Tile::woodSlab, [] { return new WoodSlabTile(157, true); }, 2, 10, WOOD, none, none, cat(1, 1), "woodSlab"},
+        {&Tile::woodSlabHalf, [] { return new WoodSlabTile(158, false); }, 2, 10, WOOD, none, none, cat(1, 1), "woodSlab"},
         {&Tile::hayBlock, [] { return new HayBlockTile(170); }, 0.5f, none, GRASS, none, none, cat(2, 8), "hayBlock"},
         {&Tile::woolCarpet, [] { return new WoolCarpetTile(171); }, 0.1f, none, CLOTH, none, 0, cat(2, 8), "woolCarpet"},
         {&Tile::coalBlock, [] { return new MetalTile(173, "coal_block"); }, 5, 10, STONE, none, none, cat(2, 8), "blockCoal"},
@@ -249,6 +252,7 @@ std::vector<ItemRow> itemRows() {
         {&Tile::sapling, [](Tile* t) -> Item* { return new SaplingTileItem(t->id - 256); }, 2, 1, "sapling"},
         {&Tile::leaves, [](Tile* t) -> Item* { return new LeafTileItem(t->id - 256); }, 2, 8, "leaves"},
         {&Tile::sandStone, aux, 1, 1, "sandStone"},
+        {&Tile::woodSlabHalf, aux, 1, 1, "woodSlab"},
         {&Tile::wood, aux, 1, 1, "wood"},
         {&Tile::quartzBlock, aux, 1, 1, "quartzBlock"},
         {&Tile::cobbleWall, aux, 2, 1, "cobbleWall"},

@@ -148,7 +148,7 @@ TEST_F(FireTileTest, TheOddsTables) {
     } rows[] = {{Tile::wood, 5, 20},     {Tile::treeTrunk, 5, 5},  {Tile::leaves, 30, 60},
                 {Tile::bookshelf, 30, 20}, {Tile::tnt, 15, 100},   {Tile::tallgrass, 60, 100},
                 {Tile::cloth, 30, 60},   {Tile::coalBlock, 5, 5},  {Tile::hayBlock, 60, 20},
-                {Tile::sponge, 30, 60},  {Tile::rock, 0, 0},       {Tile::sand, 0, 0},
+                {Tile::sponge, 30, 60},  {Tile::woodSlab, 5, 20},   {Tile::woodSlabHalf, 5, 20},  {Tile::rock, 0, 0},       {Tile::sand, 0, 0},
                 {Tile::glass, 0, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(fire()->flameOdds[r.tile->id], r.flame) << r.tile->id;
