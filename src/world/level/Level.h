@@ -19,7 +19,6 @@
 #include "world/level/biome/Biome.h"
 #include "world/level/LevelSource.h"
 #include "world/level/LightUpdate.h"
-#include "world/level/ParticleType.h"
 #include "world/level/PRInfo.h"
 #include "world/level/ParticleType.h"
 #include "world/level/ScheduledTickKey.h"

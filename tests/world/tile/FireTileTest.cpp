@@ -155,3 +155,16 @@ TEST_F(FireTileTest, TheOddsTables) {
         EXPECT_EQ(fire()->burnOdds[r.tile->id], r.burn) << r.tile->id;
     }
 }
+
+TEST_F(FireTileTest, RandomAndScheduledTicksKeepOneTickPendingPerFire) {
+    level->setTile(32, Y, 32, Tile::fire->id, 3);
+    for (int i = 0; i < 8; i++) {
+        level->setDataNoUpdate(32, Y, 32, 0);
+        fire()->tick(level.get(), 32, Y, 32, &level->random);
+    }
+    int pending = 0;
+    for (const TickNextTickData& t : level->tickNextTickSet) {
+        pending += t.x == 32 && t.y == Y && t.z == 32 && t.tileId == Tile::fire->id ? 1 : 0;
+    }
+    EXPECT_EQ(pending, 1);
+}
