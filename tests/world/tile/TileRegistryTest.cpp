@@ -8,6 +8,7 @@
 #include "world/item/AuxDataTileItem.h"
 #include "world/item/ClothTileItem.h"
 #include "world/item/Item.h"
+#include "world/item/ItemInstance.h"
 #include "world/item/LeafTileItem.h"
 #include "world/item/SaplingTileItem.h"
 #include "world/item/StoneSlabTileItem.h"
@@ -316,4 +317,33 @@ TEST_F(TileRegistryTest, SpecialAndPlainTileItems) {
     EXPECT_EQ(plain, 96);
     EXPECT_NE(dynamic_cast<TileItem*>(Item::items[43]), nullptr) << "the double slabs get plain items";
     EXPECT_EQ(Item::items[43]->getDescriptionId(), "tile.stoneSlab");
+}
+
+TEST_F(TileRegistryTest, VariantItemsPlaceAndNameByAux) {
+    auto* leaves = dynamic_cast<LeafTileItem*>(Item::items[18]);
+    auto* sapling = dynamic_cast<SaplingTileItem*>(Item::items[6]);
+    auto* slab = dynamic_cast<StoneSlabTileItem*>(Item::items[44]);
+    ASSERT_NE(leaves, nullptr);
+    ASSERT_NE(sapling, nullptr);
+    ASSERT_NE(slab, nullptr);
+    struct Row {
+        int aux;
+        int leafData, saplingData;
+        const char* slabName;
+    } rows[] = {
+        {0, 8, 0, "tile.stoneSlab.stone"},
+        {2, 10, 2, "tile.stoneSlab.wood"},
+        {5, 13, 5, "tile.stoneSlab.smoothStoneBrick"},
+        {6, 14, 6, "tile.stoneSlab.quartz"},
+        {7, 15, 7, "tile.stoneSlab.stone"},
+        {-1, -1, -1, "tile.stoneSlab.stone"},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(leaves->getLevelDataForAuxValue(r.aux), r.leafData) << r.aux;
+        EXPECT_EQ(sapling->getLevelDataForAuxValue(r.aux), r.saplingData) << r.aux;
+        ItemInstance stack(slab, 1, r.aux);
+        EXPECT_EQ(slab->getDescriptionId(&stack), r.slabName) << r.aux;
+    }
+    EXPECT_TRUE(leaves->stackedByData);
+    EXPECT_FALSE(Item::items[1]->stackedByData) << "plain tile items stack whatever the aux";
 }
