@@ -58,4 +58,7 @@ public:
     std::string descriptionId;
     int creativeCategory = 0;
     int craftingMask = -1;
+    int maxDamage = 0;
+    // Stacks of different aux values never merge: the aux is a kind.
+    bool stackedByData = false;
 };

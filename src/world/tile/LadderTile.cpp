@@ -33,7 +33,7 @@ AABB LadderTile::getTileAABB(Level* level, int x, int y, int z) {
 
 bool LadderTile::isSolidRender() { return false; }
 
-bool LadderTile::mayPlace(Level* level, int x, int y, int z) {
+bool LadderTile::mayPlace(Level* level, int x, int y, int z, unsigned char) {
     return level->isSolidBlockingTile(x - 1, y, z) || level->isSolidBlockingTile(x + 1, y, z) ||
            level->isSolidBlockingTile(x, y, z - 1) || level->isSolidBlockingTile(x, y, z + 1);
 }

@@ -15,7 +15,8 @@ public:
     AABB* getAABB(Level* level, int x, int y, int z) override;
     AABB getTileAABB(Level* level, int x, int y, int z) override;
     bool isSolidRender() override;
-    bool mayPlace(Level* level, int x, int y, int z) override;
+    using Tile::mayPlace;
+    bool mayPlace(Level* level, int x, int y, int z, unsigned char face) override;
     void neighborChanged(Level* level, int x, int y, int z, int fromX, int fromY, int fromZ,
                          int changedId) override;
     int getResourceCount(Random* random) override;

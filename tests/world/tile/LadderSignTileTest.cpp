@@ -44,7 +44,8 @@ TEST_F(LadderSignTileTest, LadderPlacementOrder) {
                                                       nullptr, r.itemValue),
                   r.expected)
             << r.name;
-        EXPECT_EQ(Tile::ladder->mayPlace(level.get(), X, Y, Z), !r.solid.empty()) << r.name;
+        EXPECT_EQ(Tile::ladder->mayPlace(level.get(), X, Y, Z, (unsigned char)r.face), !r.solid.empty())
+            << r.name;
     }
 }
 

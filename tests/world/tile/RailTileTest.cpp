@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,4 +158,90 @@ TEST_F(RailTileTest, ShapesBoxesAndTextures) {
     EXPECT_TRUE(BaseRailTile::isRail(Tile::rail->id));
     EXPECT_TRUE(BaseRailTile::isRail(Tile::goldenRail->id));
     EXPECT_FALSE(BaseRailTile::isRail(Tile::rock->id));
+}
+
+TEST_F(RailTileTest, APartnerIsRecordedOnce) {
+    // A rail that already lists its partner keeps one entry when the partner
+    // connects again, so it still has room for a second partner.
+    set(10, Y, 10, Tile::rail);
+    set(11, Y, 10, Tile::rail);
+    BaseRailTile::Rail west(level.get(), 10, Y, 10);
+    BaseRailTile::Rail east(level.get(), 11, Y, 10);
+    west.removeSoftConnections();
+    ASSERT_EQ(west.connections.size(), 1u);
+    west.connectTo(&east);
+    west.connectTo(&east);
+    EXPECT_EQ(west.connections.size(), 1u);
+    EXPECT_TRUE(west.canConnectTo(&east));
+    BaseRailTile::Rail south(level.get(), 10, Y, 11);
+    EXPECT_TRUE(west.canConnectTo(&south)) << "one partner leaves room for another";
+    EXPECT_EQ(west.countPotentialConnections(), 1);
+}
+
+namespace {
+
+// Counts the neighbour notices that reach each position.
+class ProbeTile : public Tile {
+public:
+    explicit ProbeTile(int id) : Tile(id, Material::stone) {}
+    void neighborChanged(Level*, int x, int y, int z, int, int, int, int) override {
+        heard.push_back(pos(x, y, z));
+    }
+    std::vector<std::string> heard;
+};
+
+} // namespace
+
+TEST_F(RailTileTest, JunctionSwitchesWhenASignalSourceChanges) {
+    set(10, Y, 11, Tile::rail);
+    set(11, Y, 10, Tile::rail);
+    set(9, Y, 10, Tile::rail);
+    set(10, Y, 10, Tile::rail);
+    ASSERT_EQ(level->getData(10, Y, 10), 6);
+    Tile* signal = Tile::tiles[BuiltTiles::SIGNAL];
+    set(10, Y + 1, 10, signal, 0);
+    EXPECT_EQ(level->getData(10, Y, 10), 6) << "placing an unpowered source changes nothing";
+    level->setData(10, Y + 1, 10, 1, 3);
+    EXPECT_EQ(level->getData(10, Y, 10), 7) << "powered: the other curve";
+    level->setData(10, Y + 1, 10, 0, 3);
+    EXPECT_EQ(level->getData(10, Y, 10), 6);
+
+    // A plain tile's notice does not switch it.
+    setRaw(10, Y + 1, 10, nullptr);
+    set(20, Y, 20, Tile::rail);
+    level->updateNeighborsAt(10, Y + 1, 10, Tile::rock->id);
+    EXPECT_EQ(level->getData(10, Y, 10), 6);
+}
+
+TEST_F(RailTileTest, RemovalNotices) {
+    ProbeTile probe(BuiltTiles::SIGNAL + 1);
+    probe.init();
+    struct Row {
+        const char* name;
+        Tile** rail;
+        int data;
+        std::vector<std::string> probes; // the probe cells that hear of the removal
+    } rows[] = {
+        {"flat rail", &Tile::rail, 0, {}},
+        {"slope", &Tile::rail, 2, {pos(10, Y + 2, 10)}},
+        {"golden rail", &Tile::goldenRail, 1, {pos(10, Y - 2, 10), pos(11, Y, 10)}},
+    };
+    for (const Row& r : rows) {
+        SetUp();
+        probe.heard.clear();
+        // Probes above the cell above, below the cell below and beside.
+        setRaw(10, Y + 2, 10, &probe);
+        setRaw(10, Y - 2, 10, &probe);
+        setRaw(11, Y, 10, &probe);
+        setRaw(10, Y, 10, *r.rail);
+        level->setDataNoUpdate(10, Y, 10, r.data);
+        probe.heard.clear();
+        level->setTileNoUpdate(10, Y, 10, 0);
+        std::vector<std::string> heard = probe.heard;
+        std::sort(heard.begin(), heard.end());
+        std::vector<std::string> expected = r.probes;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(heard, expected) << r.name;
+    }
+    Tile::tiles[probe.id] = nullptr;
 }
