@@ -66,3 +66,13 @@ bool ItemInstance::matchesNulls(const ItemInstance* a, const ItemInstance* b) {
     if (aAbsent || bAbsent) return aAbsent == bAbsent;
     return a->item == b->item && a->count == b->count && a->auxValue == b->auxValue;
 }
+
+void ItemInstance::hurtAndBreak(int amount, Mob*) {
+    if (item == nullptr || item->maxDamage <= 0) return;
+    auxValue += amount;
+    if (auxValue > item->maxDamage) {
+        count--;
+        if (count < 0) count = 0;
+        auxValue = 0;
+    }
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 class Item;
+class Mob;
 class Tile;
 
 // One stack of items, passed by value. An unknown id gives an invalid stack.
@@ -26,6 +27,11 @@ public:
 
     void setNull();
     bool isNull() const;
+
+    // Wears an item with durability by `amount` (the aux value is its
+    // damage); past its maximum damage one item of the stack breaks and the
+    // damage starts again. Items without durability take no wear.
+    void hurtAndBreak(int amount, Mob* owner);
 
     static bool isItem(const ItemInstance* stack);
     static bool matchesNulls(const ItemInstance* a, const ItemInstance* b);

@@ -9,6 +9,7 @@ public:
     StemTile(int id, Tile* fruit);
 
     int getRenderShape() override;
+    // The height follows the stage; written into the shared tile object.
     void updateShape(LevelSource* source, int x, int y, int z) override;
     void updateDefaultShape() override;
     using Tile::getTexture;

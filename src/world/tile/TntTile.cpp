@@ -50,7 +50,7 @@ void TntTile::wasExploded(Level* level, int x, int y, int z) {
 bool TntTile::use(Level* level, int x, int y, int z, Player* player) {
     ItemInstance* held = player != nullptr ? player->getSelectedItem() : nullptr;
     if (held != nullptr && Item::flintAndSteel != nullptr && held->getId() == Item::flintAndSteel->id) {
-        // Wear on the flint and steel waits for item durability.
+        if (!player->abilities.instabuild) held->hurtAndBreak(1, player);
         destroy(level, x, y, z, 1);
         level->setTile(x, y, z, 0, 3);
         return true;

@@ -22,6 +22,8 @@ public:
     void neighborChanged(Level* level, int x, int y, int z, int fromX, int fromY, int fromZ,
                          int changedId) override;
     void animateTick(Level* level, int x, int y, int z, Random* random) override;
+    // Writes the pick shape of the torch's data into the shared tile object
+    // (it stays until the next call): main thread only.
     HitResult clip(Level* level, int x, int y, int z, const Vec3& from, const Vec3& to) override;
 
     bool checkCanSurvive(Level* level, int x, int y, int z);

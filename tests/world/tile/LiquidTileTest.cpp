@@ -178,3 +178,36 @@ TEST_F(LiquidTileTest, OnlySourcesArePickedAndTheyDropNothing) {
     level->setTileAndDataNoUpdate(32, Y, 32, Tile::calmWater->id, 0);
     EXPECT_EQ(LiquidTile::getSlopeAngle(level.get(), 32, Y, 32, Material::water), -1000.0f);
 }
+
+TEST_F(LiquidTileTest, FallingWaterSpreadsFromWhereItLandsAndDriesUpWithoutItsSource) {
+    // A source hanging in the air pours down to the floor.
+    level->setTile(32, Y + 6, 32, Tile::water->id, 3);
+    ASSERT_LT(runUntilQuiet(), 20000);
+    for (int y = Y; y < Y + 6; y++) EXPECT_EQ(depth(Material::water, 32, y, 32), 8) << y;
+    // The source, with water below it, also spreads one step sideways; those
+    // cells pour down beside the column, and the floor is fed from all five.
+    struct Row {
+        const char* where;
+        int y, distance, depth;
+    } rows[] = {
+        {"beside the source", Y + 6, 1, 1}, {"two from the source", Y + 6, 2, -1},
+        {"beside the column", Y + 3, 1, 9}, {"two from the column", Y + 3, 2, -1},
+        {"floor under a side column", Y, 1, 9}, {"floor", Y, 2, 1},
+        {"floor", Y, 5, 4},                   {"floor", Y, 8, 7},
+        {"floor, beyond reach", Y, 9, -1},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(depth(Material::water, 32 + r.distance, r.y, 32), r.depth) << r.where << " " << r.distance;
+        EXPECT_EQ(depth(Material::water, 32, r.y, 32 - r.distance), r.depth) << r.where << " " << r.distance;
+    }
+    // Without its source every flowing cell dries up.
+    level->setTile(32, Y + 6, 32, 0, 3);
+    ASSERT_LT(runUntilQuiet(), 20000);
+    int wet = 0;
+    for (int x = 22; x <= 42; x++) {
+        for (int z = 22; z <= 42; z++) {
+            for (int y = Y; y <= Y + 6; y++) wet += level->getMaterial(x, y, z) == Material::water ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wet, 0);
+}

@@ -88,6 +88,35 @@ TEST_F(TntTileTest, FlintAndSteelLightsItAndOtherItemsDoNot) {
     }
 }
 
+TEST_F(TntTileTest, LightingWearsTheFlintAndSteelUnlessThePlayerBuildsInstantly) {
+    Item::flintAndSteel->maxDamage = 64;
+    HandPlayer player;
+    struct Row {
+        const char* name;
+        bool instabuild;
+        int damageBefore, damageAfter, countAfter;
+    } rows[] = {
+        {"survival", false, 0, 1, 1},
+        {"instant building", true, 0, 0, 1},
+        {"the last use breaks it", false, 64, 0, 0},
+    };
+    for (const Row& r : rows) {
+        makeLevel();
+        player.abilities.instabuild = r.instabuild;
+        player.hold(ItemInstance(Item::flintAndSteel, 1, r.damageBefore));
+        level->setTileAndDataNoUpdate(32, Y, 32, Tile::tnt->id, 0);
+        EXPECT_TRUE(Tile::tnt->use(level.get(), 32, Y, 32, &player)) << r.name;
+        EXPECT_EQ(player.held->getAuxValue(), r.damageAfter) << r.name;
+        EXPECT_EQ(player.held->count, r.countAfter) << r.name;
+    }
+    Item::flintAndSteel->maxDamage = 0;
+    // An item without durability takes no wear.
+    ItemInstance flint(Item::flint, 3, 0);
+    flint.hurtAndBreak(5, nullptr);
+    EXPECT_EQ(flint.getAuxValue(), 0);
+    EXPECT_EQ(flint.count, 3);
+}
+
 TEST_F(TntTileTest, OnlyASignalFromASignalSourceIgnitesIt) {
     auto signal = std::make_unique<SignalTile>(210);
     signal->init();
