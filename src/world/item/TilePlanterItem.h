@@ -1,0 +1,14 @@
+#pragma once
+
+#include "world/item/Item.h"
+
+// An ordinary item that places a different tile (sugar canes, the cake).
+class TilePlanterItem : public Item {
+public:
+    // A null tile places nothing.
+    TilePlanterItem(int number, Tile* tile);
+
+    bool isEmissive(int aux) const override;
+
+    int tileId;
+};
