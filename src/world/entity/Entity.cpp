@@ -13,3 +13,12 @@ void Entity::setPos(float nx, float ny, float nz) {
 }
 
 bool Entity::hurt(Entity*, int) { return false; }
+
+float Entity::distanceToSqr(float px, float py, float pz) const {
+    const float dx = x - px, dy = y - py, dz = z - pz;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+float Entity::distanceToSqr(const Entity* other) const {
+    return distanceToSqr(other->x, other->y, other->z);
+}

@@ -24,6 +24,8 @@ public:
     virtual int getCreatureBaseType() const { return 0; }
 
     virtual void remove() { removed = true; }
+    float distanceToSqr(float px, float py, float pz) const;
+    float distanceToSqr(const Entity* other) const;
     bool isAlive() const { return !removed; }
 
     float x = 0, y = 0, z = 0;

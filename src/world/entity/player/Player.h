@@ -4,6 +4,7 @@
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
 
+class ItemInstance;
 class Tile;
 
 // The player base, with what tiles, tile entities and the player records ask
@@ -23,7 +24,13 @@ public:
     virtual float getDestroySpeed(Tile* tile);
     // A tile entity went away; a menu open on it closes.
     virtual void tileEntityDestroyed(int runId);
+    // Throws a copy of the stack into the world (nothing for an empty one);
+    // the caller keeps its stack.
+    virtual void drop(const ItemInstance* item, bool randomly);
 
     Abilities abilities;
     SimpleFoodData foodData;
+    // Set for players whose items live on another machine: picking up
+    // stores nothing here.
+    bool hasRemoteInventory = false;
 };
