@@ -1,3 +1,4 @@
+#include "client/sound/SoundEngine.h"
 #include "client/sound/SoundSamples.h"
 
 #include <gtest/gtest.h>
@@ -47,70 +48,23 @@ const SoundSampleBlock* find(const std::string& variant) {
     return nullptr;
 }
 
-// The sound names the engine registers and the blocks filed under each.
-const std::map<std::string, std::vector<std::string>> REGISTRATION = {
-    {"step.cloth", {"cloth1", "cloth2", "cloth3", "cloth4"}},
-    {"step.grass", {"grass1", "grass2", "grass3", "grass4"}},
-    {"step.gravel", {"gravel1", "gravel2", "gravel3", "gravel4"}},
-    {"step.sand", {"sand1", "sand2", "sand3", "sand4"}},
-    {"step.stone", {"stone1", "stone2", "stone3", "stone4"}},
-    {"step.wood", {"wood1", "wood2", "wood3", "wood4"}},
-    {"random.splash", {"splash"}},
-    {"random.explode", {"explode"}},
-    {"random.click", {"click"}},
-    {"random.break", {"break"}},
-    {"random.burp", {"burp"}},
-    {"fire.fire", {"fire"}},
-    {"fire.ignite", {"ignite"}},
-    {"random.door_open", {"door_open"}},
-    {"random.door_close", {"door_close"}},
-    {"random.chestclosed", {"chestclosed"}},
-    {"random.chestopen", {"chestopen"}},
-    {"random.pop", {"pop"}},
-    {"random.pop2", {"pop2"}},
-    {"random.hurt", {"hurt"}},
-    {"random.glass", {"glass1", "glass2", "glass3"}},
-    {"mob.sheep", {"sheep1", "sheep2", "sheep3"}},
-    {"mob.pig", {"pig1", "pig2", "pig3"}},
-    {"mob.pigdeath", {"pigdeath"}},
-    {"mob.cow", {"cow1", "cow2", "cow3", "cow4"}},
-    {"mob.cowhurt", {"cowhurt1", "cowhurt2", "cowhurt3"}},
-    {"mob.chicken", {"chicken2", "chicken3"}},
-    {"mob.chickenhurt", {"chickenhurt1", "chickenhurt2"}},
-    {"mob.zombie", {"zombie1", "zombie2", "zombie3"}},
-    {"mob.zombiedeath", {"zombiedeath"}},
-    {"mob.zombiehurt", {"zombiehurt1", "zombiehurt2"}},
-    {"mob.skeleton", {"skeleton1", "skeleton2", "skeleton3"}},
-    {"mob.skeletonhurt", {"skeletonhurt1", "skeletonhurt2", "skeletonhurt3", "skeletonhurt4"}},
-    {"mob.spider", {"spider1", "spider2", "spider3", "spider4"}},
-    {"mob.spiderdeath", {"spiderdeath"}},
-    {"mob.zombiepig.zpig", {"zpig1", "zpig2", "zpig3", "zpig4"}},
-    {"mob.zombiepig.zpigangry", {"zpigangry1", "zpigangry2", "zpigangry3", "zpigangry4"}},
-    {"mob.zombiepig.zpigdeath", {"zpigdeath"}},
-    {"mob.zombiepig.zpighurt", {"zpighurt1", "zpighurt2"}},
-    {"damage.fallbig", {"fallbig1", "fallbig2"}},
-    {"damage.fallsmall", {"fallsmall"}},
-    {"random.bow", {"bow"}},
-    {"random.bowhit", {"bowhit1", "bowhit2", "bowhit3", "bowhit4"}},
-    {"mob.creeper", {"creeper1", "creeper2", "creeper3", "creeper4"}},
-    {"mob.creeperdeath", {"creeperdeath"}},
-    {"random.eat", {"eat1", "eat2", "eat3"}},
-    {"random.fuse", {"fuse"}},
-};
 
 TEST(SoundSampleTest, TableHoldsOneBlockPerVariantAndTheUnregisteredOne) {
     EXPECT_EQ(SOUND_SAMPLE_BLOCK_COUNT, 106);
-    EXPECT_EQ(REGISTRATION.size(), 47u);
+    EXPECT_EQ(SoundEngine::REGISTRATION_COUNT, 47);
     std::set<std::string> names;
     for (int i = 0; i < SOUND_SAMPLE_BLOCK_COUNT; ++i) {
         ASSERT_NE(SOUND_SAMPLE_BLOCKS[i].variant, nullptr);
         EXPECT_TRUE(names.insert(SOUND_SAMPLE_BLOCKS[i].variant).second) << SOUND_SAMPLE_BLOCKS[i].variant;
     }
     std::set<std::string> registered;
-    for (const auto& [sound, variants] : REGISTRATION) {
-        for (const std::string& v : variants) {
+    for (int r = 0; r < SoundEngine::REGISTRATION_COUNT; ++r) {
+        const SoundEngine::Registration& reg = SoundEngine::REGISTRATIONS[r];
+        for (const char* variant : reg.variants) {
+            if (variant == nullptr) continue;
+            const std::string v = variant;
             registered.insert(v);
-            EXPECT_NE(find(v), nullptr) << sound << " needs " << v;
+            EXPECT_NE(find(v), nullptr) << reg.name << " needs " << v;
         }
     }
     EXPECT_EQ(registered.size(), 105u);
@@ -189,12 +143,17 @@ TEST(SoundSampleTest, StereoClickIsTheSameInBothChannels) {
 }
 
 TEST(SoundSampleTest, VariantsOfOneSoundDiffer) {
-    for (const auto& [sound, variants] : REGISTRATION) {
+    for (int r = 0; r < SoundEngine::REGISTRATION_COUNT; ++r) {
+        const SoundEngine::Registration& reg = SoundEngine::REGISTRATIONS[r];
+        std::vector<std::string> variants;
+        for (const char* v : reg.variants) {
+            if (v != nullptr) variants.emplace_back(v);
+        }
         for (std::size_t a = 0; a < variants.size(); ++a) {
             for (std::size_t c = a + 1; c < variants.size(); ++c) {
                 const SoundSampleBlock* x = find(variants[a]);
                 const SoundSampleBlock* y = find(variants[c]);
-                ASSERT_TRUE(x && y) << sound;
+                ASSERT_TRUE(x && y) << reg.name;
                 std::size_t n = std::min(x->size, y->size);
                 EXPECT_NE(std::memcmp(x->block + 16, y->block + 16, n - 16), 0)
                     << variants[a] << " and " << variants[c] << " are identical";

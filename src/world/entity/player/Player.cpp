@@ -38,3 +38,9 @@ void Player::drop(const ItemInstance* item, bool randomly) {
     }
     if (!level->addEntity(entity)) delete entity;
 }
+
+void Player::stopSleepInBed(bool, bool, bool) {
+    sleeping = false;
+    sleepCounter = 0;
+    allPlayersSleeping = false;
+}

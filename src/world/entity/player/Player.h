@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "world/entity/Mob.h"
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
@@ -27,6 +29,18 @@ public:
     // Throws a copy of the stack into the world (nothing for an empty one);
     // the caller keeps its stack.
     virtual void drop(const ItemInstance* item, bool randomly);
+
+    // Sleeping in a bed: the host's night skip waits for every player.
+    virtual bool isSleeping() const { return sleeping; }
+    virtual bool isSleepingLongEnough() const { return sleeping && sleepCounter >= 100; }
+    virtual void setAllPlayersSleeping() { allPlayersSleeping = true; }
+    virtual void stopSleepInBed(bool forceful, bool updateLevelList, bool saveRespawnPoint);
+    virtual bool isLocalPlayer() const { return false; }
+
+    std::string name;
+    bool sleeping = false;
+    int sleepCounter = 0;
+    bool allPlayersSleeping = false;
 
     Abilities abilities;
     SimpleFoodData foodData;
