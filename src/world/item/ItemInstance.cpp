@@ -4,7 +4,7 @@
 #include "nbt/Tag.h"
 #include "world/entity/Mob.h"
 #include "world/item/Item.h"
-#include "world/item/ItemSound.h"
+#include "world/level/Level.h"
 #include "world/tile/Tile.h"
 
 ItemInstance::ItemInstance() = default;
@@ -217,8 +217,8 @@ void ItemInstance::hurtAndBreak(int amount, Mob* owner) {
     if (auxValue <= item->getMaxDamage()) return;
     count = count > 0 ? count - 1 : 0;
     auxValue = 0;
-    if (owner != nullptr) {
-        ItemSound::play(owner->level, owner->x, owner->y, owner->z, "random.break", 1.0f, 0.9f);
+    if (owner != nullptr && owner->level != nullptr) {
+        owner->level->playSound(owner->x, owner->y, owner->z, "random.break", 1.0f, 0.9f);
     }
 }
 
