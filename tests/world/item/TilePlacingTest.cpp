@@ -161,4 +161,25 @@ TEST_F(TilePlacingTest, AnEntityInTheWayKeepsTheHalfSlab) {
     EXPECT_EQ(slab.count, 2);
 }
 
+TEST_F(TilePlacingTest, LineOfSightReachesFiveTiles) {
+    // Eye at 61 + 1.62: looking straight up the ray ends at 67.62.
+    player.setPos(10.5f, 61.0f, 10.5f);
+    player.xRot = -90.0f;
+    struct Row {
+        const char* name;
+        int stoneY;
+        bool hit;
+    };
+    for (Row r : std::vector<Row>{{"within reach", 67, true}, {"beyond reach", 68, false}}) {
+        for (int y = 62; y < 70; y++) level->setTile(10, y, 10, 0, 3);
+        level->setTile(10, r.stoneY, 10, Tile::rock->id, 3);
+        const HitResult hit = Item::apple->getPlayerPOVHitResult(level.get(), &player, false);
+        EXPECT_EQ(hit.type == HitResult::TILE, r.hit) << r.name;
+        if (r.hit) {
+            EXPECT_EQ(hit.y, r.stoneY) << r.name;
+            EXPECT_EQ(hit.face, 0) << r.name;
+        }
+    }
+}
+
 } // namespace
