@@ -64,7 +64,8 @@ bool FillingContainer::stillValid(Player* player) {
 }
 
 bool FillingContainer::add(ItemInstance* item) {
-    if (isCreative || item == nullptr || item->isNull()) return true;
+    // A stack without an item holds nothing to store.
+    if (isCreative || item == nullptr || item->isNull() || item->item == nullptr) return true;
     if (item->isDamaged()) {
         const int slot = getFreeSlot();
         if (slot < 0) return false;
@@ -208,6 +209,7 @@ bool FillingContainer::contains(const ItemInstance* item) const {
 
 int FillingContainer::addResource(const ItemInstance* item) {
     const int count = item->count;
+    if (item->item == nullptr) return count;
     if (item->getMaxStackSize() == 1) {
         const int slot = getFreeSlot();
         if (slot < 0) return count;

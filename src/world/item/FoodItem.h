@@ -6,14 +6,16 @@
 class FoodItem : public Item {
 public:
     FoodItem(int number, int heal, float saturation, signed char meat)
-        : Item(number), nutrition(heal), saturationModifier(saturation), isMeat(meat) {}
+        : Item(number), nutrition(heal), saturationModifier(saturation), meat(meat) {}
     FoodItem(int number, int heal) : FoodItem(number, heal, 0.6f, 0) {}
 
     bool isFood() const override { return true; }
     int getNutrition() const { return nutrition; }
+    float getSaturationModifier() const { return saturationModifier; }
+    bool isMeat() const { return meat != 0; }
 
 private:
     int nutrition;
     float saturationModifier;
-    signed char isMeat;
+    signed char meat;
 };

@@ -5,6 +5,7 @@
 
 #include "client/I18n.h"
 #include "world/item/ArmorItem.h"
+#include "world/item/FoodItem.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
 #include "world/item/ItemTable.h"
@@ -257,6 +258,44 @@ TEST(ItemBaseTest, NamesThroughTheLanguageTable) {
     stick.setDescriptionId("gizmoTest");
     EXPECT_EQ(stick.getName(nullptr), "Gizmo");
     EXPECT_EQ(stick.getDescription(), "A gizmo");
+}
+
+// Runs with no registry stand-in alive: the table is rebuilt by the next one.
+TEST(ItemTeardownTest, FreesEverythingAndAllowsANewTable) {
+    { testworld::ItemWorld world; }
+    new Item(195);
+    ASSERT_NE(Item::items[451], nullptr);
+    ASSERT_TRUE(Item::itemsInitialized);
+    Item::teardownItems();
+    for (Item* entry : Item::items) EXPECT_EQ(entry, nullptr);
+    EXPECT_EQ(Item::apple, nullptr);
+    EXPECT_EQ(Item::beetrootSoup, nullptr);
+    EXPECT_FALSE(Item::itemsInitialized);
+    testworld::ItemWorld again;
+    ASSERT_NE(Item::apple, nullptr);
+    EXPECT_EQ(Item::items[260], Item::apple);
+}
+
+TEST_F(ItemRegistryTest, FoodNumbers) {
+    struct Row {
+        const char* name;
+        Item* item;
+        int heal;
+        bool meat;
+    };
+    const std::vector<Row> rows = {
+        {"apple", Item::apple, 4, false},          {"bread", Item::bread, 5, false},
+        {"raw pork", Item::porkChop_raw, 3, true}, {"cooked beef", Item::beef_cooked, 8, true},
+        {"stew", Item::mushroomStew, 8, false},    {"carrot", Item::carrot, 4, false},
+        {"potato", Item::potato, 1, false},        {"pie", Item::pumpkinPie, 8, false},
+    };
+    for (const Row& r : rows) {
+        auto* food = dynamic_cast<FoodItem*>(r.item);
+        ASSERT_NE(food, nullptr) << r.name;
+        EXPECT_EQ(food->getNutrition(), r.heal) << r.name;
+        EXPECT_EQ(food->isMeat(), r.meat) << r.name;
+        EXPECT_EQ(food->getSaturationModifier(), 0.6f) << r.name;
+    }
 }
 
 } // namespace
