@@ -23,9 +23,8 @@ public:
     // The placing sound of a tile at a cell.
     static void playPlaceSound(Level* level, const Tile* tile, int x, int y, int z);
 
-    int tileId;
-
-protected:
     // The tile object this item places, or null when the id has none.
     Tile* getTile() const;
+
+    int tileId;
 };
