@@ -3,10 +3,8 @@
 #include "client/I18n.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
+#include "world/tile/StoneSlabTile.h"
 #include "world/tile/Tile.h"
-
-const std::string StoneSlabTileItem::SLAB_NAMES[7] = {
-    "stone", "sand", "wood", "cobble", "brick", "smoothStoneBrick", "quartz"};
 
 StoneSlabTileItem::StoneSlabTileItem(int number) : TileItem(number) {
     maxDamage = 0;
@@ -23,7 +21,7 @@ int StoneSlabTileItem::getLevelDataForAuxValue(int aux) const { return aux; }
 std::string StoneSlabTileItem::getDescriptionId(const ItemInstance* stack) const {
     int aux = stack != nullptr ? stack->getAuxValue() : 0;
     if (aux < 0 || aux > 6) aux = 0;
-    return getDescriptionId() + "." + SLAB_NAMES[aux];
+    return getDescriptionId() + "." + StoneSlabTile::SLAB_NAMES[aux];
 }
 
 std::string StoneSlabTileItem::getName(const ItemInstance* stack) const {

@@ -15,7 +15,4 @@ public:
     std::string getName(const ItemInstance* stack) const override;
     std::string getDescriptionId(const ItemInstance* stack) const override;
     using TileItem::getDescriptionId;
-
-    // The slab words by kind.
-    static const std::string SLAB_NAMES[7];
 };

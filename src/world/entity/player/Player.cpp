@@ -39,8 +39,31 @@ void Player::drop(const ItemInstance* item, bool randomly) {
     if (!level->addEntity(entity)) delete entity;
 }
 
+void Player::displayClientMessage(const std::string&) {}
+
+int Player::startSleepInBed(int x, int y, int z) {
+    if (sleeping || !isAlive()) return 4;
+    const float dx = this->x - (float)x, dy = this->y - (float)y, dz = this->z - (float)z;
+    if (dx < -3 || dx > 3 || dy < -4 || dy > 4 || dz < -3 || dz > 3) return 3;
+    if (level != nullptr && level->isDay()) return 2;
+    sleeping = true;
+    sleepCounter = 0;
+    bedX = x;
+    bedY = y;
+    bedZ = z;
+    return 0;
+}
+
 void Player::stopSleepInBed(bool, bool, bool) {
     sleeping = false;
     sleepCounter = 0;
     allPlayersSleeping = false;
 }
+
+void Player::startCrafting(int, int, int, int) {}
+
+void Player::startStonecutting(int, int, int) {}
+
+void Player::openFurnace(FurnaceTileEntity*) {}
+
+void Player::openContainer(ChestTileEntity*) {}
