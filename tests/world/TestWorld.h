@@ -14,4 +14,6 @@
 #include "world/support/TestChunkStorage.h"
 #include "world/support/TestLevelStorage.h"
 #include "world/support/RecordingListener.h"
+#include "world/support/RecordingLiquidTile.h"
+#include "world/support/RecordingBroadcaster.h"
 #include "world/support/WorldTest.h"

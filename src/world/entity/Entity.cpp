@@ -13,3 +13,19 @@ void Entity::setPos(float nx, float ny, float nz) {
 }
 
 bool Entity::hurt(Entity*, int) { return false; }
+
+void Entity::rideTick() { tick(); }
+
+void Entity::ride(Entity* mount) {
+    if (riding != nullptr && riding->rider == this) riding->rider = nullptr;
+    riding = mount;
+    if (mount != nullptr) {
+        if (mount->rider != nullptr && mount->rider != this) mount->rider->riding = nullptr;
+        mount->rider = this;
+    }
+}
+
+float Entity::distanceToSqr(float px, float py, float pz) const {
+    const float dx = x - px, dy = y - py, dz = z - pz;
+    return dx * dx + dy * dy + dz * dz;
+}

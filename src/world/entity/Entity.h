@@ -3,6 +3,7 @@
 #include "math/AABB.h"
 
 class Level;
+class SynchedEntityData;
 
 // The entity base. It carries the fields that the foundation and the level
 // read (positions, rotations, motion, box, chunk membership); the entity
@@ -16,6 +17,15 @@ public:
     virtual void setPos(float x, float y, float z);
 
     virtual bool hurt(Entity* source, int damage);
+    // One tick of the entity's own behaviour, and the tick of a rider.
+    virtual void tick() {}
+    virtual void rideTick();
+    // Places the rider on this mount; false: the mount is going away.
+    virtual void positionRider(bool) {}
+    // Mounts `mount`, or dismounts with null; both links follow.
+    virtual void ride(Entity* mount);
+    float distanceToSqr(float px, float py, float pz) const;
+    float distanceToSqr(const Entity* other) const { return distanceToSqr(other->x, other->y, other->z); }
     virtual bool isPlayer() const { return false; }
     virtual bool isMob() const { return false; }
     // The saved type id; 0 for players and the kinds that are never saved.
@@ -24,6 +34,8 @@ public:
     virtual int getCreatureBaseType() const { return 0; }
 
     virtual void remove() { removed = true; }
+    // The values peers mirror, or null for an entity that has none.
+    virtual SynchedEntityData* getEntityData() { return nullptr; }
     bool isAlive() const { return !removed; }
 
     float x = 0, y = 0, z = 0;
@@ -43,6 +55,9 @@ public:
     Level* level = nullptr;
     bool removed = false;
     bool leavingLevel = false;
+    bool blocksBuilding = false;
+    Entity* rider = nullptr;  // not owned
+    Entity* riding = nullptr; // not owned
 
     // Chunk membership, written by the chunk that holds the entity.
     bool inChunk = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/Random.h"
+#include "math/Vec3.h"
 #include "world/entity/Entity.h"
 
 // A living entity. For now it carries only what the foundation and the
@@ -14,8 +15,11 @@ public:
     virtual int getMaxHealth() const { return 20; }
     // Adds health, up to the maximum.
     virtual void heal(int amount);
+    // The unit view direction from the yaw and pitch.
+    virtual Vec3 getLookAngle();
 
     // The mob's own generator (walk targets and the like).
     Random random;
     int health = 20;
+    int lastHealth = 20; // health of the previous tick
 };

@@ -9,6 +9,7 @@
 #include "world/entity/player/Player.h"
 #include "world/level/LevelListener.h"
 #include "world/level/LightLayer.h"
+#include "world/level/MobSpawner.h"
 #include "world/level/biome/BiomeSource.h"
 #include "world/level/chunk/ChunkCache.h"
 #include "world/level/chunk/ChunkSource.h"
@@ -42,13 +43,14 @@ int nextCell(int floored, int current, int target, bool crossed) {
 
 Level::Level(LevelStorage* storage, const std::string& name, const LevelSettings& settings,
              bool clientSide, int generatorVersion, Dimension* dim)
-    : isClientSide(clientSide), random(1), levelStorage(storage) {
+    : isClientSide(clientSide), mobSpawner(&MobSpawner::tick), random(1), levelStorage(storage) {
     std::unique_ptr<LevelData> stored =
         levelStorage != nullptr ? levelStorage->prepareLevel(this) : nullptr;
     isNew = stored == nullptr;
     if (stored != nullptr) {
         levelData = *stored;
         levelData.setLevelName(name);
+        levelData.setTime(normaliseTime(levelData.getTime()));
     } else {
         levelData = LevelData(settings, name, generatorVersion);
     }
@@ -73,6 +75,7 @@ Level::~Level() {
     // An object may stand in more than one list; each is deleted once.
     std::set<Entity*> ownedEntities(entities.begin(), entities.end());
     ownedEntities.insert(players.begin(), players.end());
+    ownedEntities.insert(entitiesToDelete.begin(), entitiesToDelete.end());
     for (const PRInfo& info : pendingPlayerRemovals) ownedEntities.insert(info.player);
     ownedEntities.erase(nullptr);
     for (Entity* e : ownedEntities) delete e;
@@ -92,17 +95,7 @@ ChunkSource* Level::createChunkSource() {
     return new ChunkCache(this, storage, dimension->createRandomLevelSource());
 }
 
-// ---- hooks filled in by the tick and sleep logic ----
-
-void Level::tick() {}
-
-bool Level::tickPendingTicks(bool) { return false; }
-
-void Level::addToTickNextTick(int, int, int, int, int) {}
-
 void Level::updateSleepingPlayerList() {}
-
-void Level::tickTiles() {}
 
 // ---- chunks ----
 
@@ -342,187 +335,6 @@ void Level::addListener(LevelListener* l) { listeners.push_back(l); }
 void Level::removeListener(LevelListener* l) {
     auto it = std::find(listeners.begin(), listeners.end(), l);
     if (it != listeners.end()) listeners.erase(it);
-}
-
-// ---- light ----
-
-int Level::getBrightness(const LightLayer& layer, int x, int y, int z) {
-    if (outsideHeight(y)) return layer.surrounding;
-    if (!hasChunk(x >> 4, z >> 4)) return 0;
-    return getChunk(x >> 4, z >> 4)->getBrightness(layer, x & 15, y, z & 15);
-}
-
-int Level::getRawBrightness(int x, int y, int z, bool propagate) {
-    if (propagate) {
-        const int id = getTile(x, y, z);
-        const bool lowHalf = (Tile::stoneSlabHalf != nullptr && id == Tile::stoneSlabHalf->id) ||
-                             (Tile::woodSlabHalf != nullptr && id == Tile::woodSlabHalf->id) ||
-                             (Tile::farmland != nullptr && id == Tile::farmland->id);
-        if (id != 0 && lowHalf) {
-            int br = getRawBrightness(x, y + 1, z, false);
-            br = std::max(br, getRawBrightness(x + 1, y, z, false));
-            br = std::max(br, getRawBrightness(x - 1, y, z, false));
-            br = std::max(br, getRawBrightness(x, y, z + 1, false));
-            br = std::max(br, getRawBrightness(x, y, z - 1, false));
-            return br;
-        }
-    }
-    if (y < 0) return 0;
-    if (y > MAX_Y) return std::max(0, 15 - skyDarken);
-    LevelChunk* c = chunkFor(x, z);
-    return c != nullptr ? c->getRawBrightness(x & 15, y, z & 15, skyDarken) : 0;
-}
-
-float Level::getBrightness(int x, int y, int z) {
-    return dimension->brightnessRamp[getRawBrightness(x, y, z, true)];
-}
-
-bool Level::isSkyLit(int x, int y, int z) {
-    if (y < 0) return false;
-    if (y > MAX_Y) return true;
-    if (!hasChunk(x >> 4, z >> 4)) return false;
-    return getChunk(x >> 4, z >> 4)->isSkyLit(x & 15, y, z & 15);
-}
-
-bool Level::canSeeSky(int x, int y, int z) {
-    LevelChunk* c = chunkFor(x, z);
-    return c != nullptr && c->isSkyLit(x & 15, y, z & 15);
-}
-
-int Level::getHeightmap(int x, int z) {
-    if (!hasChunk(x >> 4, z >> 4)) return 0;
-    return getChunk(x >> 4, z >> 4)->getHeightmap(x & 15, z & 15);
-}
-
-void Level::updateLight(const LightLayer&, int, int, int, int, int, int, bool) {
-    // Boxes are queued here once the light engine spreads light; until then
-    // only the chunks' own sky columns carry light.
-}
-
-void Level::updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1) {
-    updateLight(layer, x0, y0, z0, x1, y1, z1, true);
-}
-
-void Level::lightColumnChanged(int x, int z, int y0, int y1) {
-    setTilesDirty(x, std::min(y0, y1), z, x, std::max(y0, y1), z);
-}
-
-bool Level::updateLights() { return false; }
-
-int Level::getSkyDarken(float partialTick) {
-    const int time =
-        levelData.dayCycleStopTime >= 0 ? levelData.dayCycleStopTime : levelData.getTime();
-    const float t = dimension->getTimeOfDay(time, partialTick);
-    const float angle = (float)(t * 3.1416);
-    float v = 1.0f - (Mth::cos(angle * 2.0f) * 2.0f + 0.5f);
-    if (v < 0.0f) return 0;
-    if (v > 0.8f) return 8;
-    return (int)(v * 11.0f);
-}
-
-bool Level::updateSkyBrightness() {
-    const int darken = getSkyDarken(1.0f);
-    if (darken == skyDarken) return false;
-    skyDarken = darken;
-    return true;
-}
-
-// ---- entities and tile entities ----
-
-bool Level::addEntity(Entity* e) {
-    auto known = entityIdMap.find(e->entityId);
-    if (known != entityIdMap.end() && known->second != e) removeEntity(known->second);
-
-    const int cx = Mth::floor(e->x * 0.0625f);
-    const int cz = Mth::floor(e->z * 0.0625f);
-    if (e->isPlayer()) {
-        auto* player = static_cast<Player*>(e);
-        if (std::find(players.begin(), players.end(), player) == players.end()) {
-            players.push_back(player);
-        }
-    }
-    LevelChunk* c = getChunk(cx, cz);
-    if (c != nullptr) c->addEntity(e);
-    entities.push_back(e);
-    // A new entity over a known runtime id takes the id's entry.
-    entityIdMap[e->entityId] = e;
-    entityAdded(e);
-    return true;
-}
-
-void Level::removeEntity(Entity* e) {
-    e->remove();
-    if (e->isPlayer() && e->leavingLevel) {
-        auto it = std::find(players.begin(), players.end(), static_cast<Player*>(e));
-        if (it != players.end()) players.erase(it);
-    }
-}
-
-void Level::entityAdded(Entity* e) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) listeners[i]->entityAdded(e);
-}
-
-void Level::entityRemoved(Entity* e) {
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) listeners[i]->entityRemoved(e);
-}
-
-Entity* Level::getEntity(int id) {
-    auto it = entityIdMap.find(id);
-    return it != entityIdMap.end() ? it->second : nullptr;
-}
-
-TileEntity* Level::getTileEntity(int x, int y, int z) {
-    if (outsideHeight(y)) return nullptr;
-    LevelChunk* c = chunkFor(x, z);
-    if (c == nullptr) return nullptr;
-    TileEntity* te = c->getTileEntity(x & 15, y, z & 15);
-    if (te != nullptr) return te;
-    for (TileEntity* pending : pendingTileEntities) {
-        if (!pending->isRemoved() && pending->x == x && pending->y == y && pending->z == z) {
-            return pending;
-        }
-    }
-    return nullptr;
-}
-
-void Level::setTileEntity(int x, int y, int z, TileEntity* te) {
-    if (te == nullptr || te->isRemoved()) return;
-    if (updatingTileEntities) {
-        te->x = x;
-        te->y = y;
-        te->z = z;
-        pendingTileEntities.push_back(te);
-        return;
-    }
-    tileEntityList.push_back(te);
-    LevelChunk* c = outsideHeight(y) ? nullptr : chunkFor(x, z);
-    if (c != nullptr) c->setTileEntity(x & 15, y, z & 15, te);
-}
-
-void Level::removeTileEntity(int x, int y, int z) {
-    TileEntity* te = getTileEntity(x, y, z);
-    if (te == nullptr) return;
-    te->setRemoved();
-    auto it = std::find(pendingTileEntities.begin(), pendingTileEntities.end(), te);
-    if (it == pendingTileEntities.end()) return;
-    pendingTileEntities.erase(it);
-    // Out of the pending list nothing else holds it, unless the main list
-    // does; otherwise it would be lost.
-    if (std::find(tileEntityList.begin(), tileEntityList.end(), te) == tileEntityList.end()) {
-        LevelChunk* c = chunkFor(x, z);
-        if (c != nullptr) c->removeTileEntity(te);
-        delete te;
-    }
-}
-
-void Level::tileEntityChanged(int x, int y, int z, TileEntity* te) {
-    if (!outsideHeight(y) && hasChunk(x >> 4, z >> 4)) getChunk(x >> 4, z >> 4)->markUnsaved();
-    const size_t n = listeners.size();
-    for (size_t i = 0; i < n && i < listeners.size(); i++) {
-        listeners[i]->tileEntityChanged(x, y, z, te);
-    }
 }
 
 // ---- collision and rays ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,12 +10,17 @@
 #include "math/AABB.h"
 #include "math/ChunkPos.h"
 #include "math/HitResult.h"
+#include "math/Pos.h"
 #include "math/Random.h"
 #include "math/Vec3.h"
+#include "util/Color4.h"
 #include "world/level/AdventureSettings.h"
+#include "world/level/ParticleType.h"
+#include "world/level/biome/Biome.h"
 #include "world/level/LevelSource.h"
 #include "world/level/LightUpdate.h"
 #include "world/level/PRInfo.h"
+#include "world/level/ScheduledTickKey.h"
 #include "world/level/TickNextTickData.h"
 #include "world/level/storage/LevelData.h"
 
@@ -22,12 +28,18 @@ class BiomeSource;
 class ChunkSource;
 class Dimension;
 class Entity;
-class IRakNetInstance;
+class LevelBroadcaster;
 class LevelChunk;
 class LevelListener;
 class LevelSettings;
 class LevelStorage;
 class LightLayer;
+class Material;
+class MobCategory;
+class Particle;
+class Tile;
+class TripodCamera;
+class Mob;
 class Player;
 class TileEntity;
 class _TickPtr;
@@ -46,6 +58,12 @@ class _TickPtr;
 class Level : public LevelSource {
 public:
     static constexpr int MAX_Y = 127;
+    static constexpr int DAY_LENGTH = 19200;
+    static constexpr int NIGHT_START = 12000;
+    // The clock runs modulo eight days.
+    static constexpr int TIME_WRAP = 8 * DAY_LENGTH;
+    static constexpr size_t MAX_PENDING_TICKS = 100;
+    static constexpr int RANDOM_TICKS_PER_CHUNK = 20;
 
     // The level takes `dimension` (null: the default one) and keeps
     // `storage`, which the caller frees after the level.
@@ -71,6 +89,33 @@ public:
     virtual void updateSleepingPlayerList();
     virtual ChunkSource* createChunkSource();
     virtual void tickTiles();
+
+    // Time and ticks
+    int getTime() const;
+    // Stores the time wrapped into [0, TIME_WRAP), also from a file or a peer.
+    void setTime(int t);
+    static int normaliseTime(long long t);
+    void setNightMode(bool on) { nightMode = on; }
+    bool isNightMode() const { return nightMode; }
+    void setDayCycleActive(bool active);
+    void _syncTime(int time);
+    void animateTick(int x, int y, int z);
+    // Schedules every liquid of a chunk read back from storage.
+    void rescheduleTicks(LevelChunk* chunk);
+    int getPendingTickCount() const { return (int)tickNextTickSet.size(); }
+
+    // Time of day for rendering
+    float getTimeOfDay(float partialTick);
+    float getSunAngle(float partialTick);
+    Color4 getSkyColor(int x, int z, float partialTick);
+    Color4 getSkyColor(Entity* e, float partialTick);
+    Color4 getCloudColor(float partialTick);
+    float getStarBrightness(float partialTick);
+    Color4 getSunriseColor(float partialTick);
+    Color4 getFogColor(float partialTick);
+    Vec3 getSunlightDirection(float partialTick);
+    float getSunIntensity(float partialTick, Mob* mob, float minimum);
+    int getMoonPhase();
 
     // Chunks (cx, cz in chunk coordinates; x, z in tiles)
     LevelChunk* getChunk(int cx, int cz);
@@ -117,26 +162,120 @@ public:
     bool isSkyLit(int x, int y, int z);
     bool canSeeSky(int x, int y, int z);
     int getHeightmap(int x, int z);
+    int getLightDepth(int x, int z);
+    void setBrightness(const LightLayer& layer, int x, int y, int z, int value);
     void updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1,
                      bool join);
     void updateLight(const LightLayer& layer, int x0, int y0, int z0, int x1, int y1, int z1);
+    void updateLightIfOtherThan(const LightLayer& layer, int x, int y, int z, int expected);
     void lightColumnChanged(int x, int z, int y0, int y1);
+    // Runs up to MAX_LIGHT_RUNS queued boxes, newest first; true when some
+    // remain for the next call.
     bool updateLights();
     void setUpdateLights(bool on) { updateLightsEnabled = on; }
+    int getLightsToUpdate() const { return (int)lightUpdates.size(); }
     int getSkyDarken(float partialTick);
     bool updateSkyBrightness();
+    void updateSkyDarken();
     bool isDay() const { return skyDarken < 4; }
+    // A box the engine could not settle (queue overflow, too large, nested
+    // too deep): logged, and its chunks are relit by the next updateLights.
+    void lightBoxDropped(const LightUpdate& box, const char* why);
+    int getChunksToRelight() const { return (int)chunksToRelight.size(); }
+
+    static constexpr int MAX_LIGHT_RUNS = 499;
+    static constexpr size_t MAX_LIGHT_QUEUE = 1000000;
+    static constexpr int MAX_LIGHT_NESTING = 50;
+    // Nesting of updateLight calls across every level of the process.
+    static int lightQueueDepth;
 
     // Entities and tile entities
     bool addEntity(Entity* e);
+    // Out of play now; unlinked by the next tickEntities, deleted after it.
     void removeEntity(Entity* e);
+    void removePlayer(Player* p);
     void entityAdded(Entity* e);
     void entityRemoved(Entity* e);
+    void tick(Entity* e) { tick(e, true); }
+    void tick(Entity* e, bool actual);
+    void tickEntities();
     Entity* getEntity(int id);
+    Mob* getMob(int id);
+    std::vector<Entity*>& getAllEntities() { return entities; }
+    // A level-owned buffer that the next call overwrites.
+    std::vector<Entity*>* getEntities(Entity* except, const AABB& box);
+    void getEntitiesOfClass(int baseType, const AABB& box, std::vector<Entity*>& out);
+    void getEntitiesOfType(int typeId, const AABB& box, std::vector<Entity*>& out);
+    int countInstanceOfBaseType(int baseType);
+    int countInstanceOfType(int typeId);
+    // maxDist below 0: any distance.
+    Player* getNearestPlayer(Entity* e, float maxDist);
+    Player* getNearestPlayer(float x, float y, float z, float maxDist);
+    Player* getPlayer(const std::string& name);
+    std::string getPlayerNames();
+    bool isUnobstructed(const AABB& box);
+    void registerTemporaryPointer(_TickPtr* p);
+    void unregisterTemporaryPointer(_TickPtr* p);
+    void tickTemporaryPointers();
+    void dispatchEntityData(Entity* e);
+    void broadcastEntityEvent(Entity* e, signed char event);
     TileEntity* getTileEntity(int x, int y, int z);
     void setTileEntity(int x, int y, int z, TileEntity* te);
     void removeTileEntity(int x, int y, int z);
     void tileEntityChanged(int x, int y, int z, TileEntity* te);
+
+    // Storage
+    void loadPlayer(Player* player, bool addToLevel);
+    void loadEntities();
+    void savePlayers();
+    void saveGame();
+    void saveLevelData();
+
+    // Boxes (in tile units)
+    bool containsAnyLiquid(const AABB& box);
+    bool containsLiquid(const AABB& box, const Material* material);
+    bool containsMaterial(const AABB& box, const Material* material);
+    bool containsFireTile(const AABB& box);
+    // Pushes the entity along the flow of the material's tiles in the box.
+    bool checkAndHandleWater(const AABB& box, const Material* material, Entity* e);
+
+    // Columns and faces
+    int getTopTile(int x, int z);
+    int getTopTileY(int x, int z);
+    int getTopSolidBlock(int x, int z);
+    bool isTopSolidBlocking(int x, int y, int z);
+    bool isTopSolidBlocking(Tile* tile, int data);
+    bool getTileObstructsChests(int x, int y, int z);
+
+    // Signals
+    bool getDirectSignal(int x, int y, int z, int face);
+    bool hasDirectSignal(int x, int y, int z);
+    bool getSignal(int x, int y, int z, int face);
+    bool hasNeighborSignal(int x, int y, int z);
+
+    // Placement
+    bool mayPlace(int tileId, int x, int y, int z, bool ignoreEntities, unsigned char face);
+    bool mayInteract(Player*, int, int, int) { return true; }
+
+    // Spawn. Both searches are bounded; a world without a fitting column
+    // spawns on the highest solid column near the middle.
+    void setInitialSpawn();
+    void validateSpawn();
+    Pos getSharedSpawnPos();
+    void setSpawnPos(const Pos& p);
+    void setSpawnSettings(bool, bool) {}
+    Biome::MobSpawnerData getRandomMobSpawnAt(const MobCategory& category, int x, int y, int z);
+
+    // Events, passed to every listener in order
+    void playSound(Entity* e, const std::string& name, float volume, float pitch);
+    void playSound(float x, float y, float z, const std::string& name, float volume, float pitch);
+    // The first listener's particle; the later ones are not asked.
+    Particle* addParticle(ParticleType type, float x, float y, float z, float dx, float dy,
+                          float dz, int data);
+    void levelEvent(Player* source, int type, int x, int y, int z, int data);
+    void levelEvent(int type, int x, int y, int z, int data);
+    void tileEvent(int x, int y, int z, int b0, int b1);
+    void takePicture(TripodCamera* camera, Entity* owner);
 
     // Collision and rays
     std::vector<AABB>& getCubes(const Entity* except, const AABB& box, float* thickness);
@@ -158,7 +297,9 @@ public:
     std::vector<Player*> players;
     int skyDarken = 0;
     std::unique_ptr<Dimension> dimension;
-    IRakNetInstance* rakNetInstance = nullptr;
+    LevelBroadcaster* rakNetInstance = nullptr; // not owned; null: nobody to tell
+    // One spawning pass of the host; replaceable so a world can run without mobs.
+    std::function<int(Level*, bool, bool)> mobSpawner;
     Random random;
     std::vector<LevelListener*> listeners;
     std::unique_ptr<ChunkSource> chunkSource;
@@ -170,6 +311,7 @@ public:
     int addend = 1013904223;
     std::vector<Entity*> entityQueryResult;
     std::set<TickNextTickData> tickNextTickSet;
+    std::set<ScheduledTickKey> scheduledTickKeys; // what tickNextTickSet holds
     std::set<ChunkPos> chunksToPoll;
     std::vector<LightUpdate> lightUpdates;
     std::map<int, Entity*> dirtyEntityData;
@@ -182,12 +324,33 @@ public:
     int lastTimeSync = 0;
     std::set<_TickPtr*> temporaryPointers;
     std::vector<Entity*> entitiesToDelete;
+    std::set<ChunkPos> chunksToRelight;
+
+    // Counts the host's ticks between spawning passes, shared by every level.
+    static int spawnTickCounter;
 
 private:
+    void queueRelights();
+    void tickMobSpawner();
+    void tickClock();
+    void sendDirtyEntityData();
+    void broadcastTime(int time);
+    void scheduleTick(int x, int y, int z, int tileId, int due);
+    // The stop time while the day cycle is stopped, else the world time.
+    int visibleTime() const;
     // The chunk holding a tile column, or null when the level has no chunk
     // source at all.
     LevelChunk* chunkFor(int x, int z);
     void tellTileChanged(int x, int y, int z);
+    void updateEntitySection(Entity* e);
+    Pos findFallbackSpawn();
+    void saveLevelDataPeriodically();
+    void deleteUnlinkedEntities();
+    void tickEntityList();
+    void unlinkEntity(Entity* e);
+    void tickPendingPlayerRemovals();
+    void tickTileEntities();
+    void addPendingTileEntities();
     void addTileBoxes(int x0, int y0, int z0, int x1, int y1, int z1, const AABB& box,
                       float* thickness);
 };

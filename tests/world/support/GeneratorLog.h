@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "world/level/biome/Biome.h"
 #include <gtest/gtest.h>
 #include "math/Mth.h"
 #include "world/level/Level.h"
@@ -30,6 +31,8 @@ struct GeneratorLog {
     bool tickAnswer = false;
     int groundHeight = 0; // stone below this height
     bool placeWhileDecorating = false;
+    // What the generator's biomes would spawn anywhere.
+    std::vector<Biome::MobSpawnerData> mobs = {Biome::MobSpawnerData(10, 12, 1, 4)};
 };
 
 } // namespace testworld

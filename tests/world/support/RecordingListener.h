@@ -38,6 +38,15 @@ public:
         log->push_back(name + " sound " + sound);
     }
     void entityAdded(Entity*) override { log->push_back(name + " entityAdded"); }
+    void entityRemoved(Entity*) override { log->push_back(name + " entityRemoved"); }
+    void levelEvent(Player*, int type, int x, int y, int z, int data) override {
+        log->push_back(name + " levelEvent " + std::to_string(type) + " " + pos(x, y, z) + " " +
+                       std::to_string(data));
+    }
+    void tileEvent(int x, int y, int z, int b0, int b1) override {
+        log->push_back(name + " tileEvent " + pos(x, y, z) + " " + std::to_string(b0) + " " +
+                       std::to_string(b1));
+    }
     void tileEntityChanged(int x, int y, int z, TileEntity*) override {
         log->push_back(name + " tileEntityChanged " + pos(x, y, z));
     }

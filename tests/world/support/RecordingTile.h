@@ -34,6 +34,9 @@ public:
     void onPlace(Level*, int x, int y, int z) override {
         if (log) log->push_back("place " + std::to_string(this->id) + " " + pos(x, y, z));
     }
+    void tick(Level*, int x, int y, int z, Random*) override {
+        if (log) log->push_back("tick " + std::to_string(this->id) + " " + pos(x, y, z));
+    }
     void onRemove(Level*, int x, int y, int z) override {
         if (log) log->push_back("remove " + std::to_string(this->id) + " " + pos(x, y, z));
     }

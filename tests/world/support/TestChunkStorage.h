@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,7 +27,12 @@ class TestChunkStorage : public ChunkStorage {
 public:
     LevelChunk* load(Level* level, int x, int z) override {
         if (stored.count({x, z}) == 0) return nullptr;
-        auto* c = new LevelChunk(level, new uint8_t[LevelChunk::CELLS](), x, z);
+        auto* blocks = new uint8_t[LevelChunk::CELLS]();
+        auto cells = storedCells.find({x, z});
+        if (cells != storedCells.end()) {
+            for (const auto& [index, id] : cells->second) blocks[index] = id;
+        }
+        auto* c = new LevelChunk(level, blocks, x, z);
         c->terrainPopulated = true;
         c->fromStorage = true;
         c->recalcHeightmap();
@@ -37,6 +43,9 @@ public:
         for (LevelChunk* c : chunks) saved.emplace_back(c->x, c->z);
     }
     void tick() override { ticks++; }
+
+    // Tiles of stored chunks, by cell index; every other cell is air.
+    std::map<std::pair<int, int>, std::vector<std::pair<int, uint8_t>>> storedCells;
 
     std::set<std::pair<int, int>> stored;
     std::vector<std::pair<int, int>> saved;

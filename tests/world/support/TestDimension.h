@@ -12,6 +12,7 @@
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/dimension/Dimension.h"
+#include "world/level/dimension/NormalDayCycleDimension.h"
 #include "world/level/storage/ChunkStorage.h"
 #include "world/level/storage/LevelData.h"
 #include "world/level/storage/LevelSettings.h"
@@ -23,7 +24,8 @@
 
 namespace testworld {
 
-class TestDimension : public Dimension {
+// The day-cycle world kind over the flat test generator.
+class TestDimension : public NormalDayCycleDimension {
 public:
     explicit TestDimension(GeneratorLog* log) : log(log) {}
     std::unique_ptr<ChunkSource> createRandomLevelSource() override {

@@ -55,7 +55,7 @@ public:
     }
     bool shouldSave() override { return true; }
     std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory&, int, int, int) override {
-        return {Biome::MobSpawnerData(10, 12, 1, 4)};
+        return log->mobs;
     }
     std::string gatherStats() override { return "test"; }
 

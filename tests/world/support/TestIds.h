@@ -26,6 +26,9 @@ enum : int {
     TOPSNOW = 78,
     BEDROCK = 95,
     CHEST = 54,
+    WATER = 8,     // a recording liquid
+    TORCH = 50,    // gives light 14
+    TICKER = 202,  // a recording tile that takes random ticks
     RECORDER = 200,
     NO_TILE = 201, // an id without a tile object
 };

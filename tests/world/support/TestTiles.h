@@ -21,6 +21,7 @@
 #include "world/support/TestIds.h"
 #include "world/support/RecordingTile.h"
 #include "world/support/NoBoxTile.h"
+#include "world/support/RecordingLiquidTile.h"
 
 namespace testworld {
 
@@ -35,7 +36,7 @@ public:
         Tile* glass = add(std::make_unique<NoBoxTile>(GLASS, Material::glass));
         glass->setLightBlock(0);
         add(std::make_unique<NoBoxTile>(LEAVES, Material::leaves))->setLightBlock(1);
-        add(std::make_unique<NoBoxTile>(TALLGRASS, Material::replaceable_plant));
+        add(std::make_unique<NoBoxTile>(TALLGRASS, Material::replaceable_plant))->replaceable = true;
         Tile::fire = add(std::make_unique<NoBoxTile>(FIRE, Material::fire));
         Tile::topSnow = add(std::make_unique<NoBoxTile>(TOPSNOW, Material::topSnow));
         Tile::invisible_bedrock = add(std::make_unique<Tile>(BEDROCK, Material::stone));
@@ -44,6 +45,9 @@ public:
         slab->setLightBlock(0);
         Tile::stoneSlabHalf = slab;
         Tile::farmland = add(std::make_unique<Tile>(FARMLAND, Material::dirt));
+        add(std::make_unique<NoBoxTile>(TORCH, Material::decoration))->setLightEmission(0.9375f);
+        add(std::make_unique<RecordingTile>(TICKER, Material::stone, log))->setTicking(true);
+        add(std::make_unique<RecordingLiquidTile>(WATER, Material::water, log));
     }
     ~TestTiles() {
         owned.clear();

@@ -14,3 +14,9 @@ bool Player::canDestroy(Tile* tile) {
 float Player::getDestroySpeed(Tile*) { return 1.0f; }
 
 void Player::tileEntityDestroyed(int) {}
+
+void Player::stopSleepInBed(bool, bool, bool) {
+    sleeping = false;
+    sleepCounter = 0;
+    allPlayersSleeping = false;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "world/entity/Mob.h"
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
@@ -23,6 +25,18 @@ public:
     virtual float getDestroySpeed(Tile* tile);
     // A tile entity went away; a menu open on it closes.
     virtual void tileEntityDestroyed(int runId);
+
+    // Sleeping in a bed: the host's night skip waits for every player.
+    virtual bool isSleeping() const { return sleeping; }
+    virtual bool isSleepingLongEnough() const { return sleeping && sleepCounter >= 100; }
+    virtual void setAllPlayersSleeping() { allPlayersSleeping = true; }
+    virtual void stopSleepInBed(bool forceful, bool updateLevelList, bool saveRespawnPoint);
+    virtual bool isLocalPlayer() const { return false; }
+
+    std::string name;
+    bool sleeping = false;
+    int sleepCounter = 0;
+    bool allPlayersSleeping = false;
 
     Abilities abilities;
     SimpleFoodData foodData;

@@ -1,17 +1,44 @@
 #pragma once
 
+#include <memory>
+
+#include "math/ChunkPos.h"
+#include "math/PerlinNoise.h"
+#include "math/Random.h"
+
 class Biome;
 class Level;
 
-// Gives every column its climate and biome from the level's seed.
+// Gives every column its climate (temperature and downfall, 0..1) and its
+// biome, from noise seeded by the level's seed. Results of a request live in
+// the source's own arrays until the next request.
 class BiomeSource {
 public:
+    static constexpr int MAX_BLOCK = 16 * 16;
+
     explicit BiomeSource(Level* level);
     virtual ~BiomeSource();
+    BiomeSource(const BiomeSource&) = delete;
+    BiomeSource& operator=(const BiomeSource&) = delete;
 
-    // Null until the biome table is built.
+    virtual Biome* getBiome(const ChunkPos& p);
+    // One sample: overwrites the arrays.
     virtual Biome* getBiome(int x, int z);
+    virtual float* getTemperatureBlock(int x, int z, int w, int h);
+    virtual Biome** getBiomeBlock(int x, int z, int w, int h);
+    // Requests are at most 16 x 16 columns; larger ones are cut to that.
+    virtual Biome** getBiomeBlock(Biome** out, int x, int z, int w, int h);
 
-protected:
-    Level* level;
+    float temperatures[MAX_BLOCK] = {};
+    float downfalls[MAX_BLOCK] = {};
+    float noises[MAX_BLOCK] = {};
+    Biome* biomes[MAX_BLOCK] = {};
+
+private:
+    Random temperatureRandom;
+    Random downfallRandom;
+    Random noiseRandom;
+    std::unique_ptr<PerlinNoise> temperatureMap;
+    std::unique_ptr<PerlinNoise> downfallMap;
+    std::unique_ptr<PerlinNoise> noiseMap;
 };

@@ -38,6 +38,8 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
         slot.reset(c);
         c->lightLava();
         c->load();
+        // Scheduled ticks are not stored; what was flowing flows on.
+        if (c->fromStorage && level != nullptr) level->rescheduleTicks(c);
         decorateAround(c, x, z);
     }
     lastX = x;

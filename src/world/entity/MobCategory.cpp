@@ -1,0 +1,18 @@
+#include "world/entity/MobCategory.h"
+
+#include "world/material/Material.h"
+
+MobCategory MobCategory::monster(1, 10, 20, false);
+MobCategory MobCategory::creature(2, 10, 15, true);
+MobCategory MobCategory::waterCreature(3, 5, 10, true);
+MobCategory* const MobCategory::values[3] = {&MobCategory::monster, &MobCategory::creature,
+                                             &MobCategory::waterCreature};
+
+MobCategory::MobCategory(int base, int unknownValue, int cap, bool isFriendly)
+    : baseType(base), unknown(unknownValue), maxInstances(cap), friendly(isFriendly) {}
+
+void MobCategory::initMobCategories() {
+    monster.spawnMaterial = Material::air;
+    creature.spawnMaterial = Material::air;
+    waterCreature.spawnMaterial = Material::water;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class Entity;
+class SynchedEntityData;
+
+// What a host level sends to every connected peer. The network session
+// implements it; the level holds it as `rakNetInstance` and sends nothing
+// while it is null (a world nobody joined) or on a client level.
+class LevelBroadcaster {
+public:
+    virtual ~LevelBroadcaster() = default;
+
+    virtual void sendSetTime(int time, bool dayCycleActive) = 0;
+    // The entity's dirty synched values; the sender packs and clears them.
+    virtual void sendEntityData(int entityId, SynchedEntityData& data) = 0;
+    virtual void sendEntityEvent(int entityId, signed char event) = 0;
+    virtual void sendSetHealth(int health) = 0;
+};

@@ -1,0 +1,81 @@
+#include "world/level/LightUpdate.h"
+
+#include <algorithm>
+
+#include "world/level/Level.h"
+#include "world/level/LightLayer.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/tile/Tile.h"
+
+bool LightUpdate::expandToContain(int bx0, int by0, int bz0, int bx1, int by1, int bz1) {
+    if (bx0 >= x0 && by0 >= y0 && bz0 >= z0 && bx1 <= x1 && by1 <= y1 && bz1 <= z1) return true;
+    if (bx0 < x0 - 1 || by0 < y0 - 1 || bz0 < z0 - 1 || bx1 > x1 + 1 || by1 > y1 + 1 ||
+        bz1 > z1 + 1) {
+        return false;
+    }
+    const int ux0 = std::min(x0, bx0), uy0 = std::min(y0, by0), uz0 = std::min(z0, bz0);
+    const int ux1 = std::max(x1, bx1), uy1 = std::max(y1, by1), uz1 = std::max(z1, bz1);
+    // Extents are corner differences, so a flat box has product 0.
+    const long long grown = (long long)(ux1 - ux0) * (uy1 - uy0) * (uz1 - uz0) -
+                            (long long)(x1 - x0) * (y1 - y0) * (z1 - z0);
+    if (grown > 2) return false;
+    x0 = ux0;
+    y0 = uy0;
+    z0 = uz0;
+    x1 = ux1;
+    y1 = uy1;
+    z1 = uz1;
+    return true;
+}
+
+long long LightUpdate::tileCount() const {
+    return (long long)(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1);
+}
+
+void LightUpdate::update(Level* level) {
+    if (tileCount() > MAX_TILES) {
+        level->lightBoxDropped(*this, "too large");
+        return;
+    }
+    const bool sky = layer == &LightLayer::Sky;
+    for (int x = x0; x <= x1; x++) {
+        for (int z = z0; z <= z1; z++) {
+            if (!level->hasChunksAt(x, 0, z, 1)) continue;
+            LevelChunk* chunk = level->getChunkAt(x, z);
+            if (chunk == nullptr || chunk->isEmpty()) continue;
+            y0 = std::max(y0, 0);
+            y1 = std::min(y1, Level::MAX_Y);
+            for (int y = y0; y <= y1; y++) {
+                const int old = level->getBrightness(*layer, x, y, z);
+                const int id = level->getTile(x, y, z);
+                const int ownBlock = Tile::lightBlock[id];
+                const int block = ownBlock == 0 ? 1 : ownBlock;
+                const int emit = sky ? (level->isSkyLit(x, y, z) ? 15 : 0)
+                                     : (int)Tile::lightEmission[id];
+                int v;
+                if (ownBlock >= 15 && emit == 0) {
+                    v = 0;
+                } else {
+                    int brightest = level->getBrightness(*layer, x - 1, y, z);
+                    brightest = std::max(brightest, level->getBrightness(*layer, x + 1, y, z));
+                    brightest = std::max(brightest, level->getBrightness(*layer, x, y - 1, z));
+                    brightest = std::max(brightest, level->getBrightness(*layer, x, y + 1, z));
+                    brightest = std::max(brightest, level->getBrightness(*layer, x, y, z - 1));
+                    brightest = std::max(brightest, level->getBrightness(*layer, x, y, z + 1));
+                    v = std::max(brightest - block, emit);
+                }
+                if (v == old) continue;
+                level->setBrightness(*layer, x, y, z, v);
+                // Neighbours still inside the sweep are recomputed by it; only
+                // the ones behind it or past its far faces are queued.
+                const int r = std::max(v - 1, 0);
+                level->updateLightIfOtherThan(*layer, x - 1, y, z, r);
+                level->updateLightIfOtherThan(*layer, x, y - 1, z, r);
+                level->updateLightIfOtherThan(*layer, x, y, z - 1, r);
+                if (x + 1 >= x1) level->updateLightIfOtherThan(*layer, x + 1, y, z, r);
+                if (y + 1 >= y1) level->updateLightIfOtherThan(*layer, x, y + 1, z, r);
+                if (z + 1 >= z1) level->updateLightIfOtherThan(*layer, x, y, z + 1, r);
+            }
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "world/level/biome/FlatBiome.h"
+
+FlatBiome::~FlatBiome() = default;

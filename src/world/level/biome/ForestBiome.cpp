@@ -1,0 +1,3 @@
+#include "world/level/biome/ForestBiome.h"
+
+ForestBiome::~ForestBiome() = default;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "world/level/biome/Biome.h"
+
+// A biome kind of its own; its trees differ once features are placed.
+class ForestBiome : public Biome {
+public:
+    ~ForestBiome() override;
+};

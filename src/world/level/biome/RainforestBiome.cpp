@@ -1,0 +1,3 @@
+#include "world/level/biome/RainforestBiome.h"
+
+RainforestBiome::~RainforestBiome() = default;

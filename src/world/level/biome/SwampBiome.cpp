@@ -1,0 +1,3 @@
+#include "world/level/biome/SwampBiome.h"
+
+SwampBiome::~SwampBiome() = default;

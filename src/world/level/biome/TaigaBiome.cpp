@@ -1,0 +1,3 @@
+#include "world/level/biome/TaigaBiome.h"
+
+TaigaBiome::~TaigaBiome() = default;

@@ -1,0 +1,302 @@
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "world/TestWorld.h"
+#include "world/level/LightLayer.h"
+#include "world/level/LightUpdate.h"
+
+using namespace testworld;
+
+namespace {
+
+class LightEngineTest : public WorldTest {
+protected:
+    // A level with the chunks 0..3 x 0..3 loaded and nothing queued.
+    std::unique_ptr<Level> loadedLevel() {
+        auto level = makeLevel();
+        for (int cx = 0; cx < 4; cx++) {
+            for (int cz = 0; cz < 4; cz++) level->getChunk(cx, cz);
+        }
+        level->lightUpdates.clear();
+        return level;
+    }
+
+    // Drains the queue; fails the test instead of looping forever.
+    static void settle(Level& level) {
+        for (int i = 0; i < 10000 && level.updateLights(); i++) {
+        }
+        ASSERT_EQ(level.getLightsToUpdate(), 0) << "light did not settle";
+    }
+};
+
+} // namespace
+
+TEST_F(LightEngineTest, TorchInAClosedBoxFallsOnePerTileManhattan) {
+    auto level = loadedLevel();
+    // A hollow stone cube, walls at 18 and 30 on every axis (so also at
+    // y 18 and 30), inside one chunk column.
+    for (int x = 18; x <= 30; x++) {
+        for (int y = 18; y <= 30; y++) {
+            for (int z = 18; z <= 30; z++) {
+                const bool wall = x == 18 || x == 30 || y == 18 || y == 30 || z == 18 || z == 30;
+                if (wall) level->setTile(x, y, z, STONE, 0);
+            }
+        }
+    }
+    settle(*level);
+    level->setTile(24, 24, 24, TORCH, 3);
+    settle(*level);
+
+    for (int x = 19; x <= 29; x++) {
+        for (int y = 19; y <= 29; y++) {
+            for (int z = 19; z <= 29; z++) {
+                const int d = std::abs(x - 24) + std::abs(y - 24) + std::abs(z - 24);
+                ASSERT_EQ(level->getBrightness(LightLayer::Block, x, y, z), std::max(0, 14 - d))
+                    << pos(x, y, z);
+                ASSERT_EQ(level->getBrightness(LightLayer::Sky, x, y, z), 0) << pos(x, y, z);
+            }
+        }
+    }
+    // Nothing leaks through the walls.
+    const int outside[][3] = {{17, 24, 24}, {31, 24, 24}, {24, 17, 24}, {24, 31, 24}};
+    for (const auto& p : outside) {
+        EXPECT_EQ(level->getBrightness(LightLayer::Block, p[0], p[1], p[2]), 0)
+            << pos(p[0], p[1], p[2]);
+    }
+
+    // Taking the torch away darkens the box again.
+    level->setTile(24, 24, 24, 0, 3);
+    settle(*level);
+    for (int x = 19; x <= 29; x += 2) {
+        EXPECT_EQ(level->getBrightness(LightLayer::Block, x, 24, 24), 0) << x;
+    }
+}
+
+TEST_F(LightEngineTest, SkyLightUnderAnOverhangFallsOnePerTileSideways) {
+    auto level = loadedLevel();
+    // A roof over the whole chunk (1, 1) at y 60; the ground is open air.
+    for (int x = 16; x < 32; x++) {
+        for (int z = 16; z < 32; z++) level->setTile(x, 60, z, STONE, 3);
+    }
+    settle(*level);
+
+    struct Row {
+        int x, y, z;
+        int expected;
+    } rows[] = {
+        {16, 59, 24, 14}, {17, 59, 24, 13}, {18, 40, 24, 12}, {20, 40, 24, 10},
+        {22, 40, 24, 8},  {23, 40, 23, 7},  {31, 59, 24, 14}, {24, 50, 16, 14},
+        {15, 40, 24, 15}, {24, 61, 24, 15}, {24, 127, 24, 15},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(level->getBrightness(LightLayer::Sky, r.x, r.y, r.z), r.expected)
+            << pos(r.x, r.y, r.z);
+    }
+    // At and above the height map the sky layer is full everywhere (the
+    // chunk never writes the bottom cell of its initial sky column).
+    for (int x = 0; x < 64; x += 7) {
+        for (int z = 0; z < 64; z += 5) {
+            for (int y = std::max(1, level->getHeightmap(x, z)); y < 128; y += 9) {
+                ASSERT_EQ(level->getBrightness(LightLayer::Sky, x, y, z), 15)
+                    << pos(x, y, z) << " height " << level->getHeightmap(x, z);
+            }
+        }
+    }
+}
+
+TEST_F(LightEngineTest, ReadsOutsideTheWorldAndOfUnloadedChunks) {
+    auto level = makeLevel();
+    level->getChunk(0, 0);
+    level->skyDarken = 3;
+    struct Row {
+        const char* name;
+        const LightLayer* layer;
+        int x, y, z;
+        int expected;
+    } rows[] = {
+        {"sky above the world", &LightLayer::Sky, 5, 200, 5, 15},
+        {"block above the world", &LightLayer::Block, 5, 200, 5, 0},
+        {"sky below the world", &LightLayer::Sky, 5, -1, 5, 15},
+        {"sky west of the world", &LightLayer::Sky, -1, 64, 5, 15},
+        {"block west of the world", &LightLayer::Block, -1, 64, 5, 0},
+        {"sky east of the world", &LightLayer::Sky, 256, 64, 5, 15},
+        {"sky of an unloaded chunk", &LightLayer::Sky, 100, 64, 100, 0},
+        {"block of an unloaded chunk", &LightLayer::Block, 100, 64, 100, 0},
+        {"sky of a loaded open column", &LightLayer::Sky, 5, 64, 5, 15},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(level->getBrightness(*r.layer, r.x, r.y, r.z), r.expected) << r.name;
+    }
+    EXPECT_EQ(level->getRawBrightness(5, 128, 5), 12);
+    level->skyDarken = 8;
+    EXPECT_EQ(level->getRawBrightness(5, 128, 5), 7);
+    EXPECT_EQ(level->getRawBrightness(5, -1, 5), 0);
+}
+
+TEST_F(LightEngineTest, LowHalfTilesTakeTheBrightestNeighbour) {
+    auto level = loadedLevel();
+    level->setTileNoUpdate(20, 64, 20, FARMLAND);
+    level->setTileNoUpdate(40, 64, 40, SLAB);
+    level->lightUpdates.clear();
+    level->skyDarken = 0;
+    // Each tile's own cell is dark, one side neighbour is bright.
+    for (const auto& p : {std::make_pair(20, 20), std::make_pair(40, 40)}) {
+        level->setBrightness(LightLayer::Sky, p.first, 64, p.second, 0);
+        level->setBrightness(LightLayer::Sky, p.first, 65, p.second, 3);
+        level->setBrightness(LightLayer::Sky, p.first + 1, 64, p.second, 0);
+        level->setBrightness(LightLayer::Sky, p.first - 1, 64, p.second, 0);
+        level->setBrightness(LightLayer::Sky, p.first, 64, p.second + 1, 0);
+        level->setBrightness(LightLayer::Sky, p.first, 64, p.second - 1, 9);
+        EXPECT_EQ(level->getRawBrightness(p.first, 64, p.second), 9) << p.first;
+        EXPECT_EQ(level->getRawBrightness(p.first, 64, p.second, false), 0) << p.first;
+    }
+}
+
+TEST_F(LightEngineTest, BrightnessFollowsTheRamp) {
+    auto level = loadedLevel();
+    const float ramp[16] = {0.15f,       0.16557378f, 0.18275862f, 0.20181818f,
+                            0.22307692f, 0.24693878f, 0.27391306f, 0.30465117f,
+                            0.34f,       0.38108107f, 0.42941177f, 0.48709676f,
+                            0.55714285f, 0.644f,      0.75454545f, 0.9f};
+    level->skyDarken = 0;
+    for (int v = 0; v < 16; v++) {
+        level->setBrightness(LightLayer::Sky, 20, 10, 20, v);
+        EXPECT_FLOAT_EQ(level->getBrightness(20, 10, 20), ramp[v]) << v;
+    }
+}
+
+TEST_F(LightEngineTest, SetBrightnessTellsListenersEvenWithoutChange) {
+    auto level = loadedLevel();
+    RecordingListener listener(&log);
+    level->addListener(&listener);
+    log.clear();
+    level->setBrightness(LightLayer::Block, 20, 10, 20, 0);
+    level->setBrightness(LightLayer::Block, 20, 200, 20, 5);  // outside: nothing
+    level->setBrightness(LightLayer::Block, 200, 10, 200, 5); // unloaded: nothing
+    EXPECT_EQ(log, Log({"listener tileChanged 20,10,20"}));
+}
+
+TEST_F(LightEngineTest, QueuedBoxesMergeWithTheOldestFive) {
+    auto level = loadedLevel();
+    struct Row {
+        const char* name;
+        int x0, y0, z0, x1, y1, z1;
+        size_t boxesAfter;
+    } rows[] = {
+        {"first tile", 5, 64, 5, 5, 64, 5, 1},
+        {"adjacent tile joins", 6, 64, 5, 6, 64, 5, 1},
+        {"tile inside joins", 5, 64, 5, 5, 64, 5, 1},
+        {"tile two tiles away starts a box", 8, 64, 5, 8, 64, 5, 2},
+        {"far tile starts a box", 40, 64, 40, 40, 64, 40, 3},
+    };
+    for (const Row& r : rows) {
+        level->updateLight(LightLayer::Sky, r.x0, r.y0, r.z0, r.x1, r.y1, r.z1);
+        EXPECT_EQ(level->lightUpdates.size(), r.boxesAfter) << r.name;
+    }
+    const LightUpdate& first = level->lightUpdates[0];
+    EXPECT_EQ(first.x0, 5);
+    EXPECT_EQ(first.x1, 6);
+    EXPECT_EQ(first.z0, 5);
+    EXPECT_EQ(first.z1, 5);
+
+    // Another layer never joins, nor does a box without join.
+    level->updateLight(LightLayer::Block, 5, 64, 5, 5, 64, 5);
+    level->updateLight(LightLayer::Sky, 5, 64, 5, 5, 64, 5, false);
+    EXPECT_EQ(level->lightUpdates.size(), 5u);
+
+    // A box beyond the five oldest is not looked at.
+    level->lightUpdates.clear();
+    for (int i = 0; i < 5; i++) level->updateLight(LightLayer::Sky, 40, 64, i * 4, 40, 64, i * 4);
+    level->updateLight(LightLayer::Sky, 50, 64, 50, 50, 64, 50);
+    level->updateLight(LightLayer::Sky, 51, 64, 50, 51, 64, 50);
+    EXPECT_EQ(level->lightUpdates.size(), 7u);
+}
+
+TEST_F(LightEngineTest, ExpandToContainGrowsByAtMostTwo) {
+    struct Row {
+        const char* name;
+        int box[6];
+        int add[6];
+        bool joined;
+        int after[6];
+    } rows[] = {
+        {"inside", {0, 0, 0, 4, 4, 4}, {1, 1, 1, 2, 2, 2}, true, {0, 0, 0, 4, 4, 4}},
+        {"flat boxes grow freely", {0, 0, 0, 0, 0, 0}, {1, 0, 0, 1, 0, 0}, true, {0, 0, 0, 1, 0, 0}},
+        {"grows by two", {10, 10, 10, 12, 11, 11}, {13, 10, 10, 13, 11, 11}, true,
+         {10, 10, 10, 13, 11, 11}},
+        {"grows by three", {10, 10, 10, 12, 13, 11}, {13, 10, 10, 13, 13, 11}, false,
+         {10, 10, 10, 12, 13, 11}},
+        {"a face two tiles out", {0, 0, 0, 0, 0, 0}, {2, 0, 0, 2, 0, 0}, false, {0, 0, 0, 0, 0, 0}},
+        {"a face two tiles below", {0, 5, 0, 0, 5, 0}, {0, 3, 0, 0, 3, 0}, false, {0, 5, 0, 0, 5, 0}},
+    };
+    for (const Row& r : rows) {
+        LightUpdate u(LightLayer::Sky, r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]);
+        EXPECT_EQ(u.expandToContain(r.add[0], r.add[1], r.add[2], r.add[3], r.add[4], r.add[5]),
+                  r.joined)
+            << r.name;
+        const int got[6] = {u.x0, u.y0, u.z0, u.x1, u.y1, u.z1};
+        for (int i = 0; i < 6; i++) EXPECT_EQ(got[i], r.after[i]) << r.name << " corner " << i;
+    }
+}
+
+TEST_F(LightEngineTest, QueueingNeedsTheSwitchAndALoadedCentre) {
+    auto level = loadedLevel();
+    level->setUpdateLights(false);
+    level->updateLight(LightLayer::Sky, 5, 64, 5, 5, 64, 5);
+    EXPECT_EQ(level->getLightsToUpdate(), 0) << "switched off";
+    level->setUpdateLights(true);
+    level->updateLight(LightLayer::Sky, 100, 64, 100, 100, 64, 100);
+    EXPECT_EQ(level->getLightsToUpdate(), 0) << "centre chunk not loaded";
+    level->updateLight(LightLayer::Sky, -40, 64, 5, -40, 64, 5);
+    EXPECT_EQ(level->getLightsToUpdate(), 0) << "centre outside the world";
+    // The centre decides, not the corners: (-10 + 20) / 2 = 5.
+    level->updateLight(LightLayer::Sky, -10, 64, 5, 20, 64, 5);
+    EXPECT_EQ(level->getLightsToUpdate(), 1) << "centre loaded";
+}
+
+TEST_F(LightEngineTest, UpdateLightsRunsAtMost499NewestFirst) {
+    auto level = loadedLevel();
+    // 1,000 open-sky tiles far apart: their runs change nothing.
+    for (int i = 0; i < 1000; i++) {
+        const int x = (i % 25) * 2, z = (i / 25) % 25 * 2, y = 100 + i / 625 * 2;
+        level->updateLight(LightLayer::Sky, x, y, z, x, y, z, false);
+    }
+    ASSERT_EQ(level->getLightsToUpdate(), 1000);
+    const LightUpdate last501 = level->lightUpdates[500];
+    EXPECT_TRUE(level->updateLights());
+    ASSERT_EQ(level->getLightsToUpdate(), 501);
+    EXPECT_EQ(level->lightUpdates.back().x0, last501.x0);
+    EXPECT_EQ(level->lightUpdates.back().z0, last501.z0);
+    EXPECT_TRUE(level->updateLights());
+    EXPECT_EQ(level->getLightsToUpdate(), 2);
+    EXPECT_FALSE(level->updateLights());
+    EXPECT_EQ(level->getLightsToUpdate(), 0);
+}
+
+TEST_F(LightEngineTest, DroppedBoxesAreRelitInsteadOfLeftWrong) {
+    auto level = loadedLevel();
+    // Wrong light in chunk (1, 1) that a too-large box was meant to mend.
+    level->setBrightness(LightLayer::Sky, 20, 100, 20, 2);
+    level->setBrightness(LightLayer::Block, 20, 100, 20, 9);
+    level->lightUpdates.emplace_back(LightLayer::Sky, 16, 0, 16, 48, 32, 48);
+    EXPECT_EQ(level->lightUpdates.back().tileCount(), 33LL * 33 * 33);
+    level->updateLights();
+    EXPECT_GT(level->getChunksToRelight(), 0);
+    settle(*level);
+    EXPECT_EQ(level->getChunksToRelight(), 0);
+    EXPECT_EQ(level->getBrightness(LightLayer::Sky, 20, 100, 20), 15);
+    EXPECT_EQ(level->getBrightness(LightLayer::Block, 20, 100, 20), 0);
+
+    // Nesting cut off: the box is not queued, its chunk is relit later.
+    level->setBrightness(LightLayer::Sky, 40, 100, 40, 1);
+    Level::lightQueueDepth = Level::MAX_LIGHT_NESTING - 1;
+    level->updateLight(LightLayer::Sky, 40, 100, 40, 40, 100, 40);
+    EXPECT_EQ(Level::lightQueueDepth, Level::MAX_LIGHT_NESTING - 1);
+    Level::lightQueueDepth = 0;
+    EXPECT_EQ(level->getLightsToUpdate(), 0);
+    EXPECT_EQ(level->getChunksToRelight(), 1);
+    settle(*level);
+    EXPECT_EQ(level->getBrightness(LightLayer::Sky, 40, 100, 40), 15);
+}
