@@ -20,6 +20,35 @@ public:
     Item* setDescriptionId(const std::string& name);
 
     static const std::string ICON_DESCRIPTION_PREFIX;
+    // Named items read by the tiles; null until the item registry fills them.
+    static Item* seeds_wheat;
+    static Item* wheat;
+    static Item* seeds_beetroot;
+    static Item* beetroot;
+    static Item* carrot;
+    static Item* potato;
+    static Item* seeds_melon;
+    static Item* seeds_pumpkin;
+    static Item* melon;
+    static Item* reeds;
+    static Item* clay;
+    static Item* book;
+    static Item* yellowDust;
+    static Item* coal;
+    static Item* emerald;
+    static Item* dye_powder;
+    static Item* apple;
+    static Item* shears;
+    static Item* door_wood;
+    static Item* door_iron;
+    static Item* sign;
+    static Item* bed;
+    static Item* flint;
+    static Item* redStone;
+    static Item* snowBall;
+    static Item* bow;
+    static Item* flintAndSteel;
+
 
     const int id;
     std::string descriptionId;

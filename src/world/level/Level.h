@@ -20,6 +20,7 @@
 #include "world/level/LevelSource.h"
 #include "world/level/LightUpdate.h"
 #include "world/level/PRInfo.h"
+#include "world/level/ParticleType.h"
 #include "world/level/ScheduledTickKey.h"
 #include "world/level/TickNextTickData.h"
 #include "world/level/storage/LevelData.h"

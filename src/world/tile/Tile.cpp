@@ -19,6 +19,7 @@ bool Tile::solid[Tile::NUM_TILES] = {};
 bool Tile::translucent[Tile::NUM_TILES] = {};
 bool Tile::shouldTick[Tile::NUM_TILES] = {};
 bool Tile::isEntityTile[Tile::NUM_TILES] = {};
+std::shared_ptr<TextureAtlas> Tile::_terrainTextureAtlas;
 
 const Tile::SoundType Tile::SOUND_NORMAL("stone", 1.0f, 1.0f);
 const Tile::SoundType Tile::SOUND_WOOD("wood", 1.0f, 1.0f);
@@ -176,6 +177,14 @@ Tile::Tile(int tileId, const Material* mat)
     }
 }
 
+Tile::Tile(int tileId, TextureUVCoordinateSet texture, const Material* mat) : Tile(tileId, mat) {
+    tex = texture;
+}
+
+Tile::Tile(int tileId, std::string textureName, const Material* mat)
+    : tex(getTextureUVCoordinateSet(textureName, 0)), id(tileId), soundType(&SOUND_NORMAL),
+      material(mat), aabb(0, 0, 0, 1, 1, 1) {}
+
 Tile::~Tile() {
     if (validId(id) && tiles[id] == this) tiles[id] = nullptr;
 }
@@ -205,6 +214,31 @@ void Tile::addLights(Level*, int, int, int) {}
 
 float Tile::getBrightness(LevelSource* source, int x, int y, int z) {
     return source->getBrightness(x, y, z);
+}
+
+const TextureUVCoordinateSet& Tile::getTexture(int) { return tex; }
+
+const TextureUVCoordinateSet& Tile::getTexture(int face, int) { return getTexture(face); }
+
+const TextureUVCoordinateSet& Tile::getTexture(LevelSource* source, int x, int y, int z,
+                                               int face) {
+    return getTexture(face, source->getData(x, y, z));
+}
+
+const TextureUVCoordinateSet& Tile::getCarriedTexture(int face, int data) {
+    return getTexture(face, data);
+}
+
+const TextureUVCoordinateSet& Tile::getTextureNum(int) { return tex; }
+
+const TextureAtlasTextureItem& Tile::getTextureItem(const std::string& name) {
+    static const TextureAtlasTextureItem none;
+    if (_terrainTextureAtlas == nullptr) return none;
+    return _terrainTextureAtlas->getTextureItem(name);
+}
+
+TextureUVCoordinateSet Tile::getTextureUVCoordinateSet(const std::string& name, int index) {
+    return getTextureItem(name).getUV(index);
 }
 
 bool Tile::shouldRenderFace(LevelSource* source, int x, int y, int z, int face) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "client/renderer/texture/TextureAtlas.h"
+#include "client/renderer/texture/TextureAtlasTextureItem.h"
+#include "client/renderer/texture/TextureUVCoordinateSet.h"
 #include "math/AABB.h"
 #include "math/HitResult.h"
 
@@ -40,6 +44,9 @@ public:
     static constexpr int NUM_TILES = 256;
 
     Tile(int id, const Material* material);
+    Tile(int id, TextureUVCoordinateSet tex, const Material* material);
+    // Takes UV set 0 of the terrain-atlas entry of that name; no slot check.
+    Tile(int id, std::string textureName, const Material* material);
     Tile(const Tile&) = delete;
     Tile& operator=(const Tile&) = delete;
     virtual ~Tile();
@@ -54,6 +61,13 @@ public:
     virtual void addLights(Level* level, int x, int y, int z);
     virtual float getBrightness(LevelSource* source, int x, int y, int z);
     virtual bool shouldRenderFace(LevelSource* source, int x, int y, int z, int face);
+    // Textures are references into the tile (or an atlas entry it keeps);
+    // callers copy them.
+    virtual const TextureUVCoordinateSet& getTexture(int face);
+    virtual const TextureUVCoordinateSet& getTexture(int face, int data);
+    virtual const TextureUVCoordinateSet& getTexture(LevelSource* source, int x, int y, int z,
+                                                     int face);
+    virtual const TextureUVCoordinateSet& getCarriedTexture(int face, int data);
     virtual AABB* getAABB(Level* level, int x, int y, int z);
     virtual void addAABBs(Level* level, int x, int y, int z, const AABB* box,
                           std::vector<AABB>& out);
@@ -110,6 +124,7 @@ public:
     virtual std::string getTypeDescriptionId(int data);
     virtual Tile* setDescriptionId(const std::string& name);
     virtual void triggerEvent(Level* level, int x, int y, int z, int b0, int b1);
+    virtual const TextureUVCoordinateSet& getTextureNum(int i);
     virtual Tile* setSoundType(const SoundType& sound);
     virtual Tile* setLightBlock(int n);
     virtual Tile* setLightEmission(float f);
@@ -120,6 +135,10 @@ public:
     virtual Tile* init();
 
     void setCategory(int creative, int crafting);
+    // The terrain-atlas entry of that name; the default item while no atlas
+    // is set.
+    static const TextureAtlasTextureItem& getTextureItem(const std::string& name);
+    static TextureUVCoordinateSet getTextureUVCoordinateSet(const std::string& name, int index);
     void popResource(Level* level, int x, int y, int z, const ItemInstance& stack);
     bool containsX(const Vec3& v) const;
     bool containsY(const Vec3& v) const;
@@ -130,6 +149,10 @@ public:
     static int transformToValidBlockId(int id);
     static int transformToValidBlockId(int id, int x, int y, int z);
     static int getIDByName(const std::string& name, bool);
+
+    // The terrain atlas every texture-name lookup uses; set by the registry
+    // before any tile is built.
+    static std::shared_ptr<TextureAtlas> _terrainTextureAtlas;
 
     // Per-id tables read in hot loops without a virtual call.
     static Tile* tiles[NUM_TILES];
@@ -266,6 +289,7 @@ public:
     static Tile* info_updateGame2;            // 249
     static Tile* info_reserved6;              // 255
 
+    TextureUVCoordinateSet tex;
     const int id;
     float minX = 0, minY = 0, minZ = 0, maxX = 1, maxY = 1, maxZ = 1;
     const SoundType* soundType;

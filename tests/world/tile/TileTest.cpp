@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "world/TestWorld.h"
+#include "world/support/TestAtlas.h"
 #include "math/Vec3.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/entity/player/Player.h"
@@ -288,4 +289,61 @@ TEST_F(TileTest, BaseBehaviour) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Tile::getIDByName("stone", false), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Tile::getIDByName - not implemented\n");
+}
+
+TEST(TileTextureTest, NamedTexturesComeFromTheTerrainAtlas) {
+    TestAtlas atlas({"stone", "dirt", "grass"});
+    Material::initMaterials();
+    TestTiles::clearTables();
+    Tile::_terrainTextureAtlas = atlas.atlas;
+    Tile named(STONE, std::string("dirt"), Material::stone);
+    Tile plain(RECORDER, Material::stone);
+    const TextureUVCoordinateSet given(0.25f, 0.25f, 0.5f, 0.5f, 7, 9);
+    Tile copied(GLASS, given, Material::glass);
+    struct Row {
+        const char* name;
+        TextureUVCoordinateSet got;
+        float width, height, u0;
+    } rows[] = {
+        {"named form takes UV 0", named.tex, 100, 2, 0.001f},
+        {"getTexture(face)", named.getTexture(3), 100, 2, 0.001f},
+        {"getTexture(face, data)", named.getTexture(1, 9), 100, 2, 0.001f},
+        {"carried texture", named.getCarriedTexture(0, 4), 100, 2, 0.001f},
+        {"texture num", named.getTextureNum(5), 100, 2, 0.001f},
+        {"material form is all zero", plain.tex, 0, 0, 0},
+        {"copied set", copied.getTexture(2), 7, 9, 0.25f},
+        {"lookup by name and index", Tile::getTextureUVCoordinateSet("grass", 3), 103, 3,
+         0.001f},
+        {"index past the last set gives the last", Tile::getTextureUVCoordinateSet("grass", 40),
+         107, 3, 0.001f},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.got.width, r.width) << r.name;
+        EXPECT_EQ(r.got.height, r.height) << r.name;
+        EXPECT_NEAR(r.got.u0, r.u0, 1e-6) << r.name;
+    }
+    Tile::_terrainTextureAtlas.reset();
+    // Without an atlas every lookup answers the atlas's default item.
+    EXPECT_EQ(Tile::getTextureItem("stone").getName(), "error");
+    EXPECT_EQ(Tile::getTextureUVCoordinateSet("stone", 0).u0, -1.0f);
+    Tile orphan(LEAVES, std::string("stone"), Material::stone);
+    EXPECT_EQ(orphan.tex.u0, -1.0f);
+    TestTiles::clearTables();
+}
+
+TEST_F(TileTest, TextureAtAPositionReadsTheDataThere) {
+    class ByData : public Tile {
+    public:
+        explicit ByData(int id) : Tile(id, Material::stone) {
+            for (int i = 0; i < 4; i++) sets[i] = TextureUVCoordinateSet(0, 0, 0, 0, (float)i, 0);
+        }
+        using Tile::getTexture;
+        const TextureUVCoordinateSet& getTexture(int, int data) override { return sets[data & 3]; }
+        TextureUVCoordinateSet sets[4];
+    };
+    ByData* t = static_cast<ByData*>(tiles.add(std::make_unique<ByData>(BEDROCK)));
+    level->setTileAndData(4, 70, 4, BEDROCK, 2, 3);
+    EXPECT_EQ(t->getTexture(level.get(), 4, 70, 4, 1).width, 2.0f);
+    level->setData(4, 70, 4, 3, 3);
+    EXPECT_EQ(t->getTexture(level.get(), 4, 70, 4, 1).width, 3.0f);
 }

@@ -6,6 +6,7 @@
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
 
+class ItemInstance;
 class Tile;
 
 // The player base, with what tiles, tile entities and the player records ask
@@ -25,6 +26,10 @@ public:
     virtual float getDestroySpeed(Tile* tile);
     // A tile entity went away; a menu open on it closes.
     virtual void tileEntityDestroyed(int runId);
+    // The stack in the selected hotbar slot, or null; the player's
+    // inventory answers once players carry one.
+    virtual ItemInstance* getSelectedItem() { return nullptr; }
+    ItemInstance* getCarriedItem() { return getSelectedItem(); }
 
     // Sleeping in a bed: the host's night skip waits for every player.
     virtual bool isSleeping() const { return sleeping; }

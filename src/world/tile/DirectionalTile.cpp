@@ -1,0 +1,3 @@
+#include "world/tile/DirectionalTile.h"
+
+DirectionalTile::DirectionalTile(int tileId, const Material* mat) : Tile(tileId, mat) {}
