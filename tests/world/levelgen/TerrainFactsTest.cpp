@@ -204,7 +204,9 @@ TEST_F(TerrainFactsTest, TreesFollowTheirChunksBiome) {
         } else {
             EXPECT_EQ(0, c.spruce);
         }
-        if (name != "Forest") EXPECT_EQ(0, c.birch);
+        if (name != "Forest") {
+            EXPECT_EQ(0, c.birch);
+        }
     }
     EXPECT_GT(seen["Forest"].birch, 0);
     EXPECT_GT(seen["Forest"].oak, seen["Forest"].birch);
