@@ -4,6 +4,7 @@
 
 #include "world/TestWorld.h"
 #include "world/entity/Mob.h"
+#include "world/level/biome/Biome.h"
 #include "world/level/dimension/DimensionFactory.h"
 #include "world/level/dimension/NormalDayCycleDimension.h"
 
@@ -148,4 +149,22 @@ TEST_F(DimensionTest, LevelSkyThroughTheDay) {
     EXPECT_NEAR(level->getSunIntensity(0, &mob, 0.0f), 1.0f, 1e-3);
     mob.xRot = 90;
     EXPECT_NEAR(level->getSunIntensity(0, &mob, 0.5f), 0.0f, 1e-3);
+}
+
+TEST_F(DimensionTest, SkyColourIsTheBiomesDimmedAtNight) {
+    Biome::initBiomes();
+    auto level = makeLevel();
+    Biome* biome = level->getBiome(40, 40);
+    ASSERT_NE(biome, nullptr);
+    const Color4 own = biome->getSkyColor(biome->getTemperature());
+    level->setTime(4800);
+    expectColor(level->getSkyColor(40, 40, 0), Color4(own.r, own.g, own.b, 1), "noon");
+    level->setTime(14400);
+    expectColor(level->getSkyColor(40, 40, 0), Color4(0, 0, 0, 1), "midnight");
+    Entity e;
+    e.x = 40.7f;
+    e.z = 40.2f;
+    level->setTime(4800);
+    expectColor(level->getSkyColor(&e, 0), level->getSkyColor(40, 40, 0), "at an entity");
+    Biome::teardownBiomes();
 }

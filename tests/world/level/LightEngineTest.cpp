@@ -300,3 +300,15 @@ TEST_F(LightEngineTest, DroppedBoxesAreRelitInsteadOfLeftWrong) {
     settle(*level);
     EXPECT_EQ(level->getBrightness(LightLayer::Sky, 40, 100, 40), 15);
 }
+
+TEST_F(LightEngineTest, AnOverflowingQueueIsClearedAndItsChunksRelit) {
+    auto level = loadedLevel();
+    level->setBrightness(LightLayer::Sky, 5, 100, 5, 3); // wrong, left by the dropped boxes
+    for (size_t i = 0; i <= Level::MAX_LIGHT_QUEUE; i++) {
+        level->updateLight(LightLayer::Sky, 5, 100, 5, 5, 100, 5, false);
+    }
+    EXPECT_EQ(level->getLightsToUpdate(), 0) << "the queue was emptied";
+    EXPECT_EQ(level->getChunksToRelight(), 1);
+    settle(*level);
+    EXPECT_EQ(level->getBrightness(LightLayer::Sky, 5, 100, 5), 15);
+}

@@ -357,3 +357,22 @@ TEST_F(TickTest, SpawnerRunsEverySecondTickAndAnimalsOncePer400) {
         }
     }
 }
+
+TEST_F(TickTest, AmbienceAsksTheTilesAroundAPosition) {
+    auto level = loadedLevel();
+    // Every cell within 15 of (24, 64, 24) is a recording tile.
+    for (int x = 9; x <= 39; x++) {
+        for (int z = 9; z <= 39; z++) {
+            for (int y = 49; y <= 79; y++) level->getChunkAt(x, z)->setTileRaw(x & 15, y, z & 15, STONE);
+        }
+    }
+    log.clear();
+    level->animateTick(24, 64, 24);
+    ASSERT_EQ(log.size(), 100u);
+    for (const std::string& line : log) EXPECT_EQ(line, "animate own") << "a fresh generator";
+
+    // Over open air nothing is asked.
+    log.clear();
+    level->animateTick(24, 110, 24);
+    EXPECT_TRUE(log.empty());
+}

@@ -37,6 +37,9 @@ public:
     void tick(Level*, int x, int y, int z, Random*) override {
         if (log) log->push_back("tick " + std::to_string(this->id) + " " + pos(x, y, z));
     }
+    void animateTick(Level* level, int, int, int, Random* random) override {
+        if (log) log->push_back(random == &level->random ? "animate level" : "animate own");
+    }
     void onRemove(Level*, int x, int y, int z) override {
         if (log) log->push_back("remove " + std::to_string(this->id) + " " + pos(x, y, z));
     }
