@@ -37,6 +37,11 @@ public:
     virtual int getCreatureBaseType() const { return 0; }
 
     virtual void remove() { removed = true; }
+    // The next move is slowed and the fall forgotten (the entity is in a web).
+    virtual void makeStuckInWeb() {
+        isStuckInWeb = true;
+        fallDistance = 0;
+    }
     // The values peers mirror, or null for an entity that has none.
     virtual SynchedEntityData* getEntityData() { return nullptr; }
     bool isAlive() const { return !removed; }
@@ -51,6 +56,7 @@ public:
     int onFire = 0;
     int airSupply = 0;
     bool onGround = false;
+    bool isStuckInWeb = false;
     int entityId;
     float heightOffset = 0;
 

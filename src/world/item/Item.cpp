@@ -1,5 +1,7 @@
 #include "world/item/Item.h"
 
+#include <cstdio>
+
 Item* Item::items[Item::MAX_ITEMS] = {};
 const std::string Item::ICON_DESCRIPTION_PREFIX = "item.";
 Item* Item::seeds_wheat = nullptr;
@@ -29,10 +31,12 @@ Item* Item::redStone = nullptr;
 Item* Item::snowBall = nullptr;
 Item* Item::bow = nullptr;
 Item* Item::flintAndSteel = nullptr;
-
+Item* Item::string = nullptr;
 
 Item::Item(int number) : id(256 + number) {
-    if (id >= 0 && id < MAX_ITEMS) items[id] = this;
+    if (id < 0 || id >= MAX_ITEMS) return;
+    if (items[id] != nullptr) std::printf("CONFLICT @ %d\n", id);
+    items[id] = this;
 }
 
 Item::~Item() {
@@ -43,5 +47,11 @@ std::string Item::getDescriptionId(const ItemInstance*) const { return getDescri
 
 Item* Item::setDescriptionId(const std::string& name) {
     descriptionId = ICON_DESCRIPTION_PREFIX + name;
+    return this;
+}
+
+Item* Item::setCategory(int creative, int crafting) {
+    creativeCategory = creative;
+    craftingMask = crafting;
     return this;
 }

@@ -18,6 +18,8 @@ public:
     virtual std::string getDescriptionId() const { return descriptionId; }
     virtual std::string getDescriptionId(const ItemInstance* stack) const;
     Item* setDescriptionId(const std::string& name);
+    // The creative tab (1..4) and the crafting-screen category mask.
+    Item* setCategory(int creative, int crafting);
 
     static const std::string ICON_DESCRIPTION_PREFIX;
     // Named items read by the tiles; null until the item registry fills them.
@@ -50,6 +52,13 @@ public:
     static Item* flintAndSteel;
 
 
+    static Item* string;
+
     const int id;
     std::string descriptionId;
+    int creativeCategory = 0;
+    int craftingMask = -1;
+    int maxDamage = 0;
+    // Stacks of different aux values never merge: the aux is a kind.
+    bool stackedByData = false;
 };

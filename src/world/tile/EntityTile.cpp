@@ -8,6 +8,11 @@ EntityTile::EntityTile(int tileId, const Material* mat) : Tile(tileId, mat) {
     if (tileId >= 0 && tileId < NUM_TILES) isEntityTile[tileId] = true;
 }
 
+EntityTile::EntityTile(int tileId, const std::string& texture, const Material* mat)
+    : Tile(tileId, texture, mat) {
+    if (tileId >= 0 && tileId < NUM_TILES) isEntityTile[tileId] = true;
+}
+
 void EntityTile::onPlace(Level* level, int x, int y, int z) {
     // The level takes ownership of what it stores.
     level->setTileEntity(x, y, z, newTileEntity().release());

@@ -11,6 +11,7 @@ class TileEntity;
 class EntityTile : public Tile {
 public:
     EntityTile(int id, const Material* material);
+    EntityTile(int id, const std::string& texture, const Material* material);
 
     void onPlace(Level* level, int x, int y, int z) override;
     void onRemove(Level* level, int x, int y, int z) override;

@@ -145,6 +145,9 @@ public:
     bool containsZ(const Vec3& v) const;
     bool isFaceVisible(Level* level, int x, int y, int z, int face);
 
+    // Builds every tile kind and its item once per process; the caller keeps
+    // it from running twice.
+    static void initTiles(std::shared_ptr<TextureAtlas> terrainAtlas);
     static void teardownTiles();
     static int transformToValidBlockId(int id);
     static int transformToValidBlockId(int id, int x, int y, int z);

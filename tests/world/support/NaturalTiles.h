@@ -52,6 +52,7 @@
 #include "world/tile/TopSnowTile.h"
 #include "world/tile/TorchTile.h"
 #include "world/tile/TreeTile.h"
+#include "world/tile/WoodSlabTile.h"
 #include "world/tile/WoodTile.h"
 
 namespace testworld {
@@ -144,6 +145,8 @@ public:
         set(Tile::beetroot, std::make_unique<BeetrootTile>(244));
         set(Tile::glowingObsidian, std::make_unique<ObsidianTile>(246, "glowing_obsidian", true))
             ->setLightEmission(0.875f);
+        set(Tile::woodSlab, std::make_unique<WoodSlabTile>(157, true));
+        set(Tile::woodSlabHalf, std::make_unique<WoodSlabTile>(158, false));
         set(Tile::fire, std::make_unique<FireTile>(51, "fire"))->setLightEmission(1.0f);
 
         // Stand-in items: one per tile id, and the named items from id 300 up.

@@ -148,10 +148,23 @@ TEST_F(FireTileTest, TheOddsTables) {
     } rows[] = {{Tile::wood, 5, 20},     {Tile::treeTrunk, 5, 5},  {Tile::leaves, 30, 60},
                 {Tile::bookshelf, 30, 20}, {Tile::tnt, 15, 100},   {Tile::tallgrass, 60, 100},
                 {Tile::cloth, 30, 60},   {Tile::coalBlock, 5, 5},  {Tile::hayBlock, 60, 20},
-                {Tile::sponge, 30, 60},  {Tile::rock, 0, 0},       {Tile::sand, 0, 0},
+                {Tile::sponge, 30, 60},  {Tile::woodSlab, 5, 20},   {Tile::woodSlabHalf, 5, 20},  {Tile::rock, 0, 0},       {Tile::sand, 0, 0},
                 {Tile::glass, 0, 0}};
     for (const Row& r : rows) {
         EXPECT_EQ(fire()->flameOdds[r.tile->id], r.flame) << r.tile->id;
         EXPECT_EQ(fire()->burnOdds[r.tile->id], r.burn) << r.tile->id;
     }
+}
+
+TEST_F(FireTileTest, RandomAndScheduledTicksKeepOneTickPendingPerFire) {
+    level->setTile(32, Y, 32, Tile::fire->id, 3);
+    for (int i = 0; i < 8; i++) {
+        level->setDataNoUpdate(32, Y, 32, 0);
+        fire()->tick(level.get(), 32, Y, 32, &level->random);
+    }
+    int pending = 0;
+    for (const TickNextTickData& t : level->tickNextTickSet) {
+        pending += t.x == 32 && t.y == Y && t.z == 32 && t.tileId == Tile::fire->id ? 1 : 0;
+    }
+    EXPECT_EQ(pending, 1);
 }

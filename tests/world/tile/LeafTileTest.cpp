@@ -172,3 +172,24 @@ TEST_F(LeafTileTest, TexturesAndColoursFollowTheKindAndTheGraphicsMode) {
         EXPECT_EQ(leaves()->getColor(level.get(), 40, Y, 40), r.colour) << r.data;
     }
 }
+
+TEST_F(LeafTileTest, RemovingALogMarksLeavesWithinFourOnEveryAxisOnly) {
+    const int x = 32, y = Y + 10, z = 32;
+    struct Row {
+        int dx, dy, dz;
+        bool marked;
+    } rows[] = {{4, 0, 0, true},   {-4, 4, 4, true}, {1, -1, 1, true},
+                {5, 0, 0, false},  {0, 0, -5, false}, {4, 5, 0, false}};
+    for (const Row& r : rows) level->setTileAndDataNoUpdate(x + r.dx, y + r.dy, z + r.dz, Tile::leaves->id, 2);
+    level->setTileAndDataNoUpdate(x, y, z, Tile::treeTrunk->id, 0);
+    level->setTile(x, y, z, 0, 3);
+    for (const Row& r : rows) {
+        EXPECT_EQ(level->getData(x + r.dx, y + r.dy, z + r.dz), r.marked ? 6 : 2)
+            << r.dx << "," << r.dy << "," << r.dz;
+    }
+    // Near the unloaded edge nothing is marked.
+    level->setTileAndDataNoUpdate(61, y, 32, Tile::leaves->id, 0);
+    level->setTileAndDataNoUpdate(60, y, 32, Tile::treeTrunk->id, 0);
+    level->setTile(60, y, 32, 0, 3);
+    EXPECT_EQ(level->getData(61, y, 32), 0);
+}

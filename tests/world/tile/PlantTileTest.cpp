@@ -342,3 +342,45 @@ TEST_F(PlantTileTest, BoneMealOnGrassAndFlowersSowsAroundAndAlwaysReportsSuccess
     EXPECT_TRUE(Tile::grass->onFertilized(level.get(), 32, F, 32));
     EXPECT_TRUE(Tile::flower->onFertilized(level.get(), 32, Y, 32));
 }
+
+TEST_F(PlantTileTest, TexturesOfThePlantsAndLiquids) {
+    const TestAtlas& a = tiles.atlas;
+    level->setTileAndDataNoUpdate(32, F, 32, Tile::grass->id, 0);
+    const TextureUVCoordinateSet plainSide = Tile::grass->getTexture(level.get(), 32, F, 32, 2);
+    level->setTileAndDataNoUpdate(32, Y, 32, Tile::snow->id, 0);
+    const TextureUVCoordinateSet snowySide = Tile::grass->getTexture(level.get(), 32, F, 32, 2);
+    level->setTileAndDataNoUpdate(32, F, 33, Tile::crops->id, 6);
+    struct Row {
+        const char* name;
+        TextureUVCoordinateSet got;
+        const char* entry;
+        int index;
+    } rows[] = {
+        {"grass top", Tile::grass->getTexture(1, 0), "grass", 0},
+        {"grass bottom", Tile::grass->getTexture(0, 0), "dirt", 0},
+        {"grass side", plainSide, "grass", 1},
+        {"grass side under snow", snowySide, "grass", 2},
+        {"grass top in the hand", Tile::grass->getCarriedTexture(1, 0), "grass", 3},
+        {"wet farmland", Tile::farmland->getTexture(1, 3), "farmland", 0},
+        {"dry farmland", Tile::farmland->getTexture(1, 0), "farmland", 1},
+        {"farmland side", Tile::farmland->getTexture(2, 3), "dirt", 0},
+        {"wheat stage 5", Tile::crops->getTexture(2, 5), "wheat_stage_x", 5},
+        {"wheat at a position", Tile::crops->getTexture(level.get(), 32, F, 33, 2), "wheat_stage_x", 6},
+        {"carrots stage 5", Tile::carrots->getTexture(2, 5), "carrots_stage_x", 2},
+        {"potatoes stage 6", Tile::potatoes->getTexture(2, 6), "potatoes_stage_x", 2},
+        {"beetroot stage 7", Tile::beetroot->getTexture(2, 7), "beetroot_stage_x", 3},
+        {"spruce sapling", Tile::sapling->getTexture(2, 1), "sapling", 2},
+        {"birch sapling", Tile::sapling->getTexture(2, 10), "sapling", 1},
+        {"fern", Tile::tallgrass->getTexture(2, 2), "tallgrass", 2},
+        {"carried grass", Tile::tallgrass->getCarriedTexture(2, 1), "tallgrass", 3},
+        {"cactus top", Tile::cactus->getTexture(1), "cactus", 0},
+        {"cactus bottom", Tile::cactus->getTexture(0), "cactus", 2},
+        {"cactus side", Tile::cactus->getTexture(3), "cactus", 1},
+        {"water top", Tile::water->getTexture(1), "still_water", 0},
+        {"water side", Tile::water->getTexture(4), "flowing_water", 0},
+        {"lava frame", Tile::calmLava->getTextureNum(2), "still_lava", 2},
+    };
+    for (const Row& r : rows) EXPECT_TRUE(a.is(r.got, r.entry, r.index)) << r.name;
+    EXPECT_EQ(Tile::grass->getColor(0), 0x87CD49);
+    EXPECT_EQ(Tile::tallgrass->getColor(1), 0x87CD49);
+}

@@ -58,6 +58,8 @@ TEST_F(SimpleTileDropsTest, WhatEachKindDropsWhenBroken) {
         {"hay", Tile::hayBlock, 4, Tile::hayBlock->id, 0, 1, 1},
         {"reeds give the reeds item", Tile::reeds, 0, Item::reeds->id, 0, 1, 1},
         {"pumpkin", Tile::pumpkin, 2, Tile::pumpkin->id, 0, 1, 1},
+        {"upper birch half slab", Tile::woodSlabHalf, 10, Tile::woodSlabHalf->id, 2, 1, 1},
+        {"double jungle slab gives halves", Tile::woodSlab, 3, Tile::woodSlabHalf->id, 3, 2, 2},
     };
     for (const Row& r : rows) {
         int seenMin = INT_MAX, seenMax = 0;
@@ -127,6 +129,7 @@ TEST_F(SimpleTileDropsTest, TexturesOfTheSimpleKinds) {
         {"quartz pillar side", Tile::quartzBlock->getTexture(4, 2), "quartz_block", 3},
         {"stone bricks variant", Tile::stoneBrickSmooth->getTexture(2, 2), "stonebrick", 2},
         {"planks by type", Tile::wood->getTexture(2, 3), "planks", 3},
+        {"wooden slab by type", Tile::woodSlabHalf->getTexture(1, 9), "planks", 1},
         {"tnt top", Tile::tnt->getTexture(1), "tnt", 1},
         {"tnt bottom", Tile::tnt->getTexture(0), "tnt", 2},
         {"tnt side", Tile::tnt->getTexture(4), "tnt", 0},
@@ -162,6 +165,8 @@ TEST_F(SimpleTileDropsTest, PillarPlacementAndDescriptions) {
     EXPECT_EQ(Tile::treeTrunk->getTypeDescriptionId(2), "birch");
     EXPECT_EQ(Tile::wood->getTypeDescriptionId(7), "oak");
     EXPECT_EQ(Tile::wood->getTypeDescriptionId(3), "jungle");
+    EXPECT_EQ(Tile::woodSlabHalf->getTypeDescriptionId(9), "spruce");
+    EXPECT_EQ(Tile::woodSlabHalf->getTypeDescriptionId(6), "oak");
 }
 
 TEST_F(SimpleTileDropsTest, GlassHidesFacesBetweenGlassAndTheInvisibleTileIsNeverDrawn) {

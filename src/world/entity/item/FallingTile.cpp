@@ -1,14 +1,15 @@
 #include "world/entity/item/FallingTile.h"
 
 #include "math/Mth.h"
+#include "nbt/CompoundTag.h"
 #include "world/item/ItemInstance.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/level/Level.h"
 #include "world/tile/HeavyTile.h"
 #include "world/tile/Tile.h"
 
-FallingTile::FallingTile(Level* lvl, float px, float py, float pz, int id, int tileData)
-    : tileId(id), data(tileData) {
+FallingTile::FallingTile(Level* lvl, float px, float py, float pz, int id, int data)
+    : tileId(id), tileData(data) {
     level = lvl;
     setPos(px, py, pz);
     xo = px;
@@ -19,7 +20,11 @@ FallingTile::FallingTile(Level* lvl, float px, float py, float pz, int id, int t
 void FallingTile::tick() {
     if (removed) return;
     const int x = Mth::floor(this->x), y = Mth::floor(this->y), z = Mth::floor(this->z);
-    if (time++ == 0) {
+    if (tileId <= 0) {
+        remove();
+        return;
+    }
+    if (fallTime++ == 0) {
         if (level->getTile(x, y, z) != tileId) {
             remove();
             return;
@@ -49,14 +54,27 @@ void FallingTile::tick() {
         const int ly = Mth::floor(ny);
         Tile* tile = tileId > 0 && tileId < Tile::NUM_TILES ? Tile::tiles[tileId] : nullptr;
         if (tile != nullptr && tile->mayPlace(level, x, ly, z) &&
-            level->setTileAndData(x, ly, z, tileId, data, 3)) {
+            level->setTileAndData(x, ly, z, tileId, tileData, 3)) {
             return;
         }
         if (tile != nullptr) {
             auto* drop = new ItemEntity(level, this->x, this->y, this->z, ItemInstance(tileId, 1, 0));
             level->addEntity(drop);
         }
-    } else if (time > 100 && !level->isClientSide) {
+    } else if (fallTime > 100 && !level->isClientSide) {
         remove();
     }
+}
+
+void FallingTile::addAdditonalSaveData(CompoundTag* tag) const {
+    tag->putByte("Tile", (signed char)tileId);
+    tag->putByte("Data", (signed char)tileData);
+    tag->putByte("Time", (signed char)fallTime);
+}
+
+void FallingTile::readAdditionalSaveData(const CompoundTag* tag) {
+    const int id = (unsigned char)tag->getByte("Tile");
+    tileId = id < Tile::NUM_TILES && Tile::tiles[id] != nullptr ? id : 0;
+    tileData = tag->getByte("Data") & 15;
+    fallTime = (unsigned char)tag->getByte("Time");
 }

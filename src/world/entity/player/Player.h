@@ -6,6 +6,8 @@
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
 
+class ChestTileEntity;
+class FurnaceTileEntity;
 class ItemInstance;
 class Tile;
 
@@ -31,12 +33,24 @@ public:
     virtual ItemInstance* getSelectedItem() { return nullptr; }
     ItemInstance* getCarriedItem() { return getSelectedItem(); }
 
+    // Shows a fixed text to this player.
+    virtual void displayClientMessage(const std::string& message);
+
     // Sleeping in a bed: the host's night skip waits for every player.
+    // startSleepInBed answers 0 when the player lies down, 2 by day, 3 when
+    // the bed is too far, 4 when already asleep or dead.
     virtual bool isSleeping() const { return sleeping; }
     virtual bool isSleepingLongEnough() const { return sleeping && sleepCounter >= 100; }
     virtual void setAllPlayersSleeping() { allPlayersSleeping = true; }
+    virtual int startSleepInBed(int x, int y, int z);
     virtual void stopSleepInBed(bool forceful, bool updateLevelList, bool saveRespawnPoint);
     virtual bool isLocalPlayer() const { return false; }
+
+    // Screens opened on this player's behalf; the base opens nothing.
+    virtual void startCrafting(int x, int y, int z, int size);
+    virtual void startStonecutting(int x, int y, int z);
+    virtual void openFurnace(FurnaceTileEntity* furnace);
+    virtual void openContainer(ChestTileEntity* chest);
 
     std::string name;
     bool sleeping = false;
@@ -44,5 +58,6 @@ public:
     bool allPlayersSleeping = false;
 
     Abilities abilities;
+    int bedX = 0, bedY = 0, bedZ = 0;
     SimpleFoodData foodData;
 };
