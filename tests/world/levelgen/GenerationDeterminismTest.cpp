@@ -53,6 +53,8 @@ TEST_F(GenerationDeterminismTest, SameSeedGivesIdenticalTilesDataAndLightInEvery
         ASSERT_EQ(0, std::memcmp(ca->skyLight.data.get(), cb->skyLight.data.get(), LevelChunk::CELLS / 2));
         ASSERT_EQ(0, std::memcmp(ca->blockLight.data.get(), cb->blockLight.data.get(), LevelChunk::CELLS / 2));
     }
+    // The settled light of this world, pinned like its tiles.
+    EXPECT_EQ(3582383883427729987ull, WorldFingerprint::of(*a.level, true));
 }
 
 // Pinned digests of whole decorated worlds: any change to a generated bit
