@@ -55,6 +55,10 @@ TEST_F(GenerationDeterminismTest, SameSeedGivesIdenticalTilesDataAndLightInEvery
     }
     // The settled light of this world, pinned like its tiles.
     EXPECT_EQ(3582383883427729987ull, WorldFingerprint::of(*a.level, true));
+    // And settled for good: lighting every chunk afresh changes nothing.
+    for (int i = 0; i < 256; i++) a.level->chunksToRelight.insert(ChunkPos(i >> 4, i & 15));
+    a.settleLight();
+    EXPECT_EQ(3582383883427729987ull, WorldFingerprint::of(*a.level, true));
 }
 
 // Pinned digests of whole decorated worlds: any change to a generated bit

@@ -310,6 +310,11 @@ void RandomLevelSource::postProcess(ChunkSource*, int cx, int cz) {
     if (spawnMobs) MobSpawner::postProcessSpawnMobs(level, biome, x0 + 8, z0 + 8, 16, 16, &random);
     coverWithSnow(x0, z0);
     HeavyTile::instaFall = false;
+    // The decorated area spans four chunks: they are lit afresh once, rather
+    // than cell by cell for every vein and plant.
+    for (int dx = 0; dx <= 1; dx++) {
+        for (int dz = 0; dz <= 1; dz++) level->chunksToRelight.insert(ChunkPos(cx + dx, cz + dz));
+    }
 }
 
 void RandomLevelSource::decorateOres(int x0, int z0) {
