@@ -17,6 +17,12 @@ public:
     virtual void heal(int amount);
     // The unit view direction from the yaw and pitch.
     virtual Vec3 getLookAngle();
+    // The kind's own rule for standing at its current position; kinds with
+    // conditions override it.
+    virtual bool canSpawn() { return true; }
+    // Set-up after a spawner has added the mob.
+    virtual void finalizeMobSpawn() {}
+    virtual int getMaxSpawnClusterSize() { return 4; }
 
     // The mob's own generator (walk targets and the like).
     Random random;
