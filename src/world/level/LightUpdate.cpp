@@ -1,11 +1,50 @@
 #include "world/level/LightUpdate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
 
 #include "world/level/Level.h"
 #include "world/level/LightLayer.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/tile/Tile.h"
+
+namespace {
+
+// Where the light of one neighbouring column is read from during a sweep:
+// straight from a chunk's nibbles, or a fixed value past the world's edge.
+struct ColumnLight {
+    const uint8_t* nibbles; // null when the column reads as `fixed`
+    int base;               // cell index of the column's y = 0
+    int fixed;
+
+    int at(int y) const {
+        if (nibbles == nullptr) return fixed;
+        const int i = base | y;
+        const uint8_t b = nibbles[i >> 1];
+        return (i & 1) != 0 ? b >> 4 : b & 15;
+    }
+};
+
+bool isPlainChunk(const LevelChunk* c) { return typeid(*c) == typeid(LevelChunk); }
+
+const DataLayer& layerOf(const LevelChunk* c, bool sky) { return sky ? c->skyLight : c->blockLight; }
+
+// The neighbour column (x, z) of a column whose 3 x 3 chunks are all present.
+// False when that chunk answers its reads itself and the slow path must run.
+bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, int x, int z,
+                     ColumnLight& out) {
+    if ((unsigned)(x | z) >= 256u) {
+        out = ColumnLight{nullptr, 0, layer.surrounding};
+        return true;
+    }
+    LevelChunk* c = level->getChunk(x >> 4, z >> 4);
+    if (c == nullptr || !isPlainChunk(c)) return false;
+    out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), 0};
+    return true;
+}
+
+} // namespace
 
 bool LightUpdate::expandToContain(int bx0, int by0, int bz0, int bx1, int by1, int bz1) {
     if (bx0 >= x0 && by0 >= y0 && bz0 >= z0 && bx1 <= x1 && by1 <= y1 && bz1 <= z1) return true;
@@ -32,6 +71,53 @@ long long LightUpdate::tileCount() const {
     return (long long)(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1);
 }
 
+bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, int x, int z) {
+    if (!isPlainChunk(chunk)) return false;
+    ColumnLight west, east, north, south;
+    if (!neighbourColumn(level, *layer, sky, x - 1, z, west) ||
+        !neighbourColumn(level, *layer, sky, x + 1, z, east) ||
+        !neighbourColumn(level, *layer, sky, x, z - 1, north) ||
+        !neighbourColumn(level, *layer, sky, x, z + 1, south)) {
+        return false;
+    }
+    const DataLayer& own = layerOf(chunk, sky);
+    const int lx = x & 15, lz = z & 15;
+    const int base = LevelChunk::cellIndex(lx, 0, lz);
+    const ColumnLight self{own.data.get(), base, 0};
+    const uint8_t* blocks = chunk->blocks;
+    const int height = chunk->heightmap[lx | lz << 4];
+    const int surrounding = layer->surrounding;
+    for (int y = y0; y <= y1; y++) {
+        const int old = self.at(y);
+        const int id = blocks[base | y];
+        const int ownBlock = Tile::lightBlock[id];
+        const int block = ownBlock == 0 ? 1 : ownBlock;
+        const int emit = sky ? (y >= height ? 15 : 0) : (int)Tile::lightEmission[id];
+        int v;
+        if (ownBlock >= 15 && emit == 0) {
+            v = 0;
+        } else {
+            int brightest = west.at(y);
+            brightest = std::max(brightest, east.at(y));
+            brightest = std::max(brightest, y > 0 ? self.at(y - 1) : surrounding);
+            brightest = std::max(brightest, y < Level::MAX_Y ? self.at(y + 1) : surrounding);
+            brightest = std::max(brightest, north.at(y));
+            brightest = std::max(brightest, south.at(y));
+            v = std::max(brightest - block, emit);
+        }
+        if (v == old) continue;
+        level->setBrightness(*layer, x, y, z, v);
+        const int r = std::max(v - 1, 0);
+        level->updateLightIfOtherThan(*layer, x - 1, y, z, r);
+        level->updateLightIfOtherThan(*layer, x, y - 1, z, r);
+        level->updateLightIfOtherThan(*layer, x, y, z - 1, r);
+        if (x + 1 >= x1) level->updateLightIfOtherThan(*layer, x + 1, y, z, r);
+        if (y + 1 >= y1) level->updateLightIfOtherThan(*layer, x, y + 1, z, r);
+        if (z + 1 >= z1) level->updateLightIfOtherThan(*layer, x, y, z + 1, r);
+    }
+    return true;
+}
+
 void LightUpdate::update(Level* level) {
     if (tileCount() > MAX_TILES) {
         level->lightBoxDropped(*this, "too large");
@@ -45,6 +131,7 @@ void LightUpdate::update(Level* level) {
             if (chunk == nullptr || chunk->isEmpty()) continue;
             y0 = std::max(y0, 0);
             y1 = std::min(y1, Level::MAX_Y);
+            if (updateColumnFast(level, chunk, sky, x, z)) continue;
             for (int y = y0; y <= y1; y++) {
                 const int old = level->getBrightness(*layer, x, y, z);
                 const int id = level->getTile(x, y, z);

@@ -1,6 +1,7 @@
 #pragma once
 
 class Level;
+class LevelChunk;
 class LightLayer;
 
 // One queued box of light to recompute, corners inclusive. Boxes are merged
@@ -27,4 +28,9 @@ public:
 
     const LightLayer* layer;
     int x0, y0, z0, x1, y1, z1;
+
+private:
+    // Sweeps one column of a plain chunk whose neighbours are all readable
+    // directly; false when the column needs the general path.
+    bool updateColumnFast(Level* level, LevelChunk* chunk, bool sky, int x, int z);
 };
