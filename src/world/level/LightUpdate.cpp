@@ -17,6 +17,8 @@ struct ColumnLight {
     const uint8_t* nibbles; // null when the column reads as `fixed`
     int base;               // cell index of the column's y = 0
     int fixed;
+    const LevelChunk* chunk; // null past the world's edge
+    int column;              // index of the column in the chunk's height map
 
     int at(int y) const {
         if (nibbles == nullptr) return fixed;
@@ -35,13 +37,32 @@ const DataLayer& layerOf(const LevelChunk* c, bool sky) { return sky ? c->skyLig
 bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, int x, int z,
                      ColumnLight& out) {
     if ((unsigned)(x | z) >= 256u) {
-        out = ColumnLight{nullptr, 0, layer.surrounding};
+        out = ColumnLight{nullptr, 0, layer.surrounding, nullptr, 0};
         return true;
     }
     LevelChunk* c = level->getChunk(x >> 4, z >> 4);
     if (c == nullptr || !isPlainChunk(c)) return false;
-    out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), 0};
+    out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), 0, c,
+                      (x & 15) | (z & 15) << 4};
     return true;
+}
+
+// Queues the single tile (x, y, z) of the column when its light differs
+// from what its neighbour's new value allows, as Level::updateLightIfOtherThan
+// does, reading the column directly where it lies inside the world.
+void queueIfOtherThan(Level* level, const LightLayer& layer, bool sky, const ColumnLight& col,
+                      int x, int y, int z, int expected) {
+    if (col.chunk == nullptr) {
+        level->updateLightIfOtherThan(layer, x, y, z, expected);
+        return;
+    }
+    if (y < 0 || y > Level::MAX_Y) return;
+    if (sky) {
+        if (y >= col.chunk->heightmap[col.column]) expected = 15;
+    } else {
+        expected = std::max(expected, (int)Tile::lightEmission[col.chunk->blocks[col.base | y]]);
+    }
+    if (col.at(y) != expected) level->updateLight(layer, x, y, z, x, y, z, true);
 }
 
 } // namespace
@@ -83,7 +104,7 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
     const DataLayer& own = layerOf(chunk, sky);
     const int lx = x & 15, lz = z & 15;
     const int base = LevelChunk::cellIndex(lx, 0, lz);
-    const ColumnLight self{own.data.get(), base, 0};
+    const ColumnLight self{own.data.get(), base, 0, chunk, lx | lz << 4};
     const uint8_t* blocks = chunk->blocks;
     const int height = chunk->heightmap[lx | lz << 4];
     const int surrounding = layer->surrounding;
@@ -108,12 +129,12 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         if (v == old) continue;
         level->setBrightness(*layer, x, y, z, v);
         const int r = std::max(v - 1, 0);
-        level->updateLightIfOtherThan(*layer, x - 1, y, z, r);
-        level->updateLightIfOtherThan(*layer, x, y - 1, z, r);
-        level->updateLightIfOtherThan(*layer, x, y, z - 1, r);
-        if (x + 1 >= x1) level->updateLightIfOtherThan(*layer, x + 1, y, z, r);
-        if (y + 1 >= y1) level->updateLightIfOtherThan(*layer, x, y + 1, z, r);
-        if (z + 1 >= z1) level->updateLightIfOtherThan(*layer, x, y, z + 1, r);
+        queueIfOtherThan(level, *layer, sky, west, x - 1, y, z, r);
+        queueIfOtherThan(level, *layer, sky, self, x, y - 1, z, r);
+        queueIfOtherThan(level, *layer, sky, north, x, y, z - 1, r);
+        if (x + 1 >= x1) queueIfOtherThan(level, *layer, sky, east, x + 1, y, z, r);
+        if (y + 1 >= y1) queueIfOtherThan(level, *layer, sky, self, x, y + 1, z, r);
+        if (z + 1 >= z1) queueIfOtherThan(level, *layer, sky, south, x, y, z + 1, r);
     }
     return true;
 }
