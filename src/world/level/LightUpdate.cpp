@@ -117,6 +117,10 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         int v;
         if (ownBlock >= 15 && emit == 0) {
             v = 0;
+        } else if (emit >= 14) {
+            // No neighbour can beat it: light is at most 15 and every tile
+            // takes at least one away.
+            v = emit;
         } else {
             int brightest = west.at(y);
             brightest = std::max(brightest, east.at(y));
