@@ -11,6 +11,7 @@
 #include "world/level/Level.h"
 #include "world/level/LevelListener.h"
 #include "world/level/chunk/ChunkSource.h"
+#include "world/level/chunk/LevelChunk.h"
 #include "world/level/dimension/Dimension.h"
 #include "world/material/Material.h"
 #include "world/tile/Tile.h"
@@ -138,12 +139,21 @@ int Level::getTopTileY(int x, int z) {
 int Level::getTopTile(int x, int z) { return getTile(x, getTopTileY(x, z), z); }
 
 int Level::getTopSolidBlock(int x, int z) {
+    // One column: its chunk is looked up once, not for every tile walked.
+    LevelChunk* c = chunkFor(x, z);
+    const int lx = x & 15, lz = z & 15;
+    const auto materialAt = [c, lx, lz](int y) {
+        const int id = c != nullptr ? c->getTile(lx, y, lz) : 0;
+        return id > 0 && id < Tile::NUM_TILES && Tile::tiles[id] != nullptr
+                   ? Tile::tiles[id]->material
+                   : Material::air;
+    };
     int y = MAX_Y;
-    while (getMaterial(x, y, z)->blocksMotion()) {
+    while (materialAt(y)->blocksMotion()) {
         if (--y < 0) return -1;
     }
     for (; y > 0; y--) {
-        const Material* m = getMaterial(x, y, z);
+        const Material* m = materialAt(y);
         if (m->blocksMotion() && m != Material::leaves) return y + 1;
     }
     return -1;
