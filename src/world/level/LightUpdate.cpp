@@ -11,21 +11,27 @@
 
 namespace {
 
+// A column's worth of nibbles all holding v, for the columns past the
+// world's edge, so every read of a sweep is the same plain load.
+struct FixedColumns {
+    uint8_t nibbles[16][Level::MAX_Y / 2 + 1];
+    FixedColumns() {
+        for (int v = 0; v < 16; v++) {
+            for (uint8_t& b : nibbles[v]) b = (uint8_t)(v | v << 4);
+        }
+    }
+};
+const FixedColumns fixedColumns;
+
 // Where the light of one neighbouring column is read from during a sweep:
-// straight from a chunk's nibbles, or a fixed value past the world's edge.
+// straight from a chunk's nibbles, or a fixed column past the world's edge.
 struct ColumnLight {
-    const uint8_t* nibbles; // null when the column reads as `fixed`
-    int base;               // cell index of the column's y = 0
-    int fixed;
+    const uint8_t* nibbles;  // the nibble of y lives at base | y
+    int base;                // cell index of the column's y = 0, always even
     const LevelChunk* chunk; // null past the world's edge
     int column;              // index of the column in the chunk's height map
 
-    int at(int y) const {
-        if (nibbles == nullptr) return fixed;
-        const int i = base | y;
-        const uint8_t b = nibbles[i >> 1];
-        return (i & 1) != 0 ? b >> 4 : b & 15;
-    }
+    int at(int y) const { return nibbles[(base | y) >> 1] >> ((y & 1) << 2) & 15; }
 };
 
 bool isPlainChunk(const LevelChunk* c) { return typeid(*c) == typeid(LevelChunk); }
@@ -37,12 +43,12 @@ const DataLayer& layerOf(const LevelChunk* c, bool sky) { return sky ? c->skyLig
 bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, int x, int z,
                      ColumnLight& out) {
     if ((unsigned)(x | z) >= 256u) {
-        out = ColumnLight{nullptr, 0, layer.surrounding, nullptr, 0};
+        out = ColumnLight{fixedColumns.nibbles[layer.surrounding & 15], 0, nullptr, 0};
         return true;
     }
     LevelChunk* c = level->getChunk(x >> 4, z >> 4);
     if (c == nullptr || !isPlainChunk(c)) return false;
-    out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), 0, c,
+    out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), c,
                       (x & 15) | (z & 15) << 4};
     return true;
 }
@@ -104,7 +110,7 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
     const DataLayer& own = layerOf(chunk, sky);
     const int lx = x & 15, lz = z & 15;
     const int base = LevelChunk::cellIndex(lx, 0, lz);
-    const ColumnLight self{own.data.get(), base, 0, chunk, lx | lz << 4};
+    const ColumnLight self{own.data.get(), base, chunk, lx | lz << 4};
     const uint8_t* blocks = chunk->blocks;
     const int height = chunk->heightmap[lx | lz << 4];
     const int surrounding = layer->surrounding;
