@@ -3,6 +3,7 @@
 #include "math/Mth.h"
 #include "math/Random.h"
 #include "world/level/Level.h"
+#include "world/level/chunk/LevelChunk.h"
 #include "world/tile/Tile.h"
 
 OreFeature::OreFeature(int t, int n) : Feature(false), tile(t), count(n) {}
@@ -19,6 +20,21 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     const float yA = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
     const float yB = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
     const int rock = Tile::rock->id;
+    // A vein spans a chunk or two: the chunk of the last tile read is kept
+    // rather than looked up again for every tile.
+    int lastCx = 0, lastCz = 0;
+    LevelChunk* last = nullptr;
+    bool haveLast = false;
+    const auto tileAt = [&](int tx, int ty, int tz) {
+        if (ty < 0 || ty > Level::MAX_Y) return 0;
+        if (!haveLast || (tx >> 4) != lastCx || (tz >> 4) != lastCz) {
+            lastCx = tx >> 4;
+            lastCz = tz >> 4;
+            last = level->getChunk(lastCx, lastCz);
+            haveLast = true;
+        }
+        return last != nullptr ? last->getTile(tx & 15, ty, tz & 15) : 0;
+    };
 
     for (int i = 0; i <= count; i++) {
         const float fi = (float)i;
@@ -34,7 +50,7 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
                 if (dx * dx + dy * dy >= 1.0f) continue;
                 for (int zz = (int)(cz - h); zz <= (int)(cz + h); zz++) {
                     const float dz = ((float)zz + 0.5f - cz) / h;
-                    if (dx * dx + dy * dy + dz * dz < 1.0f && level->getTile(xx, yy, zz) == rock) {
+                    if (dx * dx + dy * dy + dz * dz < 1.0f && tileAt(xx, yy, zz) == rock) {
                         level->setTileNoUpdate(xx, yy, zz, tile);
                     }
                 }
