@@ -114,8 +114,15 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
     const uint8_t* blocks = chunk->blocks;
     const int height = chunk->heightmap[lx | lz << 4];
     const int surrounding = layer->surrounding;
+    if (y0 > y1) return true;
+    // The column's own values below and above are carried from step to step:
+    // a step writes only its own tile, so what was read stays true.
+    int below = y0 > 0 ? self.at(y0 - 1) : surrounding;
+    int next = self.at(y0);
     for (int y = y0; y <= y1; y++) {
-        const int old = self.at(y);
+        const int old = next;
+        const int above = y < Level::MAX_Y ? self.at(y + 1) : surrounding;
+        next = above;
         const int id = blocks[base | y];
         const int ownBlock = Tile::lightBlock[id];
         const int block = ownBlock == 0 ? 1 : ownBlock;
@@ -130,12 +137,13 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         } else {
             int brightest = west.at(y);
             brightest = std::max(brightest, east.at(y));
-            brightest = std::max(brightest, y > 0 ? self.at(y - 1) : surrounding);
-            brightest = std::max(brightest, y < Level::MAX_Y ? self.at(y + 1) : surrounding);
+            brightest = std::max(brightest, below);
+            brightest = std::max(brightest, above);
             brightest = std::max(brightest, north.at(y));
             brightest = std::max(brightest, south.at(y));
             v = std::max(brightest - block, emit);
         }
+        below = v;
         if (v == old) continue;
         level->setBrightness(*layer, x, y, z, v);
         const int r = std::max(v - 1, 0);
