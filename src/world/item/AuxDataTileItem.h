@@ -2,11 +2,16 @@
 
 #include "world/item/TileItem.h"
 
-// The item of a tile whose data picks a variant: the aux value is the
-// variant, shown and named through the given tile.
+// A tile item whose aux value picks a variant of its tile (planks, logs,
+// sandstone …): icon and name follow the variant.
 class AuxDataTileItem : public TileItem {
 public:
     AuxDataTileItem(int number, Tile* tile);
+
+    const TextureUVCoordinateSet* getIcon(int aux, int frame, bool stillIcon) const override;
+    int getLevelDataForAuxValue(int aux) const override;
+    std::string getName(const ItemInstance* stack) const override;
+    std::string getDescription(const ItemInstance* stack) const override;
 
     Tile* tile;
 };

@@ -2,14 +2,20 @@
 
 #include "world/item/Item.h"
 
-// An item that feeds the player when eaten. For now only its nutrition; the
-// item subsystem grows it.
+// An item that heals the player when eaten.
 class FoodItem : public Item {
 public:
-    FoodItem(int number, int nutritionValue) : Item(number), nutrition(nutritionValue) {}
+    FoodItem(int number, int heal, float saturation, signed char meat)
+        : Item(number), nutrition(heal), saturationModifier(saturation), meat(meat) {}
+    FoodItem(int number, int heal) : FoodItem(number, heal, 0.6f, 0) {}
 
+    bool isFood() const override { return true; }
     int getNutrition() const { return nutrition; }
+    float getSaturationModifier() const { return saturationModifier; }
+    bool isMeat() const { return meat != 0; }
 
 private:
     int nutrition;
+    float saturationModifier;
+    signed char meat;
 };

@@ -2,11 +2,11 @@
 
 #include "world/item/TileItem.h"
 
-// The leaves item: the aux value is the tree kind; placed leaves carry the
-// player-placed bit (8), which keeps them from decaying.
+// Leaves placed from an item carry the player-placed bit (8).
 class LeafTileItem : public TileItem {
 public:
     explicit LeafTileItem(int number);
 
-    int getLevelDataForAuxValue(int aux) const override { return aux | 8; }
+    const TextureUVCoordinateSet* getIcon(int aux, int frame, bool stillIcon) const override;
+    int getLevelDataForAuxValue(int aux) const override;
 };

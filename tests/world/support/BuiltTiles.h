@@ -109,6 +109,7 @@ public:
         for (int id = 1; id < Tile::NUM_TILES; id++) {
             if (Tile::tiles[id] != nullptr) item(id - 256);
         }
+        for (Item** slot : namedItems()) previousItems.push_back(*slot);
         Item::door_wood = item(324 - 256);
         Item::door_iron = item(330 - 256);
         Item::sign = item(323 - 256);
@@ -118,7 +119,8 @@ public:
 
     ~BuiltTiles() {
         items.clear();
-        Item::door_wood = Item::door_iron = Item::sign = Item::bed = Item::string = nullptr;
+        // A process-wide item table built by other suites gets its items back.
+        for (size_t i = 0; i < previousItems.size(); i++) *namedItems()[i] = previousItems[i];
         owned.clear();
         TestTiles::clearTables();
         for (Tile** s : statics()) *s = nullptr;
@@ -135,6 +137,10 @@ public:
     Item* item(int number) {
         items.push_back(std::make_unique<Item>(number));
         return items.back().get();
+    }
+
+    static std::vector<Item**> namedItems() {
+        return {&Item::door_wood, &Item::door_iron, &Item::sign, &Item::bed, &Item::string};
     }
 
     static std::vector<Tile**> statics() {
@@ -155,6 +161,7 @@ public:
     Tile* ironTrapdoor = nullptr;
     std::vector<std::unique_ptr<Tile>> owned;
     std::vector<std::unique_ptr<Item>> items;
+    std::vector<Item*> previousItems;
 };
 
 } // namespace testworld

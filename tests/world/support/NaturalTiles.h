@@ -160,13 +160,14 @@ public:
         int n = 300 - 256;
         for (Item** slot : named) {
             items.push_back(std::make_unique<Item>(n++));
+            namedSlots.emplace_back(slot, *slot);
             *slot = items.back().get();
-            namedSlots.push_back(slot);
         }
     }
 
     ~NaturalTiles() {
-        for (Item** slot : namedSlots) *slot = nullptr;
+        // A process-wide item table built by other suites gets its items back.
+        for (auto& [slot, previous] : namedSlots) *slot = previous;
         items.clear();
         tileItems.clear();
         for (Tile** slot : statics) *slot = nullptr;
@@ -207,7 +208,7 @@ private:
     std::vector<Tile**> statics;
     std::vector<std::unique_ptr<Item>> tileItems;
     std::vector<std::unique_ptr<Item>> items;
-    std::vector<Item**> namedSlots;
+    std::vector<std::pair<Item**, Item*>> namedSlots;
 };
 
 } // namespace testworld

@@ -40,17 +40,15 @@ protected:
         Mth::init();
         Material::initMaterials();
         TestTiles::clearTables();
-        for (Item*& item : Item::items) item = nullptr;
+        // Earlier suites may have left items behind; start from an empty registry.
+        Item::teardownItems();
         atlas = new TestAtlas({"stone", "planks", "door", "bed", "chest_inventory", "furnace"});
         ::testing::internal::CaptureStdout();
         Tile::initTiles(atlas->atlas);
         output = new std::string(::testing::internal::GetCapturedStdout());
     }
     static void TearDownTestSuite() {
-        for (Item*& item : Item::items) {
-            delete item;
-            item = nullptr;
-        }
+        Item::teardownItems();
         Tile::teardownTiles();
         TestTiles::clearTables();
         // The named statics would dangle for the suites that run afterwards.
@@ -127,7 +125,7 @@ TEST_F(TileRegistryTest, ExactlyTheRegisteredIds) {
     }
     EXPECT_EQ(Tile::tiles[0], nullptr);
     EXPECT_EQ(output->find("already occupied"), std::string::npos) << *output;
-    EXPECT_EQ(output->find("CONFLICT"), std::string::npos) << *output;
+    EXPECT_EQ(output->find("Item conflict"), std::string::npos) << *output;
 }
 
 TEST_F(TileRegistryTest, NamedStatics) {
@@ -295,7 +293,7 @@ TEST_F(TileRegistryTest, SpecialAndPlainTileItems) {
             EXPECT_TRUE(aux->stackedByData);
         }
         EXPECT_EQ(item->creativeCategory, r.tab) << r.id;
-        EXPECT_EQ(item->craftingMask, r.mask) << r.id;
+        EXPECT_EQ(item->craftingCategories, r.mask) << r.id;
         EXPECT_EQ(item->descriptionId, r.description) << r.id;
         EXPECT_EQ(item->id, r.id);
     }
@@ -310,7 +308,7 @@ TEST_F(TileRegistryTest, SpecialAndPlainTileItems) {
         EXPECT_EQ(typeid(*item), typeid(TileItem)) << id << " is a plain tile item";
         EXPECT_EQ(tileItem->tileId, id);
         EXPECT_EQ(item->creativeCategory, Tile::tiles[id]->creativeCategory) << id;
-        EXPECT_EQ(item->craftingMask, Tile::tiles[id]->craftingMask) << id;
+        EXPECT_EQ(item->craftingCategories, Tile::tiles[id]->craftingMask) << id;
         EXPECT_EQ(item->descriptionId, "") << id;
         plain++;
     }
@@ -346,4 +344,36 @@ TEST_F(TileRegistryTest, VariantItemsPlaceAndNameByAux) {
     }
     EXPECT_TRUE(leaves->stackedByData);
     EXPECT_FALSE(Item::items[1]->stackedByData) << "plain tile items stack whatever the aux";
+}
+
+TEST_F(TileRegistryTest, ItemTableBuildsOverTheTileItems) {
+    Item* stone = Item::items[1];
+    Item* cloth = Item::items[35];
+    ::testing::internal::CaptureStdout();
+    Item::initItems(atlas->atlas);
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said.find("Item conflict"), std::string::npos) << said;
+    struct Row {
+        const char* name;
+        int id;
+        Item* expected;
+    } rows[] = {
+        {"plain tile item kept", 1, stone},
+        {"special tile item kept", 35, cloth},
+        {"first table item", 256, Item::shovel_iron},
+        {"apple", 260, Item::apple},
+        {"wooden door", 324, Item::door_wood},
+    };
+    for (const Row& r : rows) {
+        ASSERT_NE(r.expected, nullptr) << r.name;
+        EXPECT_EQ(Item::items[r.id], r.expected) << r.name;
+        EXPECT_EQ(r.expected->id, r.id) << r.name;
+    }
+    // The table leaves every tile id alone.
+    for (int id = 0; id < Tile::NUM_TILES; id++) {
+        EXPECT_EQ(Item::items[id] != nullptr, IDS.count(id) != 0) << id;
+    }
+    // Later tests in this suite see the registry as before; the suite's
+    // teardown frees the table with the tile items.
+    Item::_itemTextureAtlas.reset();
 }

@@ -28,6 +28,9 @@ public:
     virtual float getDestroySpeed(Tile* tile);
     // A tile entity went away; a menu open on it closes.
     virtual void tileEntityDestroyed(int runId);
+    // Throws a copy of the stack into the world (nothing for an empty one);
+    // the caller keeps its stack.
+    virtual void drop(const ItemInstance* item, bool randomly);
     // The stack in the selected hotbar slot, or null; the player's
     // inventory answers once players carry one.
     virtual ItemInstance* getSelectedItem() { return nullptr; }
@@ -60,4 +63,7 @@ public:
     Abilities abilities;
     int bedX = 0, bedY = 0, bedZ = 0;
     SimpleFoodData foodData;
+    // Set for players whose items live on another machine: picking up
+    // stores nothing here.
+    bool hasRemoteInventory = false;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "world/item/Item.h"
+
+// Thrown as a snowball.
+class SnowballItem : public Item {
+public:
+    explicit SnowballItem(int number) : Item(number) { maxStackSize = 16; }
+};
