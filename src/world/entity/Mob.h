@@ -17,6 +17,8 @@ public:
     virtual void heal(int amount);
     // The unit view direction from the yaw and pitch.
     virtual Vec3 getLookAngle();
+    // Ticks left of the item the mob is using; only players use items.
+    virtual int getUseItemDuration() const { return 0; }
 
     // The mob's own generator (walk targets and the like).
     Random random;
