@@ -17,3 +17,18 @@ Entity* EntityMaker::createTripodCamera(Level*, Player*, float, float, float) { 
 EntityMaker* EntityMaker::get() { return current; }
 
 void EntityMaker::set(EntityMaker* maker) { current = maker != nullptr ? maker : &baseMaker; }
+
+std::string EntityMaker::mobNameId(int typeId) {
+    switch (typeId) {
+    case 10: return "entity.Chicken";
+    case 11: return "entity.Cow";
+    case 12: return "entity.Pig";
+    case 13: return "entity.Sheep";
+    case 32: return "entity.Zombie";
+    case 33: return "entity.Creeper";
+    case 34: return "entity.Skeleton";
+    case 35: return "entity.Spider";
+    case 36: return "entity.PigZombie";
+    default: return "entity.Unknown";
+    }
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Entity;
 class Level;
 class Mob;
@@ -25,6 +27,10 @@ public:
     // A mob of the saved type id (10 chicken .. 36 pig zombie), or null.
     virtual Mob* createMob(int typeId, Level* level);
     virtual Entity* createTripodCamera(Level* level, Player* owner, float x, float y, float z);
+
+    // The name key of a mob type ("entity.Chicken" ..), "entity.Unknown"
+    // for other ids.
+    static std::string mobNameId(int typeId);
 
     // The maker in use; never null.
     static EntityMaker* get();
