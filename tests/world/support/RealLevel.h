@@ -119,6 +119,14 @@ protected:
         p.inventory->linkSlot(p.inventory->selectedSlot, slot);
     }
 
+    // Puts a copy of the stack in a free storage slot, shown nowhere.
+    static void stash(Player& p, const ItemInstance& stack) {
+        ItemInstance copy = stack;
+        const int slot = p.inventory->getFreeSlot();
+        ASSERT_GE(slot, 0);
+        p.inventory->setItem(slot, &copy);
+    }
+
     int entitiesOfType(int type) {
         int n = 0;
         for (Entity* e : level->entities) n += e->getEntityTypeId() == type ? 1 : 0;

@@ -92,9 +92,9 @@ void Player::updateUsingItem() {
     if (--useItemDuration == 0) completeUsingItem();
 }
 
-void Player::copyBackUseItem(bool auxOnly) {
+void Player::copyBackUseItem(const Item* used, bool auxOnly) {
     ItemInstance* selected = getSelectedItem();
-    if (selected == nullptr || selected->item != useItem.item) return;
+    if (selected == nullptr || selected->item != used) return;
     if (auxOnly) {
         selected->setAuxValue(useItem.getAuxValue());
         return;
@@ -108,15 +108,19 @@ void Player::completeUsingItem() {
         stopUsingItem();
         return;
     }
+    // The item may change (a soup leaves a bowl); the slot is matched by
+    // what was being used.
+    const Item* used = useItem.item;
     useItem.useTimeDepleted(level, this);
-    copyBackUseItem(false);
+    copyBackUseItem(used, false);
     stopUsingItem();
 }
 
 void Player::releaseUsingItem() {
     if (useItem.item != nullptr) {
+        const Item* used = useItem.item;
         useItem.releaseUsing(level, this, useItemDuration);
-        copyBackUseItem(true);
+        copyBackUseItem(used, true);
     }
     stopUsingItem();
 }

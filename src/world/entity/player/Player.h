@@ -11,6 +11,7 @@
 class ChestTileEntity;
 class FurnaceTileEntity;
 class Inventory;
+class Item;
 class TileEntity;
 class Tile;
 
@@ -96,7 +97,7 @@ public:
 private:
     // Puts the stack in use back into the selected slot when it still
     // holds the same item; an emptied slot is cleared.
-    void copyBackUseItem(bool auxOnly);
+    void copyBackUseItem(const Item* used, bool auxOnly);
 
     ItemInstance useItem;
     int useItemDuration = 0;
