@@ -40,7 +40,7 @@ bool DyePowderItem::useOn(ItemInstance* stack, Player* player, Level* level, int
                           int, float, float, float) {
     if (stack->getAuxValue() != WHITE || level->isClientSide) return false;
     // Spent before the tile is looked at: bone meal is used up on any tile.
-    if (!player->abilities.instabuild) stack->count--;
+    if (player == nullptr || !player->abilities.instabuild) stack->count--;
     const int id = level->getTile(x, y, z);
     Tile* tile = id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr;
     if (tile == nullptr) return false;
