@@ -1,5 +1,6 @@
 #include "world/tile/entity/ChestTileEntity.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -54,7 +55,14 @@ void ChestTileEntity::setItem(int slot, ItemInstance* item) {
 ItemInstance ChestTileEntity::removeItem(int slot, int count) {
     int own = 0;
     ChestTileEntity* half = halfFor(slot, own);
-    return half != nullptr ? half->FillingContainer::removeItem(own, count) : ItemInstance();
+    ItemInstance* stack = half != nullptr ? half->getOwnItem(own) : nullptr;
+    if (stack == nullptr) return ItemInstance();
+    const int taken = std::max(0, std::min(count, stack->count));
+    stack->count -= taken;
+    ItemInstance removed = taken > 0 ? ItemInstance(stack->getId(), taken, stack->getAuxValue())
+                                     : ItemInstance();
+    if (stack->count < 1) half->slots[(size_t)own].reset();
+    return removed;
 }
 
 bool ChestTileEntity::stillValid(Player* player) {
