@@ -24,6 +24,8 @@ public:
         Mth::init();
         Material::initMaterials();
         TestTiles::clearTables();
+        // Another suite may have built the item table over its own tiles.
+        if (Item::itemsInitialized) Item::teardownItems();
         for (Item*& item : Item::items) item = nullptr;
         terrain() = std::make_unique<TestAtlas>(std::vector<std::string>{
             "stone", "planks", "door", "bed", "chest_inventory", "furnace"});
