@@ -1,4 +1,5 @@
 #include "world/entity/Entity.h"
+#include <cmath>
 
 int Entity::entityCounter = 0;
 
@@ -28,4 +29,17 @@ void Entity::ride(Entity* mount) {
 float Entity::distanceToSqr(float px, float py, float pz) const {
     const float dx = x - px, dy = y - py, dz = z - pz;
     return dx * dx + dy * dy + dz * dz;
+}
+
+void Entity::moveTo(float px, float py, float pz, float yaw, float pitch) {
+    xo = xOld = px;
+    yo = yOld = py;
+    zo = zOld = pz;
+    yRot = yRotO = yaw;
+    xRot = xRotO = pitch;
+    setPos(px, py, pz);
+}
+
+float Entity::distanceTo(float px, float py, float pz) const {
+    return std::sqrt(distanceToSqr(px, py, pz));
 }

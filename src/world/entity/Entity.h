@@ -24,6 +24,9 @@ public:
     virtual void positionRider(bool) {}
     // Mounts `mount`, or dismounts with null; both links follow.
     virtual void ride(Entity* mount);
+    // Places the entity and turns it.
+    virtual void moveTo(float x, float y, float z, float yaw, float pitch);
+    float distanceTo(float px, float py, float pz) const;
     float distanceToSqr(float px, float py, float pz) const;
     float distanceToSqr(const Entity* other) const { return distanceToSqr(other->x, other->y, other->z); }
     virtual bool isPlayer() const { return false; }

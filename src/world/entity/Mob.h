@@ -19,6 +19,12 @@ public:
     virtual Vec3 getLookAngle();
     // Ticks left of the item the mob is using; only players use items.
     virtual int getUseItemDuration() const { return 0; }
+    // The kind's own rule for standing at its current position; kinds with
+    // conditions override it.
+    virtual bool canSpawn() { return true; }
+    // Set-up after a spawner has added the mob.
+    virtual void finalizeMobSpawn() {}
+    virtual int getMaxSpawnClusterSize() { return 4; }
 
     // The mob's own generator (walk targets and the like).
     Random random;

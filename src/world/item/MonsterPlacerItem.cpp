@@ -6,6 +6,7 @@
 #include "world/entity/player/Player.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
+#include "world/level/MobSpawner.h"
 #include "world/tile/Tile.h"
 
 namespace {
@@ -56,9 +57,9 @@ Mob* MonsterPlacerItem::spawnMobAt(Level* level, int mobType, float x, float y, 
         delete mob;
         return nullptr;
     }
-    mob->setPos(x, y, z);
-    mob->yRot = level->random.nextFloat() * 360.0f;
-    mob->xRot = 0.0f;
+    mob->moveTo(x, y, z, level->random.nextFloat() * 360.0f, 0.0f);
+    // An animal from an egg may hatch as a baby.
+    MobSpawner::finalizeMobSettings(mob, level, 0, 0, 0);
     if (!level->addEntity(mob)) {
         delete mob;
         return nullptr;

@@ -278,6 +278,11 @@ public:
     void tileEvent(int x, int y, int z, int b0, int b1);
     void takePicture(TripodCamera* camera, Entity* owner);
 
+    // Explosions. A host blows the tiles, hurts the entities and tells its
+    // peers every blast cell; a client level does nothing.
+    void explode(Entity* source, float x, float y, float z, float radius);
+    void explode(Entity* source, float x, float y, float z, float radius, bool fire);
+
     // Collision and rays
     std::vector<AABB>& getCubes(const Entity* except, const AABB& box, float* thickness);
     std::vector<AABB> getTileCubes(const AABB& box);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "math/TilePos.h"
+
 class Entity;
 class SynchedEntityData;
 
@@ -15,4 +19,6 @@ public:
     virtual void sendEntityData(int entityId, SynchedEntityData& data) = 0;
     virtual void sendEntityEvent(int entityId, signed char event) = 0;
     virtual void sendSetHealth(int health) = 0;
+    // An explosion's centre, strength and every cell its rays reached.
+    virtual void sendExplode(float, float, float, float, const std::vector<TilePos>&) {}
 };

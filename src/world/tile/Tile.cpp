@@ -513,6 +513,16 @@ void Tile::teardownTiles() {
         slot = nullptr;
         delete tile;
     }
+    for (int i = 0; i < NUM_TILES; i++) {
+        lightBlock[i] = 0;
+        lightEmission[i] = 0;
+        solid[i] = false;
+        translucent[i] = false;
+        shouldTick[i] = false;
+        isEntityTile[i] = false;
+    }
+    forgetNamedTiles();
+    _terrainTextureAtlas.reset();
 }
 
 int Tile::transformToValidBlockId(int tileId) {

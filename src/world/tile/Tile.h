@@ -148,7 +148,12 @@ public:
     // Builds every tile kind and its item once per process; the caller keeps
     // it from running twice.
     static void initTiles(std::shared_ptr<TextureAtlas> terrainAtlas);
+    // Frees every registered tile and undoes what the registry set: the
+    // named statics, the per-id tables and the terrain atlas (tests build
+    // the registry more than once per process).
     static void teardownTiles();
+    // Sets every named static of the registry table back to null.
+    static void forgetNamedTiles();
     static int transformToValidBlockId(int id);
     static int transformToValidBlockId(int id, int x, int y, int z);
     static int getIDByName(const std::string& name, bool);

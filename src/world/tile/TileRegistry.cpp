@@ -389,6 +389,10 @@ Tile** const RANDOMIZED_FACES[] = {&Tile::dirt,   &Tile::calmLava,   &Tile::sand
 
 } // namespace
 
+void Tile::forgetNamedTiles() {
+    for (const TileRow& row : tileRows()) *row.slot = nullptr;
+}
+
 void Tile::initTiles(std::shared_ptr<TextureAtlas> terrainAtlas) {
     // The tile constructors read the atlas, so it comes first.
     _terrainTextureAtlas = std::move(terrainAtlas);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "world/level/levelgen/RandomLevelSource.h"
+
 #include "world/TestWorld.h"
 #include "world/entity/Entity.h"
 #include "world/entity/player/Player.h"
@@ -350,6 +352,8 @@ TEST_F(LevelTest, DefaultDimensionWhenNoneIsGiven) {
     ASSERT_NE(level.dimension, nullptr);
     EXPECT_EQ(level.dimension->level, &level);
     EXPECT_FLOAT_EQ(level.dimension->brightnessRamp[8], 0.34f);
-    EXPECT_EQ(level.getTile(10, 10, 10), 0) << "no generator yet: chunks are air";
-    EXPECT_TRUE(level.getChunk(0, 0)->isAt(0, 0));
+    // The default dimension generates terrain; no chunk is asked for here
+    // because generating one needs the tile registry.
+    const std::unique_ptr<ChunkSource> generator = level.dimension->createRandomLevelSource();
+    EXPECT_NE(dynamic_cast<RandomLevelSource*>(generator.get()), nullptr);
 }

@@ -51,34 +51,6 @@ protected:
         Item::teardownItems();
         Tile::teardownTiles();
         TestTiles::clearTables();
-        // The named statics would dangle for the suites that run afterwards.
-        Tile** const statics[] = {
-        &Tile::rock, &Tile::grass, &Tile::dirt, &Tile::stoneBrick, &Tile::wood, &Tile::sapling,
-        &Tile::unbreakable, &Tile::water, &Tile::calmWater, &Tile::lava, &Tile::calmLava,
-        &Tile::sand, &Tile::gravel, &Tile::goldOre, &Tile::ironOre, &Tile::coalOre,
-        &Tile::treeTrunk, &Tile::leaves, &Tile::sponge, &Tile::glass, &Tile::lapisOre,
-        &Tile::lapisBlock, &Tile::sandStone, &Tile::bed, &Tile::goldenRail, &Tile::web,
-        &Tile::tallgrass, &Tile::deadBush, &Tile::cloth, &Tile::flower, &Tile::rose,
-        &Tile::mushroom1, &Tile::mushroom2, &Tile::goldBlock, &Tile::ironBlock, &Tile::stoneSlab,
-        &Tile::stoneSlabHalf, &Tile::redBrick, &Tile::tnt, &Tile::bookshelf, &Tile::mossStone,
-        &Tile::obsidian, &Tile::torch, &Tile::fire, &Tile::stairs_wood, &Tile::chest,
-        &Tile::emeraldOre, &Tile::emeraldBlock, &Tile::workBench, &Tile::crops, &Tile::farmland,
-        &Tile::furnace, &Tile::furnace_lit, &Tile::sign, &Tile::door_wood, &Tile::ladder,
-        &Tile::rail, &Tile::stairs_stone, &Tile::wallSign, &Tile::door_iron, &Tile::redStoneOre,
-        &Tile::redStoneOre_lit, &Tile::topSnow, &Tile::ice, &Tile::snow, &Tile::cactus,
-        &Tile::clay, &Tile::reeds, &Tile::fence, &Tile::pumpkin, &Tile::netherrack,
-        &Tile::lightGem, &Tile::litPumpkin, &Tile::cake, &Tile::invisible_bedrock, &Tile::trapdoor,
-        &Tile::stoneBrickSmooth, &Tile::ironFence, &Tile::thinGlass, &Tile::melon,
-        &Tile::pumpkinStem, &Tile::melonStem, &Tile::fenceGate, &Tile::stairs_brick,
-        &Tile::stairs_stoneBrickSmooth, &Tile::netherBrick, &Tile::stairs_netherBricks,
-        &Tile::activatorRail, &Tile::stairs_sandStone, &Tile::woodStairsDark,
-        &Tile::woodStairsBirch, &Tile::woodStairsJungle, &Tile::cobbleWall, &Tile::carrots,
-        &Tile::potatoes, &Tile::quartzBlock, &Tile::stairs_quartz, &Tile::woodSlab,
-        &Tile::woodSlabHalf, &Tile::hayBlock, &Tile::woolCarpet, &Tile::coalBlock, &Tile::beetroot,
-        &Tile::stonecutterBench, &Tile::glowingObsidian, &Tile::netherReactor,
-        &Tile::info_updateGame1, &Tile::info_updateGame2, &Tile::info_reserved6};
-        for (Tile** s : statics) *s = nullptr;
-        Tile::_terrainTextureAtlas.reset();
         delete atlas;
         delete output;
         atlas = nullptr;

@@ -208,6 +208,13 @@ int LevelChunk::countEntities() {
 
 int LevelChunk::getTile(int lx, int y, int lz) { return blocks[cellIndex(lx, y, lz)]; }
 
+// One opaque tile for another when neither gives light (an ore vein in
+// rock) leaves every light value as it was: nothing to relight.
+bool LevelChunk::keepsDarkness(int oldId, int newId) {
+    return Tile::lightBlock[oldId] == 255 && Tile::lightBlock[newId] == 255 &&
+           Tile::lightEmission[oldId] == 0 && Tile::lightEmission[newId] == 0;
+}
+
 bool LevelChunk::setTile(int lx, int y, int lz, int id) {
     const uint8_t newId = (uint8_t)id;
     const int oldHeight = heightmap[lx | lz << 4];
@@ -226,8 +233,10 @@ bool LevelChunk::setTile(int lx, int y, int lz, int id) {
     } else if (y == oldHeight - 1) {
         recalcHeight(lx, y, lz);
     }
-    level->updateLight(LightLayer::Sky, wx, y, wz, wx, y, wz);
-    level->updateLight(LightLayer::Block, wx, y, wz, wx, y, wz);
+    if (!keepsDarkness(old, newId)) {
+        level->updateLight(LightLayer::Sky, wx, y, wz, wx, y, wz);
+        level->updateLight(LightLayer::Block, wx, y, wz, wx, y, wz);
+    }
 
     if (newId != 0 && !level->isClientSide && Tile::tiles[newId] != nullptr) {
         Tile::tiles[newId]->onPlace(level, wx, y, wz);
@@ -260,9 +269,11 @@ bool LevelChunk::setTileAndData(int lx, int y, int lz, int id, int value) {
     } else if (y >= oldHeight) {
         recalcHeight(lx, y + 1, lz);
     }
-    level->updateLight(LightLayer::Sky, wx, y, wz, wx, y, wz);
-    level->updateLight(LightLayer::Block, wx, y, wz, wx, y, wz);
-    lightGaps(lx, lz);
+    if (!keepsDarkness(old, newId)) {
+        level->updateLight(LightLayer::Sky, wx, y, wz, wx, y, wz);
+        level->updateLight(LightLayer::Block, wx, y, wz, wx, y, wz);
+        lightGaps(lx, lz);
+    }
 
     if (newId != 0 && !level->isClientSide && Tile::tiles[newId] != nullptr) {
         Tile::tiles[newId]->onPlace(level, wx, y, wz);

@@ -105,6 +105,7 @@ public:
 
 protected:
     void recalcHeight(int x, int yStart, int z);
+    static bool keepsDarkness(int oldId, int newId);
     void lightGaps(int x, int z);
     // Replaces the map entry of a position; a different tile entity that
     // stood there is marked removed so the level lets go of it.

@@ -8,6 +8,8 @@
 #include "world/level/biome/BiomeSource.h"
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/dimension/NormalDayCycleDimension.h"
+#include "world/level/levelgen/RandomLevelSource.h"
+#include "world/level/storage/LevelData.h"
 
 Dimension::Dimension() = default;
 
@@ -21,7 +23,12 @@ void Dimension::init(Level* owner) {
 
 void Dimension::init() { biomeSource = std::make_unique<BiomeSource>(level); }
 
-std::unique_ptr<ChunkSource> Dimension::createRandomLevelSource() { return nullptr; }
+std::unique_ptr<ChunkSource> Dimension::createRandomLevelSource() {
+    LevelData* data = level->getLevelData();
+    return std::make_unique<RandomLevelSource>(level, static_cast<int>(level->getSeed()),
+                                               data->getGeneratorVersion(),
+                                               !level->isClientSide && data->getSpawnMobs());
+}
 
 bool Dimension::isValidSpawn(int x, int z) {
     const int id = level->getTopTile(x, z);

@@ -11,6 +11,7 @@
 #include "world/entity/player/Player.h"
 #include "world/item/Item.h"
 #include "world/level/Level.h"
+#include "world/level/MobSpawner.h"
 #include "world/tile/NetherReactor.h"
 #include "world/tile/Tile.h"
 
@@ -320,8 +321,7 @@ void NetherReactorTileEntity::spawnEnemy() {
     mob->health = mob->getMaxHealth();
     float px, py, pz;
     spawnPointInWorld(px, py, pz);
-    mob->setPos(px, py, pz);
-    level->addEntity(mob);
+    MobSpawner::addMob(level, mob, px, py, pz, 0, 0, true);
 }
 
 int NetherReactorTileEntity::numOfFreeEnemySlots() {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "world/level/levelgen/feature/SmallTree.h"
+#include "world/level/levelgen/feature/Feature.h"
 
-// A birch tree, grown from saplings.
-class BirchFeature : public SmallTree {
+// The round tree in birch wood, one tile taller.
+class BirchFeature : public Feature {
 public:
-    explicit BirchFeature(bool doUpdate) : SmallTree(doUpdate, 2) {}
+    explicit BirchFeature(bool doUpdate);
+
+    bool place(Level* level, Random* random, int x, int y, int z) override;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "world/level/levelgen/feature/SmallTree.h"
+#include "world/level/levelgen/feature/Feature.h"
 
-// A spruce tree, grown from saplings.
-class SpruceFeature : public SmallTree {
+// A spruce: a bare trunk foot under rings of leaves that widen and narrow.
+class SpruceFeature : public Feature {
 public:
-    explicit SpruceFeature(bool doUpdate) : SmallTree(doUpdate, 1) {}
+    explicit SpruceFeature(bool doUpdate);
+
+    bool place(Level* level, Random* random, int x, int y, int z) override;
 };

@@ -1,9 +1,21 @@
 #pragma once
 
-#include "world/level/levelgen/feature/SmallTree.h"
+#include "world/level/levelgen/feature/Feature.h"
 
-// An oak tree (variant 0), grown from saplings.
-class TreeFeature : public SmallTree {
+// The round tree: a trunk of 4 to 6 tiles under a cap of leaves that is
+// two wide below and one wide on top.
+class TreeFeature : public Feature {
 public:
-    TreeFeature(bool doUpdate, int /*variant*/) : SmallTree(doUpdate, 0) {}
+    TreeFeature(bool doUpdate, int trunkType);
+
+    bool place(Level* level, Random* random, int x, int y, int z) override;
+
+    // The round tree's shape for any height and wood data; the birch uses
+    // it too.
+    static bool placeRound(Feature& feature, Level* level, Random* random, int x, int y, int z,
+                           int height, int leafData, int trunkData);
+    // Grass or dirt under (x, y, z).
+    static bool standsOnSoil(Level* level, int x, int y, int z);
+
+    int trunkType;
 };

@@ -1,0 +1,435 @@
+#include "world/level/levelgen/RandomLevelSource.h"
+
+#include <cstdio>
+
+#include "world/level/Level.h"
+#include "world/level/MobSpawner.h"
+#include "world/level/biome/Biome.h"
+#include "world/level/biome/BiomeSource.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/levelgen/feature/CactusFeature.h"
+#include "world/level/levelgen/feature/ClayFeature.h"
+#include "world/level/levelgen/feature/FlowerFeature.h"
+#include "world/level/levelgen/feature/OreFeature.h"
+#include "world/level/levelgen/feature/ReedsFeature.h"
+#include "world/level/levelgen/feature/SpringFeature.h"
+#include "world/level/levelgen/feature/TreeFeatureChooser.h"
+#include "world/material/Material.h"
+#include "world/tile/HeavyTile.h"
+#include "world/tile/Tile.h"
+
+namespace {
+
+constexpr int SEA_TOP = 63;
+
+// One ore row of the decoration: how many veins of what size, and the mask
+// of the height draw.
+struct OreRow {
+    Tile** tile;
+    int veins;
+    int size;
+    unsigned heightMask;
+};
+
+} // namespace
+
+RandomLevelSource::RandomLevelSource(Level* lvl, int seed, int, bool mobs)
+    : random(seed), level(lvl), spawnMobs(mobs) {
+    // The order matters: each noise draws its permutations from `random`.
+    minLimitNoise = std::make_unique<PerlinNoise>(&random, 16);
+    maxLimitNoise = std::make_unique<PerlinNoise>(&random, 16);
+    mainNoise = std::make_unique<PerlinNoise>(&random, 8);
+    sandGravelNoise = std::make_unique<PerlinNoise>(&random, 4);
+    runDepthNoise = std::make_unique<PerlinNoise>(&random, 4);
+    scaleNoise = std::make_unique<PerlinNoise>(&random, 10);
+    depthNoise = std::make_unique<PerlinNoise>(&random, 16);
+    forestNoise = std::make_unique<PerlinNoise>(&random, 8);
+    Random peek = random;
+    std::printf("random.get : %d\n", (int)(peek.genrand_int32() >> 1));
+}
+
+RandomLevelSource::~RandomLevelSource() {
+    delete[] mainRegion;
+    delete[] minLimitRegion;
+    delete[] maxLimitRegion;
+    delete[] scaleRegion;
+    delete[] depthRegion;
+}
+
+uint32_t RandomLevelSource::chunkKey(int x, int z) {
+    const uint32_t ux = (uint32_t)x;
+    const uint32_t uz = (uint32_t)z;
+    return (ux & 0x7FFFu) << 16 | (ux & 0x80000000u) | (uz & 0x7FFFu) | ((uz >> 16) & 0x8000u);
+}
+
+LevelChunk* RandomLevelSource::getChunk(int cx, int cz) {
+    const uint32_t key = chunkKey(cx, cz);
+    auto found = generatedChunks.find(key);
+    if (found != generatedChunks.end()) return found->second;
+
+    random.setSeed((int32_t)((uint32_t)cx * 341872712u + (uint32_t)cz * 132899541u));
+    auto* blocks = new unsigned char[LevelChunk::CELLS];
+    auto* chunk = new LevelChunk(level, blocks, cx, cz);
+    generatedChunks[key] = chunk;
+
+    BiomeSource* biomeSource = level->getBiomeSource();
+    Biome** biomes = biomeSource->getBiomeBlock(cx * 16, cz * 16, 16, 16);
+    prepareHeights(cx, cz, blocks, nullptr, biomeSource->temperatures);
+    buildSurfaces(cx, cz, blocks, biomes);
+    chunk->recalcHeightmap();
+    return chunk;
+}
+
+void RandomLevelSource::fillDensity(float* out, int xs, int ys, int zs, const float* scale2d,
+                                    const float* depth2d, const float* main,
+                                    const float* minLimit, const float* maxLimit, int step) {
+    BiomeSource* biomeSource = level->getBiomeSource();
+    const float* temps = biomeSource->temperatures;
+    const float* downs = biomeSource->downfalls;
+    for (int i = 0; i < xs; i++) {
+        for (int k = 0; k < zs; k++) {
+            const int b = (i * step + step / 2) * 16 + (k * step + step / 2);
+            const float t = temps[b];
+            const float d = downs[b];
+            float rain = 1.0f - t * d;
+            rain = rain * rain;
+            const float rr = 1.0f - rain * rain;
+
+            const int column = i * zs + k;
+            float scale = (float)((double)(scale2d[column] + 256.0f) * 0.0019531) * rr;
+            if (scale > 1.0f) scale = 1.0f;
+            float depth = depth2d[column] / 8000.0f;
+            if (depth < 0) depth = -(float)((double)depth * 0.3);
+            depth = depth * 3.0f - 2.0f;
+            if (depth < 0) {
+                depth = depth / 2.0f;
+                if (depth < -1.0f) depth = -1.0f;
+                depth = (float)((double)depth / 1.4) / 2.0f;
+                scale = 0.5f;
+            } else {
+                if (depth > 1.0f) depth = 1.0f;
+                depth = depth / 8.0f;
+                scale = scale < 0 ? 0.5f : scale + 0.5f;
+            }
+            const float fys = (float)ys;
+            const float yCenter = fys * 0.5f + depth * fys / 16.0f * 4.0f;
+
+            for (int j = 0; j < ys; j++) {
+                const int index = column * ys + j;
+                float offset = ((float)j - yCenter) * 12.0f / scale;
+                if (offset < 0) offset *= 4.0f;
+                const float lo = (float)((double)minLimit[index] * 0.0019531);
+                const float hi = (float)((double)maxLimit[index] * 0.0019531);
+                const float v = (main[index] / 10.0f + 1.0f) * 0.5f;
+                float value;
+                if (v < 0) value = lo;
+                else if (v > 1.0f) value = hi;
+                else value = lo + (hi - lo) * v;
+                value -= offset;
+                if (j > ys - 4) {
+                    // The top three samples lean towards air.
+                    const float s = (float)(j - (ys - 4)) / 3.0f;
+                    value = s * -10.0f + (1.0f - s) * value;
+                }
+                out[index] = value;
+            }
+        }
+    }
+}
+
+float* RandomLevelSource::getHeights(float* buffer, int x, int y, int z, int xs, int ys, int zs) {
+    if (buffer == nullptr) buffer = new float[xs * ys * zs];
+    scaleRegion = scaleNoise->getRegion(scaleRegion, x, z, xs, zs, 1.121f, 1.121f, 0.5f);
+    depthRegion = depthNoise->getRegion(depthRegion, x, z, xs, zs, 200.0f, 200.0f, 0.5f);
+    mainRegion = mainNoise->getRegion(mainRegion, (float)x, (float)y, (float)z, xs, ys, zs, 8.5552f,
+                                      4.2776f, 8.5552f);
+    minLimitRegion = minLimitNoise->getRegion(minLimitRegion, (float)x, (float)y, (float)z, xs, ys,
+                                              zs, 684.41f, 684.41f, 684.41f);
+    maxLimitRegion = maxLimitNoise->getRegion(maxLimitRegion, (float)x, (float)y, (float)z, xs, ys,
+                                              zs, 684.41f, 684.41f, 684.41f);
+    fillDensity(buffer, xs, ys, zs, scaleRegion, depthRegion, mainRegion, minLimitRegion,
+                maxLimitRegion, 16 / xs);
+    return buffer;
+}
+
+void RandomLevelSource::prepareHeights(int cx, int cz, unsigned char* blocks, void*,
+                                       float* temperatures) {
+    constexpr int XS = 5, YS = 17, ZS = 5;
+    const int xOffs = cx * 4;
+    const int zOffs = cz * 4;
+    scaleRegion = scaleNoise->getRegion(scaleRegion, xOffs, zOffs, XS, ZS, 1.121f, 1.121f, 0.5f);
+    depthRegion = depthNoise->getRegion(depthRegion, xOffs, zOffs, XS, ZS, 200.0f, 200.0f, 0.5f);
+    mainRegion = mainNoise->getRegion(mainRegion, (float)xOffs, 0.0f, (float)zOffs, XS, YS, ZS,
+                                      8.5552f, 4.2776f, 8.5552f);
+    minLimitRegion = minLimitNoise->getRegion(minLimitRegion, (float)xOffs, 0.0f, (float)zOffs, XS,
+                                              YS, ZS, 684.41f, 684.41f, 684.41f);
+    maxLimitRegion = maxLimitNoise->getRegion(maxLimitRegion, (float)xOffs, 0.0f, (float)zOffs, XS,
+                                              YS, ZS, 684.41f, 684.41f, 684.41f);
+    fillDensity(heightBuffer, XS, YS, ZS, scaleRegion, depthRegion, mainRegion, minLimitRegion,
+                maxLimitRegion, 3);
+
+    const unsigned char rock = (unsigned char)Tile::rock->id;
+    const unsigned char water = (unsigned char)Tile::calmWater->id;
+    const unsigned char ice = (unsigned char)Tile::ice->id;
+    const float* hb = heightBuffer;
+    auto at = [hb](int i, int j, int k) { return hb[(i * ZS + k) * YS + j]; };
+
+    for (int cellX = 0; cellX < 4; cellX++) {
+        for (int cellZ = 0; cellZ < 4; cellZ++) {
+            for (int cellY = 0; cellY < 16; cellY++) {
+                float s00 = at(cellX, cellY, cellZ);
+                float s01 = at(cellX, cellY, cellZ + 1);
+                float s10 = at(cellX + 1, cellY, cellZ);
+                float s11 = at(cellX + 1, cellY, cellZ + 1);
+                const float s00a = (at(cellX, cellY + 1, cellZ) - s00) * 0.125f;
+                const float s01a = (at(cellX, cellY + 1, cellZ + 1) - s01) * 0.125f;
+                const float s10a = (at(cellX + 1, cellY + 1, cellZ) - s10) * 0.125f;
+                const float s11a = (at(cellX + 1, cellY + 1, cellZ + 1) - s11) * 0.125f;
+                for (int dy = 0; dy < 8; dy++) {
+                    float near = s00;
+                    float far = s01;
+                    const float nearStep = (s10 - s00) * 0.25f;
+                    const float farStep = (s11 - s01) * 0.25f;
+                    const int y = cellY * 8 + dy;
+                    for (int dx = 0; dx < 4; dx++) {
+                        const int x = cellX * 4 + dx;
+                        float v = near;
+                        const float vStep = (far - near) * 0.25f;
+                        for (int dz = 0; dz < 4; dz++) {
+                            const int z = cellZ * 4 + dz;
+                            unsigned char id = 0;
+                            if (y < SEA_TOP) id = water;
+                            else if (y == SEA_TOP) id = temperatures[x * 16 + z] >= 0.5f ? water : ice;
+                            if (v > 0) id = rock;
+                            blocks[LevelChunk::cellIndex(x, y, z)] = id;
+                            v += vStep;
+                        }
+                        near += nearStep;
+                        far += farStep;
+                    }
+                    s00 += s00a;
+                    s01 += s01a;
+                    s10 += s10a;
+                    s11 += s11a;
+                }
+            }
+        }
+    }
+}
+
+void RandomLevelSource::buildSurfaces(int cx, int cz, unsigned char* blocks, Biome** biomes) {
+    constexpr float S = 1.0f / 32.0f;
+    sandGravelNoise->getRegion(sandBuffer, (float)(cx * 16), (float)(cz * 16), 0.0f, 16, 16, 1, S,
+                               S, 1.0f);
+    sandGravelNoise->getRegion(gravelBuffer, (float)(cx * 16), 109.01f, (float)(cz * 16), 16, 1, 16,
+                               S, 1.0f, S);
+    runDepthNoise->getRegion(runDepthBuffer, (float)(cx * 16), (float)(cz * 16), 0.0f, 16, 16, 1,
+                             1.0f / 16.0f, 1.0f / 16.0f, 1.0f / 16.0f);
+
+    const unsigned char rock = (unsigned char)Tile::rock->id;
+    const unsigned char bedrock = (unsigned char)Tile::unbreakable->id;
+    const unsigned char sandId = (unsigned char)Tile::sand->id;
+    const unsigned char gravelId = (unsigned char)Tile::gravel->id;
+    const unsigned char sandStone = (unsigned char)Tile::sandStone->id;
+    const unsigned char water = (unsigned char)Tile::calmWater->id;
+
+    for (int z = 0; z < 16; z++) {
+        for (int x = 0; x < 16; x++) {
+            const int column = x * 16 + z;
+            Biome* biome = biomes[column];
+            const float r1 = random.nextFloat();
+            const float r2 = random.nextFloat();
+            const float r3 = random.nextFloat();
+            const bool sand = sandBuffer[column] + r1 * 0.2f > 0.0f;
+            const bool gravel = gravelBuffer[column] + r2 * 0.2f > 3.0f;
+            const int runDepth = (int)(runDepthBuffer[column] / 3.0f + 3.0f + r3 * 0.25f);
+
+            unsigned char top = biome->topMaterial;
+            unsigned char filler = biome->material;
+            int run = -1;
+            for (int y = 127; y >= 0; y--) {
+                const int index = LevelChunk::cellIndex(x, y, z);
+                const unsigned out = random.genrand_int32();
+                if (out % 5u >= (unsigned)y) {
+                    blocks[index] = bedrock;
+                    continue;
+                }
+                const unsigned char old = blocks[index];
+                if (old == 0) {
+                    run = -1;
+                } else if (old != rock) {
+                    // water and ice stay as they are
+                } else if (run == -1) {
+                    if (runDepth <= 0) {
+                        top = 0;
+                        filler = rock;
+                    } else if (y >= 60 && y <= 65) {
+                        top = biome->topMaterial;
+                        filler = biome->material;
+                        if (gravel) {
+                            top = 0;
+                            filler = gravelId;
+                        }
+                        if (sand) {
+                            top = sandId;
+                            filler = sandId;
+                        }
+                    }
+                    if (y < 64 && top == 0) top = water;
+                    run = runDepth;
+                    blocks[index] = y >= 63 ? top : filler;
+                } else if (run > 0) {
+                    run--;
+                    blocks[index] = filler;
+                    if (run == 0 && filler == sandId) {
+                        // A band of 0 to 3 sandstone under the sand.
+                        run = (int)(random.genrand_int32() & 3u);
+                        filler = sandStone;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void RandomLevelSource::postProcess(ChunkSource*, int cx, int cz) {
+    HeavyTile::instaFall = true;
+    const int x0 = cx * 16;
+    const int z0 = cz * 16;
+    Biome* biome = level->getBiomeSource()->getBiome(x0 + 16, z0 + 16);
+
+    const uint32_t seed = (uint32_t)level->getSeed();
+    random.setSeed((int32_t)seed);
+    const uint32_t m1 = (uint32_t)(((int32_t)random.genrand_int32() >> 1) | 1);
+    const uint32_t m2 = (random.genrand_int32() >> 1) | 1u;
+    random.setSeed((int32_t)(((uint32_t)cx * m1 + (uint32_t)cz * m2) ^ seed));
+
+    decorateOres(x0, z0);
+    decoratePlants(biome, x0, z0);
+    decorateSprings(x0, z0);
+    if (spawnMobs) MobSpawner::postProcessSpawnMobs(level, biome, x0 + 8, z0 + 8, 16, 16, &random);
+    coverWithSnow(x0, z0);
+    HeavyTile::instaFall = false;
+    // The decorated area spans four chunks: they are lit afresh once, rather
+    // than cell by cell for every vein and plant.
+    for (int dx = 0; dx <= 1; dx++) {
+        for (int dz = 0; dz <= 1; dz++) level->chunksToRelight.insert(ChunkPos(cx + dx, cz + dz));
+    }
+}
+
+void RandomLevelSource::decorateOres(int x0, int z0) {
+    for (int i = 0; i < 10; i++) {
+        const int x = x0 + (int)(random.genrand_int32() & 15u);
+        const int y = (int)(random.genrand_int32() & 127u);
+        const int z = z0 + (int)(random.genrand_int32() & 15u);
+        ClayFeature().place(level, &random, x, y, z);
+    }
+    static const OreRow ORES[] = {
+        {&Tile::dirt, 20, 32, 127u},     {&Tile::gravel, 10, 32, 127u},
+        {&Tile::coalOre, 20, 16, 127u},  {&Tile::ironOre, 20, 8, 63u},
+        {&Tile::goldOre, 2, 8, 31u},     {&Tile::redStoneOre, 8, 7, 15u},
+        {&Tile::emeraldOre, 1, 7, 15u},
+    };
+    for (const OreRow& row : ORES) {
+        for (int i = 0; i < row.veins; i++) {
+            const int x = x0 + (int)(random.genrand_int32() & 15u);
+            const int y = (int)(random.genrand_int32() & row.heightMask);
+            const int z = z0 + (int)(random.genrand_int32() & 15u);
+            OreFeature((*row.tile)->id, row.size).place(level, &random, x, y, z);
+        }
+    }
+    // Lapis gathers around the middle of its band: the sum of two draws.
+    const int x = x0 + (int)(random.genrand_int32() & 15u);
+    const int ya = (int)(random.genrand_int32() & 15u);
+    const int y = ya + (int)(random.genrand_int32() & 15u);
+    const int z = z0 + (int)(random.genrand_int32() & 15u);
+    OreFeature(Tile::lapisOre->id, 6).place(level, &random, x, y, z);
+}
+
+void RandomLevelSource::decoratePlants(Biome* biome, int x0, int z0) {
+    const float forest = forestNoise->getValue((float)x0 * 0.5f, (float)z0 * 0.5f);
+    const float f = forest * 0.125f;
+    const int base = (int)((f + random.nextFloat() * 4.0f + 4.0f) / 3.0f);
+    int count = random.genrand_int32() % 10u == 0 ? 1 : 0;
+    if (biome == Biome::forest) count += base + 2;
+    if (biome == Biome::rainForest) count += base + 2;
+    if (biome == Biome::seasonalForest) count += base + 1;
+    if (biome == Biome::taiga) count += base + 1;
+    if (biome == Biome::desert) count -= 20;
+    if (biome == Biome::tundra) count -= 20;
+    if (biome == Biome::plains) count -= 20;
+    for (int i = 0; i < count; i++) {
+        const int x = x0 + 8 + (int)(random.genrand_int32() & 15u);
+        const int z = z0 + 8 + (int)(random.genrand_int32() & 15u);
+        const int y = level->getHeightmap(x, z);
+        std::unique_ptr<Feature> tree = TreeFeatureChooser::getTreeFeature(biome, &random);
+        if (tree == nullptr) continue;
+        tree->init(1.0f, 1.0f, 1.0f);
+        tree->place(level, &random, x, y, z);
+    }
+
+    auto scatter = [this, x0, z0](Feature&& feature) {
+        const int x = x0 + 8 + (int)(random.genrand_int32() & 15u);
+        const int y = (int)(random.genrand_int32() & 127u);
+        const int z = z0 + 8 + (int)(random.genrand_int32() & 15u);
+        feature.place(level, &random, x, y, z);
+    };
+    scatter(FlowerFeature(Tile::flower->id));
+    scatter(FlowerFeature(Tile::flower->id));
+    if ((random.genrand_int32() & 1u) == 0) scatter(FlowerFeature(Tile::rose->id));
+    if ((random.genrand_int32() & 3u) == 0) scatter(FlowerFeature(Tile::mushroom1->id));
+    if ((random.genrand_int32() & 7u) == 0) scatter(FlowerFeature(Tile::mushroom2->id));
+    for (int i = 0; i < 10; i++) scatter(ReedsFeature());
+    if (biome == Biome::desert) {
+        for (int i = 0; i < 5; i++) scatter(CactusFeature());
+    }
+}
+
+void RandomLevelSource::decorateSprings(int x0, int z0) {
+    for (int i = 0; i < 50; i++) {
+        const unsigned x = random.genrand_int32();
+        const unsigned a = random.genrand_int32();
+        const unsigned b = random.genrand_int32();
+        const unsigned z = random.genrand_int32();
+        SpringFeature(Tile::water->id)
+            .place(level, &random, x0 + 8 + (int)(x & 15u), (int)(b % (a % 120u + 8u)),
+                   z0 + 8 + (int)(z & 15u));
+    }
+    for (int i = 0; i < 20; i++) {
+        const unsigned x = random.genrand_int32();
+        const unsigned a = random.genrand_int32();
+        const unsigned b = random.genrand_int32();
+        const unsigned c = random.genrand_int32();
+        const unsigned z = random.genrand_int32();
+        SpringFeature(Tile::lava->id)
+            .place(level, &random, x0 + 8 + (int)(x & 15u), (int)(c % (b % (a % 112u + 8u) + 8u)),
+                   z0 + 8 + (int)(z & 15u));
+    }
+}
+
+void RandomLevelSource::coverWithSnow(int x0, int z0) {
+    const float* temps = level->getBiomeSource()->getTemperatureBlock(x0 + 8, z0 + 8, 16, 16);
+    for (int xi = 0; xi < 16; xi++) {
+        for (int zi = 0; zi < 16; zi++) {
+            const int x = x0 + 8 + xi;
+            const int z = z0 + 8 + zi;
+            const int y = level->getTopSolidBlock(x, z);
+            const float lift = (float)((double)((float)(y - 64) / 64.0f) * 0.3);
+            if (temps[xi * 16 + zi] - lift >= 0.5f || y < 1 || y > 127) continue;
+            if (!level->isEmptyTile(x, y, z)) continue;
+            const Material* ground = level->getMaterial(x, y - 1, z);
+            if (ground->blocksMotion() && ground != Material::ice) {
+                level->setTile(x, y, z, Tile::topSnow->id, 4);
+            }
+        }
+    }
+}
+
+std::vector<Biome::MobSpawnerData> RandomLevelSource::getMobsAt(const MobCategory& category, int x,
+                                                                int, int z) {
+    BiomeSource* source = level->getBiomeSource();
+    if (source == nullptr) return {};
+    Biome* biome = source->getBiome(x, z);
+    if (biome == nullptr) return {};
+    return biome->getMobs(category);
+}

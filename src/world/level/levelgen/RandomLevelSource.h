@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "math/PerlinNoise.h"
+#include "math/Random.h"
+#include "world/level/chunk/ChunkSource.h"
+#include "world/level/levelgen/LargeCaveFeature.h"
+
+class Biome;
+class Level;
+
+// The overworld's terrain generator. getChunk builds a chunk's raw terrain
+// from noise alone (rock against air and water, then biome surfaces and
+// bedrock); postProcess decorates the 16 x 16 area offset by +8, +8 from a
+// chunk's corner once the chunk cache has its three neighbours.
+//
+// Every step draws from `random`, re-seeded from the seed and the chunk
+// position before each chunk and each decoration, so the world of a seed
+// does not depend on the order chunks are asked for.
+class RandomLevelSource : public ChunkSource {
+public:
+    RandomLevelSource(Level* level, int seed, int generatorVersion, bool spawnMobs);
+    ~RandomLevelSource() override;
+    RandomLevelSource(const RandomLevelSource&) = delete;
+    RandomLevelSource& operator=(const RandomLevelSource&) = delete;
+
+    bool hasChunk(int, int) override { return true; }
+    // The same chunk object for a repeated request; the caller (the chunk
+    // cache) owns it.
+    LevelChunk* getChunk(int x, int z) override;
+    LevelChunk* create(int x, int z) override { return getChunk(x, z); }
+    void postProcess(ChunkSource* source, int x, int z) override;
+    bool tick() override { return false; }
+    bool shouldSave() override { return true; }
+    std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory& category, int x, int y,
+                                                 int z) override;
+    std::string gatherStats() override { return "RandomLevelSource"; }
+
+    void prepareHeights(int cx, int cz, unsigned char* blocks, void* unused, float* temperatures);
+    void buildSurfaces(int cx, int cz, unsigned char* blocks, Biome** biomes);
+    // The density field for any grid size (prepareHeights works on 5 x 17 x 5).
+    float* getHeights(float* buffer, int x, int y, int z, int xs, int ys, int zs);
+
+    static uint32_t chunkKey(int x, int z);
+
+    LargeCaveFeature caveFeature;
+    std::map<uint32_t, LevelChunk*> generatedChunks;
+    Random random;
+    std::unique_ptr<PerlinNoise> minLimitNoise;
+    std::unique_ptr<PerlinNoise> maxLimitNoise;
+    std::unique_ptr<PerlinNoise> mainNoise;
+    std::unique_ptr<PerlinNoise> sandGravelNoise;
+    std::unique_ptr<PerlinNoise> runDepthNoise;
+    std::unique_ptr<PerlinNoise> scaleNoise;
+    std::unique_ptr<PerlinNoise> depthNoise;
+    std::unique_ptr<PerlinNoise> forestNoise;
+    Level* level;
+    bool spawnMobs;
+
+private:
+    void fillDensity(float* out, int xs, int ys, int zs, const float* scale, const float* depth,
+                     const float* main, const float* minLimit, const float* maxLimit,
+                     int sampleStep);
+    void decorateOres(int x0, int z0);
+    void decoratePlants(Biome* biome, int x0, int z0);
+    void decorateSprings(int x0, int z0);
+    void coverWithSnow(int x0, int z0);
+
+    float heightBuffer[1024] = {};
+    float sandBuffer[256] = {};
+    float gravelBuffer[256] = {};
+    float runDepthBuffer[256] = {};
+    float* mainRegion = nullptr;
+    float* minLimitRegion = nullptr;
+    float* maxLimitRegion = nullptr;
+    float* scaleRegion = nullptr;
+    float* depthRegion = nullptr;
+};
