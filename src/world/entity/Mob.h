@@ -17,6 +17,8 @@ public:
     virtual void heal(int amount);
     // The unit view direction from the yaw and pitch.
     virtual Vec3 getLookAngle();
+    // Ticks left of the item the mob is using; only players use items.
+    virtual int getUseItemDuration() const { return 0; }
     // The kind's own rule for standing at its current position; kinds with
     // conditions override it.
     virtual bool canSpawn() { return true; }

@@ -5,8 +5,13 @@
 // The clock, whose icon shows the time of day in 64 frames of its own image.
 class ClockItem : public Item {
 public:
-    explicit ClockItem(int number) : Item(number) {
-        atlasName = "watch-atlas.png";
-        frameCount = 64;
-    }
+    static constexpr int FRAMES = 64;
+
+    explicit ClockItem(int number);
+
+    const TextureUVCoordinateSet* getIcon(int aux, int frame, bool stillIcon) const override;
+    int getAnimationFrameFor(Mob* holder) override;
+
+private:
+    TextureUVCoordinateSet frames[FRAMES];
 };

@@ -2,11 +2,14 @@
 
 #include "world/item/Item.h"
 
-// Coal and charcoal, told apart by the aux value.
+// Coal (aux 0) and charcoal (aux 1), with their own icon and name.
 class CoalItem : public Item {
 public:
-    explicit CoalItem(int number) : Item(number) {
-        stackedByData = true;
-        maxDamage = 0;
-    }
+    explicit CoalItem(int number);
+
+    const TextureUVCoordinateSet* getIcon(int aux, int frame, bool stillIcon) const override;
+    std::string getDescriptionId(const ItemInstance* stack) const override;
+
+private:
+    TextureUVCoordinateSet charcoalIcon;
 };

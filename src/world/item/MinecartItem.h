@@ -7,5 +7,8 @@ class MinecartItem : public Item {
 public:
     MinecartItem(int number, int type) : Item(number), type(type) { maxStackSize = 1; }
 
+    bool useOn(ItemInstance* stack, Player* player, Level* level, int x, int y, int z, int face,
+               float clickX, float clickY, float clickZ) override;
+
     int type;
 };

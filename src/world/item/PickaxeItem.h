@@ -2,10 +2,12 @@
 
 #include "world/item/DiggerItem.h"
 
-// The digging tool that digs stone and ore.
+// The digging tool that digs stone and metal; its tier decides which ores
+// it can harvest.
 class PickaxeItem : public DiggerItem {
 public:
-    PickaxeItem(int number, const Item::Tier& tier) : DiggerItem(number, tier) {
-        attackDamage = tier.damage + 2;
-    }
+    PickaxeItem(int number, const Item::Tier& tier);
+
+    float getDestroySpeed(ItemInstance* stack, Tile* tile) override;
+    bool canDestroySpecial(const Tile* tile) override;
 };

@@ -5,7 +5,7 @@
 // The digging tool that digs earth, sand and snow.
 class ShovelItem : public DiggerItem {
 public:
-    ShovelItem(int number, const Item::Tier& tier) : DiggerItem(number, tier) {
-        attackDamage = tier.damage + 1;
-    }
+    ShovelItem(int number, const Item::Tier& tier);
+
+    bool canDestroySpecial(const Tile* tile) override;
 };

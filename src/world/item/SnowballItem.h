@@ -6,4 +6,6 @@
 class SnowballItem : public Item {
 public:
     explicit SnowballItem(int number) : Item(number) { maxStackSize = 16; }
+
+    ItemInstance* use(ItemInstance* stack, Level* level, Player* player) override;
 };

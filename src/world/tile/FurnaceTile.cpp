@@ -95,12 +95,12 @@ void FurnaceTile::setLit(bool isLit, Level* level, int x, int y, int z) {
     // deferred while the level ticks its tile entities) is displaced, and
     // the contents never depend on the order of the level's bookkeeping.
     LevelChunk* chunk = level->getChunkAt(x, z);
-    furnace->keepOnRemove = true;
+    furnace->changingLitState = true;
     noDrop = true;
     level->setTile(x, y, z, target->id, 2);
     noDrop = false;
     if (chunk != nullptr) chunk->setTileEntity(x & 15, y, z & 15, furnace);
-    furnace->keepOnRemove = false;
+    furnace->changingLitState = false;
     furnace->clearCache();
     level->setData(x, y, z, data, 2);
 }

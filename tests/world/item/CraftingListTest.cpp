@@ -55,7 +55,8 @@ TEST_F(CraftingListTest, CandidatesBySizeAndKind) {
         small += r->getCraftingSize() == Recipe::SIZE_2X2 ? 1 : 0;
         stone += CraftingFilters::isStonecutterItem(r->getResultItem()[0]) ? 1 : 0;
     }
-    I18n::fillTranslationsFromText("item.dyePowder.name=Dye\n");
+    // Dye names carry their colour.
+    I18n::fillTranslationsFromText("item.dyePowder.yellow.name=Dye\n");
     CraftingList hand(Recipe::SIZE_2X2, false), bench(Recipe::SIZE_3X3, false),
         cutter(Recipe::SIZE_3X3, true);
     hand.build(recipes);

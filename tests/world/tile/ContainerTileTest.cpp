@@ -65,7 +65,7 @@ TEST_F(ContainerTileTest, ChestScattersEverything) {
         ASSERT_NE(chest, nullptr);
         int total = 0;
         for (size_t i = 0; i < r.counts.size(); i++) {
-            chest->setItem((int)i * 3, ItemInstance(Tile::stoneBrick, r.counts[i], 0));
+            { ItemInstance stack(Tile::stoneBrick, r.counts[i], 0); chest->setItem((int)i * 3, &stack); }
             total += r.counts[i];
         }
         set(X, Y, Z, nullptr);
@@ -108,7 +108,11 @@ TEST_F(ContainerTileTest, ChestOpensUnlessCoveredAndTexturesFaceTheFront) {
         set(X, Y, Z, Tile::chest, 3);
         if (r.above != nullptr) setRaw(X, Y + 1, Z, *r.above, r.aboveData);
         TestPlayer player;
+        level->players.push_back(&player);
         EXPECT_TRUE(Tile::chest->use(level.get(), X, Y, Z, &player));
+        // The menu follows the lid after a short delay.
+        for (int t = 0; t < ChestTileEntity::OPEN_DELAY; t++) chestAt(X, Y, Z)->tick();
+        level->players.clear();
         EXPECT_EQ(player.calls.size(), r.opens ? 1u : 0u) << r.name;
     }
     auto* chest = static_cast<ChestTile*>(Tile::chest);
@@ -128,9 +132,9 @@ TEST_F(ContainerTileTest, FurnaceKeepsItsContentsWhenLit) {
         set(X, Y, Z, Tile::furnace, 4);
         FurnaceTileEntity* furnace = furnaceAt(X, Y, Z);
         ASSERT_NE(furnace, nullptr);
-        furnace->setItem(0, ItemInstance(Tile::rock, 5, 0));
-        furnace->setItem(1, ItemInstance(Tile::wood, 7, 0));
-        furnace->setItem(2, ItemInstance(Tile::glass, 2, 0));
+        { ItemInstance stack(Tile::rock, 5, 0); furnace->setItem(0, &stack); }
+        { ItemInstance stack(Tile::wood, 7, 0); furnace->setItem(1, &stack); }
+        { ItemInstance stack(Tile::glass, 2, 0); furnace->setItem(2, &stack); }
 
         level->updatingTileEntities = ticking; // as from inside the tile-entity tick, or not
         FurnaceTile::setLit(true, level.get(), X, Y, Z);

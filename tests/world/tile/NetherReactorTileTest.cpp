@@ -76,7 +76,11 @@ TEST_F(NetherReactorTileTest, StartsWithTheRightStructure) {
         user.y = r.coreY + 1.62f;
         user.heightOffset = 1.62f;
         user.z = z + 0.5f;
-        TestPlayer other = user;
+        TestPlayer other; // players are not copyable: they own their inventory
+        other.x = user.x;
+        other.y = user.y;
+        other.heightOffset = user.heightOffset;
+        other.z = user.z;
         other.x += r.otherDx;
         other.y += r.otherFootDy;
         level->players = {&user, &other};

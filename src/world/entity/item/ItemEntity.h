@@ -13,4 +13,7 @@ public:
     ItemInstance item;
     // Ticks before a player can take the item.
     int pickupDelay = 0;
+    // Ticks lived; the item goes at its lifetime.
+    int age = 0;
+    int getLifeTime() const { return 6000; }
 };

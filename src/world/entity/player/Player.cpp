@@ -2,12 +2,15 @@
 
 #include "math/Mth.h"
 #include "world/entity/item/ItemEntity.h"
+#include "world/inventory/Inventory.h"
+#include "world/item/ArmorItem.h"
+#include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
 #include "world/material/Material.h"
 #include "world/tile/Tile.h"
 
-Player::Player() = default;
+Player::Player() : inventory(std::make_unique<Inventory>(this, false)) {}
 
 Player::~Player() = default;
 
@@ -67,3 +70,83 @@ void Player::startStonecutting(int, int, int) {}
 void Player::openFurnace(FurnaceTileEntity*) {}
 
 void Player::openContainer(ChestTileEntity*) {}
+
+ItemInstance* Player::getSelectedItem() { return inventory->getSelected(); }
+
+bool Player::hasResource(int itemId) { return inventory->hasResource(itemId); }
+
+void Player::openTextEdit(TileEntity*) {}
+
+void Player::startUsingItem(const ItemInstance& stack, int ticks) {
+    useItem = stack;
+    useItemDuration = ticks;
+}
+
+void Player::stopUsingItem() {
+    useItem = ItemInstance();
+    useItemDuration = 0;
+}
+
+void Player::updateUsingItem() {
+    if (useItemDuration <= 0) return;
+    if (--useItemDuration == 0) completeUsingItem();
+}
+
+void Player::copyBackUseItem(const Item* used, bool auxOnly) {
+    ItemInstance* selected = getSelectedItem();
+    if (selected == nullptr || selected->item != used) return;
+    if (auxOnly) {
+        selected->setAuxValue(useItem.getAuxValue());
+        return;
+    }
+    *selected = useItem;
+    if (selected->count <= 0) inventory->clearSlot(inventory->selectedSlot);
+}
+
+void Player::completeUsingItem() {
+    if (useItem.item == nullptr) {
+        stopUsingItem();
+        return;
+    }
+    // The item may change (a soup leaves a bowl); the slot is matched by
+    // what was being used.
+    const Item* used = useItem.item;
+    useItem.useTimeDepleted(level, this);
+    copyBackUseItem(used, false);
+    stopUsingItem();
+}
+
+void Player::releaseUsingItem() {
+    if (useItem.item != nullptr) {
+        const Item* used = useItem.item;
+        useItem.releaseUsing(level, this, useItemDuration);
+        copyBackUseItem(used, true);
+    }
+    stopUsingItem();
+}
+
+ItemInstance* Player::getArmor(int slot) {
+    if (slot < 0 || slot >= 4 || armor[slot].item == nullptr) return nullptr;
+    return &armor[slot];
+}
+
+void Player::setArmor(int slot, const ItemInstance* stack) {
+    if (slot >= 0 && slot < 4) armor[slot] = ItemInstance::cloneSafe(stack);
+}
+
+int Player::getArmorValue() {
+    int total = 0;
+    for (ItemInstance& piece : armor) {
+        if (ItemInstance::isArmorItem(&piece)) total += static_cast<ArmorItem*>(piece.item)->defense;
+    }
+    return total;
+}
+
+void Player::hurtArmor(int damage) {
+    const int wear = damage >= 4 ? damage / 4 : 1;
+    for (ItemInstance& piece : armor) {
+        if (!ItemInstance::isArmorItem(&piece)) continue;
+        piece.hurtAndBreak(wear, this);
+        if (piece.count <= 0) piece = ItemInstance();
+    }
+}

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "world/entity/Mob.h"
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
+#include "world/item/ItemInstance.h"
 
 class ChestTileEntity;
 class FurnaceTileEntity;
-class ItemInstance;
+class Inventory;
+class Item;
+class TileEntity;
 class Tile;
 
 // The player base, with what tiles, tile entities and the player records ask
@@ -33,8 +37,29 @@ public:
     virtual void drop(const ItemInstance* item, bool randomly);
     // The stack in the selected hotbar slot, or null; the player's
     // inventory answers once players carry one.
-    virtual ItemInstance* getSelectedItem() { return nullptr; }
+    virtual ItemInstance* getSelectedItem();
     ItemInstance* getCarriedItem() { return getSelectedItem(); }
+    bool hasResource(int itemId);
+
+    // Using an item over time (eating, drawing a bow): the player holds a
+    // copy of the stack and counts the ticks down.
+    void startUsingItem(const ItemInstance& stack, int ticks);
+    bool isUsingItem() const { return useItemDuration > 0; }
+    int getUseItemDuration() const override { return useItemDuration; }
+    const ItemInstance& getUseItem() const { return useItem; }
+    // One tick of the use; at its end the item finishes its use.
+    void updateUsingItem();
+    // The use key was let go before the use ran out.
+    void releaseUsingItem();
+    void completeUsingItem();
+    void stopUsingItem();
+
+    // Armour: four stacks of the player's own, 0 head .. 3 feet.
+    ItemInstance* getArmor(int slot);
+    void setArmor(int slot, const ItemInstance* stack);
+    int getArmorValue();
+    // Each worn piece wears by a quarter of the damage, at least 1.
+    void hurtArmor(int damage);
 
     // Shows a fixed text to this player.
     virtual void displayClientMessage(const std::string& message);
@@ -54,6 +79,7 @@ public:
     virtual void startStonecutting(int x, int y, int z);
     virtual void openFurnace(FurnaceTileEntity* furnace);
     virtual void openContainer(ChestTileEntity* chest);
+    virtual void openTextEdit(TileEntity* tileEntity);
 
     std::string name;
     bool sleeping = false;
@@ -66,4 +92,14 @@ public:
     // Set for players whose items live on another machine: picking up
     // stores nothing here.
     bool hasRemoteInventory = false;
+    std::unique_ptr<Inventory> inventory;
+
+private:
+    // Puts the stack in use back into the selected slot when it still
+    // holds the same item; an emptied slot is cleared.
+    void copyBackUseItem(const Item* used, bool auxOnly);
+
+    ItemInstance useItem;
+    int useItemDuration = 0;
+    ItemInstance armor[4];
 };
