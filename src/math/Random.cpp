@@ -44,21 +44,9 @@ void Random::twist() {
     index = 0;
 }
 
-unsigned Random::genrand_int32() {
-    if (index >= N) {
-        if (index == N + 1) init_genrand(5489u);
-        twist();
-    }
-    uint32_t y = state[index++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9D2C5680u;
-    y ^= (y << 15) & 0xEFC60000u;
-    y ^= y >> 18;
-    return y;
-}
-
-float Random::nextFloat() {
-    return static_cast<float>(static_cast<double>(genrand_int32()) * TO_FLOAT);
+void Random::refill() {
+    if (index == N + 1) init_genrand(5489u);
+    twist();
 }
 
 float Random::nextGaussian() {

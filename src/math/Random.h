@@ -17,9 +17,18 @@ public:
     // Restarts the sequence only: the seed and the Gaussian cache stay.
     void init_genrand(unsigned s);
 
-    unsigned genrand_int32();
+    // Inline: world generation draws millions of these.
+    unsigned genrand_int32() {
+        if (index >= N) refill();
+        uint32_t y = state[index++];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9D2C5680u;
+        y ^= (y << 15) & 0xEFC60000u;
+        y ^= y >> 18;
+        return y;
+    }
     // In [0, 1]; exactly 1.0 for the largest outputs.
-    float nextFloat();
+    float nextFloat() { return static_cast<float>(static_cast<double>(genrand_int32()) * TO_FLOAT); }
     // Normally distributed, mean 0 and deviation 1; values come in pairs.
     float nextGaussian();
 
@@ -32,6 +41,8 @@ private:
     static constexpr double TO_FLOAT = 2.32830644e-10;
 
     void twist();
+    // Seeds a never-seeded generator, then twists; kept out of line.
+    void refill();
 
     int seed = 0;
     uint32_t state[N];
