@@ -50,8 +50,10 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
                 if (dx * dx + dy * dy >= 1.0f) continue;
                 for (int zz = (int)(cz - h); zz <= (int)(cz + h); zz++) {
                     const float dz = ((float)zz + 0.5f - cz) / h;
+                    // The rock was just read from the kept chunk, so the ore
+                    // goes straight into that chunk too.
                     if (dx * dx + dy * dy + dz * dz < 1.0f && tileAt(xx, yy, zz) == rock) {
-                        level->setTileNoUpdate(xx, yy, zz, tile);
+                        last->setTileAndData(xx & 15, yy, zz & 15, tile, 0);
                     }
                 }
             }
