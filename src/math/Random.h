@@ -27,6 +27,12 @@ public:
         y ^= y >> 18;
         return y;
     }
+    // Steps past one number without working it out: the sequence goes on
+    // exactly as if genrand_int32 had been called.
+    void skip() {
+        if (index >= N) refill();
+        index++;
+    }
     // In [0, 1]; exactly 1.0 for the largest outputs.
     float nextFloat() { return static_cast<float>(static_cast<double>(genrand_int32()) * TO_FLOAT); }
     // Normally distributed, mean 0 and deviation 1; values come in pairs.

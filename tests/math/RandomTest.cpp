@@ -201,3 +201,21 @@ TEST(Random, CopiesContinueTheSameSequence) {
     Random copy = r;
     EXPECT_EQ(draw(r, 1000), draw(copy, 1000));
 }
+
+TEST(Random, SkipStepsPastExactlyOneNumber) {
+    // (seed, numbers drawn before, numbers stepped past): across the first
+    // twist of a fresh generator, a later twist, and a negative seed.
+    struct Row {
+        int seed;
+        int before;
+        int stepped;
+    };
+    const Row rows[] = {{5, 0, 1}, {5, 0, 700}, {77, 620, 10}, {77, 1247, 3}, {-3, 100, 2000}};
+    for (const Row& row : rows) {
+        Random drawn(row.seed), stepped(row.seed);
+        skip(drawn, row.before + row.stepped);
+        skip(stepped, row.before);
+        for (int i = 0; i < row.stepped; i++) stepped.skip();
+        EXPECT_EQ(draw(drawn, 700), draw(stepped, 700)) << row.seed << " " << row.before << " " << row.stepped;
+    }
+}

@@ -249,10 +249,15 @@ void RandomLevelSource::buildSurfaces(int cx, int cz, unsigned char* blocks, Bio
             int run = -1;
             for (int y = 127; y >= 0; y--) {
                 const int index = LevelChunk::cellIndex(x, y, z);
-                const unsigned out = random.genrand_int32();
-                if (out % 5u >= (unsigned)y) {
-                    blocks[index] = bedrock;
-                    continue;
+                // Every height draws a number, but only the lowest five can
+                // turn to bedrock; above them the number is only stepped past.
+                if (y < 5) {
+                    if (random.genrand_int32() % 5u >= (unsigned)y) {
+                        blocks[index] = bedrock;
+                        continue;
+                    }
+                } else {
+                    random.skip();
                 }
                 const unsigned char old = blocks[index];
                 if (old == 0) {
