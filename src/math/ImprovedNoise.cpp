@@ -116,6 +116,23 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
         addFlat(buffer, x, z, xSize, zSize, xStep, zStep, scale);
         return;
     }
+    // The y lattice cell, fraction and fade are the same in every column, so
+    // short columns (the usual case) work them out once.
+    constexpr int MAX_CACHED_Y = 32;
+    int cellY[MAX_CACHED_Y];
+    float fracY[MAX_CACHED_Y];
+    float fadeY[MAX_CACHED_Y];
+    const bool cached = ySize <= MAX_CACHED_Y;
+    if (cached) {
+        for (int yy = 0; yy < ySize; yy++) {
+            float py = (static_cast<float>(yy) + y) * yStep + offsetY;
+            const int yl = lattice(py);
+            cellY[yy] = yl & 255;
+            py -= static_cast<float>(yl);
+            fracY[yy] = py;
+            fadeY[yy] = fade(py);
+        }
+    }
     int i = 0;
     for (int xx = 0; xx < xSize; xx++) {
         float px = (static_cast<float>(xx) + x) * xStep + offsetX;
@@ -132,11 +149,19 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
             int lastY = -1;
             float first = 0, second = 0, third = 0, fourth = 0;
             for (int yy = 0; yy < ySize; yy++) {
-                float py = (static_cast<float>(yy) + y) * yStep + offsetY;
-                const int yl = lattice(py);
-                const int Y = yl & 255;
-                py -= static_cast<float>(yl);
-                const float v = fade(py);
+                int Y;
+                float py, v;
+                if (cached) {
+                    Y = cellY[yy];
+                    py = fracY[yy];
+                    v = fadeY[yy];
+                } else {
+                    py = (static_cast<float>(yy) + y) * yStep + offsetY;
+                    const int yl = lattice(py);
+                    Y = yl & 255;
+                    py -= static_cast<float>(yl);
+                    v = fade(py);
+                }
                 // Within one lattice cell the previous interpolations are kept
                 // as they are, with the y fraction they were made with.
                 if (yy == 0 || Y != lastY) {

@@ -167,3 +167,28 @@ TEST(ImprovedNoise, AddDividesByPowAndAccumulates) {
         EXPECT_GT(nonZero, 0) << row.name;
     }
 }
+
+TEST(ImprovedNoise, TallAndShortColumnsAgreeOnTheirCommonHeights) {
+    // Short columns work their y cells out once per call, tall ones per
+    // column; both must give the same samples. (column heights, y step)
+    struct Row {
+        int shortY;
+        int tallY;
+        float yStep;
+    };
+    const Row rows[] = {{17, 40, 0.3f}, {32, 33, 4.277f}, {2, 100, 0.05f}};
+    Random r(99);
+    const ImprovedNoise noise(&r);
+    for (const Row& row : rows) {
+        const int xs = 3, zs = 2;
+        std::vector<float> tall(xs * zs * row.tallY, 0.0f), low(xs * zs * row.shortY, 0.0f);
+        noise.add(tall.data(), -5.5f, 1.25f, 7.0f, xs, row.tallY, zs, 0.7f, row.yStep, 1.3f, 2.0f);
+        noise.add(low.data(), -5.5f, 1.25f, 7.0f, xs, row.shortY, zs, 0.7f, row.yStep, 1.3f, 2.0f);
+        for (int column = 0; column < xs * zs; column++) {
+            for (int yy = 0; yy < row.shortY; yy++) {
+                EXPECT_EQ(tall[column * row.tallY + yy], low[column * row.shortY + yy])
+                    << row.shortY << "/" << row.tallY << " column " << column << " y " << yy;
+            }
+        }
+    }
+}
