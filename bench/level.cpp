@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include "math/AABB.h"
 #include "math/Mth.h"
 #include "world/level/Level.h"
@@ -18,57 +20,11 @@
 
 namespace {
 
+using bench::FlatDimension;
+using bench::MemoryStorage;
+
 constexpr int STONE = 1;
 constexpr int DIRT = 3;
-
-// A flat world: stone below y 64.
-class FlatGenerator : public ChunkSource {
-public:
-    explicit FlatGenerator(Level* level) : level(level) {}
-    bool hasChunk(int, int) override { return true; }
-    LevelChunk* getChunk(int x, int z) override {
-        auto* blocks = new uint8_t[LevelChunk::CELLS]();
-        for (int lx = 0; lx < 16; lx++)
-            for (int lz = 0; lz < 16; lz++)
-                for (int y = 0; y < 64; y++) blocks[LevelChunk::cellIndex(lx, y, lz)] = STONE;
-        auto* c = new LevelChunk(level, blocks, x, z);
-        c->recalcHeightmap();
-        return c;
-    }
-    LevelChunk* create(int x, int z) override { return getChunk(x, z); }
-    void postProcess(ChunkSource*, int, int) override {}
-    bool tick() override { return false; }
-    bool shouldSave() override { return false; }
-    std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory&, int, int, int) override {
-        return {};
-    }
-    std::string gatherStats() override { return ""; }
-    Level* level;
-};
-
-class FlatDimension : public Dimension {
-public:
-    std::unique_ptr<ChunkSource> createRandomLevelSource() override {
-        return std::make_unique<FlatGenerator>(level);
-    }
-};
-
-class NoChunks : public ChunkStorage {
-public:
-    LevelChunk* load(Level*, int, int) override { return nullptr; }
-    void saveAll(Level*, std::vector<LevelChunk*>&) override {}
-};
-
-class MemoryStorage : public LevelStorage {
-public:
-    std::unique_ptr<LevelData> prepareLevel(Level*) override { return nullptr; }
-    ChunkStorage* createChunkStorage(Dimension*) override { return &chunks; }
-    void saveLevelData(LevelData&, std::vector<Player*>*) override {}
-    void saveGame(Level*) override {}
-    void save(Player*) override {}
-    void loadEntities(Level*, LevelChunk*) override {}
-    NoChunks chunks;
-};
 
 struct World {
     World() {

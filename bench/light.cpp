@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.h"
+
 #include "math/Mth.h"
 #include "math/PerlinNoise.h"
 #include "math/Random.h"
@@ -19,6 +21,8 @@
 #include "world/tile/Tile.h"
 
 namespace {
+
+using bench::MemoryStorage;
 
 constexpr int STONE = 1;
 constexpr int TORCH = 50;
@@ -74,23 +78,6 @@ public:
     std::unique_ptr<ChunkSource> createRandomLevelSource() override {
         return std::make_unique<HillsGenerator>(level);
     }
-};
-
-class NoChunks : public ChunkStorage {
-public:
-    LevelChunk* load(Level*, int, int) override { return nullptr; }
-    void saveAll(Level*, std::vector<LevelChunk*>&) override {}
-};
-
-class MemoryStorage : public LevelStorage {
-public:
-    std::unique_ptr<LevelData> prepareLevel(Level*) override { return nullptr; }
-    ChunkStorage* createChunkStorage(Dimension*) override { return &chunks; }
-    void saveLevelData(LevelData&, std::vector<Player*>*) override {}
-    void saveGame(Level*) override {}
-    void save(Player*) override {}
-    void loadEntities(Level*, LevelChunk*) override {}
-    NoChunks chunks;
 };
 
 struct World {
