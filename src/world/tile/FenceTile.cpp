@@ -11,8 +11,12 @@ bool FenceTile::isCubeShaped() { return false; }
 int FenceTile::getRenderShape() { return 11; }
 
 bool FenceTile::connectsTo(LevelSource* source, int x, int y, int z) {
+    return joins(source, id, x, y, z);
+}
+
+bool FenceTile::joins(LevelSource* source, int selfId, int x, int y, int z) {
     const int t = source->getTile(x, y, z);
-    if (t == id || (Tile::fenceGate != nullptr && t == Tile::fenceGate->id)) return true;
+    if (t == selfId || (Tile::fenceGate != nullptr && t == Tile::fenceGate->id)) return true;
     Tile* tile = t > 0 && t < NUM_TILES ? Tile::tiles[t] : nullptr;
     if (tile == nullptr) return false;
     return tile->material->isSolidBlocking() && tile->isCubeShaped() &&

@@ -18,4 +18,7 @@ public:
     bool mayPlace(Level* level, int x, int y, int z) override;
 
     bool connectsTo(LevelSource* source, int x, int y, int z);
+    // The joining rule fences and walls share: the same kind, a fence gate,
+    // or a full solid block that is not a plant block.
+    static bool joins(LevelSource* source, int selfId, int x, int y, int z);
 };

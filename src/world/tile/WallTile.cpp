@@ -1,5 +1,7 @@
 #include "world/tile/WallTile.h"
 
+#include "world/tile/FenceTile.h"
+
 #include "world/level/Level.h"
 #include "world/material/Material.h"
 
@@ -13,12 +15,7 @@ bool WallTile::isCubeShaped() { return false; }
 int WallTile::getRenderShape() { return 32; }
 
 bool WallTile::connectsTo(LevelSource* source, int x, int y, int z) {
-    const int t = source->getTile(x, y, z);
-    if (t == id || (Tile::fenceGate != nullptr && t == Tile::fenceGate->id)) return true;
-    Tile* tile = t > 0 && t < NUM_TILES ? Tile::tiles[t] : nullptr;
-    if (tile == nullptr) return false;
-    return tile->material->isSolidBlocking() && tile->isCubeShaped() &&
-           tile->material != Material::vegetable;
+    return FenceTile::joins(source, id, x, y, z);
 }
 
 void WallTile::updateShape(LevelSource* source, int x, int y, int z) {
