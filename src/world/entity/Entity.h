@@ -45,6 +45,9 @@ public:
     // The values peers mirror, or null for an entity that has none.
     virtual SynchedEntityData* getEntityData() { return nullptr; }
     bool isAlive() const { return !removed; }
+    // Whether the box meets water (lava); the entity kinds refine them.
+    virtual bool isInWater() { return false; }
+    virtual bool isInLava() { return false; }
 
     float x = 0, y = 0, z = 0;
     float xo = 0, yo = 0, zo = 0;       // position of the previous tick
@@ -61,6 +64,7 @@ public:
     float heightOffset = 0;
 
     AABB bb;
+    float boxWidth = 0.6f, boxHeight = 1.8f; // size of the box
     Level* level = nullptr;
     bool removed = false;
     bool leavingLevel = false;
