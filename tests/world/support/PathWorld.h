@@ -20,7 +20,7 @@ public:
         x = px;
         y = feet;
         z = pz;
-        bb = AABB(px - boxWidth * 0.5f, feet, pz - boxWidth * 0.5f, px + boxWidth * 0.5f,
+        box = AABB(px - boxWidth * 0.5f, feet, pz - boxWidth * 0.5f, px + boxWidth * 0.5f,
                   feet + boxHeight, pz + boxWidth * 0.5f);
     }
     // Stands in the middle of the tile column with its feet at y.

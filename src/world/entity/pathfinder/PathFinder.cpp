@@ -22,7 +22,7 @@ PathFinder::PathFinder(LevelSource* source, NodePool* pool, bool canPassDoors,
       fenceId(idOf(Tile::fence)), fenceGateId(idOf(Tile::fenceGate)) {}
 
 std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Entity* target, float maxDist) {
-    return findPath(mover, target->x, target->bb.minY, target->z, maxDist);
+    return findPath(mover, target->x, target->box.minY, target->z, maxDist);
 }
 
 std::unique_ptr<Path> PathFinder::findPath(Entity* mover, int x, int y, int z, float maxDist) {
@@ -35,10 +35,10 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, float x, float y, floa
     pool->clear();
 
     const bool avoidedWater = avoidWater;
-    int startY = Mth::floor(mover->bb.minY + 0.5f);
+    int startY = Mth::floor(mover->box.minY + 0.5f);
     if (canFloat && mover->isInWater()) {
         // A swimmer starts at the surface, and its search may use water.
-        startY = (int)mover->bb.minY;
+        startY = (int)mover->box.minY;
         const int cx = Mth::floor(mover->x);
         const int cz = Mth::floor(mover->z);
         for (int id = source->getTile(cx, startY, cz); id == waterId || id == calmWaterId;
@@ -47,7 +47,7 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, float x, float y, floa
         }
         avoidWater = false;
     }
-    Node* start = getNode(Mth::floor(mover->bb.minX), startY, Mth::floor(mover->bb.minZ));
+    Node* start = getNode(Mth::floor(mover->box.minX), startY, Mth::floor(mover->box.minZ));
 
     const float halfWidth = mover->boxWidth * 0.5f;
     const int ex = Mth::floor(x - halfWidth);
