@@ -10,7 +10,10 @@
 #include "world/material/Material.h"
 #include "world/tile/Tile.h"
 
-Player::Player() : inventory(std::make_unique<Inventory>(this, false)) {}
+Player::Player() : inventory(std::make_unique<Inventory>(this, false)) {
+    health = getMaxHealth();
+    sendsMovement = false;
+}
 
 Player::~Player() = default;
 

@@ -23,6 +23,9 @@ public:
     ~Player() override;
 
     bool isPlayer() const override { return true; }
+    int getMaxHealth() const override { return 20; }
+    float getBaseSpeed() override { return 0.1f; }
+    float getWalkingSpeedModifier() override { return 1.0f; }
     // Alive and below full health.
     bool isHurt() const { return health > 0 && health < getMaxHealth(); }
 
