@@ -143,8 +143,7 @@ public:
     LookControl* getLookControl() { return lookControl.get(); }
     MoveControl* getMoveControl() { return moveControl.get(); }
     BodyControl* getBodyControl() { return bodyControl.get(); }
-    // Null until the mob is given a navigation.
-    PathNavigation* getNavigation() { return navigation; }
+    PathNavigation* getNavigation() { return navigation.get(); }
     Sensing* getSensing() { return sensing.get(); }
     // `speed` for goal-driven mobs, the kind's base speed otherwise.
     float getSpeed();
@@ -222,7 +221,7 @@ public:
     std::unique_ptr<MoveControl> moveControl;
     std::unique_ptr<JumpControl> jumpControl;
     std::unique_ptr<BodyControl> bodyControl;
-    PathNavigation* navigation = nullptr; // owned once navigation exists
+    std::unique_ptr<PathNavigation> navigation;
     std::unique_ptr<Sensing> sensing;
     GoalSelector goalSelector;
     GoalSelector targetSelector;
@@ -232,9 +231,6 @@ public:
     float speed = 0;
 
 private:
-    // Synchronised byte 0: bit 0 on fire, bit 1 sneaking.
-    signed char sharedFlags = 0;
-
     // The base tick's broadcasts of position, motion and head yaw.
     void sendMovementPackets();
     // Friction on ground at the current position (0.91 in the air).
