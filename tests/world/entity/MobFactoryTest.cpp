@@ -90,7 +90,7 @@ TEST_F(MobFactoryTest, TestMobsAreCachedPerLevel) {
     EXPECT_EQ(made, 4);
 }
 
-TEST(MobCategoryTest, CategoriesCapTheirBaseTypes) {
+TEST_F(MobFactoryTest, CategoriesCapTheirBaseTypes) {
     MobCategory::initMobCategories();
     struct Row {
         const char* name;
