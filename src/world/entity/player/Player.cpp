@@ -24,20 +24,20 @@ void Player::tileEntityDestroyed(int) {}
 
 void Player::drop(const ItemInstance* item, bool randomly) {
     if (item == nullptr || item->isNull() || level == nullptr) return;
-    auto* entity = new ItemEntity(level, x, y - 0.3f + 1.62f - heightOffset, z, *item);
+    auto* entity = new ItemEntity(level, x, y - 0.3f + 1.62f - positionHeight, z, *item);
     entity->pickupDelay = 40;
     const float k = 0.017453f;
     if (randomly) {
         const float power = random.nextFloat() * 0.5f;
         const float angle = random.nextFloat() * 3.1416f * 2.0f;
-        entity->xd = -Mth::sin(angle) * power;
-        entity->zd = Mth::cos(angle) * power;
-        entity->yd = 0.2f;
+        entity->motionX = -Mth::sin(angle) * power;
+        entity->motionZ = Mth::cos(angle) * power;
+        entity->motionY = 0.2f;
     } else {
         const float power = 0.3f;
-        entity->xd = -Mth::sin(yRot * k) * Mth::cos(xRot * k) * power;
-        entity->zd = Mth::cos(yRot * k) * Mth::cos(xRot * k) * power;
-        entity->yd = -Mth::sin(xRot * k) * power + 0.1f;
+        entity->motionX = -Mth::sin(yaw * k) * Mth::cos(pitch * k) * power;
+        entity->motionZ = Mth::cos(yaw * k) * Mth::cos(pitch * k) * power;
+        entity->motionY = -Mth::sin(pitch * k) * power + 0.1f;
     }
     if (!level->addEntity(entity)) delete entity;
 }

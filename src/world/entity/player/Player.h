@@ -40,6 +40,9 @@ public:
     virtual ItemInstance* getSelectedItem();
     ItemInstance* getCarriedItem() { return getSelectedItem(); }
     bool hasResource(int itemId);
+    // The player took `count` of a dropped item or another entity it
+    // touched (the take animation and its notice to peers).
+    virtual void take(Entity* /*entity*/, int /*count*/) {}
 
     // Using an item over time (eating, drawing a bow): the player holds a
     // copy of the stack and counts the ticks down.
