@@ -10,10 +10,10 @@
 #include "util/RakDataInput.h"
 #include "util/RakDataOutput.h"
 #include "world/entity/Entity.h"
+#include "world/entity/EntityFactory.h"
 #include "world/entity/player/Player.h"
 #include "world/level/Level.h"
 #include "world/level/chunk/LevelChunk.h"
-#include "world/level/storage/EntitySaving.h"
 #include "world/level/storage/StorageFile.h"
 #include "world/tile/Tile.h"
 #include "world/tile/entity/TileEntity.h"
@@ -63,7 +63,7 @@ void ExternalFileLevelStorage::saveEntitiesNow(Level* lvl) {
     auto entities = std::make_unique<ListTag>();
     for (Entity* e : lvl->getAllEntities()) {
         auto tag = std::make_unique<CompoundTag>();
-        if (e != nullptr && EntitySaving::saveEntity(e, tag.get())) entities->add(std::move(tag));
+        if (e != nullptr && e->save(tag.get())) entities->add(std::move(tag));
     }
     auto tileEntities = std::make_unique<ListTag>();
     for (TileEntity* te : lvl->tileEntityList) {
@@ -95,21 +95,11 @@ void ExternalFileLevelStorage::loadEntities(Level* lvl, LevelChunk*) {
             Tag* element = list->get(i);
             if (element == nullptr || element->getId() != Tag::TAG_Compound) continue;
             auto* tag = static_cast<CompoundTag*>(element);
-            Entity* entity = EntitySaving::createEntity(tag, lvl);
+            Entity* entity = EntityFactory::loadEntity(tag, lvl);
             if (entity == nullptr) continue;
             lvl->addEntity(entity);
             // A rider's compound holds its mount, and that one's its own.
-            Entity* rider = entity;
-            CompoundTag* current = tag;
-            while (current->contains(EntitySaving::RIDING_TAG, Tag::TAG_Compound)) {
-                CompoundTag* mountTag = current->getCompound(EntitySaving::RIDING_TAG);
-                Entity* mount = EntitySaving::createEntity(mountTag, lvl);
-                if (mount == nullptr) break;
-                lvl->addEntity(mount);
-                rider->ride(mount);
-                rider = mount;
-                current = mountTag;
-            }
+            EntityFactory::loadMounts(entity, tag, lvl);
         }
     }
 
@@ -135,7 +125,7 @@ bool ExternalFileLevelStorage::save(Player* player) {
     const std::string path = playerFilePath(playerDir, player->name);
     if (path.empty()) return false;
     CompoundTag root;
-    EntitySaving::savePlayer(player, &root);
+    player->saveWithoutId(&root);
     const std::vector<uint8_t> file =
         StorageFile::frame(PLAYER_MAGIC, FILE_VERSION, namedTagBytes(&root));
     return StorageFile::replace(path, file.data(), file.size());
@@ -148,6 +138,6 @@ bool ExternalFileLevelStorage::load(Player* player) {
     std::unique_ptr<CompoundTag> root = readFramedRoot(path, PLAYER_MAGIC, FILE_VERSION,
                                                        MAX_PLAYER_FILE);
     if (root == nullptr) return false;
-    EntitySaving::loadInto(player, root.get());
+    player->load(root.get());
     return true;
 }

@@ -3,7 +3,7 @@
 #include "nbt/CompoundTag.h"
 #include "util/BitStream.h"
 #include "util/Clock.h"
-#include "world/level/storage/EntitySaving.h"
+#include "world/entity/player/Player.h"
 #include "world/level/storage/LevelSettings.h"
 
 namespace {
@@ -77,7 +77,7 @@ CompoundTag* LevelData::createTag(const std::vector<Player*>& players) {
     CompoundTag* playerTag = nullptr;
     if (!players.empty() && players[0] != nullptr) {
         playerTag = new CompoundTag();
-        EntitySaving::savePlayer(players[0], playerTag);
+        players[0]->saveWithoutId(playerTag);
     }
     setTagData(root, playerTag);
     return root;
