@@ -18,7 +18,9 @@
 #include "world/level/storage/ExternalFileLevelStorage.h"
 #include "world/level/storage/LevelSettings.h"
 #include "world/support/GeneratorLog.h"
+#include "world/support/RealRegistry.h"
 #include "world/support/TestDimension.h"
+#include "world/support/TestTiles.h"
 
 namespace testworld {
 
@@ -75,6 +77,19 @@ protected:
 
     GeneratorLog gen;
     std::string folder;
+};
+
+// The same over the handful of test tiles.
+class FlatStorageTest : public StorageWorldTest {
+protected:
+    TestTiles tiles;
+};
+
+// The same over the game's own tiles, items and tile entities.
+class RealStorageTest : public StorageWorldTest {
+protected:
+    static void SetUpTestSuite() { RealRegistry::build(); }
+    static void TearDownTestSuite() { RealRegistry::tearDown(); }
 };
 
 } // namespace testworld
