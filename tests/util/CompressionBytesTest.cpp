@@ -44,7 +44,8 @@ TEST(CompressionBytesTest, DamagedOrCutStreamsFail) {
     std::vector<unsigned char> flipped = z;
     flipped[flipped.size() / 2] ^= 0xff;
     const std::vector<unsigned char> garbage{'n', 'o', 'p', 'e'};
-    for (const auto* in : {&cut, &flipped, &garbage}) {
+    const std::vector<const std::vector<unsigned char>*> inputs{&cut, &flipped, &garbage};
+    for (const auto* in : inputs) {
         std::vector<unsigned char> out;
         EXPECT_FALSE(compression::gzip::decompressBytes(in->data(), in->size(), 1 << 20, out));
         EXPECT_TRUE(out.empty());
