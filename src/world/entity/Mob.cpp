@@ -9,6 +9,7 @@
 #include "world/entity/ai/JumpControl.h"
 #include "world/entity/ai/LookControl.h"
 #include "world/entity/ai/MoveControl.h"
+#include "world/entity/ai/PathNavigation.h"
 #include "world/entity/ai/Sensing.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
@@ -28,6 +29,7 @@ Mob::Mob(Level* lvl) : Entity(lvl) {
     moveControl = std::make_unique<MoveControl>(this);
     jumpControl = std::make_unique<JumpControl>(this);
     bodyControl = std::make_unique<BodyControl>(this);
+    navigation = std::make_unique<PathNavigation>(this, level, 16.0f);
     sensing = std::make_unique<Sensing>(this);
 }
 
@@ -365,6 +367,6 @@ void Mob::setSpeed(float value) {
     yya = value;
 }
 
-bool Mob::isFollowingPath() { return false; }
+bool Mob::isFollowingPath() { return !navigation->isDone(); }
 
-void Mob::tickNavigation() {}
+void Mob::tickNavigation() { navigation->tick(); }

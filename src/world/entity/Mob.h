@@ -143,8 +143,7 @@ public:
     LookControl* getLookControl() { return lookControl.get(); }
     MoveControl* getMoveControl() { return moveControl.get(); }
     BodyControl* getBodyControl() { return bodyControl.get(); }
-    // Null until the mob is given a navigation.
-    PathNavigation* getNavigation() { return navigation; }
+    PathNavigation* getNavigation() { return navigation.get(); }
     Sensing* getSensing() { return sensing.get(); }
     // `speed` for goal-driven mobs, the kind's base speed otherwise.
     float getSpeed();
@@ -222,7 +221,7 @@ public:
     std::unique_ptr<MoveControl> moveControl;
     std::unique_ptr<JumpControl> jumpControl;
     std::unique_ptr<BodyControl> bodyControl;
-    PathNavigation* navigation = nullptr; // owned once navigation exists
+    std::unique_ptr<PathNavigation> navigation; // search range 16
     std::unique_ptr<Sensing> sensing;
     GoalSelector goalSelector;
     GoalSelector targetSelector;
