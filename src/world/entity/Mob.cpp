@@ -19,7 +19,8 @@
 Mob::Mob(Level* lvl) : Entity(lvl) {
     timeOffs = Mth::random() * 12398.0f;
     rotA = (Mth::random() + 1.0f) * 0.01f;
-    sharedFlags = 0;
+    entityData.define<signed char>(SHARED_FLAGS_ID, 0);
+    entityData.define<short>(AIR_ID, 300);
     blocksBuilding = true;
     yaw = Mth::random() * 3.1416f * 2.0f;
     yHeadRot = yaw;
@@ -63,14 +64,13 @@ void Mob::setSize(float width, float height) {
 
 SynchedEntityData* Mob::getEntityData() { return &entityData; }
 
-bool Mob::getSharedFlag(int bit) { return ((sharedFlags >> bit) & 1) != 0; }
+bool Mob::getSharedFlag(int bit) { return ((entityData.getByte(SHARED_FLAGS_ID) >> bit) & 1) != 0; }
 
 void Mob::setSharedFlag(int bit, bool value) {
-    const signed char next =
-        (signed char)(value ? (sharedFlags | (1 << bit)) : (sharedFlags & ~(1 << bit)));
-    if (next == sharedFlags) return;
-    sharedFlags = next;
-    entityData.markDirty();
+    const signed char flags = entityData.getByte(SHARED_FLAGS_ID);
+    // set() marks the table dirty only when the byte changes.
+    entityData.set<signed char>(SHARED_FLAGS_ID,
+                                (signed char)(value ? (flags | (1 << bit)) : (flags & ~(1 << bit))));
 }
 
 void Mob::setSneaking(bool value) { setSharedFlag(FLAG_SNEAKING, value); }
@@ -369,4 +369,8 @@ void Mob::setSpeed(float value) {
 
 bool Mob::isFollowingPath() { return !navigation->isDone(); }
 
-void Mob::tickNavigation() { navigation->tick(); }
+void Mob::tickNavigation() {
+    // Mobs are often made before they are put into a level.
+    navigation->setLevel(level);
+    navigation->tick();
+}

@@ -221,7 +221,7 @@ public:
     std::unique_ptr<MoveControl> moveControl;
     std::unique_ptr<JumpControl> jumpControl;
     std::unique_ptr<BodyControl> bodyControl;
-    std::unique_ptr<PathNavigation> navigation; // search range 16
+    std::unique_ptr<PathNavigation> navigation;
     std::unique_ptr<Sensing> sensing;
     GoalSelector goalSelector;
     GoalSelector targetSelector;
@@ -231,9 +231,6 @@ public:
     float speed = 0;
 
 private:
-    // Synchronised byte 0: bit 0 on fire, bit 1 sneaking.
-    signed char sharedFlags = 0;
-
     // The base tick's broadcasts of position, motion and head yaw.
     void sendMovementPackets();
     // Friction on ground at the current position (0.91 in the air).
