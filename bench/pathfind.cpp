@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "math/Random.h"
-#include "world/entity/Entity.h"
+#include "world/entity/Mob.h"
+#include "world/entity/ai/PathNavigation.h"
 #include "world/entity/pathfinder/Path.h"
 #include "world/entity/pathfinder/PathFinder.h"
 #include "world/level/Level.h"
@@ -14,9 +15,10 @@
 
 namespace {
 
-// A walker of the usual mob size that stands where it is put.
-class Walker : public Entity {
+// A mob of the usual size that stands where it is put.
+class Walker : public Mob {
 public:
+    explicit Walker(Level* level) : Mob(level) {}
     void standAt(int tx, int ty, int tz) {
         x = (float)tx + 0.5f;
         y = (float)ty;
@@ -34,7 +36,7 @@ class ChaseWorld {
 public:
     static constexpr int MOBS = 100;
 
-    ChaseWorld() : world(12345) {
+    ChaseWorld() : world(12345), player(world.level.get()) {
         world.forceAll();
         Random random(99);
         int px = 128, pz = 128;
@@ -46,7 +48,7 @@ public:
             if (dx * dx + dz * dz < 16 || dx * dx + dz * dz >= 225) continue;
             const int y = surface(px + dx, pz + dz);
             if (y < 0) continue;
-            mobs.push_back(std::make_unique<Walker>());
+            mobs.push_back(std::make_unique<Walker>(world.level.get()));
             mobs.back()->standAt(px + dx, y, pz + dz);
         }
     }
@@ -97,21 +99,23 @@ void BM_HundredSearchesInOneTick(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredSearchesInOneTick)->Unit(benchmark::kMillisecond);
 
-// 100 mobs chasing the player as a melee attacker does: each re-plans every
-// 4 to 10 ticks, staggered. One iteration is one tick; the target is 2 ms
-// per tick on average.
+// 100 mobs chasing the player as a melee attacker does: each asks its
+// navigation for a new path every 4 to 10 ticks, staggered, and every
+// navigation follows its path each tick. One iteration is one tick; the
+// target is 2 ms per tick on average.
 void BM_HundredMobsChasingPerTick(benchmark::State& state) {
     ChaseWorld& w = chaseWorld();
-    Level* level = w.world.level.get();
     Random random(5);
     std::vector<int> recalc(w.mobs.size());
     for (int& r : recalc) r = (int)(random.genrand_int32() % 10);
     for (auto _ : state) {
         for (size_t i = 0; i < w.mobs.size(); i++) {
-            if (--recalc[i] > 0) continue;
-            recalc[i] = 4 + (int)(random.genrand_int32() % 7);
-            auto path = level->findPath(w.mobs[i].get(), &w.player, 16, true, false, false, false);
-            benchmark::DoNotOptimize(path.get());
+            PathNavigation* navigation = w.mobs[i]->getNavigation();
+            if (--recalc[i] <= 0) {
+                recalc[i] = 4 + (int)(random.genrand_int32() % 7);
+                navigation->moveTo(&w.player, 1.0f);
+            }
+            navigation->tick();
         }
     }
 }
