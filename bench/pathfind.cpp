@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "math/Mth.h"
 #include "math/Random.h"
 #include "world/entity/Mob.h"
 #include "world/entity/ai/PathNavigation.h"
@@ -120,6 +121,33 @@ void BM_HundredMobsChasingPerTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HundredMobsChasingPerTick)->Unit(benchmark::kMillisecond);
+
+// The same chase towards a player the mobs cannot reach: it stands on a
+// pillar three tiles high, so every search floods the ground around it.
+void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    Level* level = w.world.level.get();
+    const int px = Mth::floor(w.player.x), pz = Mth::floor(w.player.z);
+    const int py = Mth::floor(w.player.y);
+    Walker raised(level);
+    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, Tile::rock->id);
+    raised.standAt(px, py + 3, pz);
+    Random random(5);
+    std::vector<int> recalc(w.mobs.size());
+    for (int& r : recalc) r = (int)(random.genrand_int32() % 10);
+    for (auto _ : state) {
+        for (size_t i = 0; i < w.mobs.size(); i++) {
+            PathNavigation* navigation = w.mobs[i]->getNavigation();
+            if (--recalc[i] <= 0) {
+                recalc[i] = 4 + (int)(random.genrand_int32() % 7);
+                navigation->moveTo(&raised, 1.0f);
+            }
+            navigation->tick();
+        }
+    }
+    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, 0);
+}
+BENCHMARK(BM_HundredMobsChasingUnreachablePerTick)->Unit(benchmark::kMillisecond);
 
 // A search that cannot succeed: the target lies deep in the rock, so the
 // search floods the ground above until its node budget is spent.
