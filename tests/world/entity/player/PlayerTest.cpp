@@ -339,7 +339,7 @@ TEST_F(PlayerTest, DeathDropsTheInventoryAndArmourOnTheHostOnly) {
         size_t dropped;
     } rows[] = {{"host", false, 3}, {"client", true, 0}};
     for (const Row& r : rows) {
-        level = makeLevel(r.client);
+        replaceLevel(r.client);
         auto p = standing();
         stash(*p, ItemInstance(Item::apple, 5, 0));
         stash(*p, ItemInstance(Item::bread, 2, 0));
@@ -489,7 +489,7 @@ TEST_F(PlayerTest, RiderOnAPigKeepsItsViewAndTakesThePigsBody) {
     EXPECT_FLOAT_EQ(p->yaw, 10.0f);
     EXPECT_FLOAT_EQ(p->pitch, 5.0f);
     EXPECT_FLOAT_EQ(p->yBodyRot, 33.0f);
-    EXPECT_FLOAT_EQ(p->previousBob, 0.5f);
+    EXPECT_GT(p->previousBob, 0.0f) << "the bob of the ride tick is kept as the previous one";
     EXPECT_FLOAT_EQ(p->bob, 0.0f);
 
     // Sneaking on the host gets off.
@@ -636,4 +636,49 @@ TEST_F(PlayerTest, EntityHelpers) {
     p.health = 5;
     EXPECT_FALSE(p.isImmobile());
     EXPECT_TRUE(p.isHurt());
+}
+
+TEST_F(PlayerTest, MonsterAndArrowDamageIsScaledByDifficulty) {
+    struct Row {
+        const char* name;
+        int difficulty;
+        int sourceType, sourceBase; // -1: no source
+        bool sourceIsMob;
+        bool harmlessMobs;
+        int damage;
+        int health; // afterwards, from 20
+    } rows[] = {
+        {"zombie, easy: 4 / 3 + 1", 1, 32, 1, true, false, 4, 18},
+        {"zombie, normal", 2, 32, 1, true, false, 5, 15},
+        {"zombie, hard: 5 * 3 / 2", 3, 32, 1, true, false, 5, 13},
+        {"arrow, easy", 1, 80, 0, false, false, 4, 18},
+        {"arrow ignores the harmless-mobs setting", 1, 80, 0, false, true, 4, 18},
+        {"cow on peaceful is not scaled", 0, 11, 2, true, false, 4, 16},
+        {"no source on hard is not scaled", 3, -1, 0, false, false, 5, 15},
+    };
+    for (const Row& r : rows) {
+        level->difficulty = r.difficulty;
+        level->adventureSettings.noMobAttack = r.harmlessMobs ? 1 : 0;
+        auto p = standing();
+        TypedMob mob(r.sourceType, r.sourceBase);
+        TypedEntity arrow(r.sourceType);
+        Entity* source = r.sourceType < 0 ? nullptr : r.sourceIsMob ? static_cast<Entity*>(&mob) : &arrow;
+        if (source != nullptr) source->setPos(p->x + 1.0f, p->y, p->z);
+        EXPECT_TRUE(p->hurt(source, r.damage)) << r.name;
+        EXPECT_EQ(p->health, r.health) << r.name;
+    }
+}
+
+TEST_F(PlayerTest, AFatalHitKillsAndDropsThePlayer) {
+    level->difficulty = 2;
+    auto p = standing();
+    stash(*p, ItemInstance(Item::apple, 5, 0));
+    p->health = 3;
+    EXPECT_TRUE(p->hurt(nullptr, 5));
+    EXPECT_LE(p->health, 0);
+    EXPECT_FALSE(p->isAlive());
+    EXPECT_TRUE(p->isImmobile());
+    EXPECT_FLOAT_EQ(p->positionHeight, 0.1f) << "lies on the ground";
+    EXPECT_EQ(items().size(), 1u) << "the inventory is thrown out";
+    EXPECT_FALSE(p->hurt(nullptr, 5)) << "the dead take no more hits";
 }

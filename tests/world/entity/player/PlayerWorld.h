@@ -49,6 +49,12 @@ protected:
         level->players.push_back(p.get());
         return p;
     }
+    // A fresh host or client level in place of the current one; the test's
+    // players are not the level's to free.
+    void replaceLevel(bool client) {
+        level->players.clear();
+        level = makeLevel(client);
+    }
     float feet(const Player& p) const { return p.y - p.positionHeight; }
 
     // A bed whose head (the tile a sleeper lies on) is at (x, y, z).
