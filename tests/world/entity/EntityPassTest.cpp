@@ -53,7 +53,7 @@ TEST_F(EntityPassTest, TheLevelSendsChangedTablesOncePerTick) {
     for (bool client : {false, true}) {
         auto l = makeLevel(client);
         loadChunks(*l);
-        l->mobSpawner = nullptr;
+        l->mobSpawner = [](Level*, bool, bool) { return 0; };
         PackingBroadcaster net;
         l->rakNetInstance = &net;
         auto* tabled = new TabledEntity(l.get());

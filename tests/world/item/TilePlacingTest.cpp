@@ -162,8 +162,9 @@ TEST_F(TilePlacingTest, AnEntityInTheWayKeepsTheHalfSlab) {
 }
 
 TEST_F(TilePlacingTest, LineOfSightReachesFiveTiles) {
-    // Eye at 61 + 1.62: looking straight up the ray ends at 67.62.
-    player.setPos(10.5f, 61.0f, 10.5f);
+    // A player's y is its eye: 61 + 1.62, so looking straight up the ray
+    // ends at 67.62.
+    player.setPos(10.5f, 61.0f + player.positionHeight, 10.5f);
     player.pitch = -90.0f;
     struct Row {
         const char* name;

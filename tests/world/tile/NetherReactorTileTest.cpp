@@ -99,7 +99,7 @@ TEST_F(NetherReactorTileTest, CreativeAndUsedCores) {
     build(x, y, z);
     TestPlayer user;
     user.x = x;
-    user.y = y;
+    user.y = y + user.positionHeight; // feet on the core's layer
     user.z = z;
     level->players = {&user};
 
