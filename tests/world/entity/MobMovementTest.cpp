@@ -262,8 +262,10 @@ TEST_F(MobMovementTest, HostsSendMovementOnlyPastTheThresholds) {
     ScriptMob* mob = spawn();
     const std::string id = std::to_string(mob->entityId);
     mob->motionX = mob->motionY = mob->motionZ = 0.0f;
+    mob->yHeadRot = 0.0f;
     mob->baseTick();
     EXPECT_EQ(net.count("move " + id), 1); // the first position
+    EXPECT_EQ(net.count("head " + id), 0);
     EXPECT_EQ(net.count("motion " + id), 0);
 
     struct Step {
@@ -360,6 +362,61 @@ TEST_F(MobMovementTest, DeadMobsStopTheirInputs) {
     EXPECT_EQ(mob->xxa, 0.0f);
     EXPECT_EQ(mob->yya, 0.0f);
     EXPECT_FALSE(mob->jumping);
+}
+
+TEST_F(MobMovementTest, SpawnPlacesMustBeFreeOfTilesEntitiesAndLiquid) {
+    fill(60, GROUND, 8, 60, GROUND, 8, Tile::rock->id);
+    fill(70, GROUND, 8, 70, GROUND, 8, Tile::calmWater->id);
+    spawn(80.5f, 8.5f); // a mob already standing there
+    struct Row {
+        const char* name;
+        float x;
+        bool ok;
+    };
+    const Row rows[] = {
+        {"open ground", 50.5f, true},
+        {"inside rock", 60.5f, false},
+        {"in water", 70.5f, false},
+        {"on another mob", 80.5f, false},
+    };
+    for (const Row& row : rows) {
+        ScriptMob probe(level.get());
+        probe.moveTo(row.x, (float)GROUND, 8.5f, 0, 0);
+        EXPECT_EQ(probe.canSpawn(), row.ok) << row.name;
+    }
+}
+
+TEST_F(MobMovementTest, LineOfSightStopsAtWalls) {
+    ScriptMob* mob = spawn(8.5f, 8.5f);
+    ScriptMob* open = spawn(16.5f, 8.5f);
+    ScriptMob* hidden = spawn(8.5f, 16.5f);
+    fill(6, GROUND, 12, 10, GROUND + 3, 12, Tile::rock->id);
+    EXPECT_TRUE(mob->canSee(open));
+    EXPECT_FALSE(mob->canSee(hidden));
+}
+
+TEST_F(MobMovementTest, AmbientSoundsComeNowAndThenAndOnlyWhenTheKindHasOne) {
+    struct Row {
+        const char* name;
+        const char* sound;
+        bool heard;
+    };
+    const Row rows[] = {{"a kind with a sound", "mob.test", true}, {"a silent kind", nullptr, false}};
+    for (const Row& row : rows) {
+        effects.sounds.clear();
+        ScriptMob* mob = spawn(100.5f, 100.5f);
+        mob->ambient = row.sound;
+        mob->random.setSeed(11);
+        bool rewound = false;
+        for (int i = 0; i < 4000; i++) {
+            mob->baseTick();
+            rewound = rewound || mob->ambientSoundTime == -160;
+        }
+        const bool heard = std::count(effects.sounds.begin(), effects.sounds.end(), "mob.test") > 0;
+        EXPECT_EQ(heard, row.heard) << row.name;
+        EXPECT_TRUE(rewound) << row.name; // the count restarts either way
+        mob->remove();
+    }
 }
 
 } // namespace
