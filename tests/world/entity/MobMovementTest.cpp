@@ -454,4 +454,34 @@ TEST_F(MobMovementTest, LegsSwingWithTheDistanceWalkedAndFasterWhenHurt) {
     }
 }
 
+TEST_F(MobMovementTest, WanderingMobsStopLookingWhenTimeIsUpOrThePlayerWalksOff) {
+    struct Row {
+        const char* name;
+        float distance;
+        int lookTime;
+        int callsLooking; // updateAi calls after which the mob still looks
+    };
+    const Row rows[] = {
+        {"a player walking past 8 blocks is let go at once", 9.0f, 20, 0},
+        {"the look lasts its time", 5.0f, 3, 3},
+    };
+    for (const Row& row : rows) {
+        ScriptMob* mob = spawn(100.5f, 100.5f);
+        Player* player = addPlayer(100.5f + row.distance, (float)GROUND, 100.5f);
+        mob->random.setSeed(5);
+        mob->lookingAtId = player->entityId;
+        mob->lookTime = row.lookTime;
+        int looking = 0;
+        while (looking < 40) {
+            mob->updateAi();
+            if (mob->lookingAtId != player->entityId) break;
+            looking++;
+        }
+        EXPECT_EQ(looking, row.callsLooking) << row.name;
+        mob->remove();
+        player->remove();
+        level->players.clear();
+    }
+}
+
 } // namespace
