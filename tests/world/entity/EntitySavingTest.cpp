@@ -261,3 +261,35 @@ TEST_F(EntitySavingTest, ExplosivesAndFallingTilesRoundTrip) {
     EXPECT_FLOAT_EQ(f->y, 70.5f);
     EXPECT_FLOAT_EQ(f->box.minY, 70.01f) << "the position is the centre of the box";
 }
+
+TEST_F(EntitySavingTest, TheStoredPlayerComesBackOnItsMount) {
+    TypedMob pig(12, 2);
+    pig.level = level.get();
+    pig.setPos(30.5f, 65.0f, 30.5f);
+    Player saved(level.get());
+    saved.setPos(30.5f, 66.5f, 30.5f);
+    saved.ride(&pig);
+    auto* tag = new CompoundTag();
+    saved.saveWithoutId(tag);
+    saved.ride(nullptr);
+    ASSERT_TRUE(tag->contains(Entity::RIDING_TAG));
+    level->getLevelData()->setLoadedPlayerTag(tag);
+
+    Player back(level.get());
+    const size_t before = level->entities.size();
+    level->loadPlayer(&back, false);
+    EXPECT_FLOAT_EQ(back.x, 30.5f);
+    ASSERT_NE(back.mount, nullptr);
+    EXPECT_EQ(back.mount->getEntityTypeId(), 12);
+    EXPECT_EQ(level->entities.size(), before + 1) << "the mount joins the level";
+    EXPECT_EQ(level->getLevelData()->getLoadedPlayerTag(), nullptr) << "used once";
+    back.ride(nullptr);
+
+    // Without a stored player nothing is read and nothing joins.
+    Player fresh(level.get());
+    fresh.setPos(5.5f, 70.0f, 5.5f);
+    level->loadPlayer(&fresh, false);
+    EXPECT_FLOAT_EQ(fresh.x, 5.5f);
+    EXPECT_EQ(fresh.mount, nullptr);
+    EXPECT_EQ(level->entities.size(), before + 1);
+}
