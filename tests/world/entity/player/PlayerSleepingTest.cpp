@@ -249,13 +249,16 @@ TEST_F(PlayerSleepingTest, ABedTakenAwayWakesTheSleeperWhereItLies) {
     p.setPos((float)BX + 2.5f, (float)BY + p.positionHeight, (float)BZ + 0.5f);
     level->players.push_back(&p);
     ASSERT_EQ(p.startSleepInBed(BX, BY, BZ), 0);
-    const float x0 = p.x, z0 = p.z;
+    const float x0 = p.x, z0 = p.z, feet0 = feet(p);
     level->setTileNoUpdate(BX, BY, BZ, 0);
     p.tick();
     EXPECT_EQ(p.calls, (std::vector<std::string>{"start", "stop reset"}));
     EXPECT_FALSE(p.isSleeping());
     EXPECT_FLOAT_EQ(p.x, x0) << "no bed to stand up from";
     EXPECT_FLOAT_EQ(p.z, z0);
+    EXPECT_NEAR(feet(p), feet0, 1e-4f) << "the feet stay where they were";
+    EXPECT_NEAR(p.box.minY, feet0, 1e-4f) << "the taller box is not sunk into the floor";
+    EXPECT_FALSE(p.isInWall());
     EXPECT_EQ(p.sleepTimer, 0);
     level->players.clear();
 }
