@@ -46,7 +46,7 @@ int Player::startSleepInBed(int bx, int by, int bz) {
     }
 
     setSize(0.2f, 0.2f);
-    positionHeight = 0.2f;
+    positionHeight = SLEEPING_HEIGHT;
     if (level != nullptr && level->hasChunkAt(bx, by, bz)) {
         const int direction = level->getData(bx, by, bz) & 3;
         setBedOffset(direction);
