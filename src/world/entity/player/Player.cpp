@@ -246,7 +246,7 @@ bool Player::hurt(Entity* source, int damage) {
 
     if (source != nullptr && level != nullptr &&
         (source->getCreatureBaseType() == MONSTER_BASE_TYPE || source->getEntityTypeId() == ARROW_TYPE_ID)) {
-        if (source->isMob() && level->adventureSettings.noMobAttack != 0) return false;
+        if (source->isMob() && level->adventureSettings.noMobDamage != 0) return false;
         switch (level->difficulty) {
         case 0: return false;
         case 1: damage = damage / 3 + 1; break;

@@ -32,6 +32,8 @@ public:
     static constexpr int DATA_BED_POSITION_ID = 17;
     static constexpr int PLAYER_SLEEP_FLAG = 1;
     static constexpr int MAX_SLEEP_TIMER = 100;
+    // The eye height of a player lying in bed (its box is 0.2 x 0.2).
+    static constexpr float SLEEPING_HEIGHT = 0.2f;
 
     // Without a level the player stays at the origin; with one it stands on
     // the level's shared spawn.

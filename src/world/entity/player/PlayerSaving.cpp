@@ -82,6 +82,10 @@ void Player::readAdditionalSaveData(CompoundTag* tag) {
         // decide, and a refusal leaves the player awake with the flag clear
         // (a set flag would make every tick ask again).
         if (savedAsleep && checkBed()) startSleepInBed(bedPosition.x, bedPosition.y, bedPosition.z);
+        // Saved lying down but left awake: the position is that of a sleeper's
+        // small box; the feet stay where they lay instead of sinking into
+        // the floor under the standing box.
+        if (savedAsleep && !sleeping) setPos(x, y - SLEEPING_HEIGHT + positionHeight, z);
     } else {
         bedPosition = Pos();
     }

@@ -46,7 +46,7 @@ int Player::startSleepInBed(int bx, int by, int bz) {
     }
 
     setSize(0.2f, 0.2f);
-    positionHeight = 0.2f;
+    positionHeight = SLEEPING_HEIGHT;
     if (level != nullptr && level->hasChunkAt(bx, by, bz)) {
         const int direction = level->getData(bx, by, bz) & 3;
         setBedOffset(direction);
@@ -67,6 +67,7 @@ int Player::startSleepInBed(int bx, int by, int bz) {
 
 void Player::stopSleepInBed(bool resetTimer, bool updateSleepers, bool) {
     if (!sleeping) return;
+    const float feet = y - positionHeight;
     setSize(0.6f, 1.8f);
     positionHeight = 1.62f;
 
@@ -80,6 +81,10 @@ void Player::stopSleepInBed(bool resetTimer, bool updateSleepers, bool) {
             standUp = found;
         }
         setPos((float)standUp.x + 0.5f, (float)standUp.y + positionHeight + 0.1f, (float)standUp.z + 0.5f);
+    } else {
+        // No bed to get out of: the player stays where it lay, its feet
+        // where they were rather than sunk into the floor by the taller box.
+        setPos(x, feet + positionHeight, z);
     }
     sleeping = false;
     if (level != nullptr && !level->isClientSide && updateSleepers) level->updateSleepingPlayerList();

@@ -145,6 +145,11 @@ TEST_F(PlayerSavingTest, ASleeperGoesBackToBedOnlyOverABed) {
         EXPECT_EQ(q.getPlayerFlag(Player::PLAYER_SLEEP_FLAG), r.asleep) << r.name;
         EXPECT_EQ(q.bedPosition, Pos(BX, BY, BZ)) << r.name;
         EXPECT_EQ(q.starts, r.bedKept ? 1 : 0) << r.name;
+        if (!r.asleep) {
+            EXPECT_NEAR(q.y - q.positionHeight, (float)BY + 0.9375f - 0.2f, 1e-4f)
+                << r.name << ": the feet stay where they lay";
+            EXPECT_FALSE(q.isInWall()) << r.name;
+        }
         if (r.asleep) {
             EXPECT_EQ(q.sleepTimer, 0) << r.name << ": the night starts over";
             EXPECT_NEAR(q.x, (float)BX + 0.1f, 1e-5f) << r.name;

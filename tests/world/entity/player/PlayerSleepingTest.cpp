@@ -6,6 +6,7 @@
 
 #include "world/entity/player/PlayerRespawn.h"
 #include "world/entity/player/PlayerWorld.h"
+#include "world/support/TestPlayer.h"
 
 using namespace testworld;
 
@@ -249,13 +250,16 @@ TEST_F(PlayerSleepingTest, ABedTakenAwayWakesTheSleeperWhereItLies) {
     p.setPos((float)BX + 2.5f, (float)BY + p.positionHeight, (float)BZ + 0.5f);
     level->players.push_back(&p);
     ASSERT_EQ(p.startSleepInBed(BX, BY, BZ), 0);
-    const float x0 = p.x, z0 = p.z;
+    const float x0 = p.x, z0 = p.z, feet0 = feet(p);
     level->setTileNoUpdate(BX, BY, BZ, 0);
     p.tick();
     EXPECT_EQ(p.calls, (std::vector<std::string>{"start", "stop reset"}));
     EXPECT_FALSE(p.isSleeping());
     EXPECT_FLOAT_EQ(p.x, x0) << "no bed to stand up from";
     EXPECT_FLOAT_EQ(p.z, z0);
+    EXPECT_NEAR(feet(p), feet0, 1e-4f) << "the feet stay where they were";
+    EXPECT_NEAR(p.box.minY, feet0, 1e-4f) << "the taller box is not sunk into the floor";
+    EXPECT_FALSE(p.isInWall());
     EXPECT_EQ(p.sleepTimer, 0);
     level->players.clear();
 }
@@ -287,5 +291,47 @@ TEST_F(PlayerSleepingTest, RespawnAtTheBedOrTheSharedSpawn) {
         EXPECT_FALSE(p->removed) << r.name;
         EXPECT_FALSE(p->isSleeping()) << r.name;
         EXPECT_FLOAT_EQ(p->boxHeight, 1.8f) << r.name;
+    }
+}
+
+TEST_F(PlayerSleepingTest, TheBedTileTurnsResultCodesIntoMessages) {
+    struct Row {
+        const char* name;
+        bool day;
+        bool monster;
+        bool asleep;
+        std::vector<std::string> messages;
+    } rows[] = {
+        {"a quiet night", false, false, true, {}},
+        {"by day", true, false, false, {"You can only sleep at night"}},
+        {"monsters about", false, true, false, {"You may not rest now, there are monsters nearby"}},
+    };
+    for (const Row& r : rows) {
+        replaceLevel(false);
+        r.day ? setDay() : setNight();
+        placeBed(BX, BY, BZ, 1);
+        if (r.monster) {
+            auto* zombie = new TypedMob(32, 1);
+            zombie->setPos((float)BX - 5.0f, (float)BY, (float)BZ);
+            level->addEntity(zombie);
+        }
+        TestPlayer p;
+        p.level = level.get();
+        p.setPos((float)BX + 2.5f, (float)BY + p.positionHeight, (float)BZ + 0.5f);
+        level->players.push_back(&p);
+        // Using the foot half finds the head.
+        EXPECT_TRUE(Tile::bed->use(level.get(), BX + 1, BY, BZ, &p)) << r.name;
+        EXPECT_EQ(p.isSleeping(), r.asleep) << r.name;
+        EXPECT_EQ(p.messages, r.messages) << r.name;
+        EXPECT_EQ(bedOccupied(), r.asleep) << r.name;
+        if (r.asleep) {
+            // Using the bed again gets up and frees it.
+            EXPECT_TRUE(Tile::bed->use(level.get(), BX, BY, BZ, &p)) << r.name;
+            EXPECT_FALSE(p.isSleeping()) << r.name;
+            EXPECT_FALSE(bedOccupied()) << r.name;
+            EXPECT_TRUE(p.hasRespawnPosition()) << r.name;
+            EXPECT_EQ(p.sleepTimer, 100) << r.name << ": a deliberate rise counts as a full night";
+        }
+        level->players.clear();
     }
 }

@@ -8,6 +8,7 @@
 #include "world/entity/animal/Sheep.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/entity/player/PlayerScreens.h"
+#include "world/inventory/BaseContainerMenu.h"
 #include "world/inventory/Inventory.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
@@ -178,7 +179,7 @@ TEST_F(PlayerTest, HurtIsRefusedBeforeItReachesTheMob) {
     };
     for (const Row& r : rows) {
         level->difficulty = r.difficulty;
-        level->adventureSettings.noMobAttack = r.harmlessMobs ? 1 : 0;
+        level->adventureSettings.noMobDamage = r.harmlessMobs ? 1 : 0;
         auto p = standing();
         p->abilities.invulnerable = r.invulnerable;
         p->health = r.health;
@@ -658,7 +659,7 @@ TEST_F(PlayerTest, MonsterAndArrowDamageIsScaledByDifficulty) {
     };
     for (const Row& r : rows) {
         level->difficulty = r.difficulty;
-        level->adventureSettings.noMobAttack = r.harmlessMobs ? 1 : 0;
+        level->adventureSettings.noMobDamage = r.harmlessMobs ? 1 : 0;
         auto p = standing();
         TypedMob mob(r.sourceType, r.sourceBase);
         TypedEntity arrow(r.sourceType);
@@ -681,4 +682,27 @@ TEST_F(PlayerTest, AFatalHitKillsAndDropsThePlayer) {
     EXPECT_FLOAT_EQ(p->positionHeight, 0.1f) << "lies on the ground";
     EXPECT_EQ(items().size(), 1u) << "the inventory is thrown out";
     EXPECT_FALSE(p->hurt(nullptr, 5)) << "the dead take no more hits";
+}
+
+TEST_F(PlayerTest, AMenuOnADestroyedTileEntityCloses) {
+    struct Menu : public BaseContainerMenu {
+        Menu() : BaseContainerMenu(1) {}
+        std::vector<ItemInstance> getItems() override { return {}; }
+        void setSlot(int, ItemInstance*) override {}
+        bool tileEntityDestroyedIsInvalid(int id) override { return id == 7; }
+    } menu;
+    struct Row {
+        const char* name;
+        int destroyed;
+        bool open;
+    } rows[] = {{"another tile entity", 8, true}, {"the menu's own", 7, false}};
+    for (const Row& r : rows) {
+        auto p = standing();
+        p->containerMenu = &menu;
+        p->tileEntityDestroyed(r.destroyed);
+        EXPECT_EQ(p->containerMenu != nullptr, r.open) << r.name;
+    }
+    auto p = standing();
+    p->tileEntityDestroyed(7); // nothing open: nothing to close
+    EXPECT_EQ(p->containerMenu, nullptr);
 }
