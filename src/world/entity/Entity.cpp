@@ -56,7 +56,12 @@ float clampHorizontal(float v, float h) {
 
 Entity::Entity(Level* lvl) : entityId(++entityCounter), level(lvl) {}
 
-Entity::~Entity() = default;
+// Rider, mount and level are not owned; a partner still linked forgets this
+// entity, so it is never left pointing at freed memory.
+Entity::~Entity() {
+    if (mount != nullptr && mount->rider == this) mount->rider = nullptr;
+    if (rider != nullptr && rider->mount == this) rider->mount = nullptr;
+}
 
 // ---- lifecycle ----
 

@@ -306,3 +306,19 @@ TEST_F(EntityMoveTest, NothingRidesItselfOrItsOwnRider) {
     c.ride(nullptr);
     b.ride(nullptr);
 }
+
+TEST_F(EntityMoveTest, AFreedPartnerIsForgotten) {
+    ProbeEntity mount(level.get());
+    {
+        ProbeEntity rider(level.get());
+        rider.ride(&mount);
+        ASSERT_EQ(mount.rider, &rider);
+    }
+    EXPECT_EQ(mount.rider, nullptr);
+    ProbeEntity rider(level.get());
+    {
+        ProbeEntity horse(level.get());
+        rider.ride(&horse);
+    }
+    EXPECT_EQ(rider.mount, nullptr);
+}
