@@ -419,4 +419,69 @@ TEST_F(MobMovementTest, AmbientSoundsComeNowAndThenAndOnlyWhenTheKindHasOne) {
     }
 }
 
+TEST_F(MobMovementTest, LegsSwingWithTheDistanceWalkedAndFasterWhenHurt) {
+    struct Row {
+        const char* name;
+        float stepPerTick;
+        float turnPerTick;
+        int hurtTime;
+        bool onGround;
+        float motionY;
+        float target;
+    };
+    const Row rows[] = {
+        {"a brisk walk swings fully", 0.3f, 0.0f, 0, true, 0.0f, 1.0f},
+        {"a slow walk swings less", 0.1f, 0.0f, 0, true, 0.0f, 0.4f},
+        {"a hurt mob swings harder", 0.3f, 0.0f, 5, true, 0.0f, 1.5f},
+        {"rising off the ground swings little", 0.3f, 0.0f, 0, false, 0.2f, 0.35f},
+        {"turning on the spot moves the legs", 0.0f, 2.0f, 0, true, 0.0f, 0.3f},
+        {"turning fast caps at half", 0.0f, 10.0f, 0, true, 0.0f, 0.5f},
+    };
+    for (const Row& row : rows) {
+        ScriptMob mob;
+        mob.hurtTime = row.hurtTime;
+        mob.onGround = row.onGround;
+        mob.motionY = row.motionY;
+        for (int tick = 0; tick < 40; tick++) {
+            mob.prevX = mob.x;
+            mob.x += row.stepPerTick;
+            mob.yBodyRotO = mob.yBodyRot;
+            mob.yBodyRot += row.turnPerTick;
+            mob.updateWalkAnim();
+        }
+        EXPECT_NEAR(mob.walkAnimSpeed, row.target, 1e-3) << row.name;
+        EXPECT_GT(mob.walkAnimPos, 0.0f) << row.name;
+    }
+}
+
+TEST_F(MobMovementTest, WanderingMobsStopLookingWhenTimeIsUpOrThePlayerWalksOff) {
+    struct Row {
+        const char* name;
+        float distance;
+        int lookTime;
+        int callsLooking; // updateAi calls after which the mob still looks
+    };
+    const Row rows[] = {
+        {"a player walking past 8 blocks is let go at once", 9.0f, 20, 0},
+        {"the look lasts its time", 5.0f, 3, 3},
+    };
+    for (const Row& row : rows) {
+        ScriptMob* mob = spawn(100.5f, 100.5f);
+        Player* player = addPlayer(100.5f + row.distance, (float)GROUND, 100.5f);
+        mob->random.setSeed(5);
+        mob->lookingAtId = player->entityId;
+        mob->lookTime = row.lookTime;
+        int looking = 0;
+        while (looking < 40) {
+            mob->updateAi();
+            if (mob->lookingAtId != player->entityId) break;
+            looking++;
+        }
+        EXPECT_EQ(looking, row.callsLooking) << row.name;
+        mob->remove();
+        player->remove();
+        level->players.clear();
+    }
+}
+
 } // namespace
