@@ -459,17 +459,17 @@ TEST_F(PlayerTest, ArmourSlotsAndTheirHash) {
                 {"feet", 3, (int)((unsigned)n << 24)}};
     for (const Row& r : rows) {
         Player p;
-        ItemInstance piece(Item::helmet_iron);
-        p.setArmor(r.slot, &piece);
+        ItemInstance worn(Item::helmet_iron);
+        p.setArmor(r.slot, &worn);
         EXPECT_EQ(p.getArmorTypeHash(), r.hash) << r.name;
         ASSERT_NE(p.getArmor(r.slot), nullptr) << r.name;
         p.setArmor(r.slot, nullptr);
         EXPECT_EQ(p.getArmor(r.slot), nullptr) << r.name << ": null empties the slot";
     }
     Player p;
-    ItemInstance piece(Item::helmet_iron);
-    p.setArmor(-1, &piece);
-    p.setArmor(4, &piece);
+    ItemInstance worn(Item::helmet_iron);
+    p.setArmor(-1, &worn);
+    p.setArmor(4, &worn);
     EXPECT_EQ(p.getArmor(-1), nullptr);
     EXPECT_EQ(p.getArmor(4), nullptr);
     EXPECT_EQ(p.getArmorTypeHash(), 0) << "slots outside 0..3 are ignored";
