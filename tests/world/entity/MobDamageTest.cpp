@@ -395,4 +395,15 @@ TEST_F(MobDamageTest, ViewVectorFollowsYawAndPitch) {
     }
 }
 
+TEST_F(MobDamageTest, StuckArrowsFallOutOneEverySixtyTicks) {
+    ScriptMob* mob = spawn();
+    mob->arrowCount = 2;
+    std::vector<int> counts;
+    for (int tick = 1; tick <= 121; tick++) {
+        mob->tick();
+        if (tick == 59 || tick == 60 || tick == 119 || tick == 120 || tick == 121) counts.push_back(mob->arrowCount);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{2, 1, 1, 0, 0}));
+}
+
 } // namespace

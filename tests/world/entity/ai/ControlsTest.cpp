@@ -147,7 +147,7 @@ TEST_F(ControlsTest, BodyStandingStillFollowsASteadyHeadOverTicksElevenToTwenty)
     mob->prevX = mob->x;
     mob->prevZ = mob->z;
     mob->yBodyRot = 0.0f;
-    mob->yHeadRot = 60.0f;
+    mob->yHeadRot = 74.0f;
     BodyControl* body = mob->getBodyControl();
     body->clientTick(); // the head moved more than 15 degrees: the count starts
     EXPECT_EQ(body->getTimeStill(), 0);
@@ -156,19 +156,18 @@ TEST_F(ControlsTest, BodyStandingStillFollowsASteadyHeadOverTicksElevenToTwenty)
         body->clientTick();
         bodies.push_back(mob->yBodyRot);
     }
-    for (int tick = 1; tick <= 12; tick++) EXPECT_NEAR(bodies[tick - 1], 0.0f, 1e-4) << "tick " << tick;
-    EXPECT_NEAR(bodies[12], 7.5f, 1e-3);  // gap 52.5 at tick 13
-    EXPECT_NEAR(bodies[16], 37.5f, 1e-3); // gap 22.5 at tick 17
-    EXPECT_NEAR(bodies[18], 52.5f, 1e-3); // gap 7.5 at tick 19
-    EXPECT_NEAR(bodies[19], 60.0f, 1e-4); // the body follows the head exactly
-    EXPECT_NEAR(mob->yaw, 60.0f, 1e-4);
+    // The allowed gap is 75 up to tick 10, then 7.5 less each tick.
+    const std::vector<float> expected = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                         6.5f, 14, 21.5f, 29, 36.5f, 44, 51.5f, 59, 66.5f, 74};
+    for (size_t i = 0; i < expected.size(); i++) EXPECT_NEAR(bodies[i], expected[i], 1e-3) << "tick " << i + 1;
+    EXPECT_NEAR(mob->yaw, 74.0f, 1e-4);
 
     // Turning the head by more than 15 degrees starts the count again.
-    mob->yHeadRot = 80.0f;
+    mob->yHeadRot = 94.0f;
     body->clientTick();
     EXPECT_EQ(body->getTimeStill(), 0);
-    EXPECT_NEAR(mob->yBodyRot, 60.0f, 1e-4);
-    mob->yHeadRot = 90.0f; // ten more is steady enough
+    EXPECT_NEAR(mob->yBodyRot, 74.0f, 1e-4);
+    mob->yHeadRot = 104.0f; // ten more is steady enough
     body->clientTick();
     EXPECT_EQ(body->getTimeStill(), 1);
 }
