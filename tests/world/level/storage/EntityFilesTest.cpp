@@ -264,7 +264,7 @@ TEST_F(EntityFilesTest, TheLocalPlayerTravelsInsideLevelDat) {
     level->players.clear();
 }
 
-TEST_F(EntityFilesTest, AnOldWorldsPlayerFileIsAppliedOnce) {
+TEST_F(EntityFilesTest, AnOldWorldsPlayerFileIsApplied) {
     fs::create_directories(folder);
     LevelData header;
     header.setLevelName("old");
