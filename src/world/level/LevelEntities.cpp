@@ -7,7 +7,9 @@
 #include "math/Mth.h"
 #include "util/Clock.h"
 #include "util/_TickPtr.h"
+#include "nbt/CompoundTag.h"
 #include "world/entity/DistanceEntitySorter.h"
+#include "world/entity/EntityFactory.h"
 #include "world/entity/Entity.h"
 #include "world/entity/player/Player.h"
 #include "world/level/Level.h"
@@ -416,6 +418,14 @@ void Level::tileEntityChanged(int x, int y, int z, TileEntity* te) {
 
 void Level::loadPlayer(Player* player, bool addToLevel) {
     if (player == nullptr) return;
+    if (CompoundTag* saved = levelData.getLoadedPlayerTag()) {
+        player->load(saved);
+        // The mount the player rode comes back with it, into the level.
+        EntityFactory::loadMounts(player, saved, this);
+        levelData.setLoadedPlayerTag(nullptr);
+    } else {
+        levelData.setLoadedPlayerTo(player);
+    }
     if (addToLevel) addEntity(player);
 }
 

@@ -49,6 +49,26 @@ TEST_F(EntityMoveTest, BlockedAxesStopAndTheOthersSlide) {
     }
 }
 
+TEST_F(EntityMoveTest, IgnoringCollisionLeavesTheFlagsAsTheyWere) {
+    fill(10, GROUND, 8, 10, GROUND + 1, 8, Tile::rock);
+    ProbeEntity e(level.get());
+    e.stepUpOffset = 0.25f;
+    e.setPos(9.5f, G, 8.5f);
+    e.ignoresCollision = true;
+    e.onGround = true;
+    e.collidedHorizontally = true;
+    e.fireTicks = 7;
+    e.move(1.0f, -1.0f, 0);
+    EXPECT_NEAR(e.x, 10.5f, 1e-4f) << "inside the wall";
+    EXPECT_NEAR(e.box.minY, G + 0.25f - 1.0f, 1e-4f);
+    EXPECT_NEAR(e.y, G - 1.0f, 1e-4f);
+    EXPECT_TRUE(e.onGround);
+    EXPECT_TRUE(e.collidedHorizontally);
+    EXPECT_EQ(e.stepUpOffset, 0.25f);
+    EXPECT_EQ(e.fireTicks, 7) << "no tile contact";
+    EXPECT_EQ(e.fallDistance, 0.0f);
+}
+
 TEST_F(EntityMoveTest, StepsUpAHalfSlabAndLagsBehindItsBox) {
     struct Row {
         const char* name;
@@ -156,13 +176,24 @@ TEST_F(EntityMoveTest, StepSoundsFollowTheWalkedDistance) {
     e.setPos(4.5f, G, 4.5f);
     e.move(0, -0.1f, 0);
     effects.sounds.clear();
-    for (int i = 0; i < 10; i++) e.move(0.5f, -0.1f, 0);
-    // 5 tiles walked count 3; a sound whenever the distance passes the next whole step.
-    EXPECT_NEAR(e.walkedDistance, 3.0f, 1e-3f);
+    for (int i = 0; i < 9; i++) e.move(0.5f, -0.1f, 0);
+    // 4.5 tiles walked count 2.7; a sound whenever the distance passes the
+    // next whole step (past 1 and past 2).
+    EXPECT_NEAR(e.walkedDistance, 2.7f, 1e-3f);
     EXPECT_EQ(soundCount(Tile::rock->soundType->stepSound), 2);
+    EXPECT_EQ(e.nextStepDistance, 3);
     effects.sounds.clear();
     e.makesStepSounds = false;
-    for (int i = 0; i < 10; i++) e.move(0.5f, -0.1f, 0);
+    for (int i = 0; i < 9; i++) e.move(0.5f, -0.1f, 0);
+    EXPECT_TRUE(effects.sounds.empty());
+
+    // Sneaking walks silently.
+    ProbeEntity sneaker(level.get());
+    sneaker.sneaking = true;
+    sneaker.setPos(4.5f, G, 10.5f);
+    sneaker.move(0, -0.1f, 0);
+    for (int i = 0; i < 9; i++) sneaker.move(0.5f, -0.1f, 0);
+    EXPECT_EQ(sneaker.walkedDistance, 0.0f);
     EXPECT_TRUE(effects.sounds.empty());
 }
 
