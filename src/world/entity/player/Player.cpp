@@ -34,8 +34,7 @@ PlayerScreens& noScreens() {
 
 } // namespace
 
-Player::Player(Level* lvl, bool creative) : screenRequests(&noScreens()) {
-    level = lvl;
+Player::Player(Level* lvl, bool creative) : Mob(lvl), screenRequests(&noScreens()) {
     inventory = std::make_unique<Inventory>(this, creative);
     positionHeight = 1.62f;
     if (level != nullptr) {
@@ -48,6 +47,8 @@ Player::Player(Level* lvl, bool creative) : screenRequests(&noScreens()) {
     rendererId = 16;
     texture = "mob/char.png";
     sendsMovement = false;
+    entityData.define<signed char>(DATA_PLAYER_FLAGS_ID, 0);
+    entityData.define<Pos>(DATA_BED_POSITION_ID, Pos());
 }
 
 Player::~Player() = default;
@@ -98,7 +99,7 @@ void Player::tick() {
         if (sleeping) {
             stopSleepInBed(true, true, true);
         } else {
-            bedPosition = synchedBedPosition;
+            bedPosition = getSynchedBedPosition();
             startSleepInBed(bedPosition.x, bedPosition.y, bedPosition.z);
         }
     }
@@ -245,7 +246,7 @@ bool Player::hurt(Entity* source, int damage) {
 
     if (source != nullptr && level != nullptr &&
         (source->getCreatureBaseType() == MONSTER_BASE_TYPE || source->getEntityTypeId() == ARROW_TYPE_ID)) {
-        if (source->isMob() && level->adventureSettings.noMobAttack != 0) return false;
+        if (source->isMob() && level->adventureSettings.noMobDamage != 0) return false;
         switch (level->difficulty) {
         case 0: return false;
         case 1: damage = damage / 3 + 1; break;
@@ -468,17 +469,16 @@ void Player::displayClientMessage(const std::string&) {}
 
 // ---- synchronised values ----
 
-bool Player::getPlayerFlag(int bit) const { return (playerFlags & (1 << bit)) != 0; }
+bool Player::getPlayerFlag(int bit) const {
+    return ((entityData.getByte(DATA_PLAYER_FLAGS_ID) >> bit) & 1) != 0;
+}
 
 void Player::setPlayerFlag(int bit, bool value) {
-    const auto next = static_cast<signed char>(value ? (playerFlags | (1 << bit)) : (playerFlags & ~(1 << bit)));
-    if (next == playerFlags) return;
-    playerFlags = next;
-    entityData.markDirty();
+    const signed char flags = entityData.getByte(DATA_PLAYER_FLAGS_ID);
+    entityData.set<signed char>(DATA_PLAYER_FLAGS_ID,
+                                static_cast<signed char>(value ? (flags | (1 << bit)) : (flags & ~(1 << bit))));
 }
 
-void Player::setSynchedBedPosition(const Pos& position) {
-    if (position == synchedBedPosition) return;
-    synchedBedPosition = position;
-    entityData.markDirty();
-}
+Pos Player::getSynchedBedPosition() const { return entityData.getPos(DATA_BED_POSITION_ID); }
+
+void Player::setSynchedBedPosition(const Pos& position) { entityData.set<Pos>(DATA_BED_POSITION_ID, position); }

@@ -173,7 +173,7 @@ public:
     // ---- synchronised values ----
     bool getPlayerFlag(int bit) const;
     void setPlayerFlag(int bit, bool value);
-    const Pos& getSynchedBedPosition() const { return synchedBedPosition; }
+    Pos getSynchedBedPosition() const;
     void setSynchedBedPosition(const Pos& position);
 
     // ---- saving ----
@@ -207,7 +207,5 @@ private:
     ItemInstance armor[4];
     Pos respawnPosition = Pos(0, -1, 0);
     bool respawnPositionSet = false;
-    signed char playerFlags = 0;
-    Pos synchedBedPosition;
     PlayerScreens* screenRequests;
 };

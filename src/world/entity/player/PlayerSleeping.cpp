@@ -17,6 +17,11 @@ constexpr float BED_OFFS_X[4] = {0.5f, 0.1f, 0.5f, 0.9f};
 constexpr float BED_OFFS_Z[4] = {0.9f, 0.5f, 0.1f, 0.5f};
 constexpr int MONSTER_BASE_TYPE = 1;
 
+bool meets(const AABB& a, const AABB& b) {
+    return a.maxX > b.minX && a.minX < b.maxX && a.maxY > b.minY && a.minY < b.maxY && a.maxZ > b.minZ &&
+           a.minZ < b.maxZ;
+}
+
 } // namespace
 
 int Player::startSleepInBed(int bx, int by, int bz) {
@@ -29,12 +34,15 @@ int Player::startSleepInBed(int bx, int by, int bz) {
         }
         if (level->dimension != nullptr && level->dimension->isNaturalDimension()) return 1;
         if (level->isDay()) return 2;
+        // The level answers by whole chunks; only monsters inside the box
+        // around the bed count.
+        const AABB around((float)bx - 8.0f, (float)by - 5.0f, (float)bz - 8.0f, (float)bx + 8.0f, (float)by + 5.0f,
+                          (float)bz + 8.0f);
         std::vector<Entity*> monsters;
-        level->getEntitiesOfClass(MONSTER_BASE_TYPE,
-                                  AABB((float)bx - 8.0f, (float)by - 5.0f, (float)bz - 8.0f, (float)bx + 8.0f,
-                                       (float)by + 5.0f, (float)bz + 8.0f),
-                                  monsters);
-        if (!monsters.empty()) return 5;
+        level->getEntitiesOfClass(MONSTER_BASE_TYPE, around, monsters);
+        for (Entity* e : monsters) {
+            if (!e->removed && meets(e->box, around)) return 5;
+        }
     }
 
     setSize(0.2f, 0.2f);
