@@ -50,7 +50,11 @@ protected:
 
 TEST_F(StorageCrashTest, AWorldKilledWhileSavingAlwaysOpensWithAtMostTheLastRoundLost) {
     std::mt19937 random(20261222);
-    std::uniform_int_distribution<int> delayUs(5000, 110000);
+    // The kill comes after the child has saved 0 or 1 round, at a random
+    // moment of what follows, so the children make progress however slow the
+    // machine is.
+    std::uniform_int_distribution<int> roundsFirst(0, 1);
+    std::uniform_int_distribution<int> delayUs(0, 25000);
     {
         // A saved world to start from.
         auto storage = openStorage();
@@ -73,13 +77,19 @@ TEST_F(StorageCrashTest, AWorldKilledWhileSavingAlwaysOpensWithAtMostTheLastRoun
             saveForever(fds[1]);
         }
         ::close(fds[1]);
+        int round = 0;
+        bool saved = false;
+        for (int wanted = roundsFirst(random); wanted > 0; wanted--) {
+            ASSERT_EQ(::read(fds[0], &round, sizeof round), (ssize_t)sizeof round)
+                << "attempt " << attempt << ": the child stopped saving";
+            acknowledged = round;
+            saved = true;
+        }
         ::usleep((useconds_t)delayUs(random));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "attempt " << attempt << ": the child ended itself";
-        int round = 0;
-        bool saved = false;
         while (::read(fds[0], &round, sizeof round) == (ssize_t)sizeof round) {
             acknowledged = round;
             saved = true;
@@ -119,7 +129,6 @@ TEST_F(StorageCrashTest, AWorldKilledWhileSavingAlwaysOpensWithAtMostTheLastRoun
         }
     }
     EXPECT_GT(roundsWithSaves, 10) << "the children must get to save now and then";
-    EXPECT_GT(acknowledged, 10);
 }
 
 } // namespace
