@@ -105,6 +105,35 @@ TEST_F(EntityFilesTest, EntitiesAndTheirMountsGoThroughEntitiesDat) {
     }
 }
 
+TEST_F(EntityFilesTest, AWorldComesBackWholeAfterARestart) {
+    {
+        auto storage = openStorage();
+        auto level = openLevel(storage.get(), 4321, 0);
+        loadAllChunks(*level);
+        cacheOf(*level)->saveAll(false); // a new world is saved whole
+        level->setTile(100, 64, 120, Tile::goldBlock->id, 3);
+        level->setTime(5555);
+        level->setSpawnPos(Pos(90, 65, 91));
+        level->addEntity(new PrimedTnt(level.get(), 200.5f, 70, 20.5f));
+        cacheOf(*level)->saveAll(true); // leaving: the changed chunks
+        level->saveGame();
+    }
+    gen.made = 0;
+    auto storage = openStorage();
+    auto level = openLevel(storage.get(), 1, 1); // the settings of a new world do not apply
+    loadAllChunks(*level);
+    level->loadEntities();
+    EXPECT_EQ(gen.made, 0);
+    EXPECT_EQ(level->getTile(100, 64, 120), Tile::goldBlock->id);
+    EXPECT_EQ(level->getSeed(), 4321);
+    EXPECT_EQ(level->getLevelData()->getGameType(), 0);
+    EXPECT_EQ(level->getTime(), 5555);
+    EXPECT_EQ(level->getSharedSpawnPos().x, 90);
+    EXPECT_EQ(level->getSharedSpawnPos().z, 91);
+    ASSERT_EQ(countType(*level, PrimedTnt::TYPE_ID), 1);
+    EXPECT_FLOAT_EQ(level->getAllEntities()[0]->x, 200.5f);
+}
+
 TEST_F(EntityFilesTest, UnknownKindsAndBadFilesLoadNothingBroken) {
     {
         auto storage = openStorage();
