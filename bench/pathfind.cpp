@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "math/Mth.h"
 #include "math/Random.h"
-#include "world/entity/Entity.h"
+#include "world/entity/Mob.h"
+#include "world/entity/ai/PathNavigation.h"
 #include "world/entity/pathfinder/Path.h"
 #include "world/entity/pathfinder/PathFinder.h"
 #include "world/level/Level.h"
@@ -14,9 +16,10 @@
 
 namespace {
 
-// A walker of the usual mob size that stands where it is put.
-class Walker : public Entity {
+// A mob of the usual size that stands where it is put.
+class Walker : public Mob {
 public:
+    explicit Walker(Level* level) : Mob(level) {}
     void standAt(int tx, int ty, int tz) {
         x = (float)tx + 0.5f;
         y = (float)ty;
@@ -34,7 +37,7 @@ class ChaseWorld {
 public:
     static constexpr int MOBS = 100;
 
-    ChaseWorld() : world(12345) {
+    ChaseWorld() : world(12345), player(world.level.get()) {
         world.forceAll();
         Random random(99);
         int px = 128, pz = 128;
@@ -46,7 +49,7 @@ public:
             if (dx * dx + dz * dz < 16 || dx * dx + dz * dz >= 225) continue;
             const int y = surface(px + dx, pz + dz);
             if (y < 0) continue;
-            mobs.push_back(std::make_unique<Walker>());
+            mobs.push_back(std::make_unique<Walker>(world.level.get()));
             mobs.back()->standAt(px + dx, y, pz + dz);
         }
     }
@@ -97,25 +100,54 @@ void BM_HundredSearchesInOneTick(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredSearchesInOneTick)->Unit(benchmark::kMillisecond);
 
-// 100 mobs chasing the player as a melee attacker does: each re-plans every
-// 4 to 10 ticks, staggered. One iteration is one tick; the target is 2 ms
-// per tick on average.
+// 100 mobs chasing the player as a melee attacker does: each asks its
+// navigation for a new path every 4 to 10 ticks, staggered, and every
+// navigation follows its path each tick. One iteration is one tick; the
+// target is 2 ms per tick on average.
 void BM_HundredMobsChasingPerTick(benchmark::State& state) {
     ChaseWorld& w = chaseWorld();
-    Level* level = w.world.level.get();
     Random random(5);
     std::vector<int> recalc(w.mobs.size());
     for (int& r : recalc) r = (int)(random.genrand_int32() % 10);
     for (auto _ : state) {
         for (size_t i = 0; i < w.mobs.size(); i++) {
-            if (--recalc[i] > 0) continue;
-            recalc[i] = 4 + (int)(random.genrand_int32() % 7);
-            auto path = level->findPath(w.mobs[i].get(), &w.player, 16, true, false, false, false);
-            benchmark::DoNotOptimize(path.get());
+            PathNavigation* navigation = w.mobs[i]->getNavigation();
+            if (--recalc[i] <= 0) {
+                recalc[i] = 4 + (int)(random.genrand_int32() % 7);
+                navigation->moveTo(&w.player, 1.0f);
+            }
+            navigation->tick();
         }
     }
 }
 BENCHMARK(BM_HundredMobsChasingPerTick)->Unit(benchmark::kMillisecond);
+
+// The same chase towards a player the mobs cannot reach: it stands on a
+// pillar three tiles high, so every search floods the ground around it.
+void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    Level* level = w.world.level.get();
+    const int px = Mth::floor(w.player.x), pz = Mth::floor(w.player.z);
+    const int py = Mth::floor(w.player.y);
+    Walker raised(level);
+    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, Tile::rock->id);
+    raised.standAt(px, py + 3, pz);
+    Random random(5);
+    std::vector<int> recalc(w.mobs.size());
+    for (int& r : recalc) r = (int)(random.genrand_int32() % 10);
+    for (auto _ : state) {
+        for (size_t i = 0; i < w.mobs.size(); i++) {
+            PathNavigation* navigation = w.mobs[i]->getNavigation();
+            if (--recalc[i] <= 0) {
+                recalc[i] = 4 + (int)(random.genrand_int32() % 7);
+                navigation->moveTo(&raised, 1.0f);
+            }
+            navigation->tick();
+        }
+    }
+    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, 0);
+}
+BENCHMARK(BM_HundredMobsChasingUnreachablePerTick)->Unit(benchmark::kMillisecond);
 
 // A search that cannot succeed: the target lies deep in the rock, so the
 // search floods the ground above until its node budget is spent.

@@ -38,6 +38,24 @@ Mob::~Mob() = default;
 
 void Mob::postInit() { health = getMaxHealth(); }
 
+void Mob::reset() {
+    Entity::reset();
+    frictionScale = 1.0f;
+    health = 10;
+    lastHealth = 20;
+    yBodyRot = yBodyRotO = 0;
+    previousTilt = tilt = 0;
+    hurtDir = 0;
+    xxa = yya = yRotA = 0;
+    jumping = false;
+    lastHurt = 0;
+    deathTime = 0;
+    attackTime = 0;
+    hurtTime = hurtDuration = 0;
+    lookTime = 0;
+    noActionTime = 0;
+}
+
 // ---- Entity operations ----
 
 void Mob::lerpTo(float px, float py, float pz, float newYaw, float newPitch, int steps) {
@@ -180,7 +198,6 @@ void Mob::outOfWorld() {
 }
 
 void Mob::causeFallDamage(float distance) {
-    Entity::causeFallDamage(distance);
     const int damage = (int)std::ceil(distance - 3.0f);
     if (damage <= 0 || level == nullptr) return;
     level->playSound(this, damage > 4 ? "damage.fallbig" : "damage.fallsmall", 0.75f, 1.0f);

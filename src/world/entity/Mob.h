@@ -31,6 +31,8 @@ public:
     ~Mob() override;
 
     // ---- Entity operations the mob changes ----
+    // The entity's reset, then the mob's counters as a new mob has them.
+    void reset() override;
     void lerpTo(float x, float y, float z, float yaw, float pitch, int steps) override;
     void tick() override;
     void baseTick() override;

@@ -36,6 +36,8 @@ PathNavigation::PathNavigation(Mob* mob, Level* level, float range)
 
 PathNavigation::~PathNavigation() = default;
 
+Level* PathNavigation::world() const { return level != nullptr ? level : mob->level; }
+
 bool PathNavigation::canUpdatePath() { return mob->onGround || (canFloat && isInLiquid()); }
 
 bool PathNavigation::isInLiquid() { return mob->isInWater() || mob->isInLava(); }
@@ -52,13 +54,13 @@ bool PathNavigation::moveTo(Mob* target, float newSpeed) {
 }
 
 std::unique_ptr<Path> PathNavigation::createPath(Mob* target) {
-    if (level == nullptr || target == nullptr || !canUpdatePath()) return nullptr;
-    return level->findPath(mob, target, range, passDoors, openDoors, avoidWater, canFloat);
+    if (world() == nullptr || target == nullptr || !canUpdatePath()) return nullptr;
+    return world()->findPath(mob, target, range, passDoors, openDoors, avoidWater, canFloat);
 }
 
 std::unique_ptr<Path> PathNavigation::createPath(float x, float y, float z) {
-    if (level == nullptr || !canUpdatePath()) return nullptr;
-    return level->findPath(mob, Mth::floor(x), (int)y, Mth::floor(z), range, passDoors,
+    if (world() == nullptr || !canUpdatePath()) return nullptr;
+    return world()->findPath(mob, Mth::floor(x), (int)y, Mth::floor(z), range, passDoors,
                            openDoors, avoidWater, canFloat);
 }
 
@@ -83,7 +85,7 @@ int PathNavigation::getSurfaceY() {
     const int x = Mth::floor(mob->x);
     const int z = Mth::floor(mob->z);
     for (int y = bottom; y <= bottom + 16; y++) {
-        if (!isWaterTile(level->getTile(x, y, z))) return y;
+        if (!isWaterTile(world()->getTile(x, y, z))) return y;
     }
     return bottom;
 }
@@ -91,12 +93,12 @@ int PathNavigation::getSurfaceY() {
 Vec3 PathNavigation::getTempMobPos() { return Vec3(mob->x, (float)getSurfaceY(), mob->z); }
 
 void PathNavigation::trimPathFromSun() {
-    if (level->canSeeSky(Mth::floor(mob->x), (int)(mob->box.minY + 0.5f), Mth::floor(mob->z))) {
+    if (world()->canSeeSky(Mth::floor(mob->x), (int)(mob->box.minY + 0.5f), Mth::floor(mob->z))) {
         return;
     }
     for (int i = 0; i < path->getSize(); i++) {
         const Node* n = path->get(i);
-        if (level->canSeeSky(n->x, n->y, n->z)) {
+        if (world()->canSeeSky(n->x, n->y, n->z)) {
             path->setSize(i - 1);
             return;
         }
@@ -195,7 +197,7 @@ bool PathNavigation::canWalkOn(int x, int y, int z, int sx, int sy, int sz, cons
     for (int i = x0; i < x0 + sx; i++) {
         for (int j = z0; j < z0 + sz; j++) {
             if (!ahead(i, j, from, dx, dz)) continue;
-            Tile* ground = tileOf(level->getTile(i, y - 1, j));
+            Tile* ground = tileOf(world()->getTile(i, y - 1, j));
             if (ground == nullptr) return false;
             const Material* m = ground->material;
             if (m == Material::water && !mob->isInWater()) return false;
@@ -211,7 +213,7 @@ bool PathNavigation::canWalkAbove(int x, int y, int z, int sx, int sy, int sz,
         for (int yy = y; yy < y + sy; yy++) {
             for (int j = z; j < z + sz; j++) {
                 if (!ahead(i, j, from, dx, dz)) continue;
-                Tile* tile = tileOf(level->getTile(i, yy, j));
+                Tile* tile = tileOf(world()->getTile(i, yy, j));
                 if (tile != nullptr && !tile->isPathfindable(level, i, yy, j)) return false;
             }
         }

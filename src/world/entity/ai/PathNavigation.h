@@ -56,6 +56,9 @@ public:
     bool canMoveDirectly(const Vec3& from, const Vec3& to, int sx, int sy, int sz);
 
 private:
+    // The level given, else the mob's own (a mob made before it was put
+    // into a level).
+    Level* world() const;
     // The mob stands on the ground, or floats in water or lava.
     bool canUpdatePath();
     bool isInLiquid();

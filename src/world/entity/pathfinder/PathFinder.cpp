@@ -95,7 +95,8 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end
     while (!openSet.isEmpty()) {
         Node* current = openSet.pop();
         if (current->equals(end)) return reconstruct_path(end);
-        if (current->distanceTo(end) < closest->distanceTo(end)) closest = current;
+        // Every node that was ever opened holds its distance to the end.
+        if (current->distanceToTarget < closest->distanceToTarget) closest = current;
         current->closed = true;
         if (++visited >= MAX_VISITED_NODES) break;
 
@@ -106,7 +107,6 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end
             if (!n->inOpenSet() || n->costFromStart > g) {
                 n->cameFrom = current;
                 n->costFromStart = g;
-                n->distanceToTarget = n->distanceTo(end);
                 if (n->inOpenSet()) {
                     openSet.changeCost(n, g + n->distanceToTarget);
                 } else {
@@ -132,7 +132,10 @@ int PathFinder::getNeighbors(Entity* mover, Node* current, const Node* size, Nod
     };
     int count = 0;
     for (Node* n : candidates) {
-        if (n != nullptr && !n->closed && n->distanceTo(end) < maxDist) neighbors[(size_t)count++] = n;
+        if (n == nullptr || n->closed) continue;
+        // The same value the search stores when it opens the node.
+        n->distanceToTarget = n->distanceTo(end);
+        if (n->distanceToTarget < maxDist) neighbors[(size_t)count++] = n;
     }
     return count;
 }
