@@ -17,6 +17,12 @@ void take(const uint8_t* payload, size_t size, size_t& pos, uint8_t* dst, size_t
 }
 } // namespace
 
+bool ChunkRecord::hasLight(size_t size, int storageVersion) {
+    // A record of the full length has its light whatever the level data
+    // says, so a version number that went missing cannot shift the arrays.
+    return storageVersion > 0 || size >= PAYLOAD;
+}
+
 void ChunkRecord::write(const LevelChunk* chunk, std::vector<uint8_t>& out) {
     out.resize(PAYLOAD);
     uint8_t* p = out.data();
@@ -39,7 +45,7 @@ LevelChunk* ChunkRecord::read(Level* level, int x, int z, const uint8_t* payload
     auto* chunk = new LevelChunk(level, ids, x, z);
     chunk->ownsBlocks = true;
     take(payload, size, pos, chunk->data.data.get(), NIBBLES);
-    if (storageVersion > 0) {
+    if (hasLight(size, storageVersion)) {
         take(payload, size, pos, chunk->skyLight.data.get(), NIBBLES);
         take(payload, size, pos, chunk->blockLight.data.get(), NIBBLES);
     }
@@ -72,7 +78,7 @@ bool ChunkRecord::upgrade(const std::vector<uint8_t>& in, int storageVersion,
     out.assign(PAYLOAD, 0);
     size_t pos = 0;
     take(in.data(), in.size(), pos, out.data(), IDS + NIBBLES);
-    if (storageVersion > 0) {
+    if (hasLight(in.size(), storageVersion)) {
         take(in.data(), in.size(), pos, out.data() + IDS + NIBBLES, 2 * NIBBLES);
     }
     take(in.data(), in.size(), pos, out.data() + IDS + 3 * NIBBLES, UPDATE_MAP);

@@ -28,6 +28,9 @@ public:
     // as coming from storage, its height map recalculated.
     static LevelChunk* read(Level* level, int x, int z, const uint8_t* payload, size_t size,
                             int storageVersion);
+    // Whether a payload holds the light arrays: from version 1 on, and any
+    // payload of the full length.
+    static bool hasLight(size_t size, int storageVersion);
     // The same payload in the current layout; false when nothing changes.
     static bool upgrade(const std::vector<uint8_t>& in, int storageVersion,
                         std::vector<uint8_t>& out);

@@ -23,7 +23,7 @@
 namespace {
 // Larger level files are not ours; the level data with a player is a few KiB.
 constexpr size_t MAX_LEVEL_FILE = 16u << 20;
-constexpr size_t MAX_PLAYER_DAT = 4096;
+constexpr size_t MAX_PLAYER_DAT = 1u << 20;
 constexpr int WORLD_CHUNKS = 16;
 
 const char* const LEVEL_FILES[] = {"level.dat", "level.dat_old", "level.dat_new"};
@@ -152,7 +152,9 @@ ChunkStorage* ExternalFileLevelStorage::createChunkStorage(Dimension*) { return 
 
 void ExternalFileLevelStorage::saveLevelData(LevelData& data, std::vector<Player*>* players) {
     if (!usable) return;
-    saveLevelData(levelPath, data, players);
+    if (!saveLevelData(levelPath, data, players)) {
+        std::fprintf(stderr, "%s: the level data could not be saved\n", levelPath.c_str());
+    }
 }
 
 void ExternalFileLevelStorage::closeAll() {}

@@ -39,7 +39,7 @@ ExternalFileLevelStorageSource::ExternalFileLevelStorageSource(const std::string
     }
     worldsDir = worldsUnder(externalBase);
     internalWorldsDir = worldsUnder(internal);
-    cacheDir = internalWorldsDir + "/_LevelCache";
+    cacheDir = internalWorldsDir + "/" + CACHE_FOLDER;
     createFolderIfNotExists(cacheDir.c_str());
 }
 
@@ -47,6 +47,8 @@ std::string ExternalFileLevelStorageSource::getName() { return "External File Le
 
 bool ExternalFileLevelStorageSource::isValidLevelId(const std::string& levelId) {
     if (levelId.empty() || levelId[0] == '.' || levelId.size() > 255) return false;
+    // The cache's folder is no world, even where it shares the worlds folder.
+    if (levelId == CACHE_FOLDER) return false;
     for (char c : levelId) {
         const auto u = (unsigned char)c;
         if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) return false;

@@ -14,6 +14,7 @@ public:
     // The internal base when none is given: a folder of its own under the
     // external base, outside the worlds folder.
     static constexpr const char* INTERNAL_FOLDER = "/internal";
+    static constexpr const char* CACHE_FOLDER = "_LevelCache";
     // Inflated cache files larger than this are refused.
     static constexpr size_t MAX_CACHE_BYTES = 64u << 20;
 
@@ -42,7 +43,7 @@ public:
     void clearCache() override;
 
     // A world id is a plain folder name: not empty, no separator or control
-    // character, not starting with a dot.
+    // character, not starting with a dot, not the cache's folder.
     static bool isValidLevelId(const std::string& levelId);
     std::string getFullPath(const std::string& levelId) const;
     static std::string cacheFileName(const LevelData* data);

@@ -76,11 +76,13 @@ bool StorageFile::read(const std::string& path, std::vector<uint8_t>& out, size_
     while (done < out.size()) {
         const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
         if (n <= 0) break;
         done += (size_t)n;
     }
     // A file that shrank while it was read gives what was there.
     out.resize(done);
+    if (!ok) out.clear();
     ::close(fd);
     return ok;
 }

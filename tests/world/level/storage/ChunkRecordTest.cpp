@@ -88,6 +88,18 @@ TEST_F(ChunkRecordTest, VersionZeroRecordsHaveNoLight) {
     EXPECT_EQ(again->updateMap[9], 0x04);
     std::vector<uint8_t> unchanged;
     EXPECT_FALSE(ChunkRecord::upgrade(upgraded, 2, unchanged));
+
+    // A record of the full length keeps its layout even where the level data
+    // claims version 0.
+    std::vector<uint8_t> full = pattern();
+    auto fullChunk = readBack(full, 0);
+    EXPECT_EQ(std::memcmp(fullChunk->updateMap,
+                          full.data() + ChunkRecord::IDS + 3 * ChunkRecord::NIBBLES,
+                          ChunkRecord::UPDATE_MAP),
+              0);
+    std::vector<uint8_t> same;
+    ASSERT_TRUE(ChunkRecord::upgrade(full, 0, same));
+    EXPECT_EQ(same, full);
 }
 
 TEST_F(ChunkRecordTest, VersionOneClothBecomesColouredCloth) {

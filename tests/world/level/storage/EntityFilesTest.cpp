@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "world/entity/item/FallingTile.h"
 #include "world/entity/item/PrimedTnt.h"
 #include "world/entity/player/Player.h"
+#include "world/level/storage/LevelData.h"
 #include "world/level/storage/LevelStorageSource.h"
 #include "world/support/StorageWorld.h"
 #include "world/tile/Tile.h"
@@ -101,6 +103,35 @@ TEST_F(EntityFilesTest, EntitiesAndTheirMountsGoThroughEntitiesDat) {
             EXPECT_EQ(e->rider->getEntityTypeId(), PrimedTnt::TYPE_ID);
         }
     }
+}
+
+TEST_F(EntityFilesTest, AWorldComesBackWholeAfterARestart) {
+    {
+        auto storage = openStorage();
+        auto level = openLevel(storage.get(), 4321, 0);
+        loadAllChunks(*level);
+        cacheOf(*level)->saveAll(false); // a new world is saved whole
+        level->setTile(100, 64, 120, Tile::goldBlock->id, 3);
+        level->setTime(5555);
+        level->setSpawnPos(Pos(90, 65, 91));
+        level->addEntity(new PrimedTnt(level.get(), 200.5f, 70, 20.5f));
+        cacheOf(*level)->saveAll(true); // leaving: the changed chunks
+        level->saveGame();
+    }
+    gen.made = 0;
+    auto storage = openStorage();
+    auto level = openLevel(storage.get(), 1, 1); // the settings of a new world do not apply
+    loadAllChunks(*level);
+    level->loadEntities();
+    EXPECT_EQ(gen.made, 0);
+    EXPECT_EQ(level->getTile(100, 64, 120), Tile::goldBlock->id);
+    EXPECT_EQ(level->getSeed(), 4321);
+    EXPECT_EQ(level->getLevelData()->getGameType(), 0);
+    EXPECT_EQ(level->getTime(), 5555);
+    EXPECT_EQ(level->getSharedSpawnPos().x, 90);
+    EXPECT_EQ(level->getSharedSpawnPos().z, 91);
+    ASSERT_EQ(countType(*level, PrimedTnt::TYPE_ID), 1);
+    EXPECT_FLOAT_EQ(level->getAllEntities()[0]->x, 200.5f);
 }
 
 TEST_F(EntityFilesTest, UnknownKindsAndBadFilesLoadNothingBroken) {
@@ -226,6 +257,69 @@ TEST_F(EntityFilesTest, PlayersHaveOneFileEachNamedSafely) {
     // A damaged player file is read as no file.
     writeFile(file("players/alex.dat"), std::string("PLR\0\2\0\0\0\1\0\0\0\0", 13));
     EXPECT_FALSE(storage->load(&again));
+}
+
+TEST_F(EntityFilesTest, TheLocalPlayerTravelsInsideLevelDat) {
+    {
+        auto storage = openStorage();
+        auto level = openLevel(storage.get());
+        loadAllChunks(*level);
+        auto* local = new Player(level.get());
+        local->name = "Local";
+        local->setPos(60.5f, 70, 70.5f);
+        level->addEntity(local);
+        level->saveGame();
+    }
+    EXPECT_FALSE(has("players/local.dat")) << "the local player has no file of its own";
+    LevelData read;
+    ASSERT_TRUE(ExternalFileLevelStorage::readLevelData(folder, read));
+    ASSERT_NE(read.getLoadedPlayerTag(), nullptr);
+
+    // Saved again before the player is back, the world keeps its player.
+    {
+        auto storage = openStorage();
+        LevelData* data = storage->prepareLevel(nullptr);
+        ASSERT_NE(data, nullptr);
+        storage->saveLevelData(*data);
+    }
+    auto storage = openStorage();
+    LevelData* data = storage->prepareLevel(nullptr);
+    ASSERT_NE(data->getLoadedPlayerTag(), nullptr);
+    auto level = openLevel(storage.get());
+    Player back(level.get());
+    back.load(level->getLevelData()->getLoadedPlayerTag());
+    EXPECT_FLOAT_EQ(back.x, 60.5f);
+    EXPECT_FLOAT_EQ(back.z, 70.5f);
+    level->players.clear();
+}
+
+TEST_F(EntityFilesTest, AnOldWorldsPlayerFileIsApplied) {
+    fs::create_directories(folder);
+    LevelData header;
+    header.setLevelName("old");
+    ASSERT_TRUE(ExternalFileLevelStorage::saveLevelData(folder, header, nullptr));
+    std::string dat;
+    putLE32(dat, 1);
+    putLE32(dat, 44);
+    std::string record(44, '\0');
+    const float pos[3] = {100.5f, 70.0f, 120.5f};
+    std::memcpy(record.data(), pos, sizeof pos);
+    writeFile(file("player.dat"), dat + record);
+
+    auto storage = openStorage();
+    LevelData* data = storage->prepareLevel(nullptr);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->playerDataVersion, 1);
+    auto level = openLevel(storage.get());
+    Player p(level.get());
+    level->getLevelData()->setLoadedPlayerTo(&p);
+    EXPECT_FLOAT_EQ(p.x, 100.5f);
+    EXPECT_FLOAT_EQ(p.z, 120.5f);
+    Player untouched(level.get());
+    const float startX = untouched.x;
+    LevelData none;
+    none.setLoadedPlayerTo(&untouched);
+    EXPECT_FLOAT_EQ(untouched.x, startX) << "without a record nothing moves";
 }
 
 TEST_F(EntityFilesTest, TheTemporaryWorldKeepsNoPlayers) {

@@ -114,7 +114,7 @@ TEST_F(StorageSourceTest, WorldIdsThatAreNotPlainFolderNamesAreRefused) {
     fs::create_directories(root + "/outside");
     writeFile(root + "/outside/level.dat", "keep");
     const char* hostile[] = {"", ".", "..", ".hidden", "../outside", "a/b", "/tmp", "..\\x",
-                             "a\nb", "../../../../etc"};
+                             "a\nb", "../../../../etc", "_LevelCache"};
     for (const char* id : hostile) {
         EXPECT_FALSE(ExternalFileLevelStorageSource::isValidLevelId(id)) << id;
         EXPECT_FALSE(source->isNewLevelIdAcceptable(id)) << id;
