@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "math/AABB.h"
@@ -317,7 +318,8 @@ public:
     int addend = 1013904223;
     std::vector<Entity*> entityQueryResult;
     std::set<TickNextTickData> tickNextTickSet;
-    std::set<ScheduledTickKey> scheduledTickKeys; // what tickNextTickSet holds
+    // What tickNextTickSet holds.
+    std::unordered_set<ScheduledTickKey, ScheduledTickKey::Hash> scheduledTickKeys;
     std::set<ChunkPos> chunksToPoll;
     std::vector<LightUpdate> lightUpdates;
     std::map<int, Entity*> dirtyEntityData;

@@ -1,6 +1,7 @@
 #include "world/level/levelgen/feature/OreFeature.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "math/Mth.h"
 #include "math/Random.h"
@@ -60,17 +61,22 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     const float yB = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
     const int rock = Tile::rock->id;
     // A vein spans a chunk or two: the chunk of the last tile read is kept
-    // rather than looked up again for every tile.
+    // rather than looked up again for every tile, and a plain chunk's tiles
+    // are read straight from its array.
     int lastCx = 0, lastCz = 0;
     LevelChunk* last = nullptr;
+    const uint8_t* lastBlocks = nullptr;
     bool haveLast = false;
     const auto tileAt = [&](int tx, int ty, int tz) {
         if (!haveLast || (tx >> 4) != lastCx || (tz >> 4) != lastCz) {
             lastCx = tx >> 4;
             lastCz = tz >> 4;
             last = level->getChunk(lastCx, lastCz);
+            const bool plain = last != nullptr && typeid(*last) == typeid(LevelChunk);
+            lastBlocks = plain ? last->blocks : nullptr;
             haveLast = true;
         }
+        if (lastBlocks != nullptr) return (int)lastBlocks[LevelChunk::cellIndex(tx & 15, ty, tz & 15)];
         return last != nullptr ? last->getTile(tx & 15, ty, tz & 15) : 0;
     };
 
