@@ -5,7 +5,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "math/AABB.h"
@@ -318,8 +317,7 @@ public:
     int addend = 1013904223;
     std::vector<Entity*> entityQueryResult;
     std::set<TickNextTickData> tickNextTickSet;
-    // What tickNextTickSet holds.
-    std::unordered_set<ScheduledTickKey, ScheduledTickKey::Hash> scheduledTickKeys;
+    std::set<ScheduledTickKey> scheduledTickKeys; // what tickNextTickSet holds
     std::set<ChunkPos> chunksToPoll;
     std::vector<LightUpdate> lightUpdates;
     std::map<int, Entity*> dirtyEntityData;
