@@ -39,15 +39,18 @@ bool isPlainChunk(const LevelChunk* c) { return typeid(*c) == typeid(LevelChunk)
 
 const DataLayer& layerOf(const LevelChunk* c, bool sky) { return sky ? c->skyLight : c->blockLight; }
 
-// The neighbour column (x, z) of a column whose 3 x 3 chunks are all present.
-// False when that chunk answers its reads itself and the slow path must run.
-bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, int x, int z,
-                     ColumnLight& out) {
+// The neighbour column (x, z) of a column whose 3 x 3 chunks are all present
+// and whose own (plain) chunk is home. False when the neighbour's chunk
+// answers its reads itself and the slow path must run.
+bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, LevelChunk* home, int x,
+                     int z, ColumnLight& out) {
     if ((unsigned)(x | z) >= 256u) {
         out = ColumnLight{fixedColumns.nibbles[layer.surrounding & 15], 0, nullptr, 0};
         return true;
     }
-    LevelChunk* c = level->getChunk(x >> 4, z >> 4);
+    // Most neighbours share the column's chunk, which needs no lookup.
+    const bool sameChunk = (x >> 4) == home->x && (z >> 4) == home->z;
+    LevelChunk* c = sameChunk ? home : level->getChunk(x >> 4, z >> 4);
     if (c == nullptr || !isPlainChunk(c)) return false;
     out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), c,
                       (x & 15) | (z & 15) << 4};
@@ -167,10 +170,14 @@ long long LightUpdate::tileCount() const {
 bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, int x, int z) {
     if (!isPlainChunk(chunk)) return false;
     ColumnLight west, east, north, south;
-    if (!neighbourColumn(level, *layer, sky, x - 1, z, west) ||
-        !neighbourColumn(level, *layer, sky, x + 1, z, east) ||
-        !neighbourColumn(level, *layer, sky, x, z - 1, north) ||
-        !neighbourColumn(level, *layer, sky, x, z + 1, south)) {
+    // The chunk answers for the column's place only when it is at it; any
+    // other is looked up as a neighbour would be.
+    LevelChunk* home = chunk->x == (x >> 4) && chunk->z == (z >> 4) ? chunk : nullptr;
+    if (home == nullptr) return false;
+    if (!neighbourColumn(level, *layer, sky, home, x - 1, z, west) ||
+        !neighbourColumn(level, *layer, sky, home, x + 1, z, east) ||
+        !neighbourColumn(level, *layer, sky, home, x, z - 1, north) ||
+        !neighbourColumn(level, *layer, sky, home, x, z + 1, south)) {
         return false;
     }
     const DataLayer& own = layerOf(chunk, sky);
