@@ -31,6 +31,19 @@ struct OreRow {
     unsigned heightMask;
 };
 
+// The highest height at or below y (down to 5) that the surface rule must
+// look at, or 4 when every one from y down to 5 leaves things as they are.
+// Before the surface (beforeSurface) only rock matters; once a run is spent,
+// only air does, which starts a new surface further down.
+int quietUntil(const unsigned char* column, int y, bool beforeSurface, unsigned char rock) {
+    if (beforeSurface) {
+        while (y >= 5 && column[y] != rock) y--;
+    } else {
+        while (y >= 5 && column[y] != 0) y--;
+    }
+    return y;
+}
+
 } // namespace
 
 RandomLevelSource::RandomLevelSource(Level* lvl, int seed, int, bool mobs)
@@ -247,7 +260,16 @@ void RandomLevelSource::buildSurfaces(int cx, int cz, unsigned char* blocks, Bio
             unsigned char top = biome->topMaterial;
             unsigned char filler = biome->material;
             int run = -1;
+            const unsigned char* cells = blocks + LevelChunk::cellIndex(x, 0, z);
             for (int y = 127; y >= 0; y--) {
+                // Above the lowest five heights, a stretch that cannot change
+                // a tile or the run is stepped past in one go: open air or
+                // water before the surface, rock or water below a finished run.
+                if (y >= 5 && run <= 0) {
+                    const int stop = quietUntil(cells, y, run == -1, rock);
+                    random.skip(y - stop);
+                    y = stop;
+                }
                 const int index = LevelChunk::cellIndex(x, y, z);
                 // Every height draws a number, but only the lowest five can
                 // turn to bedrock; above them the number is only stepped past.
