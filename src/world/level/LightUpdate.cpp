@@ -110,13 +110,21 @@ int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], cons
     // What each tile takes away and gives itself: table reads, one by one.
     alignas(16) uint8_t taken[HEIGHT];
     alignas(16) uint8_t emit[HEIGHT];
-    for (int y = y0; y <= y1; y++) taken[y] = Tile::lightBlock[column[y]];
     if (sky) {
+        // Open sky gives 15 whatever the tile takes, so only the heights
+        // below it need their tiles read.
         const int open = std::clamp(height, 0, HEIGHT);
         std::memset(emit, 0, (size_t)open);
         std::memset(emit + open, 15, (size_t)(HEIGHT - open));
+        std::memset(taken, 0, sizeof taken);
+        const int covered = std::min(y1, open - 1);
+        for (int y = y0; y <= covered; y++) taken[y] = Tile::lightBlock[column[y]];
     } else {
-        for (int y = y0; y <= y1; y++) emit[y] = Tile::lightEmission[column[y]];
+        for (int y = y0; y <= y1; y++) {
+            const int id = column[y];
+            taken[y] = Tile::lightBlock[id];
+            emit[y] = Tile::lightEmission[id];
+        }
     }
     // The rule itself, on bytes, many heights at a time.
     alignas(16) uint8_t fresh[HEIGHT];
