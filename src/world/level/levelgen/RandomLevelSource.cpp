@@ -57,6 +57,11 @@ RandomLevelSource::RandomLevelSource(Level* lvl, int seed, int, bool mobs)
     scaleNoise = std::make_unique<PerlinNoise>(&random, 10);
     depthNoise = std::make_unique<PerlinNoise>(&random, 16);
     forestNoise = std::make_unique<PerlinNoise>(&random, 8);
+    noiseColumns = std::make_unique<NoiseColumnCache>(std::array<NoiseColumnCache::Layer, 3>{{
+        {mainNoise.get(), 8.5552f, 4.2776f, 8.5552f},
+        {minLimitNoise.get(), 684.41f, 684.41f, 684.41f},
+        {maxLimitNoise.get(), 684.41f, 684.41f, 684.41f},
+    }});
     Random peek = random;
     std::printf("random.get : %d\n", (int)(peek.genrand_int32() >> 1));
 }
@@ -172,14 +177,11 @@ void RandomLevelSource::prepareHeights(int cx, int cz, unsigned char* blocks, vo
     const int zOffs = cz * 4;
     scaleRegion = scaleNoise->getRegion(scaleRegion, xOffs, zOffs, XS, ZS, 1.121f, 1.121f, 0.5f);
     depthRegion = depthNoise->getRegion(depthRegion, xOffs, zOffs, XS, ZS, 200.0f, 200.0f, 0.5f);
-    mainRegion = mainNoise->getRegion(mainRegion, (float)xOffs, 0.0f, (float)zOffs, XS, YS, ZS,
-                                      8.5552f, 4.2776f, 8.5552f);
-    minLimitRegion = minLimitNoise->getRegion(minLimitRegion, (float)xOffs, 0.0f, (float)zOffs, XS,
-                                              YS, ZS, 684.41f, 684.41f, 684.41f);
-    maxLimitRegion = maxLimitNoise->getRegion(maxLimitRegion, (float)xOffs, 0.0f, (float)zOffs, XS,
-                                              YS, ZS, 684.41f, 684.41f, 684.41f);
-    fillDensity(heightBuffer, XS, YS, ZS, scaleRegion, depthRegion, mainRegion, minLimitRegion,
-                maxLimitRegion, 3);
+    static_assert(XS == NoiseColumnCache::SIZE && YS == NoiseColumnCache::HEIGHT &&
+                  ZS == NoiseColumnCache::SIZE);
+    noiseColumns->fill(xOffs, zOffs, {mainColumns, minLimitColumns, maxLimitColumns});
+    fillDensity(heightBuffer, XS, YS, ZS, scaleRegion, depthRegion, mainColumns, minLimitColumns,
+                maxLimitColumns, 3);
 
     const unsigned char rock = (unsigned char)Tile::rock->id;
     const unsigned char water = (unsigned char)Tile::calmWater->id;
