@@ -69,6 +69,40 @@ inline Floats4 interpolateX(Bits4 near, Bits4 far, float x, float y, float z, fl
     return a + (b - a) * u;
 }
 
+// Where sample i of an axis falls on the lattice: the cell, the fraction
+// within it and that fraction's fade.
+struct AxisPoint {
+    int cell;
+    float frac;
+    float fade;
+};
+
+inline AxisPoint axisPoint(int i, float origin, float step, float offset) {
+    float p = (static_cast<float>(i) + origin) * step + offset;
+    const int l = lattice(p);
+    p -= static_cast<float>(l);
+    return {l & 255, p, fade(p)};
+}
+
+// The points of a block's samples along one axis. Every row of the block
+// meets the same points again, so the first ones (all of them in the usual
+// short blocks) are worked out once; any past the table are worked out
+// where they are met.
+class AxisPoints {
+public:
+    static constexpr int CAPACITY = 32;
+
+    AxisPoints(int size, float origin, float step, float offset) : origin(origin), step(step), offset(offset) {
+        const int n = size < CAPACITY ? size : CAPACITY;
+        for (int i = 0; i < n; i++) points[i] = axisPoint(i, origin, step, offset);
+    }
+    AxisPoint operator[](int i) const { return i < CAPACITY ? points[i] : axisPoint(i, origin, step, offset); }
+
+private:
+    float origin, step, offset;
+    AxisPoint points[CAPACITY];
+};
+
 }  // namespace
 
 ImprovedNoise::ImprovedNoise(Random* r) {
@@ -135,52 +169,20 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
         addFlat(buffer, x, z, xSize, zSize, xStep, zStep, scale);
         return;
     }
-    // The y lattice cell, fraction and fade are the same in every column, so
-    // short columns (the usual case) work them out once.
-    constexpr int MAX_CACHED_Y = 32;
-    int cellY[MAX_CACHED_Y];
-    float fracY[MAX_CACHED_Y];
-    float fadeY[MAX_CACHED_Y];
-    const bool cached = ySize <= MAX_CACHED_Y;
-    if (cached) {
-        for (int yy = 0; yy < ySize; yy++) {
-            float py = (static_cast<float>(yy) + y) * yStep + offsetY;
-            const int yl = lattice(py);
-            cellY[yy] = yl & 255;
-            py -= static_cast<float>(yl);
-            fracY[yy] = py;
-            fadeY[yy] = fade(py);
-        }
-    }
+    const AxisPoints ys(ySize, y, yStep, offsetY);
+    const AxisPoints zs(zSize, z, zStep, offsetZ);
     int i = 0;
     for (int xx = 0; xx < xSize; xx++) {
-        float px = (static_cast<float>(xx) + x) * xStep + offsetX;
-        const int xl = lattice(px);
-        const int X = xl & 255;
-        px -= static_cast<float>(xl);
-        const float u = fade(px);
+        const AxisPoint px = axisPoint(xx, x, xStep, offsetX);
+        const int X = px.cell;
         for (int zz = 0; zz < zSize; zz++) {
-            float pz = (static_cast<float>(zz) + z) * zStep + offsetZ;
-            const int zl = lattice(pz);
-            const int Z = zl & 255;
-            pz -= static_cast<float>(zl);
-            const float w = fade(pz);
+            const AxisPoint pz = zs[zz];
+            const int Z = pz.cell;
             int lastY = -1;
             Floats4 along = {0, 0, 0, 0};
             for (int yy = 0; yy < ySize; yy++) {
-                int Y;
-                float py, v;
-                if (cached) {
-                    Y = cellY[yy];
-                    py = fracY[yy];
-                    v = fadeY[yy];
-                } else {
-                    py = (static_cast<float>(yy) + y) * yStep + offsetY;
-                    const int yl = lattice(py);
-                    Y = yl & 255;
-                    py -= static_cast<float>(yl);
-                    v = fade(py);
-                }
+                const AxisPoint py = ys[yy];
+                const int Y = py.cell;
                 // Within one lattice cell the previous interpolations are kept
                 // as they are, with the y fraction they were made with.
                 if (yy == 0 || Y != lastY) {
@@ -191,9 +193,11 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
                     const int B = perm[X + 1] + Y;
                     const int BA = perm[B] + Z;
                     const int BB = perm[B + 1] + Z;
-                    along = interpolateX(cellHashes(perm, AA, AB), cellHashes(perm, BA, BB), px, py, pz, u);
+                    along = interpolateX(cellHashes(perm, AA, AB), cellHashes(perm, BA, BB), px.frac, py.frac,
+                                         pz.frac, px.fade);
                 }
-                const float value = lerp(w, lerp(v, along[0], along[1]), lerp(v, along[2], along[3]));
+                const float v = py.fade;
+                const float value = lerp(pz.fade, lerp(v, along[0], along[1]), lerp(v, along[2], along[3]));
                 buffer[i++] += value * scale;
             }
         }
@@ -202,30 +206,24 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
 
 void ImprovedNoise::addFlat(float* buffer, float x, float z, int xSize, int zSize, float xStep, float zStep,
                             float scale) const {
+    const AxisPoints zs(zSize, z, zStep, offsetZ);
     int i = 0;
     for (int xx = 0; xx < xSize; xx++) {
-        float px = (static_cast<float>(xx) + x) * xStep + offsetX;
-        const int xl = lattice(px);
-        const int X = xl & 255;
-        px -= static_cast<float>(xl);
-        const float u = fade(px);
-        const int A = perm[X];
-        const int B = perm[X + 1];
+        const AxisPoint px = axisPoint(xx, x, xStep, offsetX);
+        const float u = px.fade;
+        const int A = perm[px.cell];
+        const int B = perm[px.cell + 1];
         for (int zz = 0; zz < zSize; zz++) {
-            float pz = (static_cast<float>(zz) + z) * zStep + offsetZ;
-            const int zl = lattice(pz);
-            const int Z = zl & 255;
-            pz -= static_cast<float>(zl);
-            const float w = fade(pz);
-            const int AA = perm[A] + Z;
-            const int BA = perm[B] + Z;
+            const AxisPoint pz = zs[zz];
+            const int AA = perm[A] + pz.cell;
+            const int BA = perm[B] + pz.cell;
             // The four corners of the cell in the plane y = 0.
             const Bits4 hashes = {(uint32_t)perm[AA], (uint32_t)perm[BA], (uint32_t)perm[AA + 1],
                                   (uint32_t)perm[BA + 1]};
-            const float x1 = px - 1, z1 = pz - 1;
-            const Floats4 g = gradients(hashes, Floats4{px, x1, px, x1}, Floats4{0.0f, 0.0f, 0.0f, 0.0f},
-                                        Floats4{pz, pz, z1, z1});
-            const float value = lerp(w, lerp(u, g[0], g[1]), lerp(u, g[2], g[3]));
+            const float x0 = px.frac, x1 = x0 - 1, z0 = pz.frac, z1 = z0 - 1;
+            const Floats4 g = gradients(hashes, Floats4{x0, x1, x0, x1}, Floats4{0.0f, 0.0f, 0.0f, 0.0f},
+                                        Floats4{z0, z0, z1, z1});
+            const float value = lerp(pz.fade, lerp(u, g[0], g[1]), lerp(u, g[2], g[3]));
             buffer[i++] += value * scale;
         }
     }
