@@ -42,16 +42,19 @@ const DataLayer& layerOf(const LevelChunk* c, bool sky) { return sky ? c->skyLig
 // The neighbour column (x, z) of a column whose 3 x 3 chunks are all present
 // and whose own (plain) chunk is home. False when the neighbour's chunk
 // answers its reads itself and the slow path must run.
-bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, LevelChunk* home, int x,
-                     int z, ColumnLight& out) {
+inline bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, LevelChunk* home,
+                            int x, int z, ColumnLight& out) {
     if ((unsigned)(x | z) >= 256u) {
         out = ColumnLight{fixedColumns.nibbles[layer.surrounding & 15], 0, nullptr, 0};
         return true;
     }
-    // Most neighbours share the column's chunk, which needs no lookup.
-    const bool sameChunk = (x >> 4) == home->x && (z >> 4) == home->z;
-    LevelChunk* c = sameChunk ? home : level->getChunk(x >> 4, z >> 4);
-    if (c == nullptr || !isPlainChunk(c)) return false;
+    // Most neighbours share the column's (plain) chunk, which needs neither
+    // a lookup nor a test.
+    LevelChunk* c = home;
+    if ((x >> 4) != home->x || (z >> 4) != home->z) {
+        c = level->getChunk(x >> 4, z >> 4);
+        if (c == nullptr || !isPlainChunk(c)) return false;
+    }
     out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), c,
                       (x & 15) | (z & 15) << 4};
     return true;
