@@ -62,12 +62,10 @@ public:
 
 class MemoryStorage : public LevelStorage {
 public:
-    std::unique_ptr<LevelData> prepareLevel(Level*) override { return nullptr; }
+    LevelData* prepareLevel(Level*) override { return nullptr; }
     ChunkStorage* createChunkStorage(Dimension*) override { return &chunks; }
     void saveLevelData(LevelData&, std::vector<Player*>*) override {}
-    void saveGame(Level*) override {}
-    void save(Player*) override {}
-    void loadEntities(Level*, LevelChunk*) override {}
+    void closeAll() override {}
     NoChunks chunks;
 };
 

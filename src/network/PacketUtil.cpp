@@ -39,11 +39,11 @@ float PacketUtil::Rot_charToDegrees(signed char angle) {
 }
 
 void PacketUtil::Rot_entityToChar(const Entity* entity, signed char& yaw, signed char& pitch) {
-    yaw = Rot_degreesToChar(entity->yRot);
-    pitch = Rot_degreesToChar(entity->xRot);
+    yaw = Rot_degreesToChar(entity->yaw);
+    pitch = Rot_degreesToChar(entity->pitch);
 }
 
 void PacketUtil::Rot_charToEntity(Entity* entity, signed char yaw, signed char pitch) {
-    entity->yRot = entity->yRotO = Rot_charToDegrees(yaw);
-    entity->xRot = entity->xRotO = Rot_charToDegrees(pitch);
+    entity->yaw = entity->prevYaw = Rot_charToDegrees(yaw);
+    entity->pitch = entity->prevPitch = Rot_charToDegrees(pitch);
 }

@@ -134,3 +134,54 @@ void zerr(int code) {
         default: break;
     }
 }
+
+namespace compression::gzip {
+
+bool compressBytes(const unsigned char* in, size_t size, int level,
+                   std::vector<unsigned char>& out) {
+    uLongf bound = compressBound(static_cast<uLong>(size));
+    out.resize(bound);
+    const int ret = compress2(out.data(), &bound, in, static_cast<uLong>(size), level);
+    if (ret != Z_OK) {
+        out.clear();
+        return false;
+    }
+    out.resize(bound);
+    return true;
+}
+
+bool decompressBytes(const unsigned char* in, size_t size, size_t maxOut,
+                     std::vector<unsigned char>& out) {
+    out.clear();
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    stream.next_in = const_cast<unsigned char*>(in);
+    stream.avail_in = static_cast<uInt>(size);
+    std::vector<unsigned char> buffer(kChunk);
+    int ret = Z_OK;
+    while (ret != Z_STREAM_END) {
+        stream.next_out = buffer.data();
+        stream.avail_out = kChunk;
+        ret = inflate(&stream, Z_NO_FLUSH);
+        if (ret != Z_OK && ret != Z_STREAM_END) break;
+        const size_t produced = kChunk - stream.avail_out;
+        if (out.size() + produced > maxOut) {
+            ret = Z_BUF_ERROR;
+            break;
+        }
+        out.insert(out.end(), buffer.data(), buffer.data() + produced);
+        // Nothing left to read and nothing produced: the stream ended early.
+        if (ret == Z_OK && produced == 0 && stream.avail_in == 0) {
+            ret = Z_DATA_ERROR;
+            break;
+        }
+    }
+    inflateEnd(&stream);
+    if (ret != Z_STREAM_END) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace compression::gzip

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Whole-file compression as raw zlib streams (not gzip files), used for the
 // cache of a joined world.
@@ -19,6 +20,15 @@ int decompress(FILE* in, FILE* out);
 // through zerr and the result is false.
 bool compress(const std::string& src, const std::string& dst, int level);
 bool decompress(const std::string& src, const std::string& dst);
+
+// The same in memory. compressBytes replaces out with the zlib stream of the
+// input. decompressBytes inflates one whole stream into out and fails (out
+// emptied) when the stream is damaged, ends early or would inflate to more
+// than maxOut bytes, so a hostile file cannot fill the disk or the memory.
+bool compressBytes(const unsigned char* in, size_t size, int level,
+                   std::vector<unsigned char>& out);
+bool decompressBytes(const unsigned char* in, size_t size, size_t maxOut,
+                     std::vector<unsigned char>& out);
 
 }  // namespace compression::gzip
 

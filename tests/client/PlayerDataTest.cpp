@@ -46,9 +46,9 @@ TEST(PlayerDataTest, PositionIsClampedIntoTheWorld) {
         EXPECT_EQ(player.x, r.ex) << r.name;
         EXPECT_EQ(player.y, r.ey) << r.name;
         EXPECT_EQ(player.z, r.ez) << r.name;
-        EXPECT_EQ(player.xo, r.ex) << r.name;
-        EXPECT_EQ(player.yOld, r.ey) << r.name;
-        EXPECT_EQ(player.zo, r.ez) << r.name;
+        EXPECT_EQ(player.prevX, r.ex) << r.name;
+        EXPECT_EQ(player.lastTickY, r.ey) << r.name;
+        EXPECT_EQ(player.prevZ, r.ez) << r.name;
     }
 }
 
@@ -76,16 +76,16 @@ TEST(PlayerDataTest, MotionRotationAndTheRest) {
         record.onGround = true;
         Player player;
         record.loadPlayer(&player);
-        EXPECT_EQ(player.xd, r.expectMotion) << r.name;
-        EXPECT_EQ(player.yd, r.expectMotion) << r.name;
-        EXPECT_EQ(player.zd, r.expectMotion) << r.name;
-        EXPECT_EQ(player.yRot, r.expectRotation) << r.name;
-        EXPECT_EQ(player.yRotO, r.expectRotation) << r.name;
-        EXPECT_EQ(player.xRot, r.expectRotation) << r.name;
-        EXPECT_EQ(player.xRotO, r.expectRotation) << r.name;
+        EXPECT_EQ(player.motionX, r.expectMotion) << r.name;
+        EXPECT_EQ(player.motionY, r.expectMotion) << r.name;
+        EXPECT_EQ(player.motionZ, r.expectMotion) << r.name;
+        EXPECT_EQ(player.yaw, r.expectRotation) << r.name;
+        EXPECT_EQ(player.prevYaw, r.expectRotation) << r.name;
+        EXPECT_EQ(player.pitch, r.expectRotation) << r.name;
+        EXPECT_EQ(player.prevPitch, r.expectRotation) << r.name;
         EXPECT_EQ(player.fallDistance, 3.5f);
-        EXPECT_EQ(player.onFire, 40);
-        EXPECT_EQ(player.airSupply, 250);
+        EXPECT_EQ(player.fireTicks, 40);
+        EXPECT_EQ(player.air, 250);
         EXPECT_TRUE(player.onGround);
     }
     PlayerData().loadPlayer(nullptr);

@@ -114,21 +114,21 @@ TEST(PacketUtilAngles, RoundTripLosesLessThanOneStep) {
 
 TEST(PacketUtilAngles, EntityRotationsTravelAsBytes) {
     Entity sender;
-    sender.yRot = 90.0f;
-    sender.xRot = -45.0f;
+    sender.yaw = 90.0f;
+    sender.pitch = -45.0f;
     signed char yaw = 0, pitch = 0;
     PacketUtil::Rot_entityToChar(&sender, yaw, pitch);
     EXPECT_EQ(yaw, 64);
     EXPECT_EQ(pitch, -32);
 
     Entity receiver;
-    receiver.yRot = receiver.yRotO = 10.0f;
-    receiver.xRot = receiver.xRotO = 20.0f;
+    receiver.yaw = receiver.prevYaw = 10.0f;
+    receiver.pitch = receiver.prevPitch = 20.0f;
     PacketUtil::Rot_charToEntity(&receiver, -128, 1);
-    EXPECT_EQ(receiver.yRot, -180.0f);
-    EXPECT_EQ(receiver.yRotO, -180.0f);
-    EXPECT_EQ(receiver.xRot, 1.40625f);
-    EXPECT_EQ(receiver.xRotO, 1.40625f);
+    EXPECT_EQ(receiver.yaw, -180.0f);
+    EXPECT_EQ(receiver.prevYaw, -180.0f);
+    EXPECT_EQ(receiver.pitch, 1.40625f);
+    EXPECT_EQ(receiver.prevPitch, 1.40625f);
 }
 
 }  // namespace

@@ -126,9 +126,9 @@ void SoundEngine::playUI(const std::string& name, float volume, float pitch) {
 
 void SoundEngine::update(Mob* listener, float alpha) {
     if (soundVolume() == 0.0f || listener == nullptr) return;
-    listenerX = listener->xo + (listener->x - listener->xo) * alpha;
-    listenerY = listener->yo + (listener->y - listener->yo) * alpha;
-    listenerZ = listener->zo + (listener->z - listener->zo) * alpha;
-    listenerYaw = listener->yRotO + (listener->yRot - listener->yRotO) * alpha;
+    listenerX = listener->prevX + (listener->x - listener->prevX) * alpha;
+    listenerY = listener->prevY + (listener->y - listener->prevY) * alpha;
+    listenerZ = listener->prevZ + (listener->z - listener->prevZ) * alpha;
+    listenerYaw = listener->prevYaw + (listener->yaw - listener->prevYaw) * alpha;
     setListenerAngle(listenerYaw);
 }

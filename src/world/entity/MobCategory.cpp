@@ -5,11 +5,11 @@
 MobCategory MobCategory::monster(1, 10, 20, false);
 MobCategory MobCategory::creature(2, 10, 15, true);
 MobCategory MobCategory::waterCreature(3, 5, 10, true);
-MobCategory* const MobCategory::values[3] = {&MobCategory::monster, &MobCategory::creature,
+MobCategory* const MobCategory::values[MobCategory::numValues] = {&MobCategory::monster, &MobCategory::creature,
                                              &MobCategory::waterCreature};
 
-MobCategory::MobCategory(int base, int unknownValue, int cap, bool isFriendly)
-    : baseType(base), unknown(unknownValue), maxInstances(cap), friendly(isFriendly) {}
+MobCategory::MobCategory(int base, int second, int cap, bool isFriendly)
+    : baseType(base), secondCount(second), maxInstances(cap), friendly(isFriendly) {}
 
 void MobCategory::initMobCategories() {
     monster.spawnMaterial = Material::air;

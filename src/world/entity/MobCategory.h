@@ -6,7 +6,7 @@ class Material;
 // (animals) and water creatures. Categories are told apart by address.
 class MobCategory {
 public:
-    MobCategory(int baseType, int unknown, int maxInstances, bool friendly);
+    MobCategory(int baseType, int secondCount, int maxInstances, bool friendly);
 
     // Sets the spawn materials; needs the materials to exist.
     static void initMobCategories();
@@ -19,11 +19,12 @@ public:
     static MobCategory monster;
     static MobCategory creature;
     static MobCategory waterCreature;
-    static MobCategory* const values[3];
+    static constexpr int numValues = 3;
+    static MobCategory* const values[numValues];
 
 private:
     int baseType;
-    int unknown;
+    int secondCount; // given to each category; nothing reads it
     int maxInstances;
     const Material* spawnMaterial = nullptr;
     bool friendly;

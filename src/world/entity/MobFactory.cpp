@@ -1,34 +1,84 @@
 #include "world/entity/MobFactory.h"
 
 #include "world/entity/Mob.h"
+#include "world/entity/animal/Sheep.h"
+
+namespace {
+
+struct MobKind {
+    int typeId;
+    const char* nameId;
+    Mob* (*make)(Level* level); // null while the kind is not built
+};
+
+Mob* makeSheep(Level* level) { return new Sheep(level); }
+
+const MobKind KINDS[] = {
+    {10, "entity.Chicken", nullptr},   {11, "entity.Cow", nullptr},
+    {12, "entity.Pig", nullptr},       {13, "entity.Sheep", makeSheep},
+    {32, "entity.Zombie", nullptr},    {33, "entity.Creeper", nullptr},
+    {34, "entity.Skeleton", nullptr},  {35, "entity.Spider", nullptr},
+    {36, "entity.PigZombie", nullptr},
+};
+
+const MobKind* findKind(int typeId) {
+    for (const MobKind& kind : KINDS) {
+        if (kind.typeId == typeId) return &kind;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 MobFactory::Maker& MobFactory::maker() {
     static Maker current;
     return current;
 }
 
-std::map<int, std::unique_ptr<Mob>>& MobFactory::samples() {
+std::map<int, std::unique_ptr<Mob>>& MobFactory::cache() {
     static std::map<int, std::unique_ptr<Mob>> kept;
     return kept;
 }
 
+Level*& MobFactory::cacheLevel() {
+    static Level* last = nullptr;
+    return last;
+}
+
 Mob* MobFactory::CreateMob(int typeId, Level* level) {
-    return maker() ? maker()(typeId, level) : nullptr;
+    Mob* made = nullptr;
+    if (maker()) {
+        made = maker()(typeId, level);
+    } else if (const MobKind* kind = findKind(typeId); kind != nullptr && kind->make != nullptr) {
+        made = kind->make(level);
+    }
+    if (made != nullptr) made->postInit();
+    return made;
+}
+
+std::string MobFactory::GetMobNameID(int typeId) {
+    const MobKind* kind = findKind(typeId);
+    return kind != nullptr ? kind->nameId : "";
 }
 
 Mob* MobFactory::getStaticTestMob(int typeId, Level* level) {
-    auto& kept = samples();
+    auto& kept = cache();
+    if (typeId == 0 && level == nullptr) {
+        kept.clear();
+        cacheLevel() = nullptr;
+        return nullptr;
+    }
+    if (level != cacheLevel()) kept.clear();
+    cacheLevel() = level;
     auto found = kept.find(typeId);
     if (found == kept.end()) {
-        Mob* made = CreateMob(typeId, level);
-        if (made == nullptr) return nullptr;
-        found = kept.emplace(typeId, std::unique_ptr<Mob>(made)).first;
+        found = kept.emplace(typeId, std::unique_ptr<Mob>(CreateMob(typeId, level))).first;
     }
-    found->second->level = level;
     return found->second.get();
 }
 
 void MobFactory::setMaker(Maker m) {
-    samples().clear();
+    cache().clear();
+    cacheLevel() = nullptr;
     maker() = std::move(m);
 }

@@ -48,7 +48,7 @@ ItemInstance* Inventory::getSelected() {
 }
 
 bool Inventory::add(ItemInstance* item) {
-    if (isCreative || (player != nullptr && player->hasRemoteInventory)) return true;
+    if (isCreative || (player != nullptr && player->discardsAddedItems)) return true;
     return FillingContainer::add(item);
 }
 

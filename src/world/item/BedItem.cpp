@@ -14,7 +14,7 @@ const int STEP_Z[4] = {1, 0, -1, 0};
 bool BedItem::useOn(ItemInstance* stack, Player* player, Level* level, int x, int y, int z,
                     int face, float, float, float) {
     if (face != 1 || Tile::bed == nullptr) return false;
-    const int dir = Mth::floor(player->yRot * 4.0f / 360.0f + 0.5f) & 3;
+    const int dir = Mth::floor(player->yaw * 4.0f / 360.0f + 0.5f) & 3;
     const int dx = STEP_X[dir], dz = STEP_Z[dir];
     if (!level->isEmptyTile(x, y + 1, z) || !level->isEmptyTile(x + dx, y + 1, z + dz) ||
         !level->isSolidBlockingTile(x, y, z) || !level->isSolidBlockingTile(x + dx, y, z + dz)) {

@@ -32,7 +32,7 @@ int CompassItem::getAnimationFrameFor(Mob* holder) {
         dx /= len;
         dz /= len;
     }
-    float angle = (float)(std::atan2(dz, dx) * 57.296) - holder->yRot + 90.0f;
+    float angle = (float)(std::atan2(dz, dx) * 57.296) - holder->yaw + 90.0f;
     if (!std::isfinite(angle)) return 0;
     while (angle < 0.0f) angle += 360.0f;
     while (angle >= 360.0f) angle -= 360.0f;

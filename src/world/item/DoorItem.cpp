@@ -17,7 +17,7 @@ bool DoorItem::useOn(ItemInstance* stack, Player* player, Level* level, int x, i
     if (face != 1) return false;
     Tile* door = material == Material::wood ? Tile::door_wood : Tile::door_iron;
     if (door == nullptr || !door->mayPlace(level, x, y + 1, z)) return false;
-    const int dir = Mth::floor((player->yRot + 180.0f) * 4.0f / 360.0f - 0.5f) & 3;
+    const int dir = Mth::floor((player->yaw + 180.0f) * 4.0f / 360.0f - 0.5f) & 3;
     place(level, x, y + 1, z, dir, door);
     stack->count--;
     return true;

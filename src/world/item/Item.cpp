@@ -164,10 +164,10 @@ Item* Item::setStackedByData(bool stacked) {
 }
 
 HitResult Item::getPlayerPOVHitResult(Level* level, Player* player, bool liquids) {
-    const Vec3 from(player->x, player->y + 1.62f - player->heightOffset, player->z);
+    const Vec3 from(player->x, player->y + 1.62f - player->positionHeight, player->z);
     const float k = 0.017453f;
-    const float a = -player->xRot * k;
-    const float b = -player->yRot * k - 3.1416f;
+    const float a = -player->pitch * k;
+    const float b = -player->yaw * k - 3.1416f;
     const float horizontal = Mth::cos(a);
     const Vec3 dir(-horizontal * Mth::sin(b), Mth::sin(a), -horizontal * Mth::cos(b));
     const Vec3 to(from.x + 5.0f * dir.x, from.y + 5.0f * dir.y, from.z + 5.0f * dir.z);

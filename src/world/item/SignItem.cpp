@@ -21,7 +21,7 @@ bool SignItem::useOn(ItemInstance* stack, Player* player, Level* level, int x, i
     }
     if (!Tile::sign->mayPlace(level, x, y, z)) return false;
     if (face == 1) {
-        const int data = Mth::floor((player->yRot + 180.0f) * 16.0f / 360.0f + 0.5f) & 15;
+        const int data = Mth::floor((player->yaw + 180.0f) * 16.0f / 360.0f + 0.5f) & 15;
         level->setTileAndData(x, y, z, Tile::sign->id, data, 3);
     } else {
         level->setTileAndData(x, y, z, Tile::wallSign->id, face, 3);

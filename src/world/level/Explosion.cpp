@@ -97,12 +97,12 @@ void Explosion::hurtEntities() {
         const float dy = e->y - y;
         const float dz = e->z - z;
         const float inv = fastInverseSqrt(dx * dx + dy * dy + dz * dz);
-        const float seen = level->getSeenPercent(centre, e->bb);
+        const float seen = level->getSeenPercent(centre, e->box);
         const float impact = (1.0f - dist) * seen;
         e->hurt(source, (int)((impact * impact + impact) * 0.5f * 8.0f * r + 1.0f));
-        e->xd += dx * inv * impact;
-        e->yd += dy * inv * impact;
-        e->zd += dz * inv * impact;
+        e->motionX += dx * inv * impact;
+        e->motionY += dy * inv * impact;
+        e->motionZ += dz * inv * impact;
     }
     radius = original;
 }

@@ -44,8 +44,7 @@ int nextCell(int floored, int current, int target, bool crossed) {
 Level::Level(LevelStorage* storage, const std::string& name, const LevelSettings& settings,
              bool clientSide, int generatorVersion, Dimension* dim)
     : isClientSide(clientSide), mobSpawner(&MobSpawner::tick), random(1), levelStorage(storage) {
-    std::unique_ptr<LevelData> stored =
-        levelStorage != nullptr ? levelStorage->prepareLevel(this) : nullptr;
+    LevelData* stored = levelStorage != nullptr ? levelStorage->prepareLevel(this) : nullptr;
     isNew = stored == nullptr;
     if (stored != nullptr) {
         levelData = *stored;

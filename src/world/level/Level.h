@@ -24,6 +24,8 @@
 #include "world/level/ScheduledTickKey.h"
 #include "world/level/TickNextTickData.h"
 #include "world/level/storage/LevelData.h"
+#include "world/entity/pathfinder/NodePool.h"
+#include "world/entity/pathfinder/Path.h"
 
 class BiomeSource;
 class ChunkSource;
@@ -213,6 +215,17 @@ public:
     Player* getNearestPlayer(Entity* e, float maxDist);
     Player* getNearestPlayer(float x, float y, float z, float maxDist);
     Player* getPlayer(const std::string& name);
+
+    // Path searches (LevelPaths.cpp): the path for the mover towards the
+    // target's feet (the centre of the tile), or null when no reachable node
+    // comes closer than the mover's own. The search reads a snapshot of the
+    // chunks around the mover, maxDist + 16 (+ 8) tiles in every direction.
+    std::unique_ptr<Path> findPath(Entity* mover, Entity* target, float maxDist,
+                                   bool canPassDoors, bool canOpenDoors, bool avoidWater,
+                                   bool canFloat);
+    std::unique_ptr<Path> findPath(Entity* mover, int x, int y, int z, float maxDist,
+                                   bool canPassDoors, bool canOpenDoors, bool avoidWater,
+                                   bool canFloat);
     std::string getPlayerNames();
     bool isUnobstructed(const AABB& box);
     void registerTemporaryPointer(_TickPtr* p);
@@ -336,6 +349,8 @@ public:
     static int spawnTickCounter;
 
 private:
+    // The nodes of every path search of this level, kept between searches.
+    NodePool pathNodes;
     void queueRelights();
     void tickMobSpawner();
     void tickClock();

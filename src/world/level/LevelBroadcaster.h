@@ -20,5 +20,10 @@ public:
     virtual void sendEntityEvent(int entityId, signed char event) = 0;
     virtual void sendSetHealth(int health) = 0;
     // An explosion's centre, strength and every cell its rays reached.
+    // A mob's movement as peers draw it: position and rotation, motion,
+    // and head yaw in 256ths of a turn.
+    virtual void sendMoveEntityPosRot(int, float, float, float, float, float) {}
+    virtual void sendSetEntityMotion(int, float, float, float) {}
+    virtual void sendRotateHead(int, signed char) {}
     virtual void sendExplode(float, float, float, float, const std::vector<TilePos>&) {}
 };

@@ -7,7 +7,9 @@
 #include "math/Mth.h"
 #include "util/Clock.h"
 #include "util/_TickPtr.h"
+#include "nbt/CompoundTag.h"
 #include "world/entity/DistanceEntitySorter.h"
+#include "world/entity/EntityFactory.h"
 #include "world/entity/Entity.h"
 #include "world/entity/player/Player.h"
 #include "world/level/Level.h"
@@ -49,9 +51,9 @@ bool Level::addEntity(Entity* e) {
 
 void Level::removeEntity(Entity* e) {
     if (e->rider != nullptr) e->rider->ride(nullptr);
-    if (e->riding != nullptr) e->ride(nullptr);
+    if (e->mount != nullptr) e->ride(nullptr);
     e->remove();
-    if (e->isPlayer() && e->leavingLevel) removePlayer(static_cast<Player*>(e));
+    if (e->isPlayer() && e->leftGame) removePlayer(static_cast<Player*>(e));
 }
 
 void Level::removePlayer(Player* p) {
@@ -66,7 +68,7 @@ void Level::entityAdded(Entity* e) {
 
 void Level::entityRemoved(Entity* e) {
     if (e->rider != nullptr) e->rider->ride(nullptr);
-    if (e->riding != nullptr) e->ride(nullptr);
+    if (e->mount != nullptr) e->ride(nullptr);
     const size_t n = listeners.size();
     for (size_t i = 0; i < n && i < listeners.size(); i++) listeners[i]->entityRemoved(e);
 }
@@ -78,13 +80,13 @@ void Level::tick(Entity* e, bool actual) {
     const int zf = Mth::floor(e->z);
     if (actual && !hasChunksAt(xf - 32, 0, zf - 32, xf + 32, 0, zf + 32)) return;
 
-    e->xOld = e->x;
-    e->yOld = e->y;
-    e->zOld = e->z;
-    e->yRotO = e->yRot;
-    e->xRotO = e->xRot;
+    e->lastTickX = e->x;
+    e->lastTickY = e->y;
+    e->lastTickZ = e->z;
+    e->prevYaw = e->yaw;
+    e->prevPitch = e->pitch;
     if (actual && e->inChunk) {
-        if (e->riding != nullptr) {
+        if (e->mount != nullptr) {
             e->rideTick();
         } else {
             e->tick();
@@ -93,8 +95,8 @@ void Level::tick(Entity* e, bool actual) {
     updateEntitySection(e);
     if (actual && e->inChunk && e->rider != nullptr) {
         Entity* rider = e->rider;
-        if (rider->removed || rider->riding != e) {
-            rider->riding = nullptr;
+        if (rider->removed || rider->mount != e) {
+            rider->mount = nullptr;
             e->rider = nullptr;
         } else {
             tick(rider, true);
@@ -149,17 +151,17 @@ void Level::deleteUnlinkedEntities() {
 void Level::tickEntityList() {
     for (size_t i = 0; i < entities.size();) {
         Entity* e = entities[i];
-        if (e->riding != nullptr) {
-            if (!e->riding->removed && e->riding->rider == e) {
+        if (e->mount != nullptr) {
+            if (!e->mount->removed && e->mount->rider == e) {
                 i++;
                 continue; // the mount ticks it
             }
-            e->riding->positionRider(false);
-            e->riding->rider = nullptr;
-            e->riding = nullptr;
+            e->mount->positionRider(false);
+            e->mount->rider = nullptr;
+            e->mount = nullptr;
         }
         if (!e->removed) tick(e, true);
-        if (e->removed && (!e->isPlayer() || e->leavingLevel)) {
+        if (e->removed && (!e->isPlayer() || e->leftGame)) {
             unlinkEntity(e);
             entities.erase(entities.begin() + (long)i);
             continue;
@@ -173,7 +175,7 @@ void Level::unlinkEntity(Entity* e) {
     auto known = entityIdMap.find(e->entityId);
     if (known != entityIdMap.end() && known->second == e) entityIdMap.erase(known);
     if (e->rider != nullptr) e->rider->ride(nullptr);
-    if (e->riding != nullptr) e->ride(nullptr);
+    if (e->mount != nullptr) e->ride(nullptr);
     entityRemoved(e);
     entitiesToDelete.push_back(e);
 }
@@ -416,6 +418,14 @@ void Level::tileEntityChanged(int x, int y, int z, TileEntity* te) {
 
 void Level::loadPlayer(Player* player, bool addToLevel) {
     if (player == nullptr) return;
+    if (CompoundTag* saved = levelData.getLoadedPlayerTag()) {
+        player->load(saved);
+        // The mount the player rode comes back with it, into the level.
+        EntityFactory::loadMounts(player, saved, this);
+        levelData.setLoadedPlayerTag(nullptr);
+    } else {
+        levelData.setLoadedPlayerTo(player);
+    }
     if (addToLevel) addEntity(player);
 }
 

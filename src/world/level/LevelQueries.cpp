@@ -121,9 +121,9 @@ bool Level::checkAndHandleWater(const AABB& box, const Material* material, Entit
     const float length = std::sqrt(flow.x * flow.x + flow.y * flow.y + flow.z * flow.z);
     if (length > 0.0f) {
         const float push = 0.004f / length;
-        e->xd += flow.x * push;
-        e->yd += flow.y * push;
-        e->zd += flow.z * push;
+        e->motionX += flow.x * push;
+        e->motionY += flow.y * push;
+        e->motionZ += flow.z * push;
     }
     return found;
 }
@@ -323,7 +323,7 @@ Biome::MobSpawnerData Level::getRandomMobSpawnAt(const MobCategory& category, in
 // ---- events ----
 
 void Level::playSound(Entity* e, const std::string& name, float volume, float pitch) {
-    playSound(e->x, e->y - e->heightOffset, e->z, name, volume, pitch);
+    playSound(e->x, e->y - e->positionHeight, e->z, name, volume, pitch);
 }
 
 void Level::playSound(float x, float y, float z, const std::string& name, float volume,

@@ -75,8 +75,8 @@ void BedTile::setOccupied(Level* level, int x, int y, int z, bool occupied) {
 
 bool BedTile::use(Level* level, int x, int y, int z, Player* player) {
     if (player->isSleeping()) {
-        const int ax = std::abs(x - player->bedX), ay = std::abs(y - player->bedY),
-                  az = std::abs(z - player->bedZ);
+        const int ax = std::abs(x - player->bedPosition.x), ay = std::abs(y - player->bedPosition.y),
+                  az = std::abs(z - player->bedPosition.z);
         const int zeros = (int)(ax == 0) + (int)(ay == 0) + (int)(az == 0);
         if (zeros >= 2 && ax <= 2 && ay <= 2 && az <= 2) {
             player->stopSleepInBed(false, true, true);
@@ -95,7 +95,7 @@ bool BedTile::use(Level* level, int x, int y, int z, Player* player) {
 
     if (isOccupied(data)) {
         for (Player* other : level->players) {
-            if (other->isSleeping() && other->bedX == x && other->bedY == y && other->bedZ == z) {
+            if (other->isSleeping() && other->bedPosition == Pos(x, y, z)) {
                 player->displayClientMessage("This bed is occupied");
                 return true;
             }

@@ -44,7 +44,7 @@ int ChestTile::facingForYaw(float yaw) {
 
 int ChestTile::getPlacementDataValue(Level*, int, int, int, int, float, float, float, Mob* placer,
                                      int itemValue) {
-    return itemValue | facingForYaw(placer != nullptr ? placer->yRot : 0.0f);
+    return itemValue | facingForYaw(placer != nullptr ? placer->yaw : 0.0f);
 }
 
 bool ChestTile::use(Level* level, int x, int y, int z, Player* player) {
@@ -68,9 +68,9 @@ void ChestTile::scatter(Level* level, int x, int y, int z, Random& rnd, ItemInst
         ItemInstance part = *stack;
         part.count = n;
         auto* e = new ItemEntity(level, px, py, pz, part);
-        e->xd = (float)rnd.nextGaussian() * 0.05f;
-        e->yd = (float)rnd.nextGaussian() * 0.05f + 0.2f;
-        e->zd = (float)rnd.nextGaussian() * 0.05f;
+        e->motionX = (float)rnd.nextGaussian() * 0.05f;
+        e->motionY = (float)rnd.nextGaussian() * 0.05f + 0.2f;
+        e->motionZ = (float)rnd.nextGaussian() * 0.05f;
         level->addEntity(e);
     }
 }

@@ -41,7 +41,7 @@ bool FenceGateTile::use(Level* level, int x, int y, int z, Player* player) {
     if ((d & 4) != 0) {
         d &= ~4;
     } else {
-        const int p = player != nullptr ? quadrant(player->yRot) : 0;
+        const int p = player != nullptr ? quadrant(player->yaw) : 0;
         if ((d & 3) == ((p + 2) & 3)) d = (d & ~3) | p;
         d |= 4;
     }
@@ -52,5 +52,5 @@ bool FenceGateTile::use(Level* level, int x, int y, int z, Player* player) {
 
 int FenceGateTile::getPlacementDataValue(Level*, int, int, int, int, float, float, float,
                                          Mob* placer, int) {
-    return placer != nullptr ? quadrant(placer->yRot) : 0;
+    return placer != nullptr ? quadrant(placer->yaw) : 0;
 }

@@ -79,7 +79,7 @@ bool FurnaceTile::use(Level* level, int x, int y, int z, Player* player) {
 
 int FurnaceTile::getPlacementDataValue(Level*, int, int, int, int, float, float, float,
                                        Mob* placer, int itemValue) {
-    return itemValue | ChestTile::facingForYaw(placer != nullptr ? placer->yRot : 0.0f);
+    return itemValue | ChestTile::facingForYaw(placer != nullptr ? placer->yaw : 0.0f);
 }
 
 void FurnaceTile::setLit(bool isLit, Level* level, int x, int y, int z) {

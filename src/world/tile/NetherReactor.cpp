@@ -22,7 +22,7 @@ int patternTile(int layer, int x, int z) {
 }
 
 bool isClose(const Player* p, int x, int y, int z) {
-    const float foot = p->y - p->heightOffset;
+    const float foot = p->y - p->positionHeight;
     return p->x >= (float)(x - 5) && p->x <= (float)(x + 5) && foot >= (float)(y - 1) &&
            foot <= (float)(y + 1) && p->z >= (float)(z - 5) && p->z <= (float)(z + 5);
 }

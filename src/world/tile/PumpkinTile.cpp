@@ -21,7 +21,7 @@ const TextureUVCoordinateSet& PumpkinTile::getTexture(int face, int data) {
 int PumpkinTile::getPlacementDataValue(Level*, int, int, int, int, float, float, float,
                                        Mob* placer, int itemValue) {
     if (placer == nullptr) return itemValue;
-    return Mth::floor(placer->yRot * 4.0f / 360.0f + 2.5f) & 3;
+    return Mth::floor(placer->yaw * 4.0f / 360.0f + 2.5f) & 3;
 }
 
 bool PumpkinTile::mayPlace(Level* level, int x, int y, int z) {

@@ -165,7 +165,7 @@ int StairTile::getPlacementDataValue(Level*, int, int, int, int face, float, flo
     if (face == 0) upsideDown = 4;
     else if (face == 1) upsideDown = itemValue & 4;
     else upsideDown = hitY > 0.5f ? 4 : (itemValue & 4);
-    const float yaw = placer != nullptr ? placer->yRot : 0.0f;
+    const float yaw = placer != nullptr ? placer->yaw : 0.0f;
     const int q = Mth::floor(yaw * 4.0f / 360.0f + 0.5f) & 3;
     static const int FACING[4] = {2, 1, 3, 0};
     return FACING[q] | upsideDown;

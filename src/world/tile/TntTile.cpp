@@ -42,8 +42,8 @@ void TntTile::neighborChanged(Level* level, int x, int y, int z, int, int, int, 
 
 void TntTile::wasExploded(Level* level, int x, int y, int z) {
     auto* primed = new PrimedTnt(level, (float)x + 0.5f, (float)y + 0.5f, (float)z + 0.5f);
-    const int fuse = primed->life;
-    primed->life = fuse / 8 + (int)(level->random.genrand_int32() % (unsigned)(fuse / 4));
+    const int fuse = primed->fuse;
+    primed->fuse = fuse / 8 + (int)(level->random.genrand_int32() % (unsigned)(fuse / 4));
     level->addEntity(primed);
 }
 

@@ -200,8 +200,8 @@ TEST_F(SoundEngineTest, EveryVariantOccurs) {
 
 TEST_F(SoundEngineTest, ListenerFollowsTheMob) {
     Mob mob;
-    mob.xo = 10; mob.yo = 60; mob.zo = -4; mob.yRotO = 80;
-    mob.x = 12; mob.y = 61; mob.z = -8; mob.yRot = 100;
+    mob.prevX = 10; mob.prevY = 60; mob.prevZ = -4; mob.prevYaw = 80;
+    mob.x = 12; mob.y = 61; mob.z = -8; mob.yaw = 100;
     engine->update(&mob, 0.25f);
     EXPECT_FLOAT_EQ(engine->getListenerX(), 10.5f);
     EXPECT_FLOAT_EQ(engine->getListenerY(), 60.25f);

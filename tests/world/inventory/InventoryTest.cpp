@@ -91,12 +91,12 @@ TEST_F(InventoryTest, Selection) {
 }
 
 TEST_F(InventoryTest, RemoteAndCreativePickupsStoreNothing) {
-    owner.hasRemoteInventory = true;
+    owner.discardsAddedItems = true;
     Inventory remote(&owner, false);
     ItemInstance apples(Item::apple, 3, 0);
     EXPECT_TRUE(remote.add(&apples));
     EXPECT_EQ(remote.getEmptySlotsCount(), 36);
-    owner.hasRemoteInventory = false;
+    owner.discardsAddedItems = false;
     EXPECT_TRUE(remote.add(&apples));
     EXPECT_EQ(remote.getEmptySlotsCount(), 35);
 }

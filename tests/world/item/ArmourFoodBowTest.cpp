@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -116,10 +118,10 @@ TEST_F(ArmourFoodBowTest, EatingTakes32TicksHealsCappedAndBurps) {
             EXPECT_EQ(after->item, *r.leftOver) << r.name;
             EXPECT_EQ(after->count, r.countAfter) << r.name;
         }
-        EXPECT_EQ(sounds.sounds.size(), r.starts ? 1u : 0u) << r.name;
-        if (r.starts) {
-            EXPECT_EQ(sounds.sounds[0], "random.burp");
-        }
+        // Finishing a meal sounds the chewing, then the item's own burp.
+        const std::vector<std::string> expected =
+            r.starts ? std::vector<std::string>{"random.eat", "random.burp"} : std::vector<std::string>{};
+        EXPECT_EQ(sounds.sounds, expected) << r.name;
         level->removeListener(&sounds);
     }
 }

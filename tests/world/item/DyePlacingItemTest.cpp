@@ -120,7 +120,7 @@ TEST_F(DyePlacingItemTest, BedGoesFootFirstInTheFacingDirection) {
     for (const Row& r : rows) {
         level = makeLevel(false);
         auto p = playerWith(ItemInstance());
-        p->yRot = r.yaw;
+        p->yaw = r.yaw;
         ItemInstance bed(Item::bed);
         const int x = 8, y = GROUND - 1, z = 8;
         EXPECT_TRUE(bed.useOn(p.get(), level.get(), x, y, z, 1, 0, 0, 0)) << r.yaw;
@@ -141,7 +141,7 @@ TEST_F(DyePlacingItemTest, BedGoesFootFirstInTheFacingDirection) {
 TEST_F(DyePlacingItemTest, SignStandsOnTopOrHangsOnAWallAndOpensItsText) {
     TextEditPlayer p;
     p.level = level.get();
-    p.yRot = 0;
+    p.yaw = 0;
     ItemInstance signs(Item::sign, 3, 0);
     const int x = 8, y = GROUND - 1, z = 8;
     EXPECT_TRUE(signs.useOn(&p, level.get(), x, y, z, 1, 0, 0, 0));

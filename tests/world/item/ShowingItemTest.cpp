@@ -67,7 +67,7 @@ TEST_F(ShowingItemTest, CompassPointsAtTheSpawn) {
     };
     for (const Row& r : rows) {
         holder.setPos(r.x, 70, r.z);
-        holder.yRot = r.yaw;
+        holder.yaw = r.yaw;
         EXPECT_EQ(Item::compass->getAnimationFrameFor(&holder), r.frame) << r.name;
     }
     const TextureUVCoordinateSet* f3 = Item::compass->getIcon(0, 3, false);
@@ -106,7 +106,7 @@ TEST_F(ShowingItemTest, DoorHingeFollowsDoorsAndWalls) {
     for (const Row& r : rows) {
         level = makeLevel(false);
         auto p = playerWith(ItemInstance());
-        p->yRot = 90;
+        p->yaw = 90;
         const int x = 8, y = GROUND - 1, z = 8;
         // dir 2 steps (0, -1): minus side z + 1, plus side z - 1.
         for (int dy = 1; dy <= 2; dy++) {

@@ -153,7 +153,7 @@ TEST_F(TilePlacingTest, AnEntityInTheWayKeepsTheHalfSlab) {
     auto* blocker = new Entity();
     blocker->blocksBuilding = true;
     blocker->setPos(0.5f, 64.6f, 0.5f);
-    blocker->bb = AABB(0.3f, 64.6f, 0.3f, 0.7f, 65.5f, 0.7f);
+    blocker->box = AABB(0.3f, 64.6f, 0.3f, 0.7f, 65.5f, 0.7f);
     level->addEntity(blocker);
     ItemInstance slab(Tile::stoneSlabHalf, 2, 3);
     EXPECT_TRUE(use(slab, 0, 64, 0, 1));
@@ -162,9 +162,10 @@ TEST_F(TilePlacingTest, AnEntityInTheWayKeepsTheHalfSlab) {
 }
 
 TEST_F(TilePlacingTest, LineOfSightReachesFiveTiles) {
-    // Eye at 61 + 1.62: looking straight up the ray ends at 67.62.
-    player.setPos(10.5f, 61.0f, 10.5f);
-    player.xRot = -90.0f;
+    // A player's y is its eye: 61 + 1.62, so looking straight up the ray
+    // ends at 67.62.
+    player.setPos(10.5f, 61.0f + player.positionHeight, 10.5f);
+    player.pitch = -90.0f;
     struct Row {
         const char* name;
         int stoneY;

@@ -145,9 +145,9 @@ TEST_F(DimensionTest, LevelSkyThroughTheDay) {
     // A mob looking straight up at noon sees the full sun, looking down none.
     level->setTime(4800);
     Mob mob;
-    mob.xRot = -90;
+    mob.pitch = -90;
     EXPECT_NEAR(level->getSunIntensity(0, &mob, 0.0f), 1.0f, 1e-3);
-    mob.xRot = 90;
+    mob.pitch = 90;
     EXPECT_NEAR(level->getSunIntensity(0, &mob, 0.5f), 0.0f, 1e-3);
 }
 

@@ -25,7 +25,7 @@ public:
     int getCreatureBaseType() const override { return base; }
     void place(float px, float py, float pz) {
         setPos(px, py, pz);
-        bb = AABB(px - 0.3f, py, pz - 0.3f, px + 0.3f, py + 1.8f, pz + 0.3f);
+        box = AABB(px - 0.3f, py, pz - 0.3f, px + 0.3f, py + 1.8f, pz + 0.3f);
     }
     int type, base;
 };

@@ -24,7 +24,7 @@ public:
         x += moveBy;
     }
     void positionRider(bool) override { log->push_back("positionRider " + name); }
-    void setBox() { bb = AABB(x - 0.3f, y, z - 0.3f, x + 0.3f, y + 1.8f, z + 0.3f); }
+    void setBox() { box = AABB(x - 0.3f, y, z - 0.3f, x + 0.3f, y + 1.8f, z + 0.3f); }
     void place(float px, float py, float pz) {
         x = px;
         y = py;
@@ -115,7 +115,7 @@ TEST_F(LevelEntitiesTest, LeavingPlayersAreDeleted16TicksLaterDeadOnesStay) {
     leaving->z = dead->z = 40;
     level->addEntity(leaving);
     level->addEntity(dead);
-    leaving->leavingLevel = true;
+    leaving->leftGame = true;
     level->removeEntity(leaving);
     level->removeEntity(dead);
     EXPECT_EQ(level->players.size(), 1u) << "the leaving player goes at once";
@@ -144,20 +144,21 @@ TEST_F(LevelEntitiesTest, RidersAndMounts) {
     rider->ride(mount);
     log.clear();
     level->tickEntities();
-    EXPECT_EQ(log, Log({"tick mount", "tick rider"})) << "the mount ticks its rider";
+    EXPECT_EQ(log, Log({"tick mount", "tick rider", "positionRider mount"}))
+        << "the mount ticks its rider, which is then put back on top";
 
     mount->removed = true;
     log.clear();
     level->tickEntities();
     EXPECT_EQ(log, Log({"positionRider mount", "tick rider", "listener entityRemoved"}));
-    EXPECT_EQ(rider->riding, nullptr);
+    EXPECT_EQ(rider->mount, nullptr);
     EXPECT_EQ(mount->rider, nullptr);
 
     // Removing a mount through the level unmounts its rider at once.
     LoggingEntity* horse = add(*level, "horse", 42, 40);
     rider->ride(horse);
     level->removeEntity(horse);
-    EXPECT_EQ(rider->riding, nullptr);
+    EXPECT_EQ(rider->mount, nullptr);
     EXPECT_EQ(horse->rider, nullptr);
 }
 
@@ -169,14 +170,14 @@ TEST_F(LevelEntitiesTest, EntitiesMoveBetweenChunksAndFarOnesWait) {
     EXPECT_EQ(walker->xChunk, 3);
     EXPECT_EQ(level->getChunk(2, 2)->countEntities(), 0);
     EXPECT_EQ(level->getChunk(3, 2)->countEntities(), 1);
-    EXPECT_FLOAT_EQ(walker->xOld, 47.5f);
+    EXPECT_FLOAT_EQ(walker->lastTickX, 47.5f);
 
     // Chunks within 32 tiles are not all loaded: no tick at all.
     LoggingEntity* far = add(*level, "far", 200, 200);
     log.clear();
     level->tickEntities();
     EXPECT_EQ(log, Log({"tick walker"}));
-    EXPECT_FLOAT_EQ(far->xOld, 0.0f);
+    EXPECT_FLOAT_EQ(far->lastTickX, 0.0f);
 }
 
 TEST_F(LevelEntitiesTest, NearestPlayer) {

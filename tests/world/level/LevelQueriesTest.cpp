@@ -121,12 +121,12 @@ TEST_F(LevelQueriesTest, WaterPushesAlongItsFlow) {
     EXPECT_TRUE(level->checkAndHandleWater(box(10.5f, 10.2f, 10.2f, 11.5f, 10.8f, 10.8f),
                                            Material::water, &e));
     // Two cells flow east; the push is 0.004 along the flow, whatever its size.
-    EXPECT_FLOAT_EQ(e.xd, 0.004f);
-    EXPECT_FLOAT_EQ(e.yd, 0.0f);
+    EXPECT_FLOAT_EQ(e.motionX, 0.004f);
+    EXPECT_FLOAT_EQ(e.motionY, 0.0f);
     Entity dry;
     EXPECT_FALSE(level->checkAndHandleWater(box(20.5f, 10.2f, 20.2f, 21.5f, 10.8f, 20.8f),
                                             Material::water, &dry));
-    EXPECT_FLOAT_EQ(dry.xd, 0.0f);
+    EXPECT_FLOAT_EQ(dry.motionX, 0.0f);
 }
 
 TEST_F(LevelQueriesTest, TopOfAColumn) {
@@ -216,7 +216,7 @@ TEST_F(LevelQueriesTest, MayPlace) {
     level->setTileNoUpdate(5, 64, 5, TALLGRASS);
     level->setTileNoUpdate(6, 64, 5, STONE);
     Entity blocker;
-    blocker.bb = AABB(8.2f, 64.0f, 8.2f, 8.8f, 65.5f, 8.8f);
+    blocker.box = AABB(8.2f, 64.0f, 8.2f, 8.8f, 65.5f, 8.8f);
     blocker.x = 8.5f;
     blocker.y = 64;
     blocker.z = 8.5f;
@@ -342,7 +342,7 @@ TEST_F(LevelQueriesTest, ParticlesStopAtTheFirstAnswerAndSoundsUseTheFeet) {
     e.x = 1;
     e.y = 5;
     e.z = 2;
-    e.heightOffset = 1.5f;
+    e.positionHeight = 1.5f;
     level->playSound(&e, "hurt", 1, 1);
     EXPECT_EQ(none.sounds, std::vector<std::string>({"hurt 1.000000,3.500000,2.000000"}));
 }

@@ -24,7 +24,7 @@ protected:
         p->x = 8;
         p->z = 8;
         p->sleeping = sleeping;
-        p->sleepCounter = sleepTicks;
+        p->sleepTimer = sleepTicks;
         p->health = 7;
         level.addEntity(p);
         return p;
@@ -91,6 +91,10 @@ TEST_F(ServerLevelTest, SleepingLongEnoughSkipsToTheNextDay) {
         Player* a = addPlayer(*level, true, r.sleepTicks);
         Player* b = addPlayer(*level, true, 150);
         level->updateSleepingPlayerList();
+        // Everyone asleep restarts the timers; the night then runs on.
+        EXPECT_EQ(a->sleepTimer, 0) << r.name;
+        a->sleepTimer = r.sleepTicks;
+        b->sleepTimer = 150;
         level->setTime(r.time);
         level->lastTimeSync = r.time;
         net.sent.clear();

@@ -22,7 +22,7 @@ class Target : public Entity {
 public:
     Target(float px, float py, float pz) {
         setPos(px, py, pz);
-        bb = AABB(px, py, pz, px, py, pz);
+        box = AABB(px, py, pz, px, py, pz);
     }
     bool hurt(Entity*, int damage) override {
         hits.push_back(damage);
@@ -92,9 +92,9 @@ TEST_F(ExplosionTest, TheBlastPushesEntitiesAwayFromTheCentre) {
     auto* t = new Target(34.5f, 100.5f, 32.5f);
     level->addEntity(t);
     level->explode(nullptr, 32.5f, 100.5f, 32.5f, 3.1f);
-    EXPECT_GT(t->xd, 0.3f);
-    EXPECT_NEAR(0.0f, t->yd, 1e-4f);
-    EXPECT_NEAR(0.0f, t->zd, 1e-4f);
+    EXPECT_GT(t->motionX, 0.3f);
+    EXPECT_NEAR(0.0f, t->motionY, 1e-4f);
+    EXPECT_NEAR(0.0f, t->motionZ, 1e-4f);
 }
 
 TEST_F(ExplosionTest, RemovedTilesDropWithChanceThreeTenthsAndNothingInCreative) {
@@ -129,8 +129,8 @@ TEST_F(ExplosionTest, TntCaughtInABlastPrimesWithAShortFuseAndChains) {
     std::vector<PrimedTnt*> lit = primed();
     ASSERT_FALSE(lit.empty());
     for (PrimedTnt* p : lit) {
-        EXPECT_GE(p->life, 10);
-        EXPECT_LE(p->life, 29);
+        EXPECT_GE(p->fuse, 10);
+        EXPECT_LE(p->fuse, 29);
         EXPECT_EQ(0, level->getTile((int)p->x, (int)p->y, (int)p->z));
     }
     // The first primed block goes off at the end of its fuse and takes the

@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         for (Entity* e : std::vector<Entity*>(level->entities)) {
-            e->leavingLevel = true;
+            e->leftGame = true;
             level->removeEntity(e);
         }
         level->tickEntities();
@@ -188,7 +188,7 @@ TEST_F(MobSpawnerTest, AddMobLeavesARefusedMobWithTheCallerUnlessForced) {
     auto refused = std::make_unique<Picky>();
     refused->level = level;
     EXPECT_FALSE(MobSpawner::addMob(level, refused.get(), 10.5f, 70, 10.5f, 90, 0, false));
-    EXPECT_FLOAT_EQ(90.0f, refused->yRot);
+    EXPECT_FLOAT_EQ(90.0f, refused->yaw);
     EXPECT_TRUE(mobsOf(2).empty());
     auto* forced = new Picky();
     forced->level = level;

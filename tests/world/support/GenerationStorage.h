@@ -19,11 +19,11 @@ public:
 
 class GenerationStorage : public LevelStorage {
 public:
-    std::unique_ptr<LevelData> prepareLevel(Level*) override { return nullptr; }
+    LevelData* prepareLevel(Level*) override { return nullptr; }
     ChunkStorage* createChunkStorage(Dimension*) override { return &chunks; }
     void saveLevelData(LevelData&, std::vector<Player*>*) override {}
+    void closeAll() override {}
     void saveGame(Level*) override {}
-    void save(Player*) override {}
     void loadEntities(Level*, LevelChunk*) override {}
 
     EmptyChunkStorage chunks;

@@ -104,7 +104,7 @@ protected:
         auto p = std::make_unique<Player>();
         p->level = level.get();
         p->setPos(px, (float)GROUND + 1.62f, pz);
-        p->heightOffset = 1.62f;
+        p->positionHeight = 1.62f;
         if (stack.item != nullptr) hold(*p, stack);
         return p;
     }

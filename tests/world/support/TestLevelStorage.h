@@ -24,13 +24,11 @@ namespace testworld {
 
 class TestLevelStorage : public LevelStorage {
 public:
-    std::unique_ptr<LevelData> prepareLevel(Level*) override {
-        return storedData ? std::make_unique<LevelData>(*storedData) : nullptr;
-    }
+    LevelData* prepareLevel(Level*) override { return storedData.get(); }
     ChunkStorage* createChunkStorage(Dimension*) override { return &chunks; }
     void saveLevelData(LevelData&, std::vector<Player*>*) override {}
+    void closeAll() override {}
     void saveGame(Level*) override {}
-    void save(Player*) override {}
     void loadEntities(Level*, LevelChunk*) override {}
 
     TestChunkStorage chunks;

@@ -31,9 +31,7 @@ public:
         asked++;
         if (answer == 0) {
             sleeping = true;
-            bedX = x;
-            bedY = y;
-            bedZ = z;
+            bedPosition = Pos(x, y, z);
         }
         return answer;
     }
@@ -108,9 +106,7 @@ TEST_F(BedTileTest, UsingABed) {
         if (r.occupied) level->setData(hx, Y, hz, 8 | 4, 2);
         if (r.otherSleeperThere) {
             other.sleeping = true;
-            other.bedX = hx;
-            other.bedY = Y;
-            other.bedZ = hz;
+            other.bedPosition = Pos(hx, Y, hz);
         }
         level->players.push_back(&other);
         Sleeper player;
@@ -125,8 +121,8 @@ TEST_F(BedTileTest, UsingABed) {
         EXPECT_EQ(BedTile::isOccupied(level->getData(hx, Y, hz)), r.occupiedAfter) << r.name;
         EXPECT_EQ(player.asked > 0, r.asked) << r.name;
         if (r.answer == 0 && r.asked) {
-            EXPECT_EQ(player.bedX, hx) << "sleeps at the head";
-            EXPECT_EQ(player.bedZ, hz);
+            EXPECT_EQ(player.bedPosition.x, hx) << "sleeps at the head";
+            EXPECT_EQ(player.bedPosition.z, hz);
         }
         level->players.clear();
     }
@@ -146,9 +142,7 @@ TEST_F(BedTileTest, FootWithoutHeadAndWaking) {
     for (const Row& r : rows) {
         Sleeper s;
         s.sleeping = true;
-        s.bedX = X;
-        s.bedY = Y;
-        s.bedZ = Z;
+        s.bedPosition = Pos(X, Y, Z);
         s.answer = 4;
         bed()->use(level.get(), X + r.dx, Y + r.dy, Z + r.dz, &s);
         EXPECT_EQ(!s.isSleeping(), r.wakes) << r.dx << "," << r.dy << "," << r.dz;

@@ -38,7 +38,7 @@ TEST_F(ContainerTileTest, FacingByYaw) {
                 {270, 4}, {-90, 4}, {359, 2}, {134, 5}, {136, 3}};
     TestPlayer placer;
     for (const Row& r : rows) {
-        placer.yRot = r.yaw;
+        placer.yaw = r.yaw;
         EXPECT_EQ(Tile::chest->getPlacementDataValue(level.get(), X, Y, Z, 1, 0, 0, 0, &placer, 0),
                   r.expected)
             << r.yaw;
@@ -78,7 +78,7 @@ TEST_F(ContainerTileTest, ChestScattersEverything) {
             EXPECT_LE(item->item.count, 30) << r.name;
             EXPECT_GE(item->x, X + 0.1f);
             EXPECT_LE(item->x, X + 0.9f);
-            EXPECT_GT(item->yd, 0.0f) << "thrown upward";
+            EXPECT_GT(item->motionY, 0.0f) << "thrown upward";
             points.emplace_back(item->x, item->z);
         }
         if (r.counts.size() == 1) {

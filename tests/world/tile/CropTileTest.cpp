@@ -214,7 +214,7 @@ TEST_F(CropTileTest, PumpkinsFaceTheirPlacerAndShowTheCarvedFace) {
         int data, carvedFace;
     } rows[] = {{0, 2, 2}, {90, 3, 5}, {180, 0, 3}, {270, 1, 4}, {-90, 1, 4}};
     for (const Row& r : rows) {
-        placer.yRot = r.yaw;
+        placer.yaw = r.yaw;
         const int data = Tile::pumpkin->getPlacementDataValue(level.get(), 0, 0, 0, 1, 0, 0, 0, &placer, 0);
         EXPECT_EQ(data, r.data) << r.yaw;
         for (int face = 2; face <= 5; face++) {

@@ -102,7 +102,7 @@ TEST_F(FenceTileTest, GateCollisionAndUse) {
         SetUp();
         setRaw(X, Y, Z, Tile::fenceGate, u.data);
         TestPlayer player;
-        player.yRot = u.yaw;
+        player.yaw = u.yaw;
         EXPECT_TRUE(Tile::fenceGate->use(level.get(), X, Y, Z, &player));
         EXPECT_EQ(level->getData(X, Y, Z), u.expected) << u.data << " yaw " << u.yaw;
         EXPECT_EQ(events.count(1003), 1);
@@ -110,7 +110,7 @@ TEST_F(FenceTileTest, GateCollisionAndUse) {
 
     TestPlayer placer;
     for (float yaw : {0.0f, 44.0f, 45.0f, 90.0f, 180.0f, 270.0f, -90.0f}) {
-        placer.yRot = yaw;
+        placer.yaw = yaw;
         const int expected = ((int)std::floor(yaw * 4 / 360 + 0.5f)) & 3;
         EXPECT_EQ(Tile::fenceGate->getPlacementDataValue(level.get(), X, Y, Z, 1, 0, 0, 0, &placer,
                                                          0),

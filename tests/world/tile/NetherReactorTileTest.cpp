@@ -74,12 +74,12 @@ TEST_F(NetherReactorTileTest, StartsWithTheRightStructure) {
         TestPlayer user;
         user.x = x + 0.5f;
         user.y = r.coreY + 1.62f;
-        user.heightOffset = 1.62f;
+        user.positionHeight = 1.62f;
         user.z = z + 0.5f;
         TestPlayer other; // players are not copyable: they own their inventory
         other.x = user.x;
         other.y = user.y;
-        other.heightOffset = user.heightOffset;
+        other.positionHeight = user.positionHeight;
         other.z = user.z;
         other.x += r.otherDx;
         other.y += r.otherFootDy;
@@ -99,7 +99,7 @@ TEST_F(NetherReactorTileTest, CreativeAndUsedCores) {
     build(x, y, z);
     TestPlayer user;
     user.x = x;
-    user.y = y;
+    user.y = y + user.positionHeight; // feet on the core's layer
     user.z = z;
     level->players = {&user};
 

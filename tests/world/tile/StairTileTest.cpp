@@ -133,7 +133,7 @@ TEST_F(StairTileTest, PlacementByYawAndHitHeight) {
     };
     TestPlayer placer;
     for (const Row& r : rows) {
-        placer.yRot = r.yaw;
+        placer.yaw = r.yaw;
         EXPECT_EQ(Tile::stairs_wood->getPlacementDataValue(level.get(), X, Y, Z, r.face, 0.5f,
                                                            r.hitY, 0.5f, &placer, r.itemValue),
                   r.expected)

@@ -63,8 +63,8 @@ TEST_F(TntTileTest, CaughtInAnExplosionItGoesOffWithinTenToTwentyNineTicks) {
     int lo = INT_MAX, hi = 0;
     for (int i = 0; i < 400; i++) Tile::tnt->wasExploded(level.get(), 32, Y, 32);
     for (PrimedTnt* p : primed()) {
-        lo = std::min(lo, p->life);
-        hi = std::max(hi, p->life);
+        lo = std::min(lo, p->fuse);
+        hi = std::max(hi, p->fuse);
     }
     EXPECT_EQ(lo, 10);
     EXPECT_EQ(hi, 29);

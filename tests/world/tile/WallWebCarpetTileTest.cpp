@@ -88,9 +88,9 @@ TEST_F(WallWebCarpetTileTest, WebsSlowAndDropString) {
     Entity e;
     e.fallDistance = 5;
     for (int i = 0; i < 2; i++) {
-        e.isStuckInWeb = false;
+        e.stuckInWeb = false;
         Tile::web->entityInside(level.get(), X, Y, Z, &e);
-        EXPECT_TRUE(e.isStuckInWeb) << i;
+        EXPECT_TRUE(e.stuckInWeb) << i;
         EXPECT_FLOAT_EQ(e.fallDistance, 0.0f);
     }
     EXPECT_EQ(Tile::web->getResource(0, nullptr), Item::string->id);

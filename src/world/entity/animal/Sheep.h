@@ -7,6 +7,8 @@ class Sheep : public Mob {
 public:
     static constexpr int TYPE_ID = 13;
 
+    explicit Sheep(Level* level = nullptr) : Mob(level) {}
+
     int getEntityTypeId() const override { return TYPE_ID; }
     int getCreatureBaseType() const override { return 2; }
 

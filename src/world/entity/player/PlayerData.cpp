@@ -28,17 +28,17 @@ void PlayerData::loadPlayer(Player* player) const {
     const float px = clampAbove(x, 4.0f, 252.0f);
     const float py = clampAbove(y, 4.0f, 126.0f);
     const float pz = clampAbove(z, 4.0f, 252.0f);
-    player->xo = player->xOld = px;
-    player->yo = player->yOld = py;
-    player->zo = player->zOld = pz;
-    player->xd = calmMotion(xd);
-    player->yd = calmMotion(yd);
-    player->zd = calmMotion(zd);
-    player->yRot = player->yRotO = boundedRotation(yRot);
-    player->xRot = player->xRotO = boundedRotation(xRot);
+    player->prevX = player->lastTickX = px;
+    player->prevY = player->lastTickY = py;
+    player->prevZ = player->lastTickZ = pz;
+    player->motionX = calmMotion(xd);
+    player->motionY = calmMotion(yd);
+    player->motionZ = calmMotion(zd);
+    player->yaw = player->prevYaw = boundedRotation(yRot);
+    player->pitch = player->prevPitch = boundedRotation(xRot);
     player->fallDistance = fallDistance;
-    player->onFire = onFire;
-    player->airSupply = airSupply;
+    player->fireTicks = onFire;
+    player->air = airSupply;
     player->onGround = onGround;
     player->setPos(px, py, pz);
 }

@@ -11,6 +11,9 @@ ChunkCache::ChunkCache(Level* lvl, ChunkStorage* chunkStorage,
       storage(chunkStorage), level(lvl) {}
 
 ChunkCache::~ChunkCache() {
+    // Chunks still waiting in the storage's save queue are written while
+    // they exist.
+    if (storage != nullptr) storage->flush();
     source.reset();
     emptyChunk.reset();
     for (std::unique_ptr<LevelChunk>& c : chunks) {

@@ -153,7 +153,7 @@ void LevelChunk::getEntities(Entity* except, const AABB& box, std::vector<Entity
     for (int s = s0; s <= s1; s++) {
         for (Entity* e : sectionEntities[s]) {
             if (e == except) continue;
-            const AABB& b = e->bb;
+            const AABB& b = e->box;
             if (box.maxX > b.minX && box.minX < b.maxX && box.maxY > b.minY && box.minY < b.maxY &&
                 box.maxZ > b.minZ && box.minZ < b.maxZ) {
                 out.push_back(e);

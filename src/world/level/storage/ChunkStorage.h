@@ -5,16 +5,21 @@
 class Level;
 class LevelChunk;
 
-// Where a world keeps its chunks between runs.
+// Where a world keeps its chunks between runs. The base keeps nothing: loads
+// answer null (the chunk is generated) and saves write nothing.
 class ChunkStorage {
 public:
     virtual ~ChunkStorage() = default;
 
     // A new chunk read from the world file, owned by the caller, or null when
-    // the file has no record of it. A chunk returned here is decorated and
-    // marked as coming from storage, with its height map recalculated.
-    virtual LevelChunk* load(Level* level, int x, int z) = 0;
-    virtual void saveAll(Level* level, std::vector<LevelChunk*>& chunks) = 0;
-    // Periodic saving of changed chunks.
-    virtual void tick() {}
+    // the file has no record of it.
+    virtual LevelChunk* load(Level* level, int x, int z);
+    virtual void save(Level* level, LevelChunk* chunk);
+    virtual void saveEntities(Level* level, LevelChunk* chunk);
+    // Saves each chunk in order.
+    virtual void saveAll(Level* level, std::vector<LevelChunk*>& chunks);
+    // Periodic saving of changed chunks, once per chunk-cache tick.
+    virtual void tick();
+    // Writes whatever is still waiting; called before the chunks are freed.
+    virtual void flush();
 };

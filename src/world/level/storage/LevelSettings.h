@@ -3,8 +3,8 @@
 // What a new world is created with.
 class LevelSettings {
 public:
-    LevelSettings(long long worldSeed, int type) : seed(worldSeed), gameType(type) {}
+    LevelSettings(int worldSeed, int type) : seed(worldSeed), gameType(type) {}
 
-    long long seed;
+    int seed;
     int gameType; // 0 survival, 1 creative
 };

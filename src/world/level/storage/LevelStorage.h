@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 class ChunkStorage;
@@ -10,18 +9,25 @@ class LevelChunk;
 class LevelData;
 class Player;
 
-// The storage of one world folder, as the level uses it.
+// One opened world: supplies and saves its level data, players and entities
+// and creates its chunk storage.
 class LevelStorage {
 public:
     virtual ~LevelStorage() = default;
 
-    // The stored level data, or null for a new world.
-    virtual std::unique_ptr<LevelData> prepareLevel(Level* level) = 0;
-    // Never null; the storage keeps ownership.
+    // The stored level data, or null for a new world. The storage keeps
+    // ownership; the level copies it.
+    virtual LevelData* prepareLevel(Level* level) = 0;
+    // The storage keeps ownership.
     virtual ChunkStorage* createChunkStorage(Dimension* dimension) = 0;
     virtual void saveLevelData(LevelData& data, std::vector<Player*>* players) = 0;
-    virtual void saveGame(Level* level) = 0;
-    virtual void save(Player* player) = 0;
+    virtual void saveLevelData(LevelData& data);
+    // True when the player's saved state was read into it.
+    virtual bool load(Player* player);
+    // True when the player's state was written.
+    virtual bool save(Player* player);
+    virtual void closeAll() = 0;
+    virtual void saveGame(Level* level);
     // A null chunk loads all entities.
-    virtual void loadEntities(Level* level, LevelChunk* chunk) = 0;
+    virtual void loadEntities(Level* level, LevelChunk* chunk);
 };

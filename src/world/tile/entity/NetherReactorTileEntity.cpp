@@ -326,7 +326,7 @@ void NetherReactorTileEntity::spawnEnemy() {
 
 int NetherReactorTileEntity::numOfFreeEnemySlots() {
     int living = 0;
-    for (const Entity* e : level->entities) {
+    for (Entity* e : level->entities) {
         if (e->getEntityTypeId() == PIG_ZOMBIE && e->isAlive() &&
             inside(e, (float)(x - 7), (float)(y - 7), (float)(z - 7), (float)(x + 8),
                    (float)(y + 8), (float)(z + 8))) {

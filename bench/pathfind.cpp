@@ -1,0 +1,166 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "math/Mth.h"
+#include "math/Random.h"
+#include "world/entity/Mob.h"
+#include "world/entity/ai/PathNavigation.h"
+#include "world/entity/pathfinder/Path.h"
+#include "world/entity/pathfinder/PathFinder.h"
+#include "world/level/Level.h"
+#include "world/material/Material.h"
+#include "world/support/GeneratedWorld.h"
+#include "world/tile/Tile.h"
+
+namespace {
+
+// A mob of the usual size that stands where it is put.
+class Walker : public Mob {
+public:
+    explicit Walker(Level* level) : Mob(level) {}
+    void standAt(int tx, int ty, int tz) {
+        x = (float)tx + 0.5f;
+        y = (float)ty;
+        z = (float)tz + 0.5f;
+        box = AABB(x - boxWidth * 0.5f, y, z - boxWidth * 0.5f, x + boxWidth * 0.5f,
+                   y + boxHeight, z + boxWidth * 0.5f);
+        onGround = true;
+    }
+};
+
+// A generated world with a player near its middle and 100 mobs standing on
+// dry ground 4 to 15 tiles away from it in every direction (inside the
+// search distance of 16).
+class ChaseWorld {
+public:
+    static constexpr int MOBS = 100;
+
+    ChaseWorld() : world(12345), player(world.level.get()) {
+        world.forceAll();
+        Random random(99);
+        int px = 128, pz = 128;
+        while (surface(px, pz) < 0) px++;
+        player.standAt(px, surface(px, pz), pz);
+        while ((int)mobs.size() < MOBS) {
+            const int dx = (int)(random.genrand_int32() % 31) - 15;
+            const int dz = (int)(random.genrand_int32() % 31) - 15;
+            if (dx * dx + dz * dz < 16 || dx * dx + dz * dz >= 225) continue;
+            const int y = surface(px + dx, pz + dz);
+            if (y < 0) continue;
+            mobs.push_back(std::make_unique<Walker>(world.level.get()));
+            mobs.back()->standAt(px + dx, y, pz + dz);
+        }
+    }
+
+    // The feet height over the column's top tile, or -1 over a liquid.
+    int surface(int x, int z) {
+        Level* level = world.level.get();
+        for (int y = Level::MAX_Y; y > 0; y--) {
+            const int id = level->getTile(x, y, z);
+            if (id == 0) continue;
+            return Tile::tiles[id]->material->isLiquid() ? -1 : y + 1;
+        }
+        return -1;
+    }
+
+    testworld::GeneratedLevel world;
+    Walker player;
+    std::vector<std::unique_ptr<Walker>> mobs;
+};
+
+ChaseWorld& chaseWorld() {
+    static testworld::GeneratorTables tables;
+    static ChaseWorld world;
+    return world;
+}
+
+// Every one of the 100 mobs asks for a new path towards the player in the
+// same tick: the worst case of one tick.
+void BM_HundredSearchesInOneTick(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    Level* level = w.world.level.get();
+    long long nodes = 0, reached = 0;
+    for (auto _ : state) {
+        for (auto& mob : w.mobs) {
+            auto path = level->findPath(mob.get(), &w.player, 16, true, false, false, false);
+            if (path != nullptr) {
+                nodes += path->getLength();
+                const Vec3 feet(w.player.x, w.player.box.minY, w.player.z);
+                reached += path->endsInXZ(&feet) ? 1 : 0;
+            }
+            benchmark::DoNotOptimize(path.get());
+        }
+    }
+    state.counters["path_nodes"] =
+        benchmark::Counter((double)nodes, benchmark::Counter::kAvgIterations);
+    state.counters["reached"] =
+        benchmark::Counter((double)reached, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HundredSearchesInOneTick)->Unit(benchmark::kMillisecond);
+
+// 100 mobs chasing the player as a melee attacker does: each asks its
+// navigation for a new path every 4 to 10 ticks, staggered, and every
+// navigation follows its path each tick. One iteration is one tick; the
+// target is 2 ms per tick on average.
+void BM_HundredMobsChasingPerTick(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    Random random(5);
+    std::vector<int> recalc(w.mobs.size());
+    for (int& r : recalc) r = (int)(random.genrand_int32() % 10);
+    for (auto _ : state) {
+        for (size_t i = 0; i < w.mobs.size(); i++) {
+            PathNavigation* navigation = w.mobs[i]->getNavigation();
+            if (--recalc[i] <= 0) {
+                recalc[i] = 4 + (int)(random.genrand_int32() % 7);
+                navigation->moveTo(&w.player, 1.0f);
+            }
+            navigation->tick();
+        }
+    }
+}
+BENCHMARK(BM_HundredMobsChasingPerTick)->Unit(benchmark::kMillisecond);
+
+// The same chase towards a player the mobs cannot reach: it stands on a
+// pillar three tiles high, so every search floods the ground around it.
+void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    Level* level = w.world.level.get();
+    const int px = Mth::floor(w.player.x), pz = Mth::floor(w.player.z);
+    const int py = Mth::floor(w.player.y);
+    Walker raised(level);
+    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, Tile::rock->id);
+    raised.standAt(px, py + 3, pz);
+    Random random(5);
+    std::vector<int> recalc(w.mobs.size());
+    for (int& r : recalc) r = (int)(random.genrand_int32() % 10);
+    for (auto _ : state) {
+        for (size_t i = 0; i < w.mobs.size(); i++) {
+            PathNavigation* navigation = w.mobs[i]->getNavigation();
+            if (--recalc[i] <= 0) {
+                recalc[i] = 4 + (int)(random.genrand_int32() % 7);
+                navigation->moveTo(&raised, 1.0f);
+            }
+            navigation->tick();
+        }
+    }
+    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, 0);
+}
+BENCHMARK(BM_HundredMobsChasingUnreachablePerTick)->Unit(benchmark::kMillisecond);
+
+// A search that cannot succeed: the target lies deep in the rock, so the
+// search floods the ground above until its node budget is spent.
+void BM_HopelessSearch(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    Level* level = w.world.level.get();
+    Walker& mob = *w.mobs.front();
+    for (auto _ : state) {
+        PathFinder finder(level, nullptr, true, false, false, false);
+        auto path = finder.findPath(&mob, (int)w.player.x, 12, (int)w.player.z, 64);
+        benchmark::DoNotOptimize(path.get());
+    }
+}
+BENCHMARK(BM_HopelessSearch)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "world/entity/pathfinder/BinaryHeap.h"
+#include "world/entity/pathfinder/Node.h"
+#include "world/entity/pathfinder/NodePool.h"
+#include "world/entity/pathfinder/Path.h"
+
+class Entity;
+class LevelSource;
+
+// One A* search over a read-only level source: from a mover's position to
+// a point, a tile or another entity, stepping up one tile, dropping at most
+// three and, when allowed, swimming or passing wooden doors. Moves are the
+// four horizontal directions only.
+//
+// A search expands at most MAX_VISITED_NODES nodes; when the budget runs
+// out it answers like an unreachable target, with the path to the node
+// closest to the target, so a walled-in target cannot stall a tick.
+class PathFinder {
+public:
+    static constexpr int MAX_VISITED_NODES = 1024;
+
+    // What the free test finds in a footprint box.
+    static constexpr int FREE_WITH_CARE = 2; // water or a trapdoor: use this height as is
+    static constexpr int FREE = 1;
+    static constexpr int BLOCKED = 0; // solid, or a wooden door the mover may not use
+    static constexpr int WATER = -1;  // water that is avoided
+    static constexpr int LAVA = -2;   // lava, and the mover is not in lava already
+    static constexpr int FENCE = -3;  // fences and gates are never stepped over
+    static constexpr int TRAPDOOR = -4;
+
+    // The nodes come from `pool` (kept by the caller across searches), or
+    // from a pool of the finder's own when it is null.
+    PathFinder(LevelSource* source, NodePool* pool, bool canPassDoors, bool canOpenDoors,
+               bool avoidWater, bool canFloat);
+    PathFinder(const PathFinder&) = delete;
+    PathFinder& operator=(const PathFinder&) = delete;
+
+    // The path towards the point, or null when no node comes closer to it
+    // than the start. maxDist: nodes at that distance from the target or
+    // farther are never opened.
+    std::unique_ptr<Path> findPath(Entity* mover, float x, float y, float z, float maxDist);
+    // Towards the entity's feet.
+    std::unique_ptr<Path> findPath(Entity* mover, Entity* target, float maxDist);
+    // Towards the centre of the tile.
+    std::unique_ptr<Path> findPath(Entity* mover, int x, int y, int z, float maxDist);
+
+    // The free test of the footprint box of `size`'s extent at x, y, z.
+    int isFree(Entity* mover, int x, int y, int z, const Node* size);
+    // The node a mover reaches when it tries to move to x, y, z (stepping
+    // up by `jump` and falling as needed), or null.
+    Node* getNode(Entity* mover, int x, int y, int z, const Node* size, int jump);
+    // The pool's node for the position, never null.
+    Node* getNode(int x, int y, int z) { return pool->get(x, y, z); }
+
+    // How many nodes the last search expanded.
+    int visitedNodes() const { return visited; }
+
+private:
+    std::unique_ptr<Path> findPath(Entity* mover, Node* start, Node* end, const Node* size,
+                                   float maxDist);
+    int getNeighbors(Entity* mover, Node* current, const Node* size, Node* end, float maxDist);
+    std::unique_ptr<Path> reconstruct_path(Node* to);
+
+    LevelSource* source;
+    std::unique_ptr<NodePool> ownPool;
+    NodePool* pool;
+    BinaryHeap openSet;
+    std::array<Node*, 4> neighbors{};
+    std::vector<Node*> route; // reused while a path is built
+    int visited = 0;
+    bool canPassDoors;
+    bool canOpenDoors;
+    bool avoidWater;
+    bool canFloat;
+    // Tile ids the free test asks about; -1 for a kind that is not registered.
+    int trapdoorId, waterId, calmWaterId, doorId, fenceId, fenceGateId;
+};

@@ -1,0 +1,81 @@
+#include "world/level/storage/ChunkRecord.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/storage/LevelConverters.h"
+#include "world/tile/Tile.h"
+
+namespace {
+// Copies what the payload holds of the next `count` bytes; the rest is zero.
+void take(const uint8_t* payload, size_t size, size_t& pos, uint8_t* dst, size_t count) {
+    const size_t have = pos < size ? std::min(count, size - pos) : 0;
+    if (have > 0) std::memcpy(dst, payload + pos, have);
+    if (have < count) std::memset(dst + have, 0, count - have);
+    pos += count;
+}
+} // namespace
+
+void ChunkRecord::write(const LevelChunk* chunk, std::vector<uint8_t>& out) {
+    out.resize(PAYLOAD);
+    uint8_t* p = out.data();
+    std::memcpy(p, chunk->blocks, IDS);
+    p += IDS;
+    std::memcpy(p, chunk->data.data.get(), NIBBLES);
+    p += NIBBLES;
+    std::memcpy(p, chunk->skyLight.data.get(), NIBBLES);
+    p += NIBBLES;
+    std::memcpy(p, chunk->blockLight.data.get(), NIBBLES);
+    p += NIBBLES;
+    std::memcpy(p, chunk->updateMap, UPDATE_MAP);
+}
+
+LevelChunk* ChunkRecord::read(Level* level, int x, int z, const uint8_t* payload, size_t size,
+                              int storageVersion) {
+    auto* ids = new uint8_t[IDS];
+    size_t pos = 0;
+    take(payload, size, pos, ids, IDS);
+    auto* chunk = new LevelChunk(level, ids, x, z);
+    chunk->ownsBlocks = true;
+    take(payload, size, pos, chunk->data.data.get(), NIBBLES);
+    if (storageVersion > 0) {
+        take(payload, size, pos, chunk->skyLight.data.get(), NIBBLES);
+        take(payload, size, pos, chunk->blockLight.data.get(), NIBBLES);
+    }
+    take(payload, size, pos, chunk->updateMap, UPDATE_MAP);
+
+    const bool converted =
+        storageVersion == 1 && LevelConverters::v1_ClothIdToClothData(chunk);
+
+    uint8_t valid[256];
+    for (int id = 0; id < 256; id++) valid[id] = (uint8_t)Tile::transformToValidBlockId(id);
+    bool changed = false;
+    for (size_t i = 0; i < IDS; i++) {
+        const uint8_t id = valid[ids[i]];
+        if (id != ids[i]) {
+            ids[i] = id;
+            changed = true;
+        }
+    }
+
+    chunk->recalcHeightmap();
+    chunk->terrainPopulated = true;
+    chunk->unsaved = converted || changed;
+    chunk->fromStorage = true;
+    return chunk;
+}
+
+bool ChunkRecord::upgrade(const std::vector<uint8_t>& in, int storageVersion,
+                          std::vector<uint8_t>& out) {
+    if (storageVersion >= 2) return false;
+    out.assign(PAYLOAD, 0);
+    size_t pos = 0;
+    take(in.data(), in.size(), pos, out.data(), IDS + NIBBLES);
+    if (storageVersion > 0) {
+        take(in.data(), in.size(), pos, out.data() + IDS + NIBBLES, 2 * NIBBLES);
+    }
+    take(in.data(), in.size(), pos, out.data() + IDS + 3 * NIBBLES, UPDATE_MAP);
+    if (storageVersion == 1) LevelConverters::v1_ClothIdToClothData(out.data(), out.data() + IDS);
+    return true;
+}

@@ -1,0 +1,353 @@
+#include "world/level/storage/ExternalFileLevelStorage.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "nbt/CompoundTag.h"
+#include "nbt/NbtIo.h"
+#include "util/BitStream.h"
+#include "util/FileUtil.h"
+#include "util/RakDataInput.h"
+#include "util/RakDataOutput.h"
+#include "util/Util.h"
+#include "world/level/Level.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/storage/ChunkRecord.h"
+#include "world/level/storage/LevelData.h"
+#include "world/level/storage/LevelStorageSource.h"
+#include "world/level/storage/RegionFile.h"
+#include "world/level/storage/StorageFile.h"
+
+namespace {
+// Larger level files are not ours; the level data with a player is a few KiB.
+constexpr size_t MAX_LEVEL_FILE = 16u << 20;
+constexpr size_t MAX_PLAYER_DAT = 4096;
+constexpr int WORLD_CHUNKS = 16;
+
+const char* const LEVEL_FILES[] = {"level.dat", "level.dat_old", "level.dat_new"};
+
+uint32_t readLE32(const uint8_t* p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+
+float readFloat(const uint8_t* p) {
+    const uint32_t bits = readLE32(p);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+short readShort(const uint8_t* p) { return (short)(uint16_t)(p[0] | p[1] << 8); }
+
+// True when the file's payload holds level data, read into data.
+bool parseLevelFile(const std::vector<uint8_t>& file, LevelData& data) {
+    std::vector<uint8_t> payload;
+    if (!StorageFile::unframe(file, nullptr, -1, payload)) return false;
+    const int version = (int)readLE32(file.data());
+    if (version < 1) return false;
+    BitStream stream(payload.data(), payload.size());
+    if (version == 1) {
+        data.v1_read(stream, 1);
+        return true;
+    }
+    RakDataInput in(&stream);
+    std::unique_ptr<CompoundTag> root = NbtIo::read(&in);
+    if (root == nullptr) return false;
+    data.getTagData(root.get());
+    return true;
+}
+
+float clampPosition(float v, float low, float high) {
+    if (!(v >= low)) return low;
+    return v > high ? high : v;
+}
+} // namespace
+
+ExternalFileLevelStorage::ExternalFileLevelStorage(const std::string& id, const std::string& path)
+    : levelId(id), levelPath(path), playerDir(path + "/players") {
+    createFolderIfNotExists(levelPath.c_str());
+    if (levelId != LevelStorageSource::TempLevelId) createFolderIfNotExists(playerDir.c_str());
+
+    levelData = std::make_unique<LevelData>();
+    bool parsed = false;
+    if (!readLevelData(levelPath, *levelData, &parsed)) {
+        levelData.reset();
+        // A new world: any chunk file left of an interrupted upgrade is stale.
+        recoverUpgrade(false);
+        return;
+    }
+    if (!parsed) {
+        std::fprintf(stderr, "%s: no level file can be read; the world is left alone\n",
+                     levelPath.c_str());
+        levelData.reset();
+        usable = false;
+        return;
+    }
+    storageVersion = levelData->getStorageVersion();
+    recoverUpgrade(storageVersion >= CURRENT_STORAGE_VERSION);
+    readPlayerData(levelPath + "/" + "player.dat", *levelData);
+    if (storageVersion < CURRENT_STORAGE_VERSION && !upgradeStorage()) {
+        std::fprintf(stderr, "%s: the world's files cannot be brought to the current version\n",
+                     levelPath.c_str());
+        usable = false;
+    }
+}
+
+ExternalFileLevelStorage::~ExternalFileLevelStorage() {
+    flush();
+    regionFile.reset();
+}
+
+void ExternalFileLevelStorage::recoverUpgrade(bool levelDataCurrent) {
+    const std::string pending = levelPath + "/chunks.dat_new";
+    if (!exists(pending.c_str())) return;
+    // The level data is written in the new version only after the new chunk
+    // file is complete; then the chunk file is put in place.
+    if (levelDataCurrent) {
+        const std::string target = levelPath + "/chunks.dat";
+        if (std::rename(pending.c_str(), target.c_str()) == 0) StorageFile::syncFolder(levelPath);
+    } else {
+        std::remove(pending.c_str());
+    }
+}
+
+bool ExternalFileLevelStorage::upgradeStorage() {
+    const std::string target = levelPath + "/chunks.dat";
+    const std::string pending = levelPath + "/chunks.dat_new";
+    bool haveChunks = exists(target.c_str());
+    if (haveChunks) {
+        std::remove(pending.c_str());
+        RegionFile oldFile(levelPath);
+        RegionFile newFile(levelPath, "chunks.dat_new");
+        if (!oldFile.open() || !newFile.open()) return false;
+        std::vector<uint8_t> payload;
+        std::vector<uint8_t> upgraded;
+        for (int z = 0; z < RegionFile::SIDE; z++) {
+            for (int x = 0; x < RegionFile::SIDE; x++) {
+                if (!oldFile.readChunk(x, z, payload)) continue;
+                ChunkRecord::upgrade(payload, storageVersion, upgraded);
+                if (!newFile.writeChunk(x, z, upgraded.data(), upgraded.size())) return false;
+            }
+        }
+        if (!newFile.sync()) return false;
+    }
+    levelData->setStorageVersion(CURRENT_STORAGE_VERSION);
+    if (!saveLevelData(levelPath, *levelData, nullptr)) return false;
+    storageVersion = CURRENT_STORAGE_VERSION;
+    if (haveChunks) {
+        if (std::rename(pending.c_str(), target.c_str()) != 0) return false;
+        StorageFile::syncFolder(levelPath);
+    }
+    return true;
+}
+
+LevelData* ExternalFileLevelStorage::prepareLevel(Level* lvl) {
+    level = lvl;
+    return levelData.get();
+}
+
+ChunkStorage* ExternalFileLevelStorage::createChunkStorage(Dimension*) { return this; }
+
+void ExternalFileLevelStorage::saveLevelData(LevelData& data, std::vector<Player*>* players) {
+    if (!usable) return;
+    saveLevelData(levelPath, data, players);
+}
+
+void ExternalFileLevelStorage::closeAll() {}
+
+void ExternalFileLevelStorage::saveGame(Level* lvl) { saveEntities(lvl, nullptr); }
+
+// ---- level data ----
+
+bool ExternalFileLevelStorage::readLevelData(const std::string& folder, LevelData& data,
+                                             bool* parsed) {
+    if (parsed != nullptr) *parsed = false;
+    bool found = false;
+    std::vector<uint8_t> file;
+    for (const char* name : LEVEL_FILES) {
+        if (!StorageFile::read(folder + "/" + name, file, MAX_LEVEL_FILE)) continue;
+        found = true;
+        LevelData candidate;
+        if (parseLevelFile(file, candidate)) {
+            data = candidate;
+            data.setSizeOnDisk(candidate.getSizeOnDisk());
+            if (parsed != nullptr) *parsed = true;
+            return true;
+        }
+        std::fprintf(stderr, "%s/%s cannot be read\n", folder.c_str(), name);
+    }
+    return found;
+}
+
+bool ExternalFileLevelStorage::writeLevelData(const std::string& path, LevelData& data,
+                                              const std::vector<Player*>* players) {
+    BitStream stream;
+    if (data.getStorageVersion() == 1) {
+        data.v1_write(stream);
+    } else {
+        std::unique_ptr<CompoundTag> root(players != nullptr && !players->empty()
+                                              ? data.createTag(*players)
+                                              : data.createTag());
+        RakDataOutput out(&stream);
+        Tag::writeNamedTag(root.get(), &out);
+    }
+    std::vector<uint8_t> payload(stream.getData(), stream.getData() + stream.getNumberOfBytesUsed());
+    const std::vector<uint8_t> file = StorageFile::frame(nullptr, data.getStorageVersion(), payload);
+    return StorageFile::writeSynced(path, file.data(), file.size());
+}
+
+bool ExternalFileLevelStorage::saveLevelData(const std::string& folder, LevelData& data,
+                                             std::vector<Player*>* players) {
+    data.setStorageVersion(CURRENT_STORAGE_VERSION);
+    const std::string current = folder + "/" + "level.dat";
+    const std::string next = folder + "/" + "level.dat_new";
+    const std::string old = folder + "/" + "level.dat_old";
+    if (!writeLevelData(next, data, players)) return false;
+    std::remove(old.c_str());
+    bool ok;
+    if (!exists(current.c_str())) {
+        ok = std::rename(next.c_str(), current.c_str()) == 0;
+    } else {
+        ok = std::rename(current.c_str(), old.c_str()) == 0 &&
+             std::rename(next.c_str(), current.c_str()) == 0;
+    }
+    StorageFile::syncFolder(folder);
+    return ok;
+}
+
+void ExternalFileLevelStorage::readPlayerData(const std::string& path, LevelData& data) {
+    std::vector<uint8_t> file;
+    if (!StorageFile::read(path, file, MAX_PLAYER_DAT) || file.size() < 8) return;
+    const int version = (int)readLE32(file.data());
+    const long long length = (int)readLE32(file.data() + 4);
+    if (version != 1) return;
+    const size_t available = file.size() - 8 < 44 ? file.size() - 8 : 44;
+    if ((long long)available != length) return;
+    uint8_t record[44] = {};
+    std::memcpy(record, file.data() + 8, available);
+    PlayerData& p = data.playerData;
+    p.x = readFloat(record + 0);
+    p.y = readFloat(record + 4);
+    p.z = readFloat(record + 8);
+    p.xd = readFloat(record + 12);
+    p.yd = readFloat(record + 16);
+    p.zd = readFloat(record + 20);
+    p.yRot = readFloat(record + 24);
+    p.xRot = readFloat(record + 28);
+    p.fallDistance = readFloat(record + 32);
+    p.onFire = readShort(record + 36);
+    p.airSupply = readShort(record + 38);
+    p.onGround = record[40] != 0;
+    p.x = clampPosition(p.x, 0.5f, 255.5f);
+    p.z = clampPosition(p.z, 0.5f, 255.5f);
+    if (!(p.y >= 0.0f)) p.y = 64.0f;
+    data.playerDataVersion = 1;
+}
+
+std::string ExternalFileLevelStorage::playerFilePath(const std::string& dir,
+                                                     const std::string& name) {
+    // Long enough for any player name, short enough for every file system.
+    constexpr size_t MAX_ENCODED = 200;
+    if (name.empty()) return "";
+    static const char HEX[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (char c : Util::toLower(name)) {
+        const auto u = (unsigned char)c;
+        if ((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '-') {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += HEX[u >> 4];
+            encoded += HEX[u & 15];
+        }
+    }
+    if (encoded.size() > MAX_ENCODED) return "";
+    return dir + "/" + encoded + ".dat";
+}
+
+// ---- chunks ----
+
+RegionFile* ExternalFileLevelStorage::regionFileForUse() {
+    if (regionFile == nullptr) {
+        regionFile = std::make_unique<RegionFile>(levelPath);
+        if (!regionFile->open()) {
+            // Tried again on the next chunk operation.
+            regionFile.reset();
+        }
+    }
+    return regionFile.get();
+}
+
+LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
+    if (!usable) return nullptr;
+    RegionFile* file = regionFileForUse();
+    if (file == nullptr || !file->readChunk(x, z, recordBuffer)) return nullptr;
+    return ChunkRecord::read(lvl, x, z, recordBuffer.data(), recordBuffer.size(), storageVersion);
+}
+
+bool ExternalFileLevelStorage::writeChunk(LevelChunk* chunk) {
+    if (!usable || chunk == nullptr || chunk->blocks == nullptr) return false;
+    RegionFile* file = regionFileForUse();
+    if (file == nullptr) return false;
+    ChunkRecord::write(chunk, recordBuffer);
+    if (!file->writeChunk(chunk->x, chunk->z, recordBuffer.data(), recordBuffer.size())) {
+        std::fprintf(stderr, "%s: chunk %d, %d could not be written\n", levelPath.c_str(),
+                     chunk->x, chunk->z);
+        return false;
+    }
+    chunk->unsaved = false;
+    return true;
+}
+
+void ExternalFileLevelStorage::save(Level*, LevelChunk* chunk) { writeChunk(chunk); }
+
+void ExternalFileLevelStorage::savePendingUnsavedChunks(int n) {
+    while (!unsavedChunks.empty() && n != 0) {
+        const QueuedChunk queued = unsavedChunks.front();
+        unsavedChunks.pop_front();
+        writeChunk(queued.chunk);
+        if (n > 0) n--;
+    }
+}
+
+void ExternalFileLevelStorage::saveAll(Level*, std::vector<LevelChunk*>& chunks) {
+    std::set<LevelChunk*> written;
+    for (LevelChunk* chunk : chunks) {
+        if (writeChunk(chunk)) written.insert(chunk);
+    }
+    const size_t pending = unsavedChunks.size();
+    for (size_t i = 0; i < pending && !unsavedChunks.empty(); i++) {
+        const QueuedChunk queued = unsavedChunks.front();
+        unsavedChunks.pop_front();
+        if (written.count(queued.chunk) == 0) writeChunk(queued.chunk);
+    }
+}
+
+void ExternalFileLevelStorage::flush() { savePendingUnsavedChunks(-1); }
+
+void ExternalFileLevelStorage::tick() {
+    if (level == nullptr) return;
+    tickCount++;
+    if (tickCount % CHUNK_SAVE_INTERVAL == 0) {
+        for (int z = 0; z < WORLD_CHUNKS; z++) {
+            for (int x = 0; x < WORLD_CHUNKS; x++) {
+                if (!level->hasChunk(x, z)) continue;
+                LevelChunk* chunk = level->getChunk(x, z);
+                if (chunk == nullptr || !chunk->unsaved) continue;
+                const int index = z * WORLD_CHUNKS + x;
+                bool queued = false;
+                for (const QueuedChunk& q : unsavedChunks) queued = queued || q.index == index;
+                // A chunk changed again keeps its place; its flag stays set
+                // until its record is written.
+                if (!queued) unsavedChunks.push_back({index, chunk});
+            }
+        }
+        savePendingUnsavedChunks(CHUNKS_PER_SAVE);
+    }
+    if (tickCount - lastEntitySaveTick > ENTITY_SAVE_INTERVAL) {
+        saveEntities(level, nullptr);
+        level->savePlayers();
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/level/storage/ChunkStorage.h"
+#include "world/level/storage/LevelStorage.h"
+
+class LevelData;
+class RegionFile;
+
+// One world in one folder: level.dat (replaced through level.dat_new and
+// level.dat_old), the chunk region file chunks.dat, entities.dat with every
+// entity and tile entity, one file per remote player in "players", and the
+// oldest worlds' player.dat, which is only read. Both the world's
+// LevelStorage and its ChunkStorage, and the keeper of the save schedule.
+class ExternalFileLevelStorage : public LevelStorage, public ChunkStorage {
+public:
+    // The version of the files this storage writes.
+    static constexpr int CURRENT_STORAGE_VERSION = 2;
+    // Changed chunks are queued every this many ticks...
+    static constexpr int CHUNK_SAVE_INTERVAL = 50;
+    // ... and this many of them written each time.
+    static constexpr int CHUNKS_PER_SAVE = 2;
+    // Entities and remote players are written when more ticks than this have
+    // passed since the last entity save or load.
+    static constexpr int ENTITY_SAVE_INTERVAL = 1200;
+
+    // Opens the world: reads its level data at once. A world stored by an
+    // older version has its chunk records rewritten in the current layout
+    // before its level data says so.
+    ExternalFileLevelStorage(const std::string& levelId, const std::string& levelPath);
+    ExternalFileLevelStorage(const ExternalFileLevelStorage&) = delete;
+    ExternalFileLevelStorage& operator=(const ExternalFileLevelStorage&) = delete;
+    // Writes the chunks still queued, then closes the region file.
+    ~ExternalFileLevelStorage() override;
+
+    // False when the folder holds level files of which none can be read:
+    // such a world is neither played nor written over.
+    bool isUsable() const { return usable; }
+
+    // LevelStorage
+    LevelData* prepareLevel(Level* level) override;
+    ChunkStorage* createChunkStorage(Dimension* dimension) override;
+    void saveLevelData(LevelData& data, std::vector<Player*>* players) override;
+    using LevelStorage::saveLevelData;
+    bool load(Player* player) override;
+    bool save(Player* player) override;
+    void closeAll() override;
+    void saveGame(Level* level) override;
+    void loadEntities(Level* level, LevelChunk* chunk) override;
+
+    // ChunkStorage
+    LevelChunk* load(Level* level, int x, int z) override;
+    void save(Level* level, LevelChunk* chunk) override;
+    void saveEntities(Level* level, LevelChunk* chunk) override;
+    void saveAll(Level* level, std::vector<LevelChunk*>& chunks) override;
+    void tick() override;
+    void flush() override;
+
+    // Saves and unqueues up to n queued chunks, oldest first; n < 0: all.
+    void savePendingUnsavedChunks(int n);
+
+    // The level data of a folder: level.dat, else level.dat_old, else
+    // level.dat_new, the first that parses. True when one of them exists;
+    // *parsed (when given) tells whether one parsed. When none parses, data
+    // keeps its values.
+    static bool readLevelData(const std::string& folder, LevelData& data, bool* parsed = nullptr);
+    // Writes the level data file at path, flushed to the disk; false on any failure.
+    static bool writeLevelData(const std::string& path, LevelData& data,
+                               const std::vector<Player*>* players);
+    // Saves the level data in the tagged form through level.dat_new, keeping
+    // the previous file as level.dat_old. False when nothing was replaced.
+    static bool saveLevelData(const std::string& folder, LevelData& data,
+                              std::vector<Player*>* players);
+    // The legacy local player record.
+    static void readPlayerData(const std::string& path, LevelData& data);
+    // The player's file: the name lower-cased with everything outside
+    // [a-z0-9_-] written as %XX, so no name can reach outside the folder;
+    // "" for a name that cannot have a file (empty, too long).
+    static std::string playerFilePath(const std::string& playerDir, const std::string& name);
+
+    const std::string& getLevelPath() const { return levelPath; }
+    int getStorageVersion() const { return storageVersion; }
+    int getTickCount() const { return tickCount; }
+    int getQueuedChunkCount() const { return (int)unsavedChunks.size(); }
+
+private:
+    struct QueuedChunk {
+        int index;
+        LevelChunk* chunk;
+    };
+
+    // The region file, opened on first use; null when it cannot be opened.
+    RegionFile* regionFileForUse();
+    // Writes the chunk's record; clears its unsaved flag only once written.
+    bool writeChunk(LevelChunk* chunk);
+    // Brings an older world's chunk records and level data to the current
+    // version; false when that could not be done.
+    bool upgradeStorage();
+    // Finishes or drops a chunk-file upgrade that a crash interrupted.
+    void recoverUpgrade(bool levelDataCurrent);
+    void saveEntitiesNow(Level* level);
+
+    std::string levelId;
+    std::string levelPath;
+    std::string playerDir;
+    std::unique_ptr<LevelData> levelData;
+    std::unique_ptr<RegionFile> regionFile;
+    Level* level = nullptr;
+    int tickCount = 0;
+    int storageVersion = 3;
+    std::deque<QueuedChunk> unsavedChunks;
+    int lastEntitySaveTick = -999999;
+    bool usable = true;
+    std::vector<uint8_t> recordBuffer;
+};

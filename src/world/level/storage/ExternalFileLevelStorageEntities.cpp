@@ -1,0 +1,143 @@
+// The entity and player files of a world folder.
+#include "world/level/storage/ExternalFileLevelStorage.h"
+
+#include <cstdio>
+
+#include "nbt/CompoundTag.h"
+#include "nbt/ListTag.h"
+#include "nbt/NbtIo.h"
+#include "util/BitStream.h"
+#include "util/RakDataInput.h"
+#include "util/RakDataOutput.h"
+#include "world/entity/Entity.h"
+#include "world/entity/EntityFactory.h"
+#include "world/entity/player/Player.h"
+#include "world/level/Level.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/storage/StorageFile.h"
+#include "world/tile/Tile.h"
+#include "world/tile/entity/TileEntity.h"
+
+namespace {
+const char ENTITIES_MAGIC[4] = {'E', 'N', 'T', '\0'};
+const char PLAYER_MAGIC[4] = {'P', 'L', 'R', '\0'};
+constexpr int FILE_VERSION = 1;
+constexpr size_t MAX_ENTITIES_FILE = 256u << 20;
+constexpr size_t MAX_PLAYER_FILE = 16u << 20;
+
+std::vector<uint8_t> namedTagBytes(CompoundTag* root) {
+    BitStream stream;
+    RakDataOutput out(&stream);
+    Tag::writeNamedTag(root, &out);
+    return std::vector<uint8_t>(stream.getData(), stream.getData() + stream.getNumberOfBytesUsed());
+}
+
+// The root compound of a framed file, or null.
+std::unique_ptr<CompoundTag> readFramedRoot(const std::string& path, const char* magic,
+                                            int version, size_t maxBytes) {
+    std::vector<uint8_t> file;
+    std::vector<uint8_t> payload;
+    if (!StorageFile::read(path, file, maxBytes)) return nullptr;
+    if (!StorageFile::unframe(file, magic, version, payload)) return nullptr;
+    BitStream stream(payload.data(), payload.size());
+    RakDataInput in(&stream);
+    return NbtIo::read(&in);
+}
+
+// Whether a loaded tile entity belongs where it says it stands.
+bool fitsItsTile(Level* level, TileEntity* te) {
+    const int id = level->getTile(te->x, te->y, te->z);
+    if (id <= 0 || id >= Tile::NUM_TILES || Tile::tiles[id] == nullptr) return false;
+    if (!Tile::isEntityTile[id]) return false;
+    return te->isType(Tile::tiles[id]->getTileEntityType());
+}
+} // namespace
+
+void ExternalFileLevelStorage::saveEntities(Level* lvl, LevelChunk*) {
+    lastEntitySaveTick = tickCount;
+    if (lvl != nullptr) saveEntitiesNow(lvl);
+}
+
+void ExternalFileLevelStorage::saveEntitiesNow(Level* lvl) {
+    if (!usable) return;
+    auto entities = std::make_unique<ListTag>();
+    for (Entity* e : lvl->getAllEntities()) {
+        auto tag = std::make_unique<CompoundTag>();
+        if (e != nullptr && e->save(tag.get())) entities->add(std::move(tag));
+    }
+    auto tileEntities = std::make_unique<ListTag>();
+    for (TileEntity* te : lvl->tileEntityList) {
+        if (te == nullptr) continue;
+        auto tag = std::make_unique<CompoundTag>();
+        if (te->save(tag.get())) tileEntities->add(std::move(tag));
+    }
+    CompoundTag root;
+    root.put("Entities", std::move(entities));
+    root.put("TileEntities", std::move(tileEntities));
+    const std::vector<uint8_t> file =
+        StorageFile::frame(ENTITIES_MAGIC, FILE_VERSION, namedTagBytes(&root));
+    if (!StorageFile::replace(levelPath + "/entities.dat", file.data(), file.size())) {
+        std::fprintf(stderr, "%s: the entities could not be saved\n", levelPath.c_str());
+    }
+}
+
+void ExternalFileLevelStorage::loadEntities(Level* lvl, LevelChunk*) {
+    lastEntitySaveTick = tickCount;
+    if (lvl == nullptr || !usable) return;
+    // Entities files of every version so far share one layout.
+    std::unique_ptr<CompoundTag> root =
+        readFramedRoot(levelPath + "/entities.dat", ENTITIES_MAGIC, -1, MAX_ENTITIES_FILE);
+    if (root == nullptr) return;
+
+    if (root->contains("Entities", Tag::TAG_List)) {
+        ListTag* list = root->getList("Entities");
+        for (int i = 0; i < list->size(); i++) {
+            Tag* element = list->get(i);
+            if (element == nullptr || element->getId() != Tag::TAG_Compound) continue;
+            auto* tag = static_cast<CompoundTag*>(element);
+            Entity* entity = EntityFactory::loadEntity(tag, lvl);
+            if (entity == nullptr) continue;
+            lvl->addEntity(entity);
+            // A rider's compound holds its mount, and that one's its own.
+            EntityFactory::loadMounts(entity, tag, lvl);
+        }
+    }
+
+    if (root->contains("TileEntities", Tag::TAG_List)) {
+        ListTag* list = root->getList("TileEntities");
+        for (int i = 0; i < list->size(); i++) {
+            Tag* element = list->get(i);
+            if (element == nullptr || element->getId() != Tag::TAG_Compound) continue;
+            std::unique_ptr<TileEntity> te =
+                TileEntity::loadStatic(static_cast<CompoundTag*>(element));
+            if (te == nullptr || !lvl->hasChunkAt(te->x, te->y, te->z)) continue;
+            if (!fitsItsTile(lvl, te.get())) continue;
+            LevelChunk* chunk = lvl->getChunkAt(te->x, te->z);
+            if (chunk == nullptr || chunk->hasTileEntityAt(te.get())) continue;
+            // The level owns it once its chunk holds it.
+            chunk->addTileEntity(te.release());
+        }
+    }
+}
+
+bool ExternalFileLevelStorage::save(Player* player) {
+    if (player == nullptr || !usable) return false;
+    const std::string path = playerFilePath(playerDir, player->name);
+    if (path.empty()) return false;
+    CompoundTag root;
+    player->saveWithoutId(&root);
+    const std::vector<uint8_t> file =
+        StorageFile::frame(PLAYER_MAGIC, FILE_VERSION, namedTagBytes(&root));
+    return StorageFile::replace(path, file.data(), file.size());
+}
+
+bool ExternalFileLevelStorage::load(Player* player) {
+    if (player == nullptr || !usable) return false;
+    const std::string path = playerFilePath(playerDir, player->name);
+    if (path.empty()) return false;
+    std::unique_ptr<CompoundTag> root = readFramedRoot(path, PLAYER_MAGIC, FILE_VERSION,
+                                                       MAX_PLAYER_FILE);
+    if (root == nullptr) return false;
+    player->load(root.get());
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// One entry of the world list.
+class LevelSummary {
+public:
+    // The most recently played world sorts first.
+    bool operator<(const LevelSummary& other) const { return lastPlayed > other.lastPlayed; }
+
+    std::string levelId;
+    std::string levelName;
+    int lastPlayed = 0;
+    int gameType = 0;
+    int seed = 0;
+    int sizeOnDisk = 0;
+};

@@ -1,0 +1,218 @@
+#include "world/level/storage/RegionFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+uint32_t readLE32(const uint8_t* p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+
+void putLE32(uint8_t* p, uint32_t v) {
+    p[0] = (uint8_t)v;
+    p[1] = (uint8_t)(v >> 8);
+    p[2] = (uint8_t)(v >> 16);
+    p[3] = (uint8_t)(v >> 24);
+}
+
+bool readFully(int fd, long long offset, uint8_t* dst, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = pread(fd, dst + done, count - done, (off_t)(offset + (long long)done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += (size_t)n;
+    }
+    return true;
+}
+} // namespace
+
+RegionFile::RegionFile(const std::string& folder, const std::string& fileName)
+    : path(folder + "/" + fileName), table(SECTOR_INTS, 0), zeroSector(SECTOR_BYTES, 0) {}
+
+RegionFile::~RegionFile() { close(); }
+
+void RegionFile::close() {
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+bool RegionFile::sync() { return fd >= 0 && ::fsync(fd) == 0; }
+
+bool RegionFile::open() {
+    close();
+    std::fill(table.begin(), table.end(), 0);
+    freeMap.clear();
+
+    fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        if (!writeAt(0, zeroSector.data(), zeroSector.size())) {
+            close();
+            return false;
+        }
+        freeMap.assign(1, 0);
+        return true;
+    }
+
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        close();
+        return false;
+    }
+    const long long length = st.st_size;
+    const long long sectors = (length + SECTOR_BYTES - 1) / SECTOR_BYTES;
+    // More sectors than any table can address means the file is not ours;
+    // it is still read as far as the table goes.
+    int sectorCount = sectors > (1 << 24) ? (1 << 24) : (int)sectors;
+    if (sectorCount == 0) {
+        // An empty file gets its empty table.
+        if (!writeAt(0, zeroSector.data(), zeroSector.size())) {
+            close();
+            return false;
+        }
+        sectorCount = 1;
+    }
+
+    std::vector<uint8_t> raw(SECTOR_BYTES, 0);
+    // A file shorter than the table reads the missing entries as 0.
+    const size_t tableBytes = length < SECTOR_BYTES ? (size_t)length : (size_t)SECTOR_BYTES;
+    if (tableBytes > 0 && !readFully(fd, 0, raw.data(), tableBytes)) {
+        close();
+        return false;
+    }
+    freeMap.assign((size_t)sectorCount, 1);
+    freeMap[0] = 0;
+    for (int i = 0; i < SECTOR_INTS; i++) {
+        const uint32_t entry = readLE32(raw.data() + i * 4);
+        if (entry == 0) continue;
+        const int sector = (int)(entry >> 8);
+        const int count = (int)(entry & 0xff);
+        bool ok = sector >= 1 && count >= 1 && sector + count <= sectorCount;
+        for (int s = sector; ok && s < sector + count; s++) ok = isFree(s);
+        if (!ok) {
+            std::fprintf(stderr, "%s: dropping bad record entry %d (sector %d, %d sectors)\n",
+                         path.c_str(), i, sector, count);
+            continue;
+        }
+        table[(size_t)i] = (int)entry;
+        setUsed(sector, count, true);
+    }
+    return true;
+}
+
+bool RegionFile::isFree(int sector) const {
+    return sector >= 0 && (size_t)sector < freeMap.size() && freeMap[(size_t)sector] == 1;
+}
+
+void RegionFile::setUsed(int first, int count, bool used) {
+    if ((size_t)(first + count) > freeMap.size()) freeMap.resize((size_t)(first + count), 1);
+    for (int s = first; s < first + count; s++) freeMap[(size_t)s] = used ? 0 : 1;
+}
+
+int RegionFile::getEntry(int x, int z) const {
+    return inside(x, z) ? table[(size_t)(x + z * SIDE)] : 0;
+}
+
+bool RegionFile::readChunk(int x, int z, std::vector<uint8_t>& payload) {
+    if (fd < 0 || !inside(x, z)) return false;
+    const int entry = table[(size_t)(x + z * SIDE)];
+    if (entry == 0) return false;
+    const long long offset = (long long)(entry >> 8) * SECTOR_BYTES;
+    uint8_t lengthBytes[4];
+    if (!readFully(fd, offset, lengthBytes, 4)) return false;
+    const long long size = (long long)readLE32(lengthBytes) - 4;
+    if (size <= 0 || size > (long long)(entry & 0xff) * SECTOR_BYTES - 4) return false;
+    payload.resize((size_t)size);
+    if (!readFully(fd, offset + 4, payload.data(), (size_t)size)) {
+        payload.clear();
+        return false;
+    }
+    return true;
+}
+
+bool RegionFile::writeAt(long long offset, const uint8_t* bytes, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = pwrite(fd, bytes + done, count - done, (off_t)(offset + (long long)done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += (size_t)n;
+    }
+    return true;
+}
+
+bool RegionFile::writeRecord(int sector, const uint8_t* payload, size_t bytes, int padToSectors) {
+    // Length and payload (and, for sectors new to the file, the zeros that
+    // fill them) go out in one write.
+    size_t total = bytes + 4;
+    const size_t padded = (size_t)padToSectors * SECTOR_BYTES;
+    if (padded > total) total = padded;
+    scratch.assign(total, 0);
+    putLE32(scratch.data(), (uint32_t)(bytes + 4));
+    if (bytes > 0) std::memcpy(scratch.data() + 4, payload, bytes);
+    return writeAt((long long)sector * SECTOR_BYTES, scratch.data(), total);
+}
+
+bool RegionFile::write(int sector, const uint8_t* payload, size_t bytes) {
+    if (fd < 0 || sector < 1) return false;
+    return writeRecord(sector, payload, bytes, 0);
+}
+
+bool RegionFile::writeChunk(int x, int z, const uint8_t* payload, size_t bytes) {
+    if (fd < 0 || !inside(x, z)) return false;
+    const size_t neededSize = (bytes + 4) / SECTOR_BYTES + 1;
+    if (neededSize > (size_t)MAX_SECTORS_PER_RECORD) return false;
+    const int needed = (int)neededSize;
+    const int index = x + z * SIDE;
+    const int old = table[(size_t)index];
+    const int oldSector = old >> 8;
+    const int oldCount = old & 0xff;
+
+    if (oldSector != 0 && oldCount == needed) return writeRecord(oldSector, payload, bytes, 0);
+
+    // First fit over the free sectors, the old record's included.
+    if (oldSector != 0) setUsed(oldSector, oldCount, false);
+    const int sectorCount = (int)freeMap.size();
+    int start = 0;
+    int run = 0;
+    for (;;) {
+        const int s = start + run;
+        if (s >= sectorCount) break;
+        if (!isFree(s)) {
+            start = s + 1;
+            run = 0;
+        } else if (run + 1 == needed) {
+            run = needed;
+            break;
+        } else {
+            run++;
+        }
+    }
+    const int end = start + needed;
+    // Sectors appended to the file are filled with zeros.
+    const int pad = end > sectorCount ? needed : 0;
+    if (!writeRecord(start, payload, bytes, pad)) {
+        if (oldSector != 0) setUsed(oldSector, oldCount, true);
+        return false;
+    }
+    setUsed(start, needed, true);
+    const int entry = start << 8 | needed;
+    uint8_t entryBytes[4];
+    putLE32(entryBytes, (uint32_t)entry);
+    if (!writeAt((long long)index * 4, entryBytes, 4)) {
+        // The file still names the old record; so does the table then.
+        setUsed(start, needed, false);
+        if (oldSector != 0) setUsed(oldSector, oldCount, true);
+        return false;
+    }
+    table[(size_t)index] = entry;
+    return true;
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/storage/ChunkRecord.h"
+#include "world/level/storage/LevelConverters.h"
+#include "world/support/RealLevel.h"
+#include "world/tile/Tile.h"
+
+namespace {
+
+using testworld::RealLevelTest;
+
+class ChunkRecordTest : public RealLevelTest {
+protected:
+    std::unique_ptr<LevelChunk> readBack(const std::vector<uint8_t>& payload, int version) {
+        return std::unique_ptr<LevelChunk>(
+            ChunkRecord::read(level.get(), 2, 3, payload.data(), payload.size(), version));
+    }
+
+    // A payload of the current layout with recognisable arrays.
+    static std::vector<uint8_t> pattern() {
+        std::vector<uint8_t> p(ChunkRecord::PAYLOAD);
+        for (size_t i = 0; i < ChunkRecord::IDS; i++) p[i] = (i % 5 == 0) ? 1 : 0; // stone or air
+        for (size_t i = ChunkRecord::IDS; i < p.size(); i++) p[i] = (uint8_t)(i * 31 + 7);
+        return p;
+    }
+
+    static int nibble(const uint8_t* layer, int index) {
+        const uint8_t b = layer[index >> 1];
+        return (index & 1) != 0 ? b >> 4 : b & 15;
+    }
+};
+
+TEST_F(ChunkRecordTest, AChunkComesBackAsItWasWritten) {
+    const std::vector<uint8_t> in = pattern();
+    auto chunk = readBack(in, 2);
+    ASSERT_NE(chunk, nullptr);
+    EXPECT_EQ(chunk->x, 2);
+    EXPECT_EQ(chunk->z, 3);
+    EXPECT_TRUE(chunk->fromStorage);
+    EXPECT_TRUE(chunk->terrainPopulated);
+    EXPECT_FALSE(chunk->unsaved) << "nothing needed changing";
+    EXPECT_EQ(std::memcmp(chunk->blocks, in.data(), ChunkRecord::IDS), 0);
+    EXPECT_EQ(std::memcmp(chunk->data.data.get(), in.data() + ChunkRecord::IDS, ChunkRecord::NIBBLES),
+              0);
+    EXPECT_EQ(std::memcmp(chunk->updateMap, in.data() + ChunkRecord::IDS + 3 * ChunkRecord::NIBBLES,
+                          ChunkRecord::UPDATE_MAP),
+              0);
+    EXPECT_EQ(std::memcmp(chunk->blockLight.data.get(),
+                          in.data() + ChunkRecord::IDS + 2 * ChunkRecord::NIBBLES,
+                          ChunkRecord::NIBBLES),
+              0);
+
+    std::vector<uint8_t> out;
+    ChunkRecord::write(chunk.get(), out);
+    ASSERT_EQ(out.size(), 82176u);
+    // The sky light is worked out again on loading; everything else is kept.
+    EXPECT_EQ(std::memcmp(out.data(), in.data(), ChunkRecord::IDS + ChunkRecord::NIBBLES), 0);
+    EXPECT_EQ(std::memcmp(out.data() + ChunkRecord::IDS + 2 * ChunkRecord::NIBBLES,
+                          in.data() + ChunkRecord::IDS + 2 * ChunkRecord::NIBBLES,
+                          ChunkRecord::NIBBLES + ChunkRecord::UPDATE_MAP),
+              0);
+    EXPECT_GT(chunk->getHeightmap(0, 0), 0) << "the height map is recalculated";
+}
+
+TEST_F(ChunkRecordTest, VersionZeroRecordsHaveNoLight) {
+    std::vector<uint8_t> v0(ChunkRecord::PAYLOAD_V0);
+    v0[LevelChunk::cellIndex(1, 1, 1)] = 1;
+    v0[ChunkRecord::IDS + 5] = 0xA3;                       // data
+    v0[ChunkRecord::IDS + ChunkRecord::NIBBLES + 9] = 0x04; // update map
+    auto chunk = readBack(v0, 0);
+    EXPECT_EQ(chunk->getTile(1, 1, 1), 1);
+    EXPECT_EQ(chunk->data.data[5], 0xA3);
+    EXPECT_EQ(chunk->updateMap[9], 0x04);
+    EXPECT_EQ(chunk->blockLight.data[0], 0);
+
+    // Upgrading gives the current layout with the same content.
+    std::vector<uint8_t> upgraded;
+    ASSERT_TRUE(ChunkRecord::upgrade(v0, 0, upgraded));
+    ASSERT_EQ(upgraded.size(), ChunkRecord::PAYLOAD);
+    auto again = readBack(upgraded, 2);
+    EXPECT_EQ(again->getTile(1, 1, 1), 1);
+    EXPECT_EQ(again->data.data[5], 0xA3);
+    EXPECT_EQ(again->updateMap[9], 0x04);
+    std::vector<uint8_t> unchanged;
+    EXPECT_FALSE(ChunkRecord::upgrade(upgraded, 2, unchanged));
+}
+
+TEST_F(ChunkRecordTest, VersionOneClothBecomesColouredCloth) {
+    ASSERT_NE(Tile::cloth, nullptr);
+    // (old id, colour)
+    const std::pair<int, int> rows[] = {{101, 15}, {108, 8}, {115, 1}};
+    for (const auto& [oldId, colour] : rows) {
+        for (int cell : {LevelChunk::cellIndex(4, 10, 4), LevelChunk::cellIndex(4, 11, 4)}) {
+            std::vector<uint8_t> p(ChunkRecord::PAYLOAD);
+            p[cell] = (uint8_t)oldId;
+            p[ChunkRecord::IDS + (cell >> 1)] = 0xFF; // the other nibble must stay
+            auto chunk = readBack(p, 1);
+            EXPECT_EQ(chunk->blocks[cell], Tile::cloth->id) << oldId;
+            EXPECT_EQ(nibble(chunk->data.data.get(), cell), colour) << oldId;
+            EXPECT_EQ(nibble(chunk->data.data.get(), cell ^ 1), 15) << oldId;
+            EXPECT_TRUE(chunk->unsaved) << oldId;
+
+            std::vector<uint8_t> upgraded;
+            ASSERT_TRUE(ChunkRecord::upgrade(p, 1, upgraded));
+            EXPECT_EQ(upgraded[cell], Tile::cloth->id);
+            EXPECT_EQ(nibble(upgraded.data() + ChunkRecord::IDS, cell), colour);
+        }
+    }
+    // The same ids in a later version are left alone.
+    std::vector<uint8_t> later(ChunkRecord::PAYLOAD);
+    later[0] = 1;
+    EXPECT_FALSE(LevelConverters::v1_ClothIdToClothData(later.data(), later.data() + ChunkRecord::IDS));
+}
+
+TEST_F(ChunkRecordTest, UnknownIdsBecomeThePlaceholderAndMarkTheChunk) {
+    ASSERT_EQ(Tile::tiles[250], nullptr);
+    ASSERT_NE(Tile::info_updateGame2, nullptr);
+    std::vector<uint8_t> p(ChunkRecord::PAYLOAD);
+    p[LevelChunk::cellIndex(0, 5, 0)] = 250;
+    p[LevelChunk::cellIndex(0, 4, 0)] = 1;
+    auto chunk = readBack(p, 2);
+    EXPECT_EQ(chunk->getTile(0, 5, 0), Tile::info_updateGame2->id);
+    EXPECT_EQ(chunk->getTile(0, 4, 0), 1);
+    EXPECT_TRUE(chunk->unsaved);
+}
+
+TEST_F(ChunkRecordTest, BytesARecordLacksReadAsZero) {
+    std::vector<uint8_t> p(100, 1); // stone in the first 100 cells only
+    auto chunk = readBack(p, 2);
+    EXPECT_EQ(chunk->blocks[99], 1);
+    EXPECT_EQ(chunk->blocks[100], 0);
+    EXPECT_EQ(chunk->data.data[0], 0);
+    EXPECT_EQ(chunk->updateMap[255], 0);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TempFolderTest.h"
+#include "world/level/storage/RegionFile.h"
+#include "world/support/StorageWorld.h"
+
+namespace {
+
+using testworld::fileBytes;
+using testworld::le32At;
+using testworld::putLE32;
+
+constexpr int SECTOR = RegionFile::SECTOR_BYTES;
+
+class RegionFileTest : public TempFolderTest {
+protected:
+    std::string path() const { return root + "/chunks.dat"; }
+    long long size() const { return (long long)std::filesystem::file_size(path()); }
+
+    // A payload whose bytes tell its chunk and round apart.
+    static std::vector<uint8_t> payload(size_t bytes, uint8_t mark) {
+        std::vector<uint8_t> p(bytes);
+        for (size_t i = 0; i < bytes; i++) p[i] = (uint8_t)(mark + i * 7);
+        return p;
+    }
+
+    static void write(RegionFile& f, int x, int z, const std::vector<uint8_t>& p) {
+        ASSERT_TRUE(f.writeChunk(x, z, p.data(), p.size()));
+    }
+
+    static std::vector<uint8_t> read(RegionFile& f, int x, int z) {
+        std::vector<uint8_t> out;
+        EXPECT_TRUE(f.readChunk(x, z, out)) << x << "," << z;
+        return out;
+    }
+
+    // A file with the given table entries and records, built by hand.
+    void craft(const std::vector<std::pair<int, uint32_t>>& entries, int sectors,
+               const std::vector<std::pair<int, uint32_t>>& lengths) {
+        std::string bytes((size_t)sectors * SECTOR, '\0');
+        for (const auto& [index, entry] : entries) {
+            std::string e;
+            putLE32(e, entry);
+            bytes.replace((size_t)index * 4, 4, e);
+        }
+        for (const auto& [sector, length] : lengths) {
+            std::string l;
+            putLE32(l, length);
+            bytes.replace((size_t)sector * SECTOR, 4, l);
+        }
+        writeFile(path(), bytes);
+    }
+};
+
+TEST_F(RegionFileTest, TheFirstChunkRecordMakesTwentyTwoSectors) {
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(size(), SECTOR) << "a new file holds its empty table";
+    const auto p = payload(82176, 1);
+    write(f, 0, 0, p);
+    EXPECT_EQ(size(), 22LL * SECTOR);
+    EXPECT_EQ(f.getEntry(0, 0), 1 << 8 | 21);
+    const auto bytes = fileBytes(path());
+    EXPECT_EQ(le32At(bytes, 0), 277u);
+    EXPECT_EQ(le32At(bytes, SECTOR), 82180u);
+    EXPECT_EQ(read(f, 0, 0), p);
+
+    // Rewriting in place keeps length and entry.
+    const auto q = payload(82176, 9);
+    write(f, 0, 0, q);
+    EXPECT_EQ(size(), 22LL * SECTOR);
+    EXPECT_EQ(f.getEntry(0, 0), 277);
+    EXPECT_EQ(read(f, 0, 0), q);
+}
+
+TEST_F(RegionFileTest, SectorCountsRoundUpAndEntriesSitAtTheirIndex) {
+    // (payload bytes, sectors owned)
+    const std::pair<size_t, int> rows[] = {
+        {1, 1}, {4091, 1}, {4092, 2}, {8188, 3}, {49408, 13}, {82176, 21},
+    };
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    int x = 0;
+    for (const auto& [bytes, sectors] : rows) {
+        write(f, x, 2, payload(bytes, (uint8_t)x));
+        EXPECT_EQ(f.getEntry(x, 2) & 0xff, sectors) << bytes << " bytes";
+        x++;
+    }
+    // Chunk (3, 2) is entry 67, at byte 268.
+    write(f, 3, 2, payload(100, 3));
+    const auto bytes = fileBytes(path());
+    EXPECT_EQ(le32At(bytes, 268), (uint32_t)f.getEntry(3, 2));
+
+    RegionFile again(root);
+    ASSERT_TRUE(again.open());
+    for (int i = 0; i < (int)std::size(rows); i++) {
+        EXPECT_EQ(again.getEntry(i, 2), f.getEntry(i, 2));
+        if (i != 3) {
+            EXPECT_EQ(read(again, i, 2), payload(rows[i].first, (uint8_t)i));
+        }
+    }
+    EXPECT_EQ(read(again, 3, 2), payload(100, 3));
+}
+
+TEST_F(RegionFileTest, AnOldShortRecordMovesToTheFirstRunThatFits) {
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    write(f, 0, 0, payload(49408, 1)); // sectors 1..13
+    write(f, 1, 0, payload(82176, 2)); // sectors 14..34
+    write(f, 0, 0, payload(82176, 3)); // no room before 14: appended
+    EXPECT_EQ(f.getEntry(0, 0), 35 << 8 | 21);
+    EXPECT_EQ(size(), 56LL * SECTOR);
+    // Its 13 old sectors are free: a 13-sector record lands there.
+    write(f, 2, 0, payload(49408, 4));
+    EXPECT_EQ(f.getEntry(2, 0), 1 << 8 | 13);
+    EXPECT_EQ(read(f, 1, 0), payload(82176, 2));
+    EXPECT_EQ(read(f, 0, 0), payload(82176, 3));
+
+    // The last record of a file grows where it is.
+    RegionFile g(root + "/sub");
+    std::filesystem::create_directory(root + "/sub");
+    ASSERT_TRUE(g.open());
+    write(g, 5, 5, payload(49408, 5));
+    write(g, 5, 5, payload(82176, 6));
+    EXPECT_EQ(g.getEntry(5, 5), 1 << 8 | 21);
+    EXPECT_EQ((long long)std::filesystem::file_size(root + "/sub/chunks.dat"), 22LL * SECTOR);
+}
+
+TEST_F(RegionFileTest, AReopenedFileFillsItsGapsWithoutOverwritingRecords) {
+    // Records at 1..3 and 8..10; sectors 4..7 are free.
+    craft({{0, 1 << 8 | 3}, {1, 8 << 8 | 3}}, 11, {{1, 4 + 100}, {8, 4 + 100}});
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    write(f, 2, 0, payload(12000, 7)); // 3 sectors: fits at 4
+    EXPECT_EQ(f.getEntry(2, 0), 4 << 8 | 3);
+    write(f, 3, 0, payload(20000, 8)); // 5 sectors: only at the end
+    EXPECT_EQ(f.getEntry(3, 0), 11 << 8 | 5);
+    EXPECT_EQ(read(f, 0, 0).size(), 100u);
+    EXPECT_EQ(read(f, 1, 0).size(), 100u);
+    EXPECT_EQ(read(f, 2, 0), payload(12000, 7));
+}
+
+TEST_F(RegionFileTest, BadRecordsReadAsMissing) {
+    struct Row {
+        const char* name;
+        uint32_t entry;
+        uint32_t length; // written at the entry's sector
+    };
+    const Row rows[] = {
+        {"an empty payload", 1 << 8 | 1, 4},
+        {"a zero length", 1 << 8 | 1, 0},
+        {"longer than its sectors", 1 << 8 | 1, 4097},
+        {"longer than the file", 1 << 8 | 1, 4000},
+    };
+    for (const Row& r : rows) {
+        // The last row's record ends inside a file cut short after 100 bytes.
+        craft({{0, r.entry}}, 2, {{1, r.length}});
+        if (std::string(r.name) == "longer than the file") {
+            std::filesystem::resize_file(path(), SECTOR + 100);
+        }
+        RegionFile f(root);
+        ASSERT_TRUE(f.open()) << r.name;
+        std::vector<uint8_t> out;
+        EXPECT_FALSE(f.readChunk(0, 0, out)) << r.name;
+        std::vector<uint8_t> none;
+        EXPECT_FALSE(f.readChunk(1, 0, none)) << r.name << ": a chunk without entry";
+    }
+}
+
+TEST_F(RegionFileTest, TableEntriesThatCannotBeTrueAreDroppedOnOpen) {
+    // Sector 0, past the end, a zero count and overlapping records.
+    craft({{0, 0 << 8 | 1}, {1, 40 << 8 | 2}, {2, 3 << 8 | 0}, {3, 1 << 8 | 4}, {4, 3 << 8 | 2},
+           {5, 5 << 8 | 1}},
+          6, {{1, 4 + 10}, {5, 4 + 10}});
+    RegionFile f(root);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(f.open());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("bad record"), std::string::npos);
+    const std::pair<int, int> rows[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1 << 8 | 4}, {4, 0},
+                                        {5, 5 << 8 | 1}};
+    for (const auto& [x, entry] : rows) EXPECT_EQ(f.getEntry(x, 0), entry) << "entry " << x;
+    // A new record never lands on the kept ones.
+    write(f, 6, 0, payload(100, 1));
+    EXPECT_EQ(f.getEntry(6, 0), 6 << 8 | 1);
+}
+
+TEST_F(RegionFileTest, RecordsOutsideTheTableOrTooLargeAreRefused) {
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    const auto p = payload(10, 1);
+    const std::pair<int, int> outside[] = {{-1, 0}, {0, -1}, {32, 0}, {0, 32}, {1000, 1000}};
+    for (const auto& [x, z] : outside) {
+        EXPECT_FALSE(f.writeChunk(x, z, p.data(), p.size())) << x << "," << z;
+        std::vector<uint8_t> out;
+        EXPECT_FALSE(f.readChunk(x, z, out)) << x << "," << z;
+    }
+    EXPECT_EQ(size(), SECTOR) << "nothing was written";
+
+    write(f, 0, 0, payload(100, 1));
+    const auto huge = payload(255 * (size_t)SECTOR, 2); // needs 256 sectors
+    EXPECT_FALSE(f.writeChunk(0, 0, huge.data(), huge.size()));
+    EXPECT_EQ(read(f, 0, 0), payload(100, 1)) << "the old record stays";
+    const auto largest = payload(255 * (size_t)SECTOR - 5, 3);
+    EXPECT_TRUE(f.writeChunk(1, 0, largest.data(), largest.size()));
+    EXPECT_EQ(f.getEntry(1, 0) & 0xff, 255);
+}
+
+TEST_F(RegionFileTest, AFolderThatCannotHoldTheFileFailsToOpen) {
+    RegionFile f(root + "/missing/folder");
+    EXPECT_FALSE(f.open());
+    std::vector<uint8_t> out;
+    EXPECT_FALSE(f.readChunk(0, 0, out));
+    const auto p = payload(10, 1);
+    EXPECT_FALSE(f.writeChunk(0, 0, p.data(), p.size()));
+}
+
+} // namespace

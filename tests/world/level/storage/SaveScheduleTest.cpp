@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/entity/player/Player.h"
+#include "world/level/storage/RegionFile.h"
+#include "world/support/StorageWorld.h"
+#include "world/support/TestIds.h"
+
+namespace {
+
+using testworld::FlatStorageTest;
+
+// A new world with every chunk loaded and none waiting to be saved.
+class SaveScheduleTest : public FlatStorageTest {
+protected:
+    void SetUp() override {
+        FlatStorageTest::SetUp();
+        storage = openStorage();
+        level = openLevel(storage.get());
+        loadAllChunks(*level);
+        for (int z = 0; z < 16; z++) {
+            for (int x = 0; x < 16; x++) level->getChunk(x, z)->unsaved = false;
+        }
+        // The level preparation loads or saves the entities first.
+        storage->loadEntities(level.get(), nullptr);
+    }
+
+    void TearDown() override {
+        level.reset();
+        storage.reset();
+        FlatStorageTest::TearDown();
+    }
+
+    // Changes one tile of the chunk at chunk index z * 16 + x.
+    void touch(int index, int y = 90) {
+        level->setTile((index % 16) * 16 + 3, y, (index / 16) * 16 + 4, testworld::STONE, 3);
+    }
+
+    void ticks(int n) {
+        for (int i = 0; i < n; i++) storage->tick();
+    }
+
+    // Whether the chunk file holds a record of the chunk, and its tile.
+    bool written(int index) {
+        RegionFile region(folder);
+        EXPECT_TRUE(region.open());
+        return region.getEntry(index % 16, index / 16) != 0;
+    }
+
+    std::unique_ptr<ExternalFileLevelStorage> storage;
+    std::unique_ptr<Level> level;
+};
+
+TEST_F(SaveScheduleTest, EveryFiftyTicksTwoQueuedChunksAreWrittenInTheirOrder) {
+    for (int index : {3, 16, 85, 100, 120}) touch(index);
+    ticks(49);
+    for (int index : {3, 16, 85, 100, 120}) EXPECT_FALSE(written(index)) << "tick 49, " << index;
+
+    ticks(1); // 50: all five queued, the first two written
+    EXPECT_EQ(storage->getQueuedChunkCount(), 3);
+    for (int index : {3, 16}) EXPECT_TRUE(written(index)) << "tick 50, " << index;
+    for (int index : {85, 100, 120}) EXPECT_FALSE(written(index)) << "tick 50, " << index;
+    EXPECT_FALSE(level->getChunk(3, 0)->unsaved) << "written";
+    EXPECT_TRUE(level->getChunk(5, 5)->unsaved) << "waiting: still unsaved";
+
+    // Chunk 85 changes again and keeps its place; chunk 1 queues behind.
+    touch(85, 91);
+    touch(1);
+    ticks(50); // 100
+    for (int index : {85, 100}) EXPECT_TRUE(written(index)) << "tick 100, " << index;
+    for (int index : {120, 1}) EXPECT_FALSE(written(index)) << "tick 100, " << index;
+    EXPECT_EQ(storage->getQueuedChunkCount(), 2);
+
+    ticks(50); // 150
+    for (int index : {120, 1}) EXPECT_TRUE(written(index)) << "tick 150, " << index;
+    EXPECT_EQ(storage->getQueuedChunkCount(), 0);
+
+    // Both changes of chunk 85 are in its one record.
+    level.reset();
+    storage.reset();
+    storage = openStorage();
+    level = openLevel(storage.get());
+    EXPECT_EQ(level->getTile(5 * 16 + 3, 90, 5 * 16 + 4), testworld::STONE);
+    EXPECT_EQ(level->getTile(5 * 16 + 3, 91, 5 * 16 + 4), testworld::STONE);
+}
+
+TEST_F(SaveScheduleTest, EntitiesAndRemotePlayersAreWrittenAfter1200Ticks) {
+    auto* remote = new Player(level.get());
+    remote->name = "Visitor";
+    remote->setPos(30, 70, 30);
+    level->addEntity(remote);
+    ticks(1200);
+    EXPECT_FALSE(has("entities.dat"));
+    EXPECT_FALSE(has("players/visitor.dat"));
+    ticks(1);
+    EXPECT_TRUE(has("entities.dat"));
+    EXPECT_TRUE(has("players/visitor.dat"));
+    std::remove(file("entities.dat").c_str());
+    ticks(1200);
+    EXPECT_FALSE(has("entities.dat")) << "counted from the last save";
+    ticks(1);
+    EXPECT_TRUE(has("entities.dat"));
+}
+
+TEST_F(SaveScheduleTest, LeavingWritesEveryChangeWhereverItWaits) {
+    for (int index = 0; index < 10; index++) touch(index * 20);
+    ticks(50); // two written, eight queued
+    touch(255); // changed after the last queueing
+    cacheOf(*level)->saveAll(true);
+    EXPECT_EQ(storage->getQueuedChunkCount(), 0);
+    for (int index = 0; index < 10; index++) EXPECT_TRUE(written(index * 20)) << index * 20;
+    EXPECT_TRUE(written(255));
+
+    // Chunks still queued when the level goes are written before they are freed.
+    touch(7);
+    touch(8);
+    touch(9);
+    ticks(50);
+    EXPECT_EQ(storage->getQueuedChunkCount(), 1);
+    level.reset();
+    EXPECT_TRUE(written(9));
+    storage.reset();
+    storage = openStorage();
+    level = openLevel(storage.get());
+    for (int index : {7, 8, 9}) {
+        EXPECT_EQ(level->getTile((index % 16) * 16 + 3, 90, (index / 16) * 16 + 4), testworld::STONE)
+            << index;
+    }
+}
+
+TEST_F(SaveScheduleTest, SaveAllWritesTheGivenChunksThenTheQueue) {
+    for (int index : {0, 1, 2, 3, 4}) touch(index);
+    ticks(50); // 0 and 1 written; 2, 3, 4 queued
+    touch(10);
+    touch(2, 95); // queued, and one of the given chunks too
+    std::vector<LevelChunk*> given{level->getChunk(10, 0), level->getChunk(2, 0)};
+    storage->saveAll(level.get(), given);
+    EXPECT_EQ(storage->getQueuedChunkCount(), 0);
+    for (int index : {2, 3, 4, 10}) {
+        EXPECT_TRUE(written(index)) << index;
+        EXPECT_FALSE(level->getChunk(index % 16, index / 16)->unsaved) << index;
+    }
+    std::vector<LevelChunk*> none;
+    storage->saveAll(level.get(), none);
+    EXPECT_FALSE(written(11));
+}
+
+TEST_F(SaveScheduleTest, NothingHappensBeforeALevelIsPrepared) {
+    ExternalFileLevelStorage idle("idle", at("idle"));
+    for (int i = 0; i < 1300; i++) idle.tick();
+    EXPECT_EQ(idle.getTickCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(at("idle") + "/entities.dat"));
+}
+
+} // namespace
