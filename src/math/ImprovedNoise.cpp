@@ -23,29 +23,85 @@ inline float lerp(float t, float a, float b) {
     return a + (b - a) * t;
 }
 
-// Which of (x, y, z) each of the sixteen hashes takes as its first and second
-// term. The terms are picked and signed without branches: the hash is random,
-// so branches on it would mostly be mispredicted.
-constexpr unsigned char FIRST_TERM[16] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
-constexpr unsigned char SECOND_TERM[16] = {1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 0, 2, 0, 2};
+// Four lanes of floats or of their bits. Each operation on them is the same
+// single-precision operation as on one float, lane by lane, so results are
+// bit for bit those of plain code; the compiler maps them onto vector
+// registers where the processor has them.
+typedef float Floats4 __attribute__((vector_size(16)));
+typedef uint32_t Bits4 __attribute__((vector_size(16)));
 
-// Negates v when flip is set; flipping the sign bit is exactly what negation does.
-inline float negateIf(float v, uint32_t flip) {
-    return std::bit_cast<float>(std::bit_cast<uint32_t>(v) ^ (flip << 31));
+// The gradients of four lattice corners at once. The low four bits of a
+// hash pick one of twelve edge directions (four repeated): the first term is
+// x below 8 and y from 8; the second is y below 4, x for 12 and 14 and z
+// otherwise; bit 0 negates the first, bit 1 the second. The terms are picked
+// and signed on their bits, without branches (the hash is random, so
+// branches would mostly be mispredicted). Only the two picked terms are
+// added, in the same order as always, so signed zeros stay as they were.
+inline Floats4 gradients(Bits4 hashes, Floats4 xs, Floats4 ys, Floats4 zs) {
+    const Bits4 h = hashes & 15u;
+    const Bits4 x = reinterpret_cast<Bits4>(xs);
+    const Bits4 y = reinterpret_cast<Bits4>(ys);
+    const Bits4 z = reinterpret_cast<Bits4>(zs);
+    const Bits4 firstIsY = 0u - (h >> 3);
+    const Bits4 secondIsY = reinterpret_cast<Bits4>(h < 4u);
+    const Bits4 secondIsX = reinterpret_cast<Bits4>((h | 2u) == 14u);
+    const Bits4 first = ((x & ~firstIsY) | (y & firstIsY)) ^ (h << 31);
+    const Bits4 second = ((y & secondIsY) | (x & secondIsX) | (z & ~(secondIsY | secondIsX))) ^ ((h >> 1) << 31);
+    return reinterpret_cast<Floats4>(first) + reinterpret_cast<Floats4>(second);
 }
 
-// The twelve edge directions (and four repeated) by the low four bits of the
-// hash: bit 0 negates the first term, bit 1 the second.
-inline float grad(int hash, float x, float y, float z) {
-    const unsigned h = static_cast<unsigned>(hash) & 15u;
-    const float terms[3] = {x, y, z};
-    return negateIf(terms[FIRST_TERM[h]], h & 1u) + negateIf(terms[SECOND_TERM[h]], (h >> 1) & 1u);
+// The hashes of the corners (y, z), (y - 1, z), (y, z - 1), (y - 1, z - 1)
+// along one x edge of a cell, from the permuted entries of y and y - 1.
+inline Bits4 cellHashes(const int* perm, int low, int high) {
+    return Bits4{(uint32_t)perm[low], (uint32_t)perm[high], (uint32_t)perm[low + 1], (uint32_t)perm[high + 1]};
 }
 
-// grad with y = 0.
-inline float grad2(int hash, float x, float z) {
-    return grad(hash, x, 0.0f, z);
+// The four interpolations along x of the cell at fraction (x, y, z): lanes
+// for the corners (y, z), (y - 1, z), (y, z - 1) and (y - 1, z - 1). The
+// hashes are those of the corners at x (near) and at x + 1 (far).
+inline Floats4 interpolateX(Bits4 near, Bits4 far, float x, float y, float z, float u) {
+    const float y1 = y - 1, z1 = z - 1;
+    const Floats4 ys = {y, y1, y, y1};
+    const Floats4 zs = {z, z, z1, z1};
+    const Floats4 a = gradients(near, Floats4{x, x, x, x}, ys, zs);
+    const float x1 = x - 1;
+    const Floats4 b = gradients(far, Floats4{x1, x1, x1, x1}, ys, zs);
+    return a + (b - a) * u;
 }
+
+// Where sample i of an axis falls on the lattice: the cell, the fraction
+// within it and that fraction's fade.
+struct AxisPoint {
+    int cell;
+    float frac;
+    float fade;
+};
+
+inline AxisPoint axisPoint(int i, float origin, float step, float offset) {
+    float p = (static_cast<float>(i) + origin) * step + offset;
+    const int l = lattice(p);
+    p -= static_cast<float>(l);
+    return {l & 255, p, fade(p)};
+}
+
+// The points of a block's samples along one axis. Every row of the block
+// meets the same points again, so the first ones (all of them in the usual
+// short blocks) are worked out once; any past the table are worked out
+// where they are met.
+class AxisPoints {
+public:
+    static constexpr int CAPACITY = 32;
+
+    AxisPoints(int size, float origin, float step, float offset) : origin(origin), step(step), offset(offset) {
+        const int n = size < CAPACITY ? size : CAPACITY;
+        for (int i = 0; i < n; i++) points[i] = axisPoint(i, origin, step, offset);
+    }
+    AxisPoint operator[](int i) const { return i < CAPACITY ? points[i] : axisPoint(i, origin, step, offset); }
+
+private:
+    float origin, step, offset;
+    AxisPoint points[CAPACITY];
+};
 
 }  // namespace
 
@@ -94,11 +150,8 @@ float ImprovedNoise::noise(float x, float y, float z) const {
     const int B = perm[X + 1] + Y;
     const int BA = perm[B] + Z;
     const int BB = perm[B + 1] + Z;
-    return lerp(w,
-                lerp(v, lerp(u, grad(perm[AA], x, y, z), grad(perm[BA], x - 1, y, z)),
-                     lerp(u, grad(perm[AB], x, y - 1, z), grad(perm[BB], x - 1, y - 1, z))),
-                lerp(v, lerp(u, grad(perm[AA + 1], x, y, z - 1), grad(perm[BA + 1], x - 1, y, z - 1)),
-                     lerp(u, grad(perm[AB + 1], x, y - 1, z - 1), grad(perm[BB + 1], x - 1, y - 1, z - 1))));
+    const Floats4 along = interpolateX(cellHashes(perm, AA, AB), cellHashes(perm, BA, BB), x, y, z, u);
+    return lerp(w, lerp(v, along[0], along[1]), lerp(v, along[2], along[3]));
 }
 
 float ImprovedNoise::getValue(float x, float y) const {
@@ -116,52 +169,20 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
         addFlat(buffer, x, z, xSize, zSize, xStep, zStep, scale);
         return;
     }
-    // The y lattice cell, fraction and fade are the same in every column, so
-    // short columns (the usual case) work them out once.
-    constexpr int MAX_CACHED_Y = 32;
-    int cellY[MAX_CACHED_Y];
-    float fracY[MAX_CACHED_Y];
-    float fadeY[MAX_CACHED_Y];
-    const bool cached = ySize <= MAX_CACHED_Y;
-    if (cached) {
-        for (int yy = 0; yy < ySize; yy++) {
-            float py = (static_cast<float>(yy) + y) * yStep + offsetY;
-            const int yl = lattice(py);
-            cellY[yy] = yl & 255;
-            py -= static_cast<float>(yl);
-            fracY[yy] = py;
-            fadeY[yy] = fade(py);
-        }
-    }
+    const AxisPoints ys(ySize, y, yStep, offsetY);
+    const AxisPoints zs(zSize, z, zStep, offsetZ);
     int i = 0;
     for (int xx = 0; xx < xSize; xx++) {
-        float px = (static_cast<float>(xx) + x) * xStep + offsetX;
-        const int xl = lattice(px);
-        const int X = xl & 255;
-        px -= static_cast<float>(xl);
-        const float u = fade(px);
+        const AxisPoint px = axisPoint(xx, x, xStep, offsetX);
+        const int X = px.cell;
         for (int zz = 0; zz < zSize; zz++) {
-            float pz = (static_cast<float>(zz) + z) * zStep + offsetZ;
-            const int zl = lattice(pz);
-            const int Z = zl & 255;
-            pz -= static_cast<float>(zl);
-            const float w = fade(pz);
+            const AxisPoint pz = zs[zz];
+            const int Z = pz.cell;
             int lastY = -1;
-            float first = 0, second = 0, third = 0, fourth = 0;
+            Floats4 along = {0, 0, 0, 0};
             for (int yy = 0; yy < ySize; yy++) {
-                int Y;
-                float py, v;
-                if (cached) {
-                    Y = cellY[yy];
-                    py = fracY[yy];
-                    v = fadeY[yy];
-                } else {
-                    py = (static_cast<float>(yy) + y) * yStep + offsetY;
-                    const int yl = lattice(py);
-                    Y = yl & 255;
-                    py -= static_cast<float>(yl);
-                    v = fade(py);
-                }
+                const AxisPoint py = ys[yy];
+                const int Y = py.cell;
                 // Within one lattice cell the previous interpolations are kept
                 // as they are, with the y fraction they were made with.
                 if (yy == 0 || Y != lastY) {
@@ -172,12 +193,11 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
                     const int B = perm[X + 1] + Y;
                     const int BA = perm[B] + Z;
                     const int BB = perm[B + 1] + Z;
-                    first = lerp(u, grad(perm[AA], px, py, pz), grad(perm[BA], px - 1, py, pz));
-                    second = lerp(u, grad(perm[AB], px, py - 1, pz), grad(perm[BB], px - 1, py - 1, pz));
-                    third = lerp(u, grad(perm[AA + 1], px, py, pz - 1), grad(perm[BA + 1], px - 1, py, pz - 1));
-                    fourth = lerp(u, grad(perm[AB + 1], px, py - 1, pz - 1), grad(perm[BB + 1], px - 1, py - 1, pz - 1));
+                    along = interpolateX(cellHashes(perm, AA, AB), cellHashes(perm, BA, BB), px.frac, py.frac,
+                                         pz.frac, px.fade);
                 }
-                const float value = lerp(w, lerp(v, first, second), lerp(v, third, fourth));
+                const float v = py.fade;
+                const float value = lerp(pz.fade, lerp(v, along[0], along[1]), lerp(v, along[2], along[3]));
                 buffer[i++] += value * scale;
             }
         }
@@ -186,25 +206,24 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
 
 void ImprovedNoise::addFlat(float* buffer, float x, float z, int xSize, int zSize, float xStep, float zStep,
                             float scale) const {
+    const AxisPoints zs(zSize, z, zStep, offsetZ);
     int i = 0;
     for (int xx = 0; xx < xSize; xx++) {
-        float px = (static_cast<float>(xx) + x) * xStep + offsetX;
-        const int xl = lattice(px);
-        const int X = xl & 255;
-        px -= static_cast<float>(xl);
-        const float u = fade(px);
-        const int A = perm[X];
-        const int B = perm[X + 1];
+        const AxisPoint px = axisPoint(xx, x, xStep, offsetX);
+        const float u = px.fade;
+        const int A = perm[px.cell];
+        const int B = perm[px.cell + 1];
         for (int zz = 0; zz < zSize; zz++) {
-            float pz = (static_cast<float>(zz) + z) * zStep + offsetZ;
-            const int zl = lattice(pz);
-            const int Z = zl & 255;
-            pz -= static_cast<float>(zl);
-            const float w = fade(pz);
-            const int AA = perm[A] + Z;
-            const int BA = perm[B] + Z;
-            const float value = lerp(w, lerp(u, grad2(perm[AA], px, pz), grad(perm[BA], px - 1, 0.0f, pz)),
-                                     lerp(u, grad(perm[AA + 1], px, 0.0f, pz - 1), grad(perm[BA + 1], px - 1, 0.0f, pz - 1)));
+            const AxisPoint pz = zs[zz];
+            const int AA = perm[A] + pz.cell;
+            const int BA = perm[B] + pz.cell;
+            // The four corners of the cell in the plane y = 0.
+            const Bits4 hashes = {(uint32_t)perm[AA], (uint32_t)perm[BA], (uint32_t)perm[AA + 1],
+                                  (uint32_t)perm[BA + 1]};
+            const float x0 = px.frac, x1 = x0 - 1, z0 = pz.frac, z1 = z0 - 1;
+            const Floats4 g = gradients(hashes, Floats4{x0, x1, x0, x1}, Floats4{0.0f, 0.0f, 0.0f, 0.0f},
+                                        Floats4{z0, z0, z1, z1});
+            const float value = lerp(pz.fade, lerp(u, g[0], g[1]), lerp(u, g[2], g[3]));
             buffer[i++] += value * scale;
         }
     }

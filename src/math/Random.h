@@ -33,6 +33,15 @@ public:
         if (index >= N) refill();
         index++;
     }
+    // Steps past n numbers at once, exactly as n calls of skip() would.
+    void skip(int n) {
+        while (n > 0) {
+            if (index >= N) refill();
+            const int step = n < N - index ? n : N - index;
+            index += step;
+            n -= step;
+        }
+    }
     // In [0, 1]; exactly 1.0 for the largest outputs.
     float nextFloat() { return static_cast<float>(static_cast<double>(genrand_int32()) * TO_FLOAT); }
     // Normally distributed, mean 0 and deviation 1; values come in pairs.

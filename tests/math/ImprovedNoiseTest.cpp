@@ -192,3 +192,46 @@ TEST(ImprovedNoise, TallAndShortColumnsAgreeOnTheirCommonHeights) {
         }
     }
 }
+
+TEST(ImprovedNoise, WideAndNarrowBlocksAgreeOnTheirCommonColumns) {
+    // Narrow blocks work their z points out once per call, the part of a
+    // wide block past the table where it meets them; both must give the same
+    // samples, flat or solid. (name, column height, narrow z, wide z)
+    struct Row {
+        const char* name;
+        int ySize;
+        int narrowZ;
+        int wideZ;
+    };
+    const Row rows[] = {{"flat", 1, 16, 40}, {"solid", 5, 32, 33}, {"solid, far past", 3, 4, 70}};
+    Random r(7);
+    const ImprovedNoise noise(&r);
+    for (const Row& row : rows) {
+        const int xs = 3;
+        const size_t column = static_cast<size_t>(row.ySize);
+        std::vector<float> wide(xs * row.wideZ * column, 0.0f), narrow(xs * row.narrowZ * column, 0.0f);
+        noise.add(wide.data(), 2.5f, -1.0f, -3.25f, xs, row.ySize, row.wideZ, 0.45f, 0.8f, 0.6f, 1.0f);
+        noise.add(narrow.data(), 2.5f, -1.0f, -3.25f, xs, row.ySize, row.narrowZ, 0.45f, 0.8f, 0.6f, 1.0f);
+        // The last columns of the wide block, shifted to a block of their own.
+        const int tail = std::min(row.narrowZ, 8);
+        std::vector<float> shifted(xs * tail * column, 0.0f);
+        const float tailZ = -3.25f + static_cast<float>(row.wideZ - tail);
+        noise.add(shifted.data(), 2.5f, -1.0f, tailZ, xs, row.ySize, tail, 0.45f, 0.8f, 0.6f, 1.0f);
+        for (int xx = 0; xx < xs; xx++) {
+            for (int zz = 0; zz < row.wideZ; zz++) {
+                for (size_t yy = 0; yy < column; yy++) {
+                    const float value = wide[(static_cast<size_t>(xx * row.wideZ + zz)) * column + yy];
+                    if (zz < row.narrowZ) {
+                        EXPECT_EQ(value, narrow[(static_cast<size_t>(xx * row.narrowZ + zz)) * column + yy])
+                            << row.name << " x " << xx << " z " << zz << " y " << yy;
+                    }
+                    const int inTail = zz - (row.wideZ - tail);
+                    if (inTail >= 0) {
+                        EXPECT_EQ(value, shifted[(static_cast<size_t>(xx * tail + inTail)) * column + yy])
+                            << row.name << " tail x " << xx << " z " << zz << " y " << yy;
+                    }
+                }
+            }
+        }
+    }
+}

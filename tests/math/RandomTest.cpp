@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -217,5 +218,29 @@ TEST(Random, SkipStepsPastExactlyOneNumber) {
         skip(stepped, row.before);
         for (int i = 0; i < row.stepped; i++) stepped.skip();
         EXPECT_EQ(draw(drawn, 700), draw(stepped, 700)) << row.seed << " " << row.before << " " << row.stepped;
+    }
+}
+
+TEST(Random, SkippingManyStepsPastExactlyThatManyNumbers) {
+    // (name, numbers drawn before, numbers stepped past in one go): none,
+    // a run ending right at a twist, runs crossing one or several twists,
+    // a generator not drawn from yet, and a count below zero.
+    struct Row {
+        const char* name;
+        int before;
+        int stepped;
+    };
+    const Row rows[] = {
+        {"none", 10, 0},           {"one", 10, 1},
+        {"up to a twist", 0, 624}, {"across a twist", 620, 10},
+        {"several twists", 3, 2000}, {"a fresh generator", 0, 5},
+        {"a negative count", 10, -4},
+    };
+    for (const Row& row : rows) {
+        Random drawn(99), stepped(99);
+        skip(drawn, row.before + std::max(row.stepped, 0));
+        skip(stepped, row.before);
+        stepped.skip(row.stepped);
+        EXPECT_EQ(draw(drawn, 700), draw(stepped, 700)) << row.name;
     }
 }

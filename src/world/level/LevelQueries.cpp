@@ -142,19 +142,28 @@ int Level::getTopSolidBlock(int x, int z) {
     // One column: its chunk is looked up once, not for every tile walked.
     LevelChunk* c = chunkFor(x, z);
     const int lx = x & 15, lz = z & 15;
-    const auto materialAt = [c, lx, lz](int y) {
+    // A column is mostly long runs of one tile (air above the ground), so
+    // the material of the last tile walked is kept rather than asked again.
+    int lastId = -1;
+    const Material* material = Material::air;
+    bool blocks = false;
+    const auto blocksAt = [&](int y) {
         const int id = c != nullptr ? c->getTile(lx, y, lz) : 0;
-        return id > 0 && id < Tile::NUM_TILES && Tile::tiles[id] != nullptr
-                   ? Tile::tiles[id]->material
-                   : Material::air;
+        if (id != lastId) {
+            lastId = id;
+            material = id > 0 && id < Tile::NUM_TILES && Tile::tiles[id] != nullptr
+                           ? Tile::tiles[id]->material
+                           : Material::air;
+            blocks = material->blocksMotion();
+        }
+        return blocks;
     };
     int y = MAX_Y;
-    while (materialAt(y)->blocksMotion()) {
+    while (blocksAt(y)) {
         if (--y < 0) return -1;
     }
     for (; y > 0; y--) {
-        const Material* m = materialAt(y);
-        if (m->blocksMotion() && m != Material::leaves) return y + 1;
+        if (blocksAt(y) && material != Material::leaves) return y + 1;
     }
     return -1;
 }

@@ -155,7 +155,9 @@ void Level::scheduleTick(int x, int y, int z, int tileId, int due) {
     if (!scheduledTickKeys.insert(ScheduledTickKey{x, y, z, tileId}).second) return;
     TickNextTickData record(x, y, z, tileId);
     record.setDelay(due);
-    tickNextTickSet.insert(record);
+    // Records are mostly scheduled in the order they fall due, so the end is
+    // the usual place; a wrong hint only costs the ordinary search.
+    tickNextTickSet.emplace_hint(tickNextTickSet.end(), record);
 }
 
 bool Level::tickPendingTicks(bool force) {

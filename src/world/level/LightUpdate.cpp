@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "world/level/Level.h"
@@ -38,16 +39,22 @@ bool isPlainChunk(const LevelChunk* c) { return typeid(*c) == typeid(LevelChunk)
 
 const DataLayer& layerOf(const LevelChunk* c, bool sky) { return sky ? c->skyLight : c->blockLight; }
 
-// The neighbour column (x, z) of a column whose 3 x 3 chunks are all present.
-// False when that chunk answers its reads itself and the slow path must run.
-bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, int x, int z,
-                     ColumnLight& out) {
+// The neighbour column (x, z) of a column whose 3 x 3 chunks are all present
+// and whose own (plain) chunk is home. False when the neighbour's chunk
+// answers its reads itself and the slow path must run.
+inline bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, LevelChunk* home,
+                            int x, int z, ColumnLight& out) {
     if ((unsigned)(x | z) >= 256u) {
         out = ColumnLight{fixedColumns.nibbles[layer.surrounding & 15], 0, nullptr, 0};
         return true;
     }
-    LevelChunk* c = level->getChunk(x >> 4, z >> 4);
-    if (c == nullptr || !isPlainChunk(c)) return false;
+    // Most neighbours share the column's (plain) chunk, which needs neither
+    // a lookup nor a test.
+    LevelChunk* c = home;
+    if ((x >> 4) != home->x || (z >> 4) != home->z) {
+        c = level->getChunk(x >> 4, z >> 4);
+        if (c == nullptr || !isPlainChunk(c)) return false;
+    }
     out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), c,
                       (x & 15) | (z & 15) << 4};
     return true;
@@ -69,6 +76,79 @@ void queueIfOtherThan(Level* level, const LightLayer& layer, bool sky, const Col
         expected = std::max(expected, (int)Tile::lightEmission[col.chunk->blocks[col.base | y]]);
     }
     if (col.at(y) != expected) level->updateLight(layer, x, y, z, x, y, z, true);
+}
+
+constexpr int HEIGHT = Level::MAX_Y + 1;
+// Runs of at least this many heights are tested in bulk before the sweep.
+constexpr int BULK_TEST_RUN = 8;
+
+// Writes a column's 128 nibbles out as one byte per height.
+void unpackColumn(const ColumnLight& c, uint8_t* out) {
+    const uint8_t* packed = c.nibbles + (c.base >> 1);
+    for (int i = 0; i < HEIGHT / 2; i++) {
+        out[2 * i] = packed[i] & 15;
+        out[2 * i + 1] = packed[i] >> 4;
+    }
+}
+
+// The first height of y0..y1 whose light the sweep of this column would
+// change, or y1 + 1 when it keeps them all. Until the sweep changes a tile
+// nothing it reads moves, so every height is worked out at once from the
+// arrays as they stand, by the sweep's own rule: the brightest of the six
+// neighbours less what the tile takes away (at least one), but never below
+// what the tile gives itself. Most sweeps of a new world change nothing.
+int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], const uint8_t* column,
+                bool sky, int height, int surrounding, int y0, int y1) {
+    // own[y + 1] holds height y; the ends hold what lies past the world.
+    alignas(16) uint8_t own[HEIGHT + 2];
+    alignas(16) uint8_t brightest[HEIGHT];
+    alignas(16) uint8_t side[HEIGHT];
+    own[0] = own[HEIGHT + 1] = (uint8_t)surrounding;
+    unpackColumn(self, own + 1);
+    unpackColumn(*sides[0], brightest);
+    for (int i = 1; i < 4; i++) {
+        unpackColumn(*sides[i], side);
+        for (int y = 0; y < HEIGHT; y++) brightest[y] = std::max(brightest[y], side[y]);
+    }
+    // What each tile takes away and gives itself: table reads, one by one.
+    alignas(16) uint8_t taken[HEIGHT];
+    alignas(16) uint8_t emit[HEIGHT];
+    if (sky) {
+        // Open sky gives 15 whatever the tile takes, so only the heights
+        // below it need their tiles read.
+        const int open = std::clamp(height, 0, HEIGHT);
+        std::memset(emit, 0, (size_t)open);
+        std::memset(emit + open, 15, (size_t)(HEIGHT - open));
+        std::memset(taken, 0, sizeof taken);
+        const int covered = std::min(y1, open - 1);
+        for (int y = y0; y <= covered; y++) taken[y] = Tile::lightBlock[column[y]];
+    } else {
+        for (int y = y0; y <= y1; y++) {
+            const int id = column[y];
+            taken[y] = Tile::lightBlock[id];
+            emit[y] = Tile::lightEmission[id];
+        }
+    }
+    // The rule itself, on bytes, many heights at a time.
+    alignas(16) uint8_t fresh[HEIGHT];
+    for (int y = y0; y <= y1; y++) {
+        // Plain values, not std::max's references, so the loop vectorises.
+        const uint8_t below = own[y], above = own[y + 2], sides = brightest[y];
+        const uint8_t vertical = below > above ? below : above;
+        const uint8_t most = sides > vertical ? sides : vertical;
+        const uint8_t cut = taken[y] > 1 ? taken[y] : (uint8_t)1;
+        const uint8_t lit = most > cut ? (uint8_t)(most - cut) : (uint8_t)0;
+        fresh[y] = lit > emit[y] ? lit : emit[y];
+    }
+    // Sixteen heights at a time while they all agree, then one by one.
+    int y = y0;
+    for (; y + 16 <= y1 + 1; y += 16) {
+        uint8_t differs = 0;
+        for (int k = 0; k < 16; k++) differs |= (uint8_t)(fresh[y + k] ^ own[y + k + 1]);
+        if (differs != 0) break;
+    }
+    while (y <= y1 && fresh[y] == own[y + 1]) y++;
+    return y;
 }
 
 } // namespace
@@ -101,10 +181,14 @@ long long LightUpdate::tileCount() const {
 bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, int x, int z) {
     if (!isPlainChunk(chunk)) return false;
     ColumnLight west, east, north, south;
-    if (!neighbourColumn(level, *layer, sky, x - 1, z, west) ||
-        !neighbourColumn(level, *layer, sky, x + 1, z, east) ||
-        !neighbourColumn(level, *layer, sky, x, z - 1, north) ||
-        !neighbourColumn(level, *layer, sky, x, z + 1, south)) {
+    // The chunk answers for the column's place only when it is at it; any
+    // other is looked up as a neighbour would be.
+    LevelChunk* home = chunk->x == (x >> 4) && chunk->z == (z >> 4) ? chunk : nullptr;
+    if (home == nullptr) return false;
+    if (!neighbourColumn(level, *layer, sky, home, x - 1, z, west) ||
+        !neighbourColumn(level, *layer, sky, home, x + 1, z, east) ||
+        !neighbourColumn(level, *layer, sky, home, x, z - 1, north) ||
+        !neighbourColumn(level, *layer, sky, home, x, z + 1, south)) {
         return false;
     }
     const DataLayer& own = layerOf(chunk, sky);
@@ -115,11 +199,19 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
     const int height = chunk->heightmap[lx | lz << 4];
     const int surrounding = layer->surrounding;
     if (y0 > y1) return true;
+    // Long runs are tested in bulk first; the step-by-step sweep starts at
+    // the first height that changes, as nothing below it would do anything.
+    int start = y0;
+    if (y1 - y0 >= BULK_TEST_RUN) {
+        const ColumnLight* const sides[4] = {&west, &east, &north, &south};
+        start = firstChange(self, sides, blocks + base, sky, height, surrounding, y0, y1);
+        if (start > y1) return true;
+    }
     // The column's own values below and above are carried from step to step:
     // a step writes only its own tile, so what was read stays true.
-    int below = y0 > 0 ? self.at(y0 - 1) : surrounding;
-    int next = self.at(y0);
-    for (int y = y0; y <= y1; y++) {
+    int below = start > 0 ? self.at(start - 1) : surrounding;
+    int next = self.at(start);
+    for (int y = start; y <= y1; y++) {
         const int old = next;
         const int above = y < Level::MAX_Y ? self.at(y + 1) : surrounding;
         next = above;

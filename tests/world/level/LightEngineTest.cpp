@@ -312,3 +312,49 @@ TEST_F(LightEngineTest, AnOverflowingQueueIsClearedAndItsChunksRelit) {
     settle(*level);
     EXPECT_EQ(level->getBrightness(LightLayer::Sky, 5, 100, 5), 15);
 }
+
+TEST_F(LightEngineTest, AChunkRelightMendsWrongLightWhereverItLiesInAColumn) {
+    // (name, layer, height of the wrong value, the wrong value): the ends of
+    // a column, both sides of a sixteen-height boundary and its middle, in
+    // open air where the sky gives 15 and nothing gives block light.
+    struct Row {
+        const char* name;
+        const LightLayer* layer;
+        int y;
+        int wrong;
+    };
+    const Row rows[] = {
+        {"sky, bottom", &LightLayer::Sky, 0, 3},    {"sky, top", &LightLayer::Sky, 127, 0},
+        {"sky, below 16", &LightLayer::Sky, 15, 14}, {"sky, at 16", &LightLayer::Sky, 16, 1},
+        {"sky, middle", &LightLayer::Sky, 64, 9},    {"block, bottom", &LightLayer::Block, 0, 5},
+        {"block, top", &LightLayer::Block, 127, 15}, {"block, middle", &LightLayer::Block, 70, 1},
+    };
+    for (const Row& row : rows) {
+        auto level = loadedLevel();
+        const int right = row.layer == &LightLayer::Sky ? 15 : 0;
+        level->setBrightness(*row.layer, 21, row.y, 26, row.wrong);
+        level->lightBoxDropped(LightUpdate(*row.layer, 16, 0, 16, 31, 127, 31), nullptr);
+        settle(*level);
+        for (int y = 0; y <= Level::MAX_Y; y++) {
+            ASSERT_EQ(level->getBrightness(*row.layer, 21, y, 26), right) << row.name << " y " << y;
+        }
+        EXPECT_EQ(level->getBrightness(*row.layer, 20, row.y, 26), right) << row.name;
+    }
+}
+
+TEST_F(LightEngineTest, AChunkRelightSpreadsATorchPlacedWithoutLight) {
+    // The torch is written straight into the chunk, so only the relight can
+    // find it: its sweep changes nothing until the torch's height, then
+    // carries on from there and spreads the light into the neighbours.
+    auto level = loadedLevel();
+    level->getChunk(1, 1)->setTileRaw(5, 40, 10, TORCH);
+    level->lightBoxDropped(LightUpdate(LightLayer::Block, 16, 0, 16, 31, 127, 31), nullptr);
+    settle(*level);
+    const int probes[][3] = {{21, 40, 26}, {21, 43, 26}, {21, 37, 26}, {24, 40, 26},
+                             {21, 40, 20}, {14, 40, 26}, {21, 52, 26}, {21, 60, 26}};
+    for (const auto& p : probes) {
+        const int d = std::abs(p[0] - 21) + std::abs(p[1] - 40) + std::abs(p[2] - 26);
+        EXPECT_EQ(level->getBrightness(LightLayer::Block, p[0], p[1], p[2]), std::max(0, 14 - d))
+            << p[0] << "," << p[1] << "," << p[2];
+    }
+}

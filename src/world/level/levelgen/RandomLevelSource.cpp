@@ -31,6 +31,19 @@ struct OreRow {
     unsigned heightMask;
 };
 
+// The highest height at or below y (down to 5) that the surface rule must
+// look at, or 4 when every one from y down to 5 leaves things as they are.
+// Before the surface (beforeSurface) only rock matters; once a run is spent,
+// only air does, which starts a new surface further down.
+int quietUntil(const unsigned char* column, int y, bool beforeSurface, unsigned char rock) {
+    if (beforeSurface) {
+        while (y >= 5 && column[y] != rock) y--;
+    } else {
+        while (y >= 5 && column[y] != 0) y--;
+    }
+    return y;
+}
+
 } // namespace
 
 RandomLevelSource::RandomLevelSource(Level* lvl, int seed, int, bool mobs)
@@ -44,6 +57,11 @@ RandomLevelSource::RandomLevelSource(Level* lvl, int seed, int, bool mobs)
     scaleNoise = std::make_unique<PerlinNoise>(&random, 10);
     depthNoise = std::make_unique<PerlinNoise>(&random, 16);
     forestNoise = std::make_unique<PerlinNoise>(&random, 8);
+    noiseColumns = std::make_unique<NoiseColumnCache>(std::array<NoiseColumnCache::Layer, 3>{{
+        {mainNoise.get(), 8.5552f, 4.2776f, 8.5552f},
+        {minLimitNoise.get(), 684.41f, 684.41f, 684.41f},
+        {maxLimitNoise.get(), 684.41f, 684.41f, 684.41f},
+    }});
     Random peek = random;
     std::printf("random.get : %d\n", (int)(peek.genrand_int32() >> 1));
 }
@@ -159,14 +177,11 @@ void RandomLevelSource::prepareHeights(int cx, int cz, unsigned char* blocks, vo
     const int zOffs = cz * 4;
     scaleRegion = scaleNoise->getRegion(scaleRegion, xOffs, zOffs, XS, ZS, 1.121f, 1.121f, 0.5f);
     depthRegion = depthNoise->getRegion(depthRegion, xOffs, zOffs, XS, ZS, 200.0f, 200.0f, 0.5f);
-    mainRegion = mainNoise->getRegion(mainRegion, (float)xOffs, 0.0f, (float)zOffs, XS, YS, ZS,
-                                      8.5552f, 4.2776f, 8.5552f);
-    minLimitRegion = minLimitNoise->getRegion(minLimitRegion, (float)xOffs, 0.0f, (float)zOffs, XS,
-                                              YS, ZS, 684.41f, 684.41f, 684.41f);
-    maxLimitRegion = maxLimitNoise->getRegion(maxLimitRegion, (float)xOffs, 0.0f, (float)zOffs, XS,
-                                              YS, ZS, 684.41f, 684.41f, 684.41f);
-    fillDensity(heightBuffer, XS, YS, ZS, scaleRegion, depthRegion, mainRegion, minLimitRegion,
-                maxLimitRegion, 3);
+    static_assert(XS == NoiseColumnCache::SIZE && YS == NoiseColumnCache::HEIGHT &&
+                  ZS == NoiseColumnCache::SIZE);
+    noiseColumns->fill(xOffs, zOffs, {mainColumns, minLimitColumns, maxLimitColumns});
+    fillDensity(heightBuffer, XS, YS, ZS, scaleRegion, depthRegion, mainColumns, minLimitColumns,
+                maxLimitColumns, 3);
 
     const unsigned char rock = (unsigned char)Tile::rock->id;
     const unsigned char water = (unsigned char)Tile::calmWater->id;
@@ -247,7 +262,16 @@ void RandomLevelSource::buildSurfaces(int cx, int cz, unsigned char* blocks, Bio
             unsigned char top = biome->topMaterial;
             unsigned char filler = biome->material;
             int run = -1;
+            const unsigned char* cells = blocks + LevelChunk::cellIndex(x, 0, z);
             for (int y = 127; y >= 0; y--) {
+                // Above the lowest five heights, a stretch that cannot change
+                // a tile or the run is stepped past in one go: open air or
+                // water before the surface, rock or water below a finished run.
+                if (y >= 5 && run <= 0) {
+                    const int stop = quietUntil(cells, y, run == -1, rock);
+                    random.skip(y - stop);
+                    y = stop;
+                }
                 const int index = LevelChunk::cellIndex(x, y, z);
                 // Every height draws a number, but only the lowest five can
                 // turn to bedrock; above them the number is only stepped past.

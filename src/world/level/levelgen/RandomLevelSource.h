@@ -8,6 +8,7 @@
 #include "math/Random.h"
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/levelgen/LargeCaveFeature.h"
+#include "world/level/levelgen/NoiseColumnCache.h"
 
 class Biome;
 class Level;
@@ -69,6 +70,13 @@ private:
     void decorateSprings(int x0, int z0);
     void coverWithSnow(int x0, int z0);
 
+    // The 3D noise of the chunk being shaped, from columns shared with its
+    // neighbours where they have them.
+    std::unique_ptr<NoiseColumnCache> noiseColumns;
+    static constexpr int COLUMN_BLOCK = NoiseColumnCache::SIZE * NoiseColumnCache::HEIGHT * NoiseColumnCache::SIZE;
+    float mainColumns[COLUMN_BLOCK] = {};
+    float minLimitColumns[COLUMN_BLOCK] = {};
+    float maxLimitColumns[COLUMN_BLOCK] = {};
     float heightBuffer[1024] = {};
     float sandBuffer[256] = {};
     float gravelBuffer[256] = {};
