@@ -9,6 +9,10 @@ Snowball::Snowball(Level* level, Mob* thrower) : Throwable(level, thrower) {
     rendererId = RENDERER_ID;
 }
 
+Snowball::Snowball(Level* level, float px, float py, float pz) : Throwable(level, px, py, pz) {
+    rendererId = RENDERER_ID;
+}
+
 int Snowball::getEntityTypeId() const { return TYPE_ID; }
 
 void Snowball::onHit(const HitResult& hit) {

@@ -10,6 +10,7 @@ public:
 
     explicit Snowball(Level* level);
     Snowball(Level* level, Mob* thrower);
+    Snowball(Level* level, float x, float y, float z);
 
     int getEntityTypeId() const override;
     void onHit(const HitResult& hit) override;

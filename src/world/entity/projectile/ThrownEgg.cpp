@@ -11,6 +11,10 @@ ThrownEgg::ThrownEgg(Level* level, Mob* thrower) : Throwable(level, thrower) {
     rendererId = RENDERER_ID;
 }
 
+ThrownEgg::ThrownEgg(Level* level, float px, float py, float pz) : Throwable(level, px, py, pz) {
+    rendererId = RENDERER_ID;
+}
+
 int ThrownEgg::getEntityTypeId() const { return TYPE_ID; }
 
 void ThrownEgg::onHit(const HitResult& hit) {

@@ -13,6 +13,7 @@ public:
 
     explicit ThrownEgg(Level* level);
     ThrownEgg(Level* level, Mob* thrower);
+    ThrownEgg(Level* level, float x, float y, float z);
 
     int getEntityTypeId() const override;
     void onHit(const HitResult& hit) override;

@@ -21,7 +21,13 @@ protected:
         e.tick();
     }
     void rails(int x0, int x1, int z, Tile* tile, int data) {
-        for (int x = x0; x <= x1; x++) level->setTileAndDataNoUpdate(x, GROUND, z, tile->id, data);
+        for (int x = x0; x <= x1; x++) placeRail(x, z, tile, data);
+    }
+    // Placing a rail lets it pick its own shape; the shape is set after.
+    void placeRail(int x, int z, Tile* tile, int data) {
+        level->setTileAndDataNoUpdate(x, GROUND, z, tile->id, data);
+        level->setDataNoUpdate(x, GROUND, z, data);
+        ASSERT_EQ(level->getData(x, GROUND, z), data);
     }
     MinecartRideable* cartAt(float px, float pz, float mx, float mz) {
         auto* c = new MinecartRideable(level.get(), px, GROUND + 0.5f, pz);
@@ -62,7 +68,7 @@ TEST_F(MinecartTest, HorizontalSpeedIsCappedAtTwoAndTheMoveAtFourTenths) {
 
 TEST_F(MinecartTest, OnASlopeTheCartIsPulledDownhill) {
     // A slope rising to +x: data 2.
-    level->setTileAndDataNoUpdate(10, GROUND, 8, Tile::rail->id, 2);
+    placeRail(10, 8, Tile::rail, 2);
     MinecartRideable* c = cartAt(10.5f, 8.5f, 0.0f, 0.0f);
     step(*c);
     EXPECT_LT(c->motionX, 0.0f);

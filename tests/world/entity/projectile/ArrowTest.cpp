@@ -108,7 +108,7 @@ TEST_F(ArrowTest, TheShooterIsSafeForTheFirstFourTicksOfFlight) {
     const Row rows[] = {{0, false}, {3, false}, {4, true}, {10, true}};
     for (const Row& r : rows) {
         TargetMob* shooter = addTarget(8.5f, GROUND + 2.0f, 8.5f);
-        auto a = arrowAt(8.5f, GROUND + 2.8f, 8.5f, 0.0f, 0.0f, 0.5f);
+        auto a = arrowAt(8.5f, GROUND + 2.8f, 7.0f, 0.0f, 0.0f, 1.5f);
         a->ownerId = shooter->entityId;
         a->ticksInAir = r.ticksBefore;
         step(*a);
