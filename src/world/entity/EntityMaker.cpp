@@ -1,5 +1,6 @@
 #include "world/entity/EntityMaker.h"
 
+#include "world/entity/MobFactory.h"
 #include "world/entity/decoration/HangingEntity.h"
 #include "world/entity/decoration/Painting.h"
 #include "world/entity/item/Minecart.h"
@@ -41,7 +42,9 @@ bool EntityMaker::survives(Entity* hanging) {
     if (!hanging->isHangingEntity()) return true;
     return static_cast<HangingEntity*>(hanging)->survives();
 }
-Mob* EntityMaker::createMob(int, Level*) { return nullptr; }
+
+// Mobs come from the mob factory, which knows every kind that is built.
+Mob* EntityMaker::createMob(int typeId, Level* level) { return MobFactory::CreateMob(typeId, level); }
 Entity* EntityMaker::createTripodCamera(Level*, Player*, float, float, float) { return nullptr; }
 
 EntityMaker* EntityMaker::get() { return current; }
