@@ -13,7 +13,7 @@ Entity* EntityMaker::createThrownEgg(Level*, Mob*) { return nullptr; }
 Entity* EntityMaker::createMinecart(Level*, float, float, float, int) { return nullptr; }
 Entity* EntityMaker::createPainting(Level*, int, int, int, int) { return nullptr; }
 bool EntityMaker::survives(Entity*) { return true; }
-// Mobs come from the mob factory unless an installed maker says otherwise.
+// Mobs come from the mob factory, which knows every kind that is built.
 Mob* EntityMaker::createMob(int typeId, Level* level) { return MobFactory::CreateMob(typeId, level); }
 Entity* EntityMaker::createTripodCamera(Level*, Player*, float, float, float) { return nullptr; }
 

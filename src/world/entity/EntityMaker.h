@@ -24,7 +24,8 @@ public:
     virtual Entity* createPainting(Level* level, int x, int y, int z, int dir);
     // Whether a hanging entity fits where it was made.
     virtual bool survives(Entity* hanging);
-    // A mob of the saved type id (10 chicken .. 36 pig zombie), or null.
+    // A mob of the saved type id (10 chicken .. 36 pig zombie), or null;
+    // the base asks the mob factory.
     virtual Mob* createMob(int typeId, Level* level);
     virtual Entity* createTripodCamera(Level* level, Player* owner, float x, float y, float z);
 

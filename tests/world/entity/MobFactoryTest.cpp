@@ -1,6 +1,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+#include "world/entity/EntityMaker.h"
 #include "world/entity/MobCategory.h"
 #include "world/entity/MobFactory.h"
 #include "world/material/Material.h"
@@ -42,6 +43,15 @@ TEST_F(MobFactoryTest, TheTableNamesEveryKindAndMakesTheBuiltOnes) {
             EXPECT_EQ(mob->health, mob->getMaxHealth());
         }
     }
+}
+
+TEST_F(MobFactoryTest, SpawnEggsAndTheReactorGetTheirMobsFromTheFactory) {
+    EntityMaker base;
+    std::unique_ptr<Mob> sheep(base.createMob(13, level.get()));
+    ASSERT_NE(sheep, nullptr);
+    EXPECT_EQ(sheep->getEntityTypeId(), 13);
+    EXPECT_EQ(sheep->health, sheep->getMaxHealth());
+    EXPECT_EQ(base.createMob(99, level.get()), nullptr);
 }
 
 TEST_F(MobFactoryTest, MadeMobsStartAtFullHealthNotTheConstructorsTen) {

@@ -132,7 +132,7 @@ public:
     ItemInstance* getArmor(int slot);
     void setArmor(int slot, const ItemInstance* stack);
     int getArmorValue() override;
-    // Each worn piece wears by a quarter of the damage, at least 1.
+    // Every armour stack wears by a quarter of the damage, at least 1.
     void hurtArmor(int damage) override;
     int getArmorTypeHash();
 
