@@ -203,10 +203,13 @@ public:
     bool allPlayersSleeping = false;
     bool destroying = false;
 
-private:
+protected:
+    // The subclasses count the use down each tick.
     ItemInstance useItem;
     int useItemDuration = 0;
     ItemInstance armor[4];
+
+private:
     Pos respawnPosition = Pos(0, -1, 0);
     bool respawnPositionSet = false;
     PlayerScreens* screenRequests;
