@@ -8,9 +8,11 @@ class Mob;
 class Player;
 
 // Makes the entities that items and tile entities put into a level
-// (projectiles, minecarts, paintings, mobs, the tripod camera). The entity
-// kinds install their maker; the base makes nothing and answers null, so a
-// caller treats an entity it cannot make like one that does not fit.
+// (projectiles, minecarts, paintings, mobs, the tripod camera). The base
+// makes the arrows, thrown things, minecarts, paintings and (through the
+// mob factory) mobs; kinds it cannot
+// make (null) are treated by a caller like one that does not fit. Tests
+// install a maker of their own.
 // Whatever a maker returns is owned by the caller.
 class EntityMaker {
 public:

@@ -1,6 +1,9 @@
 #include "world/entity/MobFactory.h"
 
 #include "world/entity/Mob.h"
+#include "world/entity/animal/Chicken.h"
+#include "world/entity/animal/Cow.h"
+#include "world/entity/animal/Pig.h"
 #include "world/entity/animal/Sheep.h"
 
 namespace {
@@ -11,11 +14,14 @@ struct MobKind {
     Mob* (*make)(Level* level); // null while the kind is not built
 };
 
+Mob* makeChicken(Level* level) { return new Chicken(level); }
+Mob* makeCow(Level* level) { return new Cow(level); }
+Mob* makePig(Level* level) { return new Pig(level); }
 Mob* makeSheep(Level* level) { return new Sheep(level); }
 
 const MobKind KINDS[] = {
-    {10, "entity.Chicken", nullptr},   {11, "entity.Cow", nullptr},
-    {12, "entity.Pig", nullptr},       {13, "entity.Sheep", makeSheep},
+    {10, "entity.Chicken", makeChicken},   {11, "entity.Cow", makeCow},
+    {12, "entity.Pig", makePig},       {13, "entity.Sheep", makeSheep},
     {32, "entity.Zombie", nullptr},    {33, "entity.Creeper", nullptr},
     {34, "entity.Skeleton", nullptr},  {35, "entity.Spider", nullptr},
     {36, "entity.PigZombie", nullptr},

@@ -27,7 +27,7 @@ TEST_F(MobFactoryTest, TheTableNamesEveryKindAndMakesTheBuiltOnes) {
         bool built;
     };
     const Row rows[] = {
-        {10, "entity.Chicken", false}, {11, "entity.Cow", false},      {12, "entity.Pig", false},
+        {10, "entity.Chicken", true},  {11, "entity.Cow", true},       {12, "entity.Pig", true},
         {13, "entity.Sheep", true},    {32, "entity.Zombie", false},   {33, "entity.Creeper", false},
         {34, "entity.Skeleton", false}, {35, "entity.Spider", false},  {36, "entity.PigZombie", false},
         {0, "", false},                {14, "", false},                {37, "", false},
