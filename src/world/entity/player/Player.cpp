@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "math/Mth.h"
-#include "nbt/CompoundTag.h"
-#include "nbt/ListTag.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/entity/player/PlayerScreens.h"
 #include "world/inventory/BaseContainerMenu.h"
@@ -14,7 +12,6 @@
 #include "world/item/ArmorItem.h"
 #include "world/item/Item.h"
 #include "world/level/Level.h"
-#include "world/tile/Tile.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "world/entity/player/Player.h"
 #include "world/inventory/Inventory.h"
 #include "world/level/Level.h"
-#include "world/tile/Tile.h"
 
 // A player's own tags in its saved compound, after the mob's.
 

@@ -1,4 +1,4 @@
-#include <cstdlib>
+#include <cmath>
 #include <vector>
 
 #include "world/entity/player/Player.h"
