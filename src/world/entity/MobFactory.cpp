@@ -2,6 +2,11 @@
 
 #include "world/entity/Mob.h"
 #include "world/entity/animal/Sheep.h"
+#include "world/entity/monster/Creeper.h"
+#include "world/entity/monster/PigZombie.h"
+#include "world/entity/monster/Skeleton.h"
+#include "world/entity/monster/Spider.h"
+#include "world/entity/monster/Zombie.h"
 
 namespace {
 
@@ -12,13 +17,18 @@ struct MobKind {
 };
 
 Mob* makeSheep(Level* level) { return new Sheep(level); }
+Mob* makeZombie(Level* level) { return new Zombie(level); }
+Mob* makeCreeper(Level* level) { return new Creeper(level); }
+Mob* makeSkeleton(Level* level) { return new Skeleton(level); }
+Mob* makeSpider(Level* level) { return new Spider(level); }
+Mob* makePigZombie(Level* level) { return new PigZombie(level); }
 
 const MobKind KINDS[] = {
     {10, "entity.Chicken", nullptr},   {11, "entity.Cow", nullptr},
     {12, "entity.Pig", nullptr},       {13, "entity.Sheep", makeSheep},
-    {32, "entity.Zombie", nullptr},    {33, "entity.Creeper", nullptr},
-    {34, "entity.Skeleton", nullptr},  {35, "entity.Spider", nullptr},
-    {36, "entity.PigZombie", nullptr},
+    {32, "entity.Zombie", makeZombie},      {33, "entity.Creeper", makeCreeper},
+    {34, "entity.Skeleton", makeSkeleton},  {35, "entity.Spider", makeSpider},
+    {36, "entity.PigZombie", makePigZombie},
 };
 
 const MobKind* findKind(int typeId) {
