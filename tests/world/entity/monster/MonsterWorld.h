@@ -62,6 +62,7 @@ protected:
 
     // Sets both light layers at one tile.
     void light(int x, int y, int z, int sky, int block) {
+        level->getChunk(x >> 4, z >> 4);
         level->setBrightness(LightLayer::Sky, x, y, z, sky);
         level->setBrightness(LightLayer::Block, x, y, z, block);
     }
