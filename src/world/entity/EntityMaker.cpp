@@ -1,5 +1,7 @@
 #include "world/entity/EntityMaker.h"
 
+#include "world/entity/MobFactory.h"
+
 namespace {
 EntityMaker baseMaker;
 EntityMaker* current = &baseMaker;
@@ -11,7 +13,8 @@ Entity* EntityMaker::createThrownEgg(Level*, Mob*) { return nullptr; }
 Entity* EntityMaker::createMinecart(Level*, float, float, float, int) { return nullptr; }
 Entity* EntityMaker::createPainting(Level*, int, int, int, int) { return nullptr; }
 bool EntityMaker::survives(Entity*) { return true; }
-Mob* EntityMaker::createMob(int, Level*) { return nullptr; }
+// Mobs come from the mob factory unless an installed maker says otherwise.
+Mob* EntityMaker::createMob(int typeId, Level* level) { return MobFactory::CreateMob(typeId, level); }
 Entity* EntityMaker::createTripodCamera(Level*, Player*, float, float, float) { return nullptr; }
 
 EntityMaker* EntityMaker::get() { return current; }

@@ -1,6 +1,9 @@
 #include "world/entity/MobFactory.h"
 
 #include "world/entity/Mob.h"
+#include "world/entity/animal/Chicken.h"
+#include "world/entity/animal/Cow.h"
+#include "world/entity/animal/Pig.h"
 #include "world/entity/animal/Sheep.h"
 #include "world/entity/monster/Creeper.h"
 #include "world/entity/monster/PigZombie.h"
@@ -16,6 +19,9 @@ struct MobKind {
     Mob* (*make)(Level* level); // null while the kind is not built
 };
 
+Mob* makeChicken(Level* level) { return new Chicken(level); }
+Mob* makeCow(Level* level) { return new Cow(level); }
+Mob* makePig(Level* level) { return new Pig(level); }
 Mob* makeSheep(Level* level) { return new Sheep(level); }
 Mob* makeZombie(Level* level) { return new Zombie(level); }
 Mob* makeCreeper(Level* level) { return new Creeper(level); }
@@ -24,8 +30,8 @@ Mob* makeSpider(Level* level) { return new Spider(level); }
 Mob* makePigZombie(Level* level) { return new PigZombie(level); }
 
 const MobKind KINDS[] = {
-    {10, "entity.Chicken", nullptr},   {11, "entity.Cow", nullptr},
-    {12, "entity.Pig", nullptr},       {13, "entity.Sheep", makeSheep},
+    {10, "entity.Chicken", makeChicken},    {11, "entity.Cow", makeCow},
+    {12, "entity.Pig", makePig},            {13, "entity.Sheep", makeSheep},
     {32, "entity.Zombie", makeZombie},      {33, "entity.Creeper", makeCreeper},
     {34, "entity.Skeleton", makeSkeleton},  {35, "entity.Spider", makeSpider},
     {36, "entity.PigZombie", makePigZombie},
