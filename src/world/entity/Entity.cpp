@@ -56,7 +56,12 @@ float clampHorizontal(float v, float h) {
 
 Entity::Entity(Level* lvl) : entityId(++entityCounter), level(lvl) {}
 
-Entity::~Entity() = default;
+// Rider, mount and level are not owned; a partner still linked forgets this
+// entity, so it is never left pointing at freed memory.
+Entity::~Entity() {
+    if (mount != nullptr && mount->rider == this) mount->rider = nullptr;
+    if (rider != nullptr && rider->mount == this) rider->mount = nullptr;
+}
 
 // ---- lifecycle ----
 
@@ -465,6 +470,11 @@ float Entity::getRideHeight() { return boxHeight * 0.75f; }
 
 void Entity::ride(Entity* e) {
     if (e != nullptr) {
+        // Nothing rides itself or its own rider, however far up: the level
+        // ticks a rider from its mount, so a loop would never end.
+        for (Entity* m = e; m != nullptr; m = m->mount) {
+            if (m == this) return;
+        }
         if (mount != nullptr && mount != e && mount->rider == this) mount->rider = nullptr;
         // The new mount's earlier rider gets off, so both links stay paired.
         if (e->rider != nullptr && e->rider != this) e->rider->mount = nullptr;

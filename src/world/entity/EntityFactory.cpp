@@ -5,9 +5,14 @@
 #include "world/entity/Entity.h"
 #include "world/entity/Mob.h"
 #include "world/entity/MobFactory.h"
+#include "world/entity/decoration/Painting.h"
 #include "world/entity/item/FallingTile.h"
 #include "world/entity/item/ItemEntity.h"
+#include "world/entity/item/MinecartRideable.h"
 #include "world/entity/item/PrimedTnt.h"
+#include "world/entity/projectile/Arrow.h"
+#include "world/entity/projectile/Snowball.h"
+#include "world/entity/projectile/ThrownEgg.h"
 #include "world/level/Level.h"
 
 Entity* EntityFactory::CreateEntity(int typeId, Level* level) {
@@ -15,6 +20,11 @@ Entity* EntityFactory::CreateEntity(int typeId, Level* level) {
     case ItemEntity::TYPE_ID: return new ItemEntity(level);
     case PrimedTnt::TYPE_ID: return new PrimedTnt(level);
     case FallingTile::TYPE_ID: return new FallingTile(level);
+    case Arrow::TYPE_ID: return new Arrow(level);
+    case Snowball::TYPE_ID: return new Snowball(level);
+    case ThrownEgg::TYPE_ID: return new ThrownEgg(level);
+    case Painting::TYPE_ID: return new Painting(level);
+    case Minecart::TYPE_ID: return new MinecartRideable(level);
     default: return nullptr;
     }
 }

@@ -1,19 +1,49 @@
 #include "world/entity/EntityMaker.h"
 
 #include "world/entity/MobFactory.h"
+#include "world/entity/decoration/HangingEntity.h"
+#include "world/entity/decoration/Painting.h"
+#include "world/entity/item/Minecart.h"
+#include "world/entity/projectile/Arrow.h"
+#include "world/entity/projectile/Snowball.h"
+#include "world/entity/projectile/ThrownEgg.h"
 
 namespace {
 EntityMaker baseMaker;
 EntityMaker* current = &baseMaker;
 } // namespace
 
-Entity* EntityMaker::createArrow(Level*, Mob*, float, bool) { return nullptr; }
-Entity* EntityMaker::createSnowball(Level*, Mob*) { return nullptr; }
-Entity* EntityMaker::createThrownEgg(Level*, Mob*) { return nullptr; }
-Entity* EntityMaker::createMinecart(Level*, float, float, float, int) { return nullptr; }
-Entity* EntityMaker::createPainting(Level*, int, int, int, int) { return nullptr; }
-bool EntityMaker::survives(Entity*) { return true; }
-// Mobs come from the mob factory unless an installed maker says otherwise.
+Entity* EntityMaker::createArrow(Level* level, Mob* shooter, float power, bool critical) {
+    if (shooter == nullptr) return nullptr;
+    auto* arrow = new Arrow(level, shooter, power);
+    arrow->critical = critical ? 1 : 0;
+    return arrow;
+}
+
+Entity* EntityMaker::createSnowball(Level* level, Mob* thrower) {
+    return thrower != nullptr ? new Snowball(level, thrower) : nullptr;
+}
+
+Entity* EntityMaker::createThrownEgg(Level* level, Mob* thrower) {
+    return thrower != nullptr ? new ThrownEgg(level, thrower) : nullptr;
+}
+
+Entity* EntityMaker::createMinecart(Level* level, float x, float y, float z, int type) {
+    return Minecart::createMinecart(level, x, y, z, type);
+}
+
+Entity* EntityMaker::createPainting(Level* level, int x, int y, int z, int dir) {
+    if (dir < 0 || dir > 3) return nullptr;
+    return new Painting(level, x, y, z, dir);
+}
+
+bool EntityMaker::survives(Entity* hanging) {
+    if (hanging == nullptr) return false;
+    if (!hanging->isHangingEntity()) return true;
+    return static_cast<HangingEntity*>(hanging)->survives();
+}
+
+// Mobs come from the mob factory, which knows every kind that is built.
 Mob* EntityMaker::createMob(int typeId, Level* level) { return MobFactory::CreateMob(typeId, level); }
 Entity* EntityMaker::createTripodCamera(Level*, Player*, float, float, float) { return nullptr; }
 

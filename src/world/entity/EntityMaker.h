@@ -8,9 +8,11 @@ class Mob;
 class Player;
 
 // Makes the entities that items and tile entities put into a level
-// (projectiles, minecarts, paintings, mobs, the tripod camera). The entity
-// kinds install their maker; the base makes nothing and answers null, so a
-// caller treats an entity it cannot make like one that does not fit.
+// (projectiles, minecarts, paintings, mobs, the tripod camera). The base
+// makes the arrows, thrown things, minecarts, paintings and (through the
+// mob factory) mobs; kinds it cannot
+// make (null) are treated by a caller like one that does not fit. Tests
+// install a maker of their own.
 // Whatever a maker returns is owned by the caller.
 class EntityMaker {
 public:
@@ -24,7 +26,8 @@ public:
     virtual Entity* createPainting(Level* level, int x, int y, int z, int dir);
     // Whether a hanging entity fits where it was made.
     virtual bool survives(Entity* hanging);
-    // A mob of the saved type id (10 chicken .. 36 pig zombie), or null.
+    // A mob of the saved type id (10 chicken .. 36 pig zombie), or null;
+    // the base asks the mob factory.
     virtual Mob* createMob(int typeId, Level* level);
     virtual Entity* createTripodCamera(Level* level, Player* owner, float x, float y, float z);
 

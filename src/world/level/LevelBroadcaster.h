@@ -25,5 +25,8 @@ public:
     virtual void sendMoveEntityPosRot(int, float, float, float, float, float) {}
     virtual void sendSetEntityMotion(int, float, float, float) {}
     virtual void sendRotateHead(int, signed char) {}
+    // A riding link: type 0 for riding, the rider's id (0 for none) and its
+    // mount's id.
+    virtual void sendSetEntityLink(int, int, int) {}
     virtual void sendExplode(float, float, float, float, const std::vector<TilePos>&) {}
 };

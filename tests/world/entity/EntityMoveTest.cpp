@@ -290,3 +290,35 @@ TEST_F(EntityMoveTest, RidingLinksAndGettingOffOnTop) {
     EXPECT_EQ(rider.mount, nullptr);
     EXPECT_EQ(mount.rider, nullptr);
 }
+
+TEST_F(EntityMoveTest, NothingRidesItselfOrItsOwnRider) {
+    ProbeEntity a(level.get()), b(level.get()), c(level.get());
+    a.ride(&a);
+    EXPECT_EQ(a.mount, nullptr);
+    EXPECT_EQ(a.rider, nullptr);
+    b.ride(&a); // b on a
+    c.ride(&b); // c on b
+    a.ride(&c); // a on c would close a loop
+    EXPECT_EQ(a.mount, nullptr);
+    EXPECT_EQ(c.rider, nullptr);
+    EXPECT_EQ(b.mount, &a);
+    EXPECT_EQ(c.mount, &b);
+    c.ride(nullptr);
+    b.ride(nullptr);
+}
+
+TEST_F(EntityMoveTest, AFreedPartnerIsForgotten) {
+    ProbeEntity mount(level.get());
+    {
+        ProbeEntity rider(level.get());
+        rider.ride(&mount);
+        ASSERT_EQ(mount.rider, &rider);
+    }
+    EXPECT_EQ(mount.rider, nullptr);
+    ProbeEntity rider(level.get());
+    {
+        ProbeEntity horse(level.get());
+        rider.ride(&horse);
+    }
+    EXPECT_EQ(rider.mount, nullptr);
+}

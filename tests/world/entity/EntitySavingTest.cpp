@@ -182,7 +182,8 @@ TEST_F(EntitySavingTest, FactoryIdsAndUnknownOnes) {
         {"primed explosive", 65, 65},   {"falling tile", 66, 66},
         {"a mob id", 12, 12},           {"between mobs and entities", 70, -1},
         {"zero asks the mob factory", 0, -1}, {"negative", -3, -1},
-        {"a kind not built", 80, -1},   {"far out", 100000, -1},
+        {"an arrow", 80, 80},           {"past the minecart", 85, -1},
+        {"far out", 100000, -1},
     };
     for (const Row& r : rows) {
         CompoundTag tag;

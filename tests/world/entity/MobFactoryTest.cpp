@@ -1,6 +1,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+#include "world/entity/EntityMaker.h"
 #include "world/entity/MobCategory.h"
 #include "world/entity/MobFactory.h"
 #include "world/material/Material.h"
@@ -26,7 +27,7 @@ TEST_F(MobFactoryTest, TheTableNamesEveryKindAndMakesTheBuiltOnes) {
         bool built;
     };
     const Row rows[] = {
-        {10, "entity.Chicken", false}, {11, "entity.Cow", false},      {12, "entity.Pig", false},
+        {10, "entity.Chicken", true},  {11, "entity.Cow", true},       {12, "entity.Pig", true},
         {13, "entity.Sheep", true},    {32, "entity.Zombie", true},    {33, "entity.Creeper", true},
         {34, "entity.Skeleton", true},  {35, "entity.Spider", true},   {36, "entity.PigZombie", true},
         {0, "", false},                {14, "", false},                {37, "", false},
@@ -42,6 +43,15 @@ TEST_F(MobFactoryTest, TheTableNamesEveryKindAndMakesTheBuiltOnes) {
             EXPECT_EQ(mob->health, mob->getMaxHealth());
         }
     }
+}
+
+TEST_F(MobFactoryTest, SpawnEggsAndTheReactorGetTheirMobsFromTheFactory) {
+    EntityMaker base;
+    std::unique_ptr<Mob> sheep(base.createMob(13, level.get()));
+    ASSERT_NE(sheep, nullptr);
+    EXPECT_EQ(sheep->getEntityTypeId(), 13);
+    EXPECT_EQ(sheep->health, sheep->getMaxHealth());
+    EXPECT_EQ(base.createMob(99, level.get()), nullptr);
 }
 
 TEST_F(MobFactoryTest, MadeMobsStartAtFullHealthNotTheConstructorsTen) {

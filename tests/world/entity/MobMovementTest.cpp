@@ -484,4 +484,34 @@ TEST_F(MobMovementTest, WanderingMobsStopLookingWhenTimeIsUpOrThePlayerWalksOff)
     }
 }
 
+TEST_F(MobMovementTest, WithoutGoalsTheBodyTurnsTowardItsWayAndKeepsNearTheHead) {
+    struct Row {
+        const char* name;
+        float motionX;
+        float body;
+        float bodyAfter;
+        float run;
+    };
+    const Row rows[] = {
+        {"walking east turns the body part of the way", 0.3f, 0.0f, -27.0f, 0.3f},
+        {"a body far behind the head is pulled within 75 and a fifth more", 0.0f, 100.0f, 60.0f, 0.0f},
+        {"a body more than 50 off is pulled a fifth back", 0.0f, 55.0f, 44.0f, 0.0f},
+        {"a body near the head stays", 0.0f, 30.0f, 30.0f, 0.0f},
+    };
+    for (const Row& row : rows) {
+        ScriptMob* mob = spawn(40.5f, 40.5f);
+        mob->quietAi = true;
+        mob->onGround = true;
+        mob->yaw = 0.0f;
+        mob->yBodyRot = row.body;
+        mob->motionX = row.motionX;
+        mob->motionY = -0.1f; // pressed to the ground, as gravity keeps it
+        mob->tick();
+        EXPECT_NEAR(mob->yBodyRot, row.bodyAfter, 0.05f) << row.name;
+        EXPECT_NEAR(mob->run, row.run, 1e-4) << row.name;
+        EXPECT_EQ(mob->yHeadRot, mob->yaw) << row.name;
+        mob->remove();
+    }
+}
+
 } // namespace

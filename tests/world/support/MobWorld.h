@@ -24,6 +24,9 @@ public:
     bool useNewAi() override { return newAi; }
     bool removeWhenFarAway() override { return removable; }
     const char* getAmbientSound() override { return ambient; }
+    void updateAi() override {
+        if (!quietAi) Mob::updateAi();
+    }
     void awardKillScore(Entity* victim, int score) override {
         awarded.push_back({victim != nullptr ? victim->entityId : 0, score});
     }
@@ -35,6 +38,7 @@ public:
     bool baby = false;
     bool newAi = false;
     bool removable = true;
+    bool quietAi = false; // the wander routine does nothing
     const char* ambient = nullptr;
     std::vector<int> armorWear;
     std::vector<std::pair<int, int>> awarded;

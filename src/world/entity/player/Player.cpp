@@ -262,9 +262,9 @@ void Player::die(Entity* source) {
     motionY = 0.1f;
     const bool client = level != nullptr && level->isClientSide;
     inventory->dropAll(client);
-    for (ItemInstance& piece : armor) {
-        if (!client && ItemInstance::isArmorItem(&piece)) drop(&piece, true);
-        piece = ItemInstance();
+    for (ItemInstance& worn : armor) {
+        if (!client && ItemInstance::isArmorItem(&worn)) drop(&worn, true);
+        worn = ItemInstance();
     }
     if (source != nullptr) {
         const float a = (hurtDir + yaw) * PI / 180.0f;
@@ -309,7 +309,7 @@ void Player::take(Entity*, int) {}
 void Player::drop(const ItemInstance* item) { drop(item, false); }
 
 void Player::drop(const ItemInstance* item, bool randomly) {
-    if (item == nullptr || item->isNull() || item->count <= 0) return;
+    if (item == nullptr || item->isNull() || item->count <= 0 || level == nullptr) return;
     auto* entity = new ItemEntity(level, x, y - 0.3f + getHeadHeight(), z, *item);
     entity->pickupDelay = 40;
     if (randomly) {
@@ -429,18 +429,18 @@ void Player::setArmor(int slot, const ItemInstance* stack) {
 
 int Player::getArmorValue() {
     int total = 0;
-    for (ItemInstance& piece : armor) {
-        if (ItemInstance::isArmorItem(&piece)) total += static_cast<ArmorItem*>(piece.item)->defense;
+    for (ItemInstance& worn : armor) {
+        if (ItemInstance::isArmorItem(&worn)) total += static_cast<ArmorItem*>(worn.item)->defense;
     }
     return total;
 }
 
 void Player::hurtArmor(int damage) {
     const int wear = damage >= 4 ? damage / 4 : 1;
-    for (ItemInstance& piece : armor) {
-        if (!ItemInstance::isArmorItem(&piece)) continue;
-        piece.hurtAndBreak(wear, this);
-        if (piece.count <= 0) piece = ItemInstance();
+    for (ItemInstance& worn : armor) {
+        if (!ItemInstance::isArmorItem(&worn)) continue;
+        worn.hurtAndBreak(wear, this);
+        if (worn.count <= 0) worn = ItemInstance();
     }
 }
 

@@ -132,7 +132,7 @@ public:
     ItemInstance* getArmor(int slot);
     void setArmor(int slot, const ItemInstance* stack);
     int getArmorValue() override;
-    // Each worn piece wears by a quarter of the damage, at least 1.
+    // Every armour stack wears by a quarter of the damage, at least 1.
     void hurtArmor(int damage) override;
     int getArmorTypeHash();
 
@@ -203,10 +203,13 @@ public:
     bool allPlayersSleeping = false;
     bool destroying = false;
 
-private:
+protected:
+    // The subclasses count the use down each tick.
     ItemInstance useItem;
     int useItemDuration = 0;
     ItemInstance armor[4];
+
+private:
     Pos respawnPosition = Pos(0, -1, 0);
     bool respawnPositionSet = false;
     PlayerScreens* screenRequests;

@@ -37,9 +37,9 @@ void Player::addAdditonalSaveData(CompoundTag* tag) {
     tag->put("Inventory", std::move(items));
 
     auto worn = std::make_unique<ListTag>();
-    for (const ItemInstance& piece : armor) {
+    for (const ItemInstance& stack : armor) {
         auto element = std::make_unique<CompoundTag>();
-        piece.save(element.get());
+        stack.save(element.get());
         worn->add(std::move(element));
     }
     tag->put("Armor", std::move(worn));
@@ -65,9 +65,9 @@ void Player::readAdditionalSaveData(CompoundTag* tag) {
         for (int s = 0; s < n; s++) {
             Tag* element = worn->get(s);
             if (element == nullptr || element->getId() != Tag::TAG_Compound) continue;
-            ItemInstance piece;
-            piece.load(static_cast<CompoundTag*>(element));
-            armor[s] = piece.item != nullptr && piece.count > 0 ? piece : ItemInstance();
+            ItemInstance stack;
+            stack.load(static_cast<CompoundTag*>(element));
+            armor[s] = stack.item != nullptr && stack.count > 0 ? stack : ItemInstance();
         }
     }
     dimension = tag->getInt("Dimension");

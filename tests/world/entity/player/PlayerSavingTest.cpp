@@ -233,8 +233,8 @@ TEST_F(PlayerSavingTest, SavedBedAndSpawnPositionsArePulledIntoTheWorld) {
 
 TEST_F(PlayerSavingTest, ArmourListElementsLoadTheirOwnSlots) {
     auto list = std::make_unique<ListTag>();
-    Item* pieces[] = {Item::helmet_iron, nullptr, Item::boots_iron, Item::helmet_iron, Item::boots_iron};
-    for (Item* item : pieces) {
+    Item* stacks[] = {Item::helmet_iron, nullptr, Item::boots_iron, Item::helmet_iron, Item::boots_iron};
+    for (Item* item : stacks) {
         if (item == nullptr) {
             list->add(std::make_unique<IntTag>("", 5)); // not a stack: skipped
             continue;

@@ -459,17 +459,17 @@ TEST_F(PlayerTest, ArmourSlotsAndTheirHash) {
                 {"feet", 3, (int)((unsigned)n << 24)}};
     for (const Row& r : rows) {
         Player p;
-        ItemInstance piece(Item::helmet_iron);
-        p.setArmor(r.slot, &piece);
+        ItemInstance worn(Item::helmet_iron);
+        p.setArmor(r.slot, &worn);
         EXPECT_EQ(p.getArmorTypeHash(), r.hash) << r.name;
         ASSERT_NE(p.getArmor(r.slot), nullptr) << r.name;
         p.setArmor(r.slot, nullptr);
         EXPECT_EQ(p.getArmor(r.slot), nullptr) << r.name << ": null empties the slot";
     }
     Player p;
-    ItemInstance piece(Item::helmet_iron);
-    p.setArmor(-1, &piece);
-    p.setArmor(4, &piece);
+    ItemInstance worn(Item::helmet_iron);
+    p.setArmor(-1, &worn);
+    p.setArmor(4, &worn);
     EXPECT_EQ(p.getArmor(-1), nullptr);
     EXPECT_EQ(p.getArmor(4), nullptr);
     EXPECT_EQ(p.getArmorTypeHash(), 0) << "slots outside 0..3 are ignored";
@@ -705,4 +705,38 @@ TEST_F(PlayerTest, AMenuOnADestroyedTileEntityCloses) {
     auto p = standing();
     p->tileEntityDestroyed(7); // nothing open: nothing to close
     EXPECT_EQ(p->containerMenu, nullptr);
+}
+
+TEST_F(PlayerTest, TheEntityPassPicksUpAnItemOnceItsDelayRunsOut) {
+    auto* p = new Player(level.get(), false);
+    // The level ticks only entities with every chunk within 32 tiles loaded.
+    for (int cx = 0; cx < 8; cx++) {
+        for (int cz = 0; cz < 8; cz++) level->getChunk(cx, cz);
+    }
+    p->setPos(64.5f, (float)GROUND + p->positionHeight, 64.5f);
+    level->addEntity(p); // the level owns it now
+    auto* e = new ItemEntity(level.get(), 64.5f, (float)GROUND + 0.2f, 64.5f, ItemInstance(Item::apple, 3, 0));
+    e->pickupDelay = 10;
+    e->motionX = e->motionY = e->motionZ = 0;
+    level->addEntity(e);
+    int ticks = 0;
+    while (!e->removed && ticks < 40) {
+        level->tickEntities();
+        ticks++;
+    }
+    EXPECT_TRUE(e->removed);
+    EXPECT_GE(ticks, 10) << "not before the delay has run out";
+    EXPECT_LE(ticks, 12);
+    EXPECT_TRUE(p->hasResource(Item::apple->id));
+}
+
+TEST_F(PlayerTest, AClientLeavesDamageAndWakingToTheHost) {
+    replaceLevel(true);
+    level->skyDarken = 11;
+    level->setTileAndData(10, GROUND, 10, Tile::bed->id, 1 | 8, 3);
+    auto p = standing(12.5f, 10.5f);
+    ASSERT_EQ(p->startSleepInBed(10, GROUND, 10), 0);
+    EXPECT_FALSE(p->hurt(nullptr, 4));
+    EXPECT_EQ(p->health, 20);
+    EXPECT_TRUE(p->isSleeping()) << "only the host wakes a hurt sleeper";
 }
