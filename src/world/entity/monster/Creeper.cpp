@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "world/entity/ai/goal/FloatGoal.h"
+#include "world/entity/ai/goal/HurtByTargetGoal.h"
+#include "world/entity/ai/goal/LookAtPlayerGoal.h"
+#include "world/entity/ai/goal/MeleeAttackGoal.h"
+#include "world/entity/ai/goal/NearestAttackableTargetGoal.h"
+#include "world/entity/ai/goal/RandomLookAroundGoal.h"
+#include "world/entity/ai/goal/RandomStrollGoal.h"
 #include "world/entity/player/Player.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
@@ -11,6 +18,15 @@ Creeper::Creeper(Level* level) : Monster(level) {
     rendererId = 14;
     texture = "mob/creeper.png";
     entityData.define<signed char>(DATA_SWELL_DIR, -1);
+    // Creepers run the older AI step (useNewAi() is false), so these goals
+    // stay registered but idle; they only run under the goal AI.
+    goalSelector.addGoal(1, new FloatGoal(this));
+    goalSelector.addGoal(4, new MeleeAttackGoal(this, 1.25f, false));
+    goalSelector.addGoal(5, new RandomStrollGoal(this, 1.0f));
+    goalSelector.addGoal(6, new LookAtPlayerGoal(this, 8.0f));
+    goalSelector.addGoal(6, new RandomLookAroundGoal(this));
+    targetSelector.addGoal(2, new NearestAttackableTargetGoal(this, 16.0f));
+    targetSelector.addGoal(2, new HurtByTargetGoal(this, 16.0f));
 }
 
 int Creeper::getDeathLoot() { return Item::sulphur != nullptr ? Item::sulphur->id : 0; }

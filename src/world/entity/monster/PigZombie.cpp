@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "nbt/CompoundTag.h"
+#include "world/entity/projectile/Arrow.h"
 #include "world/item/Item.h"
 #include "world/level/Level.h"
 
@@ -37,7 +38,13 @@ void PigZombie::alert(Entity* entity) {
     playAngrySoundIn = (int)(random.genrand_int32() % 40u);
 }
 
-bool PigZombie::isPlayerAttack(Entity* source) const { return source->isPlayer(); }
+bool PigZombie::isPlayerAttack(Entity* source) const {
+    if (source->isPlayer()) return true;
+    if (source->getEntityTypeId() != Arrow::TYPE_ID) return false;
+    const int shooterId = static_cast<Arrow*>(source)->ownerId;
+    Entity* shooter = shooterId != 0 ? level->getEntity(shooterId) : nullptr;
+    return shooter != nullptr && shooter->isPlayer();
+}
 
 bool PigZombie::hurt(Entity* source, int damage) {
     if (source != nullptr && level != nullptr && isPlayerAttack(source)) {
