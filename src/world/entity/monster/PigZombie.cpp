@@ -43,7 +43,7 @@ bool PigZombie::isPlayerAttack(Entity* source) const {
     if (source->getEntityTypeId() != Arrow::TYPE_ID) return false;
     const int shooterId = static_cast<Arrow*>(source)->ownerId;
     Entity* shooter = shooterId != 0 ? level->getEntity(shooterId) : nullptr;
-    return shooter != nullptr && shooter->isPlayer();
+    return shooter != nullptr && !shooter->removed && shooter->isPlayer();
 }
 
 bool PigZombie::hurt(Entity* source, int damage) {

@@ -9,7 +9,9 @@
 #include "world/entity/monster/Skeleton.h"
 #include "world/entity/monster/Spider.h"
 #include "world/entity/monster/Zombie.h"
+#include "world/entity/EntityMaker.h"
 #include "world/entity/MobFactory.h"
+#include "world/entity/projectile/Arrow.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/item/Item.h"
 #include "world/entity/monster/MonsterWorld.h"
@@ -309,6 +311,79 @@ TEST_F(MonsterRulesTest, LootStaysWithinEachKindsDrops) {
                 << row.name << " dropped " << id;
         }
     }
+}
+
+} // namespace
+} // namespace testworld
+
+namespace testworld {
+namespace {
+
+class MonsterArrowTest : public MonsterWorldTest {
+protected:
+    void SetUp() override {
+        MonsterWorldTest::SetUp();
+        EntityMaker::set(nullptr); // real arrows
+    }
+};
+
+TEST_F(MonsterArrowTest, APlayersArrowAngersThePigZombiesButAMobsDoesNot) {
+    PigZombie* hit = place<PigZombie>(8.5f, 8.5f);
+    PigZombie* near = place<PigZombie>(14.5f, 8.5f);
+    Player* p = player(12.5f, 12.5f);
+    Skeleton* s = place<Skeleton>(4.5f, 4.5f);
+
+    Arrow* fromMob = new Arrow(level.get(), s, 1.0f);
+    level->addEntity(fromMob);
+    hit->hurt(fromMob, 1);
+    EXPECT_EQ(near->anger, 0);
+
+    Arrow* fromPlayer = new Arrow(level.get(), p, 1.0f);
+    level->addEntity(fromPlayer);
+    hit->invulnerableTicks = 0;
+    hit->hurt(fromPlayer, 1);
+    EXPECT_GE(near->anger, 400);
+    EXPECT_EQ(near->getAttackTarget(), fromPlayer); // the arrow itself
+
+    // Once the shooter is gone its arrow angers nobody.
+    PigZombie* later = place<PigZombie>(8.5f, 14.5f);
+    Arrow* orphan = new Arrow(level.get(), p, 1.0f);
+    level->addEntity(orphan);
+    level->removeEntity(p);
+    hit->invulnerableTicks = 0;
+    hit->hurt(orphan, 1);
+    EXPECT_EQ(later->anger, 0);
+}
+
+TEST_F(MonsterArrowTest, SkeletonArrowsFlyTowardTheTarget) {
+    Skeleton* s = place<Skeleton>(8.5f, 8.5f);
+    Player* p = player(8.5f, 16.5f);
+    const size_t before = level->entities.size();
+    s->checkHurtTarget(p, 8.0f);
+    ASSERT_EQ(level->entities.size(), before + 1);
+    Entity* arrow = level->entities.back();
+    ASSERT_EQ(arrow->getEntityTypeId(), Arrow::TYPE_ID);
+    EXPECT_GT(arrow->motionZ, 1.0f);
+    EXPECT_LT(std::abs(arrow->motionX), 0.5f);
+}
+
+TEST_F(MonsterArrowTest, GoalListsAreRegisteredButTheOlderAiRuns) {
+    struct Row {
+        std::unique_ptr<Monster> m;
+        size_t atLeastGoals, targets;
+    };
+    Row rows[] = {
+        {std::make_unique<Creeper>(level.get()), 5, 2},
+        {std::make_unique<Skeleton>(level.get()), 6, 2},
+        {std::make_unique<Zombie>(level.get()), 6, 2},
+        {std::make_unique<Spider>(level.get()), 0, 0},
+    };
+    for (Row& row : rows) {
+        EXPECT_GE(row.m->goalSelector.getGoals().size(), row.atLeastGoals) << row.m->getEntityTypeId();
+        EXPECT_EQ(row.m->targetSelector.getGoals().size(), row.targets) << row.m->getEntityTypeId();
+        EXPECT_FALSE(row.m->useNewAi());
+    }
+    EXPECT_TRUE(Spider(level.get()).goalSelector.getGoals().empty());
 }
 
 } // namespace
