@@ -358,13 +358,21 @@ TEST_F(MonsterArrowTest, APlayersArrowAngersThePigZombiesButAMobsDoesNot) {
 TEST_F(MonsterArrowTest, SkeletonArrowsFlyTowardTheTarget) {
     Skeleton* s = place<Skeleton>(8.5f, 8.5f);
     Player* p = player(8.5f, 16.5f);
-    const size_t before = level->entities.size();
-    s->checkHurtTarget(p, 8.0f);
-    ASSERT_EQ(level->entities.size(), before + 1);
-    Entity* arrow = level->entities.back();
-    ASSERT_EQ(arrow->getEntityTypeId(), Arrow::TYPE_ID);
-    EXPECT_GT(arrow->motionZ, 1.0f);
-    EXPECT_LT(std::abs(arrow->motionX), 0.5f);
+    // Each shot is spread at random; on average they head south.
+    float sumX = 0.0f, sumZ = 0.0f;
+    const int shots = 20;
+    for (int i = 0; i < shots; i++) {
+        const size_t before = level->entities.size();
+        s->attackTime = 0;
+        s->checkHurtTarget(p, 8.0f);
+        ASSERT_EQ(level->entities.size(), before + 1);
+        Entity* arrow = level->entities.back();
+        ASSERT_EQ(arrow->getEntityTypeId(), Arrow::TYPE_ID);
+        sumX += arrow->motionX;
+        sumZ += arrow->motionZ;
+    }
+    EXPECT_GT(sumZ / shots, 1.0f);
+    EXPECT_LT(std::abs(sumX / shots), 0.4f);
 }
 
 TEST_F(MonsterArrowTest, GoalListsAreRegisteredButTheOlderAiRuns) {
