@@ -145,3 +145,36 @@ TEST_F(CreeperTest, AClientCreeperAnimatesItsOwnSwell) {
 
 } // namespace
 } // namespace testworld
+
+namespace testworld {
+namespace {
+
+class CreeperInWorldTest : public MonsterWorldTest {};
+
+TEST_F(CreeperInWorldTest, ACreeperTakesUpANearbyPlayerAndBlowsUpThirtyTicksLater) {
+    Creeper* c = place<Creeper>(8.5f, 8.5f);
+    Player* p = addPlayer(10.5f, (float)GROUND, 8.5f);
+    ASSERT_LT(p->distanceTo(c), 3.0f);
+    int ticks = 0;
+    while (!c->removed && ticks < 40) {
+        c->tick();
+        ticks++;
+    }
+    EXPECT_TRUE(c->removed);
+    // One tick to take the player up as its target, then thirty of swelling.
+    EXPECT_EQ(ticks, 31);
+    EXPECT_TRUE(heard("random.explode"));
+}
+
+TEST_F(CreeperInWorldTest, APlayerFourBlocksAwayIsChasedButNotBlownUp) {
+    Creeper* c = place<Creeper>(8.5f, 8.5f);
+    Player* p = addPlayer(12.5f, (float)GROUND, 8.5f);
+    ASSERT_GT(p->distanceTo(c), 3.0f);
+    c->tick();
+    EXPECT_EQ(c->getAttackTarget(), p);
+    EXPECT_EQ(c->swell, 0);
+    EXPECT_FALSE(heard("random.fuse"));
+}
+
+} // namespace
+} // namespace testworld
