@@ -7,6 +7,7 @@
 #include "world/entity/item/MinecartRideable.h"
 #include "world/entity/player/Player.h"
 #include "world/support/EntityWorld.h"
+#include "world/support/RecordingBroadcaster.h"
 #include "world/tile/Tile.h"
 
 namespace testworld {
@@ -235,6 +236,58 @@ TEST_F(MinecartTest, APlayerGetsInAnEmptyCartOnly) {
     EXPECT_EQ(c->rider, a.get());
     EXPECT_FALSE(c->interactWithPlayer(b.get()));
     a->ride(nullptr);
+}
+
+// Counts the cart's movement and riding messages besides the rest.
+class CartBroadcaster : public RecordingBroadcaster {
+public:
+    void sendMoveEntityPosRot(int id, float, float, float, float, float) override {
+        sent.push_back("move " + std::to_string(id));
+    }
+    void sendSetEntityLink(int type, int riderId, int mountId) override {
+        sent.push_back("link " + std::to_string(type) + " " + std::to_string(riderId) + " " +
+                       std::to_string(mountId));
+    }
+};
+
+TEST_F(MinecartTest, TheHostTellsPeersOfMovesAndOfEachNewRider) {
+    CartBroadcaster net;
+    level->rakNetInstance = &net;
+    rails(0, 40, 8, Tile::rail, 1);
+    MinecartRideable* c = cartAt(4.5f, 8.5f, 0.3f, 0.0f);
+    auto player = playerWith(ItemInstance());
+    step(*c);
+    c->interactWithPlayer(player.get());
+    step(*c);
+    step(*c);
+    level->rakNetInstance = nullptr;
+    const std::string id = std::to_string(c->entityId);
+    const std::string link = "link 0 " + std::to_string(player->entityId) + " " + id;
+    int moves = 0, links = 0;
+    for (const std::string& line : net.sent) {
+        moves += line == "move " + id ? 1 : 0;
+        links += line == link ? 1 : 0;
+    }
+    EXPECT_GE(moves, 2);
+    EXPECT_EQ(links, 1);
+    player->ride(nullptr);
+}
+
+TEST_F(MinecartTest, ARiddenCartMovesAtThreeQuartersOfItsMotionAndKeepsMoreSpeed) {
+    rails(0, 40, 8, Tile::rail, 1);
+    MinecartRideable* empty = cartAt(4.5f, 8.5f, 0.2f, 0.0f);
+    MinecartRideable* ridden = cartAt(20.5f, 8.5f, 0.2f, 0.0f);
+    auto player = playerWith(ItemInstance(), 20.5f, 8.5f);
+    ridden->interactWithPlayer(player.get());
+    ASSERT_EQ(ridden->rider, player.get());
+    const float e0 = empty->x, r0 = ridden->x;
+    step(*empty);
+    step(*ridden);
+    EXPECT_NEAR(empty->x - e0, 0.2f, 1e-3f);
+    EXPECT_NEAR(ridden->x - r0, 0.15f, 1e-3f);
+    EXPECT_NEAR(empty->motionX, 0.2f * 0.96f, 1e-3f);
+    EXPECT_NEAR(ridden->motionX, 0.2f * 0.997f, 1e-3f);
+    player->ride(nullptr);
 }
 
 } // namespace

@@ -64,6 +64,31 @@ TEST_F(ArrowTest, ABowShotAtPowerTwoLeavesAtThreeTilesATickAlongTheView) {
     }
 }
 
+TEST_F(ArrowTest, AMobAimsAtItsTargetFromATileTowardsIt) {
+    TargetMob shooter(level.get());
+    shooter.moveTo(8.5f, GROUND + 1.0f, 8.5f, 0.0f, 0.0f);
+    TargetMob target(level.get());
+    target.moveTo(18.5f, GROUND + 1.0f, 8.5f, 0.0f, 0.0f);
+    Arrow a(level.get(), &shooter, &target, 1.6f, 0.0f);
+    EXPECT_FLOAT_EQ(a.x, 9.5f);
+    EXPECT_FLOAT_EQ(a.z, 8.5f);
+    EXPECT_NEAR(std::sqrt(a.motionX * a.motionX + a.motionY * a.motionY + a.motionZ * a.motionZ),
+                1.6f, 1e-4f);
+    EXPECT_GT(a.motionX, 1.5f);
+    // Aimed a fifth of the distance above the line, so it arcs.
+    EXPECT_GT(a.motionY, 0.0f);
+    EXPECT_NEAR(a.motionZ, 0.0f, 1e-5f);
+    EXPECT_EQ(a.shotByPlayer, 0);
+
+    // A target straight above leaves the arrow without motion.
+    TargetMob above(level.get());
+    above.moveTo(8.5f, GROUND + 9.0f, 8.5f, 0.0f, 0.0f);
+    Arrow still(level.get(), &shooter, &above, 1.6f, 0.0f);
+    EXPECT_EQ(still.motionX, 0.0f);
+    EXPECT_EQ(still.motionY, 0.0f);
+    EXPECT_EQ(still.motionZ, 0.0f);
+}
+
 TEST_F(ArrowTest, AHitDealsTwiceTheSpeedRoundedUpAndACriticalAddsUpToHalfPlusOne) {
     Entity::sharedRandom.setSeed(99);
     std::set<int> plain, critical;

@@ -156,5 +156,35 @@ TEST_F(ThrowableTest, SavedThrownThingsKeepHighTileIdsAndLieStillUntilTheirTileC
     EXPECT_TRUE(resting.removed);
 }
 
+TEST_F(ThrowableTest, AHatchedChickIsARealBabyChickenWhereTheEggBroke) {
+    MobFactory::setMaker(nullptr);
+    Entity::sharedRandom.setSeed(7);
+    Mob* chick = nullptr;
+    for (int i = 0; i < 200 && chick == nullptr; i++) {
+        ThrownEgg egg(level.get(), 6.5f, GROUND + 1.0f, 6.5f);
+        egg.yaw = 45.0f;
+        egg.onHit(HitResult(6, GROUND - 1, 6, 1, Vec3(6.5f, (float)GROUND, 6.5f)));
+        for (Entity* e : level->entities) {
+            if (e->getEntityTypeId() == 10) chick = static_cast<Mob*>(e);
+        }
+    }
+    ASSERT_NE(chick, nullptr);
+    auto* agable = dynamic_cast<AgableMob*>(chick);
+    ASSERT_NE(agable, nullptr);
+    EXPECT_EQ(agable->getAge(), ThrownEgg::BABY_AGE);
+    EXPECT_FLOAT_EQ(chick->yaw, 45.0f);
+    EXPECT_FLOAT_EQ(chick->pitch, 0.0f);
+}
+
+TEST_F(ThrowableTest, AMobThrowsAlongItsViewAtOneAndAHalf) {
+    TargetMob thrower(level.get());
+    thrower.moveTo(8.5f, GROUND + 1.0f, 8.5f, 90.0f, 0.0f);
+    Snowball s(level.get(), &thrower);
+    EXPECT_EQ(s.getAuxData(), thrower.entityId);
+    EXPECT_NEAR(s.motionX, -1.5f, 0.1f);
+    EXPECT_NEAR(s.motionZ, 0.0f, 0.1f);
+    EXPECT_EQ(s.rendererId, Snowball::RENDERER_ID);
+}
+
 } // namespace
 } // namespace testworld
