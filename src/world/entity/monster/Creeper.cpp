@@ -9,6 +9,7 @@
 #include "world/entity/ai/goal/NearestAttackableTargetGoal.h"
 #include "world/entity/ai/goal/RandomLookAroundGoal.h"
 #include "world/entity/ai/goal/RandomStrollGoal.h"
+#include "world/entity/ai/goal/SwellGoal.h"
 #include "world/entity/player/Player.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
@@ -21,6 +22,7 @@ Creeper::Creeper(Level* level) : Monster(level) {
     // Creepers run the older AI step (useNewAi() is false), so these goals
     // stay registered but idle; they only run under the goal AI.
     goalSelector.addGoal(1, new FloatGoal(this));
+    goalSelector.addGoal(2, new SwellGoal(this));
     goalSelector.addGoal(4, new MeleeAttackGoal(this, 1.25f, false));
     goalSelector.addGoal(5, new RandomStrollGoal(this, 1.0f));
     goalSelector.addGoal(6, new LookAtPlayerGoal(this, 8.0f));

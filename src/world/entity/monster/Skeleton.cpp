@@ -4,6 +4,7 @@
 
 #include "math/Mth.h"
 #include "world/entity/EntityMaker.h"
+#include "world/entity/ai/goal/ArrowAttackGoal.h"
 #include "world/entity/ai/goal/FleeSunGoal.h"
 #include "world/entity/ai/goal/FloatGoal.h"
 #include "world/entity/ai/goal/HurtByTargetGoal.h"
@@ -26,6 +27,7 @@ Skeleton::Skeleton(Level* level) : Monster(level) {
     goalSelector.addGoal(1, new FloatGoal(this));
     goalSelector.addGoal(2, new RestrictSunGoal(this));
     goalSelector.addGoal(3, new FleeSunGoal(this, 1.0f));
+    goalSelector.addGoal(4, new ArrowAttackGoal(this, 1.0f, ArrowAttackGoal::ARROW, 60));
     goalSelector.addGoal(5, new RandomStrollGoal(this, 1.0f));
     goalSelector.addGoal(6, new LookAtPlayerGoal(this, 8.0f));
     goalSelector.addGoal(6, new RandomLookAroundGoal(this));

@@ -381,8 +381,8 @@ TEST_F(MonsterArrowTest, GoalListsAreRegisteredButTheOlderAiRuns) {
         size_t atLeastGoals, targets;
     };
     Row rows[] = {
-        {std::make_unique<Creeper>(level.get()), 5, 2},
-        {std::make_unique<Skeleton>(level.get()), 6, 2},
+        {std::make_unique<Creeper>(level.get()), 6, 2},
+        {std::make_unique<Skeleton>(level.get()), 7, 2},
         {std::make_unique<Zombie>(level.get()), 6, 2},
         {std::make_unique<Spider>(level.get()), 0, 0},
     };
