@@ -204,18 +204,27 @@ TEST_F(AnimalGoalsTest, TallGrassAtTheFeetIsEnoughToGrazeButStaysStanding) {
     EXPECT_EQ(tries, 20000) << "other tall grass data and stone below never start";
 }
 
-TEST_F(AnimalGoalsTest, FarmAnimalsRunOnTheirGoalsInTheLevel) {
-    // A hurt chicken runs; a sheep in a paddock keeps to its goals for a
-    // while without leaving the world.
+TEST_F(AnimalGoalsTest, AHurtChickenPanicsAndNeverStrollsOrLooksAroundMeanwhile) {
     Chicken* chicken = put<Chicken>(8.5f, 8.5f);
     auto* attacker = spawn(10.5f, 8.5f);
-    Player* p = addPlayer(20.5f, (float)GROUND, 20.5f);
-    (void)p;
+    addPlayer(20.5f, (float)GROUND, 20.5f);
     chicken->hurt(attacker, 1);
-    const float x0 = chicken->x, z0 = chicken->z;
-    for (int i = 0; i < 40; i++) chicken->tick();
-    const float dx = chicken->x - x0, dz = chicken->z - z0;
-    EXPECT_GT(dx * dx + dz * dz, 1.0f) << "panicked away";
+    bool panicked = false;
+    for (int i = 0; i < 40; i++) {
+        chicken->tick();
+        bool panic = false, stroll = false, lookAround = false;
+        for (const auto* entry : chicken->goalSelector.getRunningGoals()) {
+            panic |= entry->priority == 1;
+            stroll |= entry->priority == 5;
+            lookAround |= entry->priority == 7;
+        }
+        panicked |= panic;
+        if (panic) {
+            EXPECT_FALSE(stroll) << "both need the move control";
+            EXPECT_FALSE(lookAround) << "both need the move control";
+        }
+    }
+    EXPECT_TRUE(panicked);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
+#include <set>
 #include <gtest/gtest.h>
 
+#include "world/entity/FlyingMob.h"
 #include "world/entity/animal/AnimalWorld.h"
+#include "world/entity/animal/WaterAnimal.h"
 #include "world/entity/player/Player.h"
 #include "world/inventory/Inventory.h"
 #include "world/level/LightLayer.h"
@@ -114,6 +117,32 @@ TEST_F(AnimalTest, AnimalsSpawnOnLitGrassOnly) {
     EXPECT_FALSE(open->removeWhenFarAway());
     EXPECT_EQ(open->getCreatureBaseType(), 2);
     EXPECT_FLOAT_EQ(open->getWalkTargetValue(4, GROUND, 4), 10.0f);
+}
+
+TEST_F(AnimalTest, AFlyingMobKeepsItsHeightWithoutInput) {
+    auto* flyer = new FlyingMob(level.get());
+    flyer->moveTo(8.5f, (float)GROUND + 10.0f, 8.5f, 0, 0);
+    level->addEntity(flyer);
+    for (int i = 0; i < 40; i++) flyer->travel(0.0f, 0.0f);
+    EXPECT_FLOAT_EQ(flyer->y, (float)GROUND + 10.0f) << "no gravity";
+    const int health = flyer->health;
+    flyer->causeFallDamage(30.0f);
+    EXPECT_EQ(flyer->health, health);
+    flyer->travel(0.0f, 1.0f);
+    EXPECT_GT(flyer->walkAnimSpeed, 0.0f) << "moving forward swings the wings";
+}
+
+TEST_F(AnimalTest, WaterAnimalsNeverDrownAndGiveOneToThreeExperience) {
+    struct Swimmer : WaterAnimal {
+        using WaterAnimal::WaterAnimal;
+    };
+    Swimmer swimmer(level.get());
+    EXPECT_TRUE(swimmer.isWaterMob());
+    EXPECT_EQ(swimmer.getCreatureBaseType(), 3);
+    EXPECT_TRUE(swimmer.removeWhenFarAway());
+    std::set<int> rewards;
+    for (int i = 0; i < 60; i++) rewards.insert(swimmer.getExperienceReward(nullptr));
+    EXPECT_EQ(rewards, (std::set<int>{1, 2, 3}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "world/entity/item/ItemEntity.h"
 #include "world/entity/player/Player.h"
 #include "world/inventory/Inventory.h"
+#include "world/item/MonsterPlacerItem.h"
 
 using namespace testworld;
 
@@ -312,6 +313,25 @@ TEST_F(FarmAnimalTest, DeathLootByKind) {
         EXPECT_EQ((int)drops().size(), leather + beef);
         cow->remove();
     }
+}
+
+TEST_F(FarmAnimalTest, SpawnEggsHatchTheRealKindsThroughTheMobFactory) {
+    EntityMaker::set(nullptr); // the base maker asks the mob factory
+    struct Row {
+        int type;
+        int health;
+    };
+    const Row rows[] = {{Chicken::TYPE_ID, 4}, {Cow::TYPE_ID, 10}, {Pig::TYPE_ID, 10}, {Sheep::TYPE_ID, 8}};
+    for (const Row& r : rows) {
+        Mob* mob = MonsterPlacerItem::spawnMobAt(level.get(), r.type, 8.5f, (float)GROUND, 8.5f);
+        ASSERT_NE(mob, nullptr) << r.type;
+        EXPECT_NE(dynamic_cast<Animal*>(mob), nullptr) << r.type;
+        EXPECT_EQ(mob->getEntityTypeId(), r.type);
+        EXPECT_EQ(mob->health, r.health) << r.type;
+        EXPECT_EQ(countOf(r.type), 1) << r.type;
+    }
+    EXPECT_EQ(MonsterPlacerItem::spawnMobAt(level.get(), 32, 8.5f, (float)GROUND, 8.5f), nullptr)
+        << "eggs hatch only animals";
 }
 
 } // namespace
