@@ -5,7 +5,7 @@
 
 // A zombie that is neutral until provoked: hurting one angers every other
 // within 12 blocks. It waits 60 ticks before seeking anyone, without anger
-// picks only a player closer than 5 blocks, and does not burn.
+// picks only a player closer than 5 blocks, and takes no harm from fire.
 class PigZombie : public Zombie {
 public:
     static constexpr int TYPE_ID = 36;
