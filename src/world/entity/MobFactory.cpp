@@ -5,6 +5,11 @@
 #include "world/entity/animal/Cow.h"
 #include "world/entity/animal/Pig.h"
 #include "world/entity/animal/Sheep.h"
+#include "world/entity/monster/Creeper.h"
+#include "world/entity/monster/PigZombie.h"
+#include "world/entity/monster/Skeleton.h"
+#include "world/entity/monster/Spider.h"
+#include "world/entity/monster/Zombie.h"
 
 namespace {
 
@@ -18,13 +23,18 @@ Mob* makeChicken(Level* level) { return new Chicken(level); }
 Mob* makeCow(Level* level) { return new Cow(level); }
 Mob* makePig(Level* level) { return new Pig(level); }
 Mob* makeSheep(Level* level) { return new Sheep(level); }
+Mob* makeZombie(Level* level) { return new Zombie(level); }
+Mob* makeCreeper(Level* level) { return new Creeper(level); }
+Mob* makeSkeleton(Level* level) { return new Skeleton(level); }
+Mob* makeSpider(Level* level) { return new Spider(level); }
+Mob* makePigZombie(Level* level) { return new PigZombie(level); }
 
 const MobKind KINDS[] = {
-    {10, "entity.Chicken", makeChicken},   {11, "entity.Cow", makeCow},
-    {12, "entity.Pig", makePig},       {13, "entity.Sheep", makeSheep},
-    {32, "entity.Zombie", nullptr},    {33, "entity.Creeper", nullptr},
-    {34, "entity.Skeleton", nullptr},  {35, "entity.Spider", nullptr},
-    {36, "entity.PigZombie", nullptr},
+    {10, "entity.Chicken", makeChicken},    {11, "entity.Cow", makeCow},
+    {12, "entity.Pig", makePig},            {13, "entity.Sheep", makeSheep},
+    {32, "entity.Zombie", makeZombie},      {33, "entity.Creeper", makeCreeper},
+    {34, "entity.Skeleton", makeSkeleton},  {35, "entity.Spider", makeSpider},
+    {36, "entity.PigZombie", makePigZombie},
 };
 
 const MobKind* findKind(int typeId) {

@@ -28,8 +28,8 @@ TEST_F(MobFactoryTest, TheTableNamesEveryKindAndMakesTheBuiltOnes) {
     };
     const Row rows[] = {
         {10, "entity.Chicken", true},  {11, "entity.Cow", true},       {12, "entity.Pig", true},
-        {13, "entity.Sheep", true},    {32, "entity.Zombie", false},   {33, "entity.Creeper", false},
-        {34, "entity.Skeleton", false}, {35, "entity.Spider", false},  {36, "entity.PigZombie", false},
+        {13, "entity.Sheep", true},    {32, "entity.Zombie", true},    {33, "entity.Creeper", true},
+        {34, "entity.Skeleton", true},  {35, "entity.Spider", true},   {36, "entity.PigZombie", true},
         {0, "", false},                {14, "", false},                {37, "", false},
         {-1, "", false},               {64, "", false},
     };
