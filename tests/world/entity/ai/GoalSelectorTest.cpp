@@ -33,7 +33,7 @@ public:
     int* destroyed = nullptr;
 };
 
-struct GoalSpec {
+struct GoalRow {
     const char* name;
     int priority;
     int flags;
@@ -42,11 +42,11 @@ struct GoalSpec {
 // A selector over goals named A, B, ... in registration order; the
 // selector owns them.
 struct Rig {
-    explicit Rig(const std::vector<GoalSpec>& specs) {
-        for (const GoalSpec& spec : specs) {
-            auto* goal = new ScriptedGoal(spec.name, spec.flags, &log);
+    explicit Rig(const std::vector<GoalRow>& rows) {
+        for (const GoalRow& row : rows) {
+            auto* goal = new ScriptedGoal(row.name, row.flags, &log);
             goals.push_back(goal);
-            selector.addGoal(spec.priority, goal, true);
+            selector.addGoal(row.priority, goal, true);
         }
     }
     std::vector<std::string> tick() {
@@ -70,7 +70,7 @@ using Log = std::vector<std::string>;
 TEST(GoalSelectorTest, ArbitrationByPriorityAndFlags) {
     struct Row {
         const char* name;
-        std::vector<GoalSpec> goals;
+        std::vector<GoalRow> goals;
         Log firstTick;
         std::vector<std::string> running;
     };
