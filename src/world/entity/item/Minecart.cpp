@@ -22,6 +22,15 @@ constexpr ParticleType SMOKE = ParticleType(3);
 float clampAbs(float v, float limit) { return std::max(-limit, std::min(limit, v)); }
 
 bool validDisplayTile(int id) { return id >= 1 && id <= 254 && Tile::tiles[id] != nullptr; }
+
+// How far (px, pz) lies along the rail from its first exit point p0 towards
+// the second, d apart: a straight rail reads the coordinate within the tile,
+// a curve projects the point onto its chord.
+float alongRail(float px, float pz, int tx, int tz, float p0x, float p0z, float dx, float dz) {
+    if (dx == 0.0f) return pz - (float)tz;
+    if (dz == 0.0f) return px - (float)tx;
+    return ((px - p0x) * dx + (pz - p0z) * dz) * 2.0f;
+}
 } // namespace
 
 const int Minecart::EXITS[10][2][3] = {
@@ -201,14 +210,7 @@ void Minecart::moveAlongTrack(int tx, int ty, int tz, float maxSpeed, float slop
     const float p1z = (float)tz + 0.5f + (float)e1[2] * 0.5f;
     const float ddx = p1x - p0x;
     const float ddz = p1z - p0z;
-    float t;
-    if (ddx == 0.0f) {
-        t = z - (float)tz;
-    } else if (ddz == 0.0f) {
-        t = x - (float)tx;
-    } else {
-        t = ((x - p0x) * ddx + (z - p0z) * ddz) * 2.0f;
-    }
+    const float t = alongRail(x, z, tx, tz, p0x, p0z, ddx, ddz);
     setPos(p0x + ddx * t, yPos + positionHeight + 0.00001f, p0z + ddz * t);
 
     float mx = motionX;
@@ -311,14 +313,7 @@ bool Minecart::getPos(Vec3& out, float px, float py, float pz) {
     const float dx = p1x - p0x;
     const float dy = (p1y - p0y) * 2.0f;
     const float dz = p1z - p0z;
-    float t;
-    if (dx == 0.0f) {
-        t = pz - (float)tz;
-    } else if (dz == 0.0f) {
-        t = px - (float)tx;
-    } else {
-        t = ((px - p0x) * dx + (pz - p0z) * dz) * 2.0f;
-    }
+    const float t = alongRail(px, pz, tx, tz, p0x, p0z, dx, dz);
     float oy = p0y + dy * t;
     if (dy < 0.0f) oy += 1.0f;
     if (dy > 0.0f) oy += 0.5f;
