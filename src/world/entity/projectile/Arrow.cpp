@@ -9,6 +9,7 @@
 #include "world/entity/Mob.h"
 #include "world/entity/player/Player.h"
 #include "world/entity/projectile/ProjectileHitTest.h"
+#include "world/entity/projectile/ProjectileLaunch.h"
 #include "world/inventory/Inventory.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
@@ -33,14 +34,9 @@ Arrow::Arrow(Level* level, Mob* shooter, float power) : Entity(level) {
     initDefaults();
     shotByPlayer = shooter->isPlayer() ? 1 : 0;
     ownerId = shooter->entityId;
-    moveTo(shooter->x, shooter->y + shooter->getHeadHeight(), shooter->z, shooter->yaw,
-           shooter->pitch);
-    const float a = yaw * 0.017453f;
-    x -= Mth::cos(a) * 0.16f;
-    y -= 0.1f;
-    z -= Mth::sin(a) * 0.16f;
-    setPos(x, y, z);
-    positionHeight = 0.0f;
+    // The launch copies the shooter's yaw, so this is the arrow's own yaw.
+    const float a = shooter->yaw * 0.017453f;
+    ProjectileLaunch::fromHead(this, shooter, a);
     const float p = pitch / 180.0f * 3.1416f;
     motionX = -Mth::sin(a) * Mth::cos(p);
     motionZ = Mth::cos(a) * Mth::cos(p);

@@ -6,6 +6,7 @@
 #include "nbt/CompoundTag.h"
 #include "world/entity/Mob.h"
 #include "world/entity/projectile/ProjectileHitTest.h"
+#include "world/entity/projectile/ProjectileLaunch.h"
 #include "world/level/Level.h"
 #include "world/level/ParticleType.h"
 
@@ -25,14 +26,9 @@ Throwable::Throwable(Level* level, float px, float py, float pz) : Entity(level)
 Throwable::Throwable(Level* level, Mob* thrower) : Entity(level) {
     initDefaults();
     ownerId = thrower->entityId;
-    moveTo(thrower->x, thrower->y + thrower->getHeadHeight(), thrower->z, thrower->yaw,
-           thrower->pitch);
-    const float a = yaw / 180.0f * 3.1416f;
-    x -= Mth::cos(a) * 0.16f;
-    y -= 0.1f;
-    z -= Mth::sin(a) * 0.16f;
-    setPos(x, y, z);
-    positionHeight = 0.0f;
+    // The launch copies the thrower's yaw, so this is the throwable's own yaw.
+    const float a = thrower->yaw / 180.0f * 3.1416f;
+    ProjectileLaunch::fromHead(this, thrower, a);
     if (thrower->isPlayer()) {
         shoot(thrower->aimDirection, 1.5f, 1.0f);
     } else {
