@@ -15,16 +15,16 @@ constexpr ParticleType BUBBLE = ParticleType(1);
 constexpr ParticleType ITEM_BREAK = ParticleType(10);
 } // namespace
 
-Throwable::Throwable(Level* level) : Entity(level) { initDefaults(); }
+Throwable::Throwable(Level* level, int renderer) : Entity(level) { initDefaults(renderer); }
 
-Throwable::Throwable(Level* level, float px, float py, float pz) : Entity(level) {
-    initDefaults();
+Throwable::Throwable(Level* level, float px, float py, float pz, int renderer) : Entity(level) {
+    initDefaults(renderer);
     setPos(px, py, pz);
     positionHeight = 0.0f;
 }
 
-Throwable::Throwable(Level* level, Mob* thrower) : Entity(level) {
-    initDefaults();
+Throwable::Throwable(Level* level, Mob* thrower, int renderer) : Entity(level) {
+    initDefaults(renderer);
     ownerId = thrower->entityId;
     // The launch copies the thrower's yaw, so this is the throwable's own yaw.
     const float a = thrower->yaw / 180.0f * 3.1416f;
@@ -39,7 +39,10 @@ Throwable::Throwable(Level* level, Mob* thrower) : Entity(level) {
     }
 }
 
-void Throwable::initDefaults() { setSize(0.25f, 0.25f); }
+void Throwable::initDefaults(int renderer) {
+    rendererId = renderer;
+    setSize(0.25f, 0.25f);
+}
 
 void Throwable::faceMotion() {
     const float h = std::sqrt(motionX * motionX + motionZ * motionZ);
@@ -137,6 +140,15 @@ void Throwable::tick() {
     motionZ *= drag;
     motionY = motionY * drag - gravity;
     setPos(x, y, z);
+}
+
+void Throwable::hurtHitEntity(const HitResult& hit) {
+    if (hit.type == HitResult::ENTITY && hit.entity != nullptr) hit.entity->hurt(this, 0);
+}
+
+void Throwable::breakUp(int itemId) {
+    burst(itemId);
+    if (level != nullptr && !level->isClientSide) remove();
 }
 
 void Throwable::burst(int itemId) {

@@ -13,10 +13,11 @@ class Throwable : public Entity {
 public:
     static constexpr int LIFE_IN_GROUND = 1200;
 
-    explicit Throwable(Level* level);
-    Throwable(Level* level, float x, float y, float z);
+    // Each kind passes its own renderer id.
+    Throwable(Level* level, int renderer);
+    Throwable(Level* level, float x, float y, float z, int renderer);
     // Thrown by a mob: a player along its aim, any other mob along its view.
-    Throwable(Level* level, Mob* thrower);
+    Throwable(Level* level, Mob* thrower, int renderer);
 
     // Sets the motion along the direction (normalised, or nothing but the
     // spread for a zero vector) at the given speed and faces it.
@@ -45,10 +46,15 @@ public:
     int inTile = 0;
 
 protected:
-    // Six item-breaking particles of the item at the position.
-    void burst(int itemId);
+    // A hit entity takes a blow of 0 damage.
+    void hurtHitEntity(const HitResult& hit);
+    // Bursts into the item's particles; the host then removes the thrown
+    // thing, a client only shows the burst.
+    void breakUp(int itemId);
 
 private:
-    void initDefaults();
+    // Six item-breaking particles of the item at the position.
+    void burst(int itemId);
+    void initDefaults(int renderer);
     void faceMotion();
 };

@@ -5,20 +5,17 @@
 #include "world/item/Item.h"
 #include "world/level/Level.h"
 
-ThrownEgg::ThrownEgg(Level* level) : Throwable(level) { rendererId = RENDERER_ID; }
+ThrownEgg::ThrownEgg(Level* level) : Throwable(level, RENDERER_ID) {}
 
-ThrownEgg::ThrownEgg(Level* level, Mob* thrower) : Throwable(level, thrower) {
-    rendererId = RENDERER_ID;
-}
+ThrownEgg::ThrownEgg(Level* level, Mob* thrower) : Throwable(level, thrower, RENDERER_ID) {}
 
-ThrownEgg::ThrownEgg(Level* level, float px, float py, float pz) : Throwable(level, px, py, pz) {
-    rendererId = RENDERER_ID;
-}
+ThrownEgg::ThrownEgg(Level* level, float px, float py, float pz)
+    : Throwable(level, px, py, pz, RENDERER_ID) {}
 
 int ThrownEgg::getEntityTypeId() const { return TYPE_ID; }
 
 void ThrownEgg::onHit(const HitResult& hit) {
-    if (hit.type == HitResult::ENTITY && hit.entity != nullptr) hit.entity->hurt(this, 0);
+    hurtHitEntity(hit);
     if (level != nullptr && !level->isClientSide) {
         if ((sharedRandom.genrand_int32() & 7u) == 0) {
             const int brood = (sharedRandom.genrand_int32() & 31u) == 0 ? 4 : 1;
@@ -31,6 +28,5 @@ void ThrownEgg::onHit(const HitResult& hit) {
             }
         }
     }
-    burst(Item::egg != nullptr ? Item::egg->id : 0);
-    if (level != nullptr && !level->isClientSide) remove();
+    breakUp(Item::egg != nullptr ? Item::egg->id : 0);
 }
