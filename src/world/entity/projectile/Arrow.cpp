@@ -8,6 +8,7 @@
 #include "nbt/CompoundTag.h"
 #include "world/entity/Mob.h"
 #include "world/entity/player/Player.h"
+#include "world/entity/projectile/ProjectileFlight.h"
 #include "world/entity/projectile/ProjectileHitTest.h"
 #include "world/entity/projectile/ProjectileLaunch.h"
 #include "world/inventory/Inventory.h"
@@ -18,7 +19,6 @@
 #include "world/tile/Tile.h"
 
 namespace {
-constexpr ParticleType BUBBLE = ParticleType(1);
 constexpr ParticleType CRIT = ParticleType(2);
 } // namespace
 
@@ -206,18 +206,7 @@ void Arrow::tick() {
     yaw = prevYaw + (newYaw - prevYaw) * 0.2f;
     pitch = prevPitch + (newPitch - prevPitch) * 0.2f;
 
-    float drag = 0.99f;
-    if (isInWater()) {
-        for (int i = 0; i < 4; i++) {
-            level->addParticle(BUBBLE, x - motionX * 0.25f, y - motionY * 0.25f,
-                               z - motionZ * 0.25f, motionX, motionY, motionZ, 0);
-        }
-        drag = 0.8f;
-    }
-    motionX *= drag;
-    motionZ *= drag;
-    motionY = motionY * drag - 0.05f;
-    setPos(x, y, z);
+    ProjectileFlight::slowAndFall(this, 0.05f);
 }
 
 float Arrow::getShadowRadius() { return inGround ? 0.0f : 0.1f; }

@@ -5,13 +5,13 @@
 #include "math/Mth.h"
 #include "nbt/CompoundTag.h"
 #include "world/entity/Mob.h"
+#include "world/entity/projectile/ProjectileFlight.h"
 #include "world/entity/projectile/ProjectileHitTest.h"
 #include "world/entity/projectile/ProjectileLaunch.h"
 #include "world/level/Level.h"
 #include "world/level/ParticleType.h"
 
 namespace {
-constexpr ParticleType BUBBLE = ParticleType(1);
 constexpr ParticleType ITEM_BREAK = ParticleType(10);
 } // namespace
 
@@ -127,19 +127,7 @@ void Throwable::tick() {
     pitch = prevPitch + (targetPitch - prevPitch) * 0.2f;
     yaw = prevYaw + (targetYaw - prevYaw) * 0.2f;
 
-    const float gravity = getGravity();
-    float drag = 0.99f;
-    if (isInWater()) {
-        for (int i = 0; i < 4; i++) {
-            level->addParticle(BUBBLE, x - motionX * 0.25f, y - motionY * 0.25f,
-                               z - motionZ * 0.25f, motionX, motionY, motionZ, 0);
-        }
-        drag = 0.8f;
-    }
-    motionX *= drag;
-    motionZ *= drag;
-    motionY = motionY * drag - gravity;
-    setPos(x, y, z);
+    ProjectileFlight::slowAndFall(this, getGravity());
 }
 
 void Throwable::hurtHitEntity(const HitResult& hit) {
