@@ -56,7 +56,7 @@ public:
         while (mobs < MOBS || items < ITEMS) {
             const int x = 64 + (int)(random.genrand_int32() % 128u);
             const int z = 64 + (int)(random.genrand_int32() % 128u);
-            const int y = surface(x, z);
+            const int y = world.dryFeetHeight(x, z);
             if (y < 0) continue;
             if (mobs < MOBS) {
                 auto* mob = new BenchMob(level, mobs % 2 == 0);
@@ -72,17 +72,6 @@ public:
                 items++;
             }
         }
-    }
-
-    // The feet height over the column's top tile, or -1 over a liquid.
-    int surface(int x, int z) {
-        Level* level = world.level.get();
-        for (int y = Level::MAX_Y; y > 0; y--) {
-            const int id = level->getTile(x, y, z);
-            if (id == 0) continue;
-            return Tile::tiles[id]->material->isLiquid() ? -1 : y + 1;
-        }
-        return -1;
     }
 
     testworld::GeneratedLevel world;

@@ -41,28 +41,17 @@ public:
         world.forceAll();
         Random random(99);
         int px = 128, pz = 128;
-        while (surface(px, pz) < 0) px++;
-        player.standAt(px, surface(px, pz), pz);
+        while (world.dryFeetHeight(px, pz) < 0) px++;
+        player.standAt(px, world.dryFeetHeight(px, pz), pz);
         while ((int)mobs.size() < MOBS) {
             const int dx = (int)(random.genrand_int32() % 31) - 15;
             const int dz = (int)(random.genrand_int32() % 31) - 15;
             if (dx * dx + dz * dz < 16 || dx * dx + dz * dz >= 225) continue;
-            const int y = surface(px + dx, pz + dz);
+            const int y = world.dryFeetHeight(px + dx, pz + dz);
             if (y < 0) continue;
             mobs.push_back(std::make_unique<Walker>(world.level.get()));
             mobs.back()->standAt(px + dx, y, pz + dz);
         }
-    }
-
-    // The feet height over the column's top tile, or -1 over a liquid.
-    int surface(int x, int z) {
-        Level* level = world.level.get();
-        for (int y = Level::MAX_Y; y > 0; y--) {
-            const int id = level->getTile(x, y, z);
-            if (id == 0) continue;
-            return Tile::tiles[id]->material->isLiquid() ? -1 : y + 1;
-        }
-        return -1;
     }
 
     testworld::GeneratedLevel world;

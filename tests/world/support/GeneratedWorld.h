@@ -67,6 +67,16 @@ public:
         while (level->updateLights()) {
         }
     }
+    // The feet height over the column's top tile, or -1 over a liquid or
+    // an empty column: where a walker can be stood on dry ground.
+    int dryFeetHeight(int x, int z) {
+        for (int y = Level::MAX_Y; y > 0; y--) {
+            const int id = level->getTile(x, y, z);
+            if (id == 0) continue;
+            return Tile::tiles[id]->material->isLiquid() ? -1 : y + 1;
+        }
+        return -1;
+    }
 
     GenerationStorage storage;
     std::unique_ptr<Level> level;
