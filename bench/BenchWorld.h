@@ -17,14 +17,28 @@
 
 namespace bench {
 
+// A generator that only makes chunks: no decoration, no mobs, nothing to
+// save. Kinds fill getChunk.
+class PlainGenerator : public ChunkSource {
+public:
+    bool hasChunk(int, int) override { return true; }
+    LevelChunk* create(int x, int z) override { return getChunk(x, z); }
+    void postProcess(ChunkSource*, int, int) override {}
+    bool tick() override { return false; }
+    bool shouldSave() override { return false; }
+    std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory&, int, int, int) override {
+        return {};
+    }
+    std::string gatherStats() override { return ""; }
+};
+
 // Stone (id 1) below y 64.
-class FlatGenerator : public ChunkSource {
+class FlatGenerator : public PlainGenerator {
 public:
     static constexpr int GROUND = 64;
     static constexpr int STONE = 1;
 
     explicit FlatGenerator(Level* level) : level(level) {}
-    bool hasChunk(int, int) override { return true; }
     LevelChunk* getChunk(int x, int z) override {
         auto* blocks = new uint8_t[LevelChunk::CELLS]();
         for (int lx = 0; lx < 16; lx++) {
@@ -36,14 +50,6 @@ public:
         c->recalcHeightmap();
         return c;
     }
-    LevelChunk* create(int x, int z) override { return getChunk(x, z); }
-    void postProcess(ChunkSource*, int, int) override {}
-    bool tick() override { return false; }
-    bool shouldSave() override { return false; }
-    std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory&, int, int, int) override {
-        return {};
-    }
-    std::string gatherStats() override { return ""; }
     Level* level;
 };
 

@@ -37,10 +37,9 @@ public:
 
 // Rolling stone hills from 2D noise, 40 to 88 high, with overhangs where a
 // second noise carves the slopes.
-class HillsGenerator : public ChunkSource {
+class HillsGenerator : public bench::PlainGenerator {
 public:
     explicit HillsGenerator(Level* level) : level(level), random(42), height(&random, 4) {}
-    bool hasChunk(int, int) override { return true; }
     LevelChunk* getChunk(int x, int z) override {
         auto* blocks = new uint8_t[LevelChunk::CELLS]();
         for (int lx = 0; lx < 16; lx++) {
@@ -60,14 +59,6 @@ public:
         c->recalcHeightmap();
         return c;
     }
-    LevelChunk* create(int x, int z) override { return getChunk(x, z); }
-    void postProcess(ChunkSource*, int, int) override {}
-    bool tick() override { return false; }
-    bool shouldSave() override { return false; }
-    std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory&, int, int, int) override {
-        return {};
-    }
-    std::string gatherStats() override { return ""; }
     Level* level;
     Random random;
     PerlinNoise height;

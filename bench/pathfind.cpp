@@ -89,12 +89,10 @@ void BM_HundredSearchesInOneTick(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredSearchesInOneTick)->Unit(benchmark::kMillisecond);
 
-// 100 mobs chasing the player as a melee attacker does: each asks its
-// navigation for a new path every 4 to 10 ticks, staggered, and every
-// navigation follows its path each tick. One iteration is one tick; the
-// target is 2 ms per tick on average.
-void BM_HundredMobsChasingPerTick(benchmark::State& state) {
-    ChaseWorld& w = chaseWorld();
+// Every mob asks its navigation for a new path towards the target every 4
+// to 10 ticks, staggered, and every navigation follows its path each tick.
+// One iteration is one tick.
+void chase(benchmark::State& state, ChaseWorld& w, Mob* target) {
     Random random(5);
     std::vector<int> recalc(w.mobs.size());
     for (int& r : recalc) r = (int)(random.genrand_int32() % 10);
@@ -103,11 +101,18 @@ void BM_HundredMobsChasingPerTick(benchmark::State& state) {
             PathNavigation* navigation = w.mobs[i]->getNavigation();
             if (--recalc[i] <= 0) {
                 recalc[i] = 4 + (int)(random.genrand_int32() % 7);
-                navigation->moveTo(&w.player, 1.0f);
+                navigation->moveTo(target, 1.0f);
             }
             navigation->tick();
         }
     }
+}
+
+// 100 mobs chasing the player as a melee attacker does; the target is
+// 2 ms per tick on average.
+void BM_HundredMobsChasingPerTick(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    chase(state, w, &w.player);
 }
 BENCHMARK(BM_HundredMobsChasingPerTick)->Unit(benchmark::kMillisecond);
 
@@ -121,19 +126,7 @@ void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
     Walker raised(level);
     for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, Tile::rock->id);
     raised.standAt(px, py + 3, pz);
-    Random random(5);
-    std::vector<int> recalc(w.mobs.size());
-    for (int& r : recalc) r = (int)(random.genrand_int32() % 10);
-    for (auto _ : state) {
-        for (size_t i = 0; i < w.mobs.size(); i++) {
-            PathNavigation* navigation = w.mobs[i]->getNavigation();
-            if (--recalc[i] <= 0) {
-                recalc[i] = 4 + (int)(random.genrand_int32() % 7);
-                navigation->moveTo(&raised, 1.0f);
-            }
-            navigation->tick();
-        }
-    }
+    chase(state, w, &raised);
     for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, 0);
 }
 BENCHMARK(BM_HundredMobsChasingUnreachablePerTick)->Unit(benchmark::kMillisecond);
