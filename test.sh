@@ -11,7 +11,7 @@ export JOBS
 
 # Release, as the game ships.
 BUILD_DIR=${BUILD_DIR:-build}
-BUILD_DIR=$BUILD_DIR ./scripts/build.sh -DCUBESHIRE_TESTS=ON -DCUBESHIRE_TEST_PCH=ON
+BUILD_DIR=$BUILD_DIR ./scripts/build.sh -DCUBESHIRE_TESTS=ON
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" -LE window
 if ctest --test-dir "$BUILD_DIR" -N -L window | grep -q 'Test *#'; then
   xvfb-run -a -s "-screen 0 1280x800x24" \
@@ -26,7 +26,7 @@ fi
 # it cannot follow), which is no fault of ours.
 SANITIZE_BUILD_DIR=${SANITIZE_BUILD_DIR:-build-asan}
 BUILD_DIR=$SANITIZE_BUILD_DIR ./scripts/build.sh -DCUBESHIRE_TESTS=ON -DCUBESHIRE_BENCH=OFF \
-  -DCUBESHIRE_SANITIZE=ON -DCUBESHIRE_TEST_SHARDS=4 -DCUBESHIRE_TEST_PCH=ON -DCUBESHIRE_WERROR=OFF \
+  -DCUBESHIRE_SANITIZE=ON -DCUBESHIRE_TEST_SHARDS=4 -DCUBESHIRE_WERROR=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$SANITIZE_BUILD_DIR" --output-on-failure -j "$JOBS" -LE window
