@@ -140,6 +140,7 @@ BiomeSource* Level::getBiomeSource() { return dimension->biomeSource.get(); }
 void Level::prepare() {
     while (chunkSource != nullptr && chunkSource->tick()) {
     }
+    dropIdleTicks();
 }
 
 // ---- tile reads ----

@@ -224,11 +224,11 @@ TEST_F(TickTest, ScheduledTicksAreCappedAndDroppedWhereTheyCannotRun) {
         {"tile id 0", 20, 64, 20, 0, false},
     };
     for (const Row& r : rows) {
-        level->tickNextTickSet.clear();
-        level->scheduledTickKeys.clear();
+        const int before = level->getPendingTickCount();
         level->addToTickNextTick(r.x, r.y, r.z, r.tile, 1);
-        EXPECT_EQ(level->getPendingTickCount(), r.stored ? 1 : 0) << r.name;
+        EXPECT_EQ(level->getPendingTickCount() - before, r.stored ? 1 : 0) << r.name;
     }
+    ASSERT_EQ(level->getPendingTickCount(), 1);
     log.clear();
     level->tickPendingTicks(true);
     EXPECT_TRUE(log.empty()) << "y 135 comes due but never runs";
@@ -276,9 +276,7 @@ TEST_F(TickTest, LiquidsOfStoredChunksAreRescheduledOnLoad) {
     level->setTime(100);
     level->getChunk(1, 1);
     ASSERT_EQ(level->getPendingTickCount(), 1);
-    const TickNextTickData& t = *level->tickNextTickSet.begin();
-    EXPECT_EQ(std::make_tuple(t.x, t.y, t.z, t.tileId, t.delay),
-              std::make_tuple(19, 40, 20, (int)WATER, 105));
+    EXPECT_EQ(level->getPendingTickDue(19, 40, 20, WATER), 105);
     // A generated chunk schedules nothing.
     level->getChunk(2, 2);
     EXPECT_EQ(level->getPendingTickCount(), 1);
