@@ -112,6 +112,8 @@ public:
     std::optional<int> getPendingTickDue(int x, int y, int z, int tileId) const {
         return pendingTicks.dueTime(x, y, z, tileId);
     }
+    // How many chunks the last random-tick pass polled.
+    int getPolledChunkCount() const { return (int)chunksToPoll.size(); }
 
     // Time of day for rendering
     float getTimeOfDay(float partialTick);
@@ -338,7 +340,6 @@ public:
     int randValue = 42184323;
     int addend = 1013904223;
     std::vector<Entity*> entityQueryResult;
-    std::set<ChunkPos> chunksToPoll;
     std::vector<LightUpdate> lightUpdates;
     std::map<int, Entity*> dirtyEntityData;
     bool updateLightsEnabled = true; // light boxes are queued only while set
@@ -359,6 +360,7 @@ private:
     // The nodes of every path search of this level, kept between searches.
     NodePool pathNodes;
     ScheduledTicks pendingTicks;
+    std::set<ChunkPos> chunksToPoll; // the chunks of the last random-tick pass
     void dropIdleTicks();
     void queueRelights();
     void tickMobSpawner();

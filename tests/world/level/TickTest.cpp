@@ -302,17 +302,17 @@ TEST_F(TickTest, RandomTicksFollowTheLevelsOwnGenerator) {
     EXPECT_EQ(first, Log({"tick 202 10,126,15", "tick 202 5,23,12", "tick 202 9,97,0",
                           "tick 202 2,64,15"}));
     EXPECT_EQ(log.size(), 20u) << "20 cells a chunk, and only chunk (0, 0) has tickers";
-    EXPECT_EQ(level->chunksToPoll.size(), 19u);
+    EXPECT_EQ(level->getPolledChunkCount(), 19);
 
     struct Row {
         float x, z;
-        size_t chunks;
+        int chunks;
     } rows[] = {{8, 8, 19}, {-0.5f, 8, 14}, {120, 120, 57}, {-80, 8, 0}, {250, 250, 19}};
     for (const Row& r : rows) {
         player.x = r.x;
         player.z = r.z;
         level->tickTiles();
-        EXPECT_EQ(level->chunksToPoll.size(), r.chunks) << r.x << "," << r.z;
+        EXPECT_EQ(level->getPolledChunkCount(), r.chunks) << r.x << "," << r.z;
     }
     level->players.clear();
 }
@@ -373,4 +373,67 @@ TEST_F(TickTest, AmbienceAsksTheTilesAroundAPosition) {
     log.clear();
     level->animateTick(24, 110, 24);
     EXPECT_TRUE(log.empty());
+}
+
+// One host tick, every step given something to do, each step logging as it
+// runs: the order is the spawner, the chunk source, the sky, the clock, the
+// scheduled ticks, the random ticks and last the dirty entity data.
+TEST_F(TickTest, ATickRunsItsStepsInOrder) {
+    struct StepBroadcaster : RecordingBroadcaster {
+        explicit StepBroadcaster(Log* log) : log(log) {}
+        void sendSetTime(int, bool) override { log->push_back("clock"); }
+        void sendEntityData(int, SynchedEntityData& data) override {
+            log->push_back("entity data");
+            data.clearDirty();
+        }
+        Log* log;
+    };
+    struct SkyListener : LevelListener {
+        explicit SkyListener(Log* log) : log(log) {}
+        void skyColorChanged() override { log->push_back("sky"); }
+        Log* log;
+    };
+    auto level = loadedLevel();
+    StepBroadcaster steps(&log);
+    SkyListener sky(&log);
+    level->rakNetInstance = &steps;
+    level->addListener(&sky);
+    level->getLevelData()->setSpawnMobs(true);
+    level->mobSpawner = [this](Level*, bool, bool) {
+        log.push_back("spawner");
+        return 0;
+    };
+    Level::spawnTickCounter = 1; // the spawner's turn
+    gen.onTick = [this] { log.push_back("chunk source"); };
+    level->setTime(1000);    // far past the last time packet
+    level->skyDarken = 5;    // noon has none: the darkening changes
+    level->setTileNoUpdate(40, 70, 40, STONE);
+    level->addToTickNextTick(40, 70, 40, STONE, 0);
+    LevelChunk* c = level->getChunk(0, 0);
+    for (int x = 0; x < 16; x++) {
+        for (int z = 0; z < 16; z++) {
+            for (int y = 0; y < 128; y++) c->setTileRaw(x, y, z, TICKER);
+        }
+    }
+    Player player;
+    player.x = 8;
+    player.z = 8;
+    player.getEntityData()->markDirty();
+    level->players.push_back(&player);
+    level->entities.push_back(&player);
+
+    log.clear();
+    level->tick();
+    Log order;
+    for (const std::string& line : log) {
+        const std::string step = line.rfind("tick 202 ", 0) == 0  ? "random tick"
+                                 : line.rfind("tick 1 ", 0) == 0 ? "scheduled tick"
+                                                                  : line;
+        if (order.empty() || order.back() != step) order.push_back(step);
+    }
+    EXPECT_EQ(order, Log({"spawner", "chunk source", "sky", "clock", "scheduled tick", "random tick",
+                          "entity data"}));
+    level->players.clear();
+    level->entities.clear();
+    level->removeListener(&sky);
 }
