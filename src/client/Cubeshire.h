@@ -4,9 +4,18 @@
 #include <string>
 
 #include "client/Options.h"
+#include "client/gamemode/GameMode.h"
+#include "client/input/IInputHolder.h"
+#include "client/input/MouseHandler.h"
+#include "client/particle/ParticleEngine.h"
+#include "client/sound/SoundEngine.h"
+#include "network/IRakNetInstance.h"
+#include "network/NetEventCallback.h"
 #include "platform/App.h"
 
 class ExternalServerFile;
+class Level;
+class LocalPlayer;
 class TarvokConnector;
 class User;
 
@@ -31,6 +40,10 @@ public:
     // The stored game version differed from this one.
     virtual void onUpdatedClient(int prevMajor, int prevMinor, int prevPatch, int prevBeta);
 
+    bool isCreativeMode() const { return creativeMode; }
+    // Every local game is hosted, so a network handler is set while playing.
+    bool isOnline() const { return netCallback != nullptr; }
+
     int width = 1;
     int height = 1;
     Options options;
@@ -44,4 +57,15 @@ public:
     std::string dataPath;
     std::string settingsPath;
     std::shared_ptr<ExternalServerFile> externalServers;
+
+    std::unique_ptr<SoundEngine> soundEngine;
+    std::unique_ptr<GameMode> gameMode;
+    std::unique_ptr<ParticleEngine> particleEngine;
+    MouseHandler mouseHandler;
+    std::unique_ptr<IRakNetInstance> raknetInstance;
+    std::unique_ptr<NetEventCallback> netCallback;
+    Level* level = nullptr;         // owned; freed when the world is left
+    LocalPlayer* player = nullptr;  // the level holds it as one of its entities
+    std::unique_ptr<IInputHolder> inputHolder;
+    bool creativeMode = false;
 };

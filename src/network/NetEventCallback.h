@@ -1,0 +1,8 @@
+#pragma once
+
+// The current network handler (the host's or a client's): every arrived
+// packet is handed to it. The main game object is online while it has one.
+class NetEventCallback {
+public:
+    virtual ~NetEventCallback() = default;
+};
