@@ -38,6 +38,7 @@
 #include "util/SharedConstants.h"
 #include "world/entity/MobFactory.h"
 #include "world/level/Level.h"
+#include "world/level/chunk/ChunkSource.h"
 #include "world/level/storage/ExternalFileLevelStorageSource.h"
 
 const char* const Cubeshire::progressMessages[PROGRESS_MESSAGE_COUNT] = {

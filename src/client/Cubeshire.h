@@ -8,7 +8,13 @@
 #include "client/Timer.h"
 #include "client/gui/Gui.h"
 #include "client/gui/ScreenChooser.h"
+#include "client/gamemode/GameMode.h"
+#include "client/input/IInputHolder.h"
 #include "client/input/MouseHandler.h"
+#include "client/particle/ParticleEngine.h"
+#include "client/sound/SoundEngine.h"
+#include "network/IRakNetInstance.h"
+#include "network/NetEventCallback.h"
 #include "math/HitResult.h"
 #include "online/TarvokConnectionStatus.h"
 #include "platform/App.h"
@@ -162,8 +168,8 @@ public:
     int64_t lastInputTimeMs = -1;
     int clientId = 0;
     std::unique_ptr<User> user;
-    std::unique_ptr<Level> level;
-    LocalPlayer* player = nullptr; // the level owns it once added
+    Level* level = nullptr; // owned; freed when the world is left
+    LocalPlayer* player = nullptr; // the level holds it as one of its entities
     std::unique_ptr<IInputHolder> inputHolder;
     Mob* cameraTarget = nullptr;
     std::unique_ptr<CThread> levelPrepThread;

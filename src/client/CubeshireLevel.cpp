@@ -59,7 +59,7 @@ void Cubeshire::hostMultiplayer(int port) {
 }
 
 void Cubeshire::setLevel(Level* newLevel, const std::string&, LocalPlayer* newPlayer) {
-    if (level && level.get() != newLevel) {
+    if (level != nullptr && level != newLevel) {
         // Only one world at a time: the one in the slot is let go first.
         detachLevel();
         freeLevel();
@@ -74,7 +74,7 @@ void Cubeshire::setLevel(Level* newLevel, const std::string&, LocalPlayer* newPl
         player = newPlayer;
         player->resetPos(false);
     }
-    level.reset(newLevel);
+    level = newLevel;
     levelGenerated = false;
     progressPercent = 0;
     isGeneratingLevel = true;
@@ -105,7 +105,7 @@ void Cubeshire::abandonPreparation() {
 
 void* Cubeshire::prepareLevel_tspawn(void* cubeshire) {
     Cubeshire* game = static_cast<Cubeshire*>(cubeshire);
-    game->generateLevel("Currently not used", game->level.get());
+    game->generateLevel("Currently not used", game->level);
     return nullptr;
 }
 
@@ -165,7 +165,7 @@ void Cubeshire::prepareLevel(const std::string&) {
 
 void Cubeshire::_levelGenerated() {
     if (player == nullptr && gameMode) {
-        player = gameMode->createPlayer(level.get());
+        player = gameMode->createPlayer(level);
         gameMode->initPlayer(player);
     }
     if (player != nullptr && inputHolder) player->input = inputHolder->getMoveInput();
@@ -175,10 +175,10 @@ void Cubeshire::_levelGenerated() {
     if (player != nullptr) level->loadPlayer(player, true);
     if (player != nullptr && !level->isClientSide) player->resetPos(false);
     cameraTarget = player;
-    if (levelRenderer) levelRenderer->setLevel(level.get());
-    if (particleEngine) particleEngine->setLevel(level.get());
+    if (levelRenderer) levelRenderer->setLevel(level);
+    if (particleEngine) particleEngine->setLevel(level);
     if (raknetInstance->isServer()) raknetInstance->announceServer(user ? user->name : options.username);
-    if (netCallback) netCallback->levelGenerated(level.get());
+    if (netCallback) netCallback->levelGenerated(level);
     levelGenerated = true;
     progressStatusId = LOCATING_SERVER;
 }
@@ -244,9 +244,11 @@ void Cubeshire::detachLevel() {
 }
 
 void Cubeshire::freeLevel() {
-    if (level) {
+    if (level != nullptr) {
+        // The level uses its storage up to its end; the storage goes after it.
         std::unique_ptr<LevelStorage> storage(level->getLevelStorage());
-        level.reset();
+        delete level;
+        level = nullptr;
     }
     player = nullptr;
     cameraTarget = nullptr;

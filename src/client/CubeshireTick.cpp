@@ -220,7 +220,7 @@ void Cubeshire::handleBuildAction(BuildActionIntention* intention) {
             player->startDestroying();
         } else {
             ItemInstance* item = inventory->getSelected();
-            if (gameMode->useItemOn(player, level.get(), item, x, y, z, face, hitResult.pos)) {
+            if (gameMode->useItemOn(player, level, item, x, y, z, face, hitResult.pos)) {
                 player->swing();
                 clearIfUsedUp(player, item);
                 return;
@@ -252,7 +252,7 @@ void Cubeshire::handleBuildAction(BuildActionIntention* intention) {
         player->isUsingItem())
         return;
     buildCooldown = USE_COOLDOWN_TICKS;
-    if (gameMode->useItem(player, level.get(), item) && gameRenderer) gameRenderer->itemInHandRenderer->itemUsed();
+    if (gameMode->useItem(player, level, item) && gameRenderer) gameRenderer->itemInHandRenderer->itemUsed();
     clearIfUsedUp(player, item);
 }
 

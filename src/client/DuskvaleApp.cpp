@@ -1,6 +1,7 @@
 #include "client/DuskvaleApp.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -56,6 +57,9 @@ DuskvaleApp::~DuskvaleApp() {
 }
 
 void DuskvaleApp::init() {
+    // The data folder's own parents may be missing on a fresh account.
+    std::error_code ignored;
+    std::filesystem::create_directories(dataPath, ignored);
     createTree(dataPath.c_str(), PlatformPaths::SETTINGS_SUBFOLDERS, 3);
     settingsPath = PlatformPaths::getSettingsFolder(dataPath);
     Mth::init();
@@ -114,7 +118,7 @@ void DuskvaleApp::createRenderers() {
 
     levelRenderer = std::make_unique<LevelRenderer>(this, _terrainTextureAtlas);
     gameRenderer = std::make_unique<GameRenderer>(this);
-    particleEngine = std::make_unique<ParticleEngine>(level.get(), textures.get());
+    particleEngine = std::make_unique<ParticleEngine>();
     font = std::make_unique<Font>(platform(), &options, "font/default8.png", textures.get());
     perfRenderer = std::make_unique<PerfRenderer>(this, font.get());
 }

@@ -2,7 +2,7 @@
 
 #include "client/Cubeshire.h"
 #include "client/gui/ScreenChooser.h"
-#include "world/entity/player/LocalPlayer.h"
+#include "client/player/LocalPlayer.h"
 #include "world/inventory/Inventory.h"
 
 float Gui::GuiScale = 1.0f;
@@ -17,8 +17,8 @@ void Gui::handleKeyPressed(int key) {
     }
     if (cubeshire->player == nullptr) return;
     Inventory* inventory = cubeshire->player->inventory.get();
-    if (key == KEY_PREVIOUS_SLOT && inventory->selected > 0) inventory->selectSlot(inventory->selected - 1);
-    if (key == KEY_NEXT_SLOT && inventory->selected < numSlots - 2) inventory->selectSlot(inventory->selected + 1);
+    if (key == KEY_PREVIOUS_SLOT && inventory->selectedSlot > 0) inventory->selectSlot(inventory->selectedSlot - 1);
+    if (key == KEY_NEXT_SLOT && inventory->selectedSlot < numSlots - 2) inventory->selectSlot(inventory->selectedSlot + 1);
 }
 
 void Gui::onConfigChanged(const Config& config) {
