@@ -10,7 +10,8 @@ Timer::Timer(float tps) : Timer(tps, [] { return getTimeMs(); }) {}
 Timer::Timer(float tps, Clock source) : ticksPerSecond(tps), clock(std::move(source)) {
     lastMs = clock();
     lastMsCheck = lastMs;
-    lastSeconds = static_cast<float>(lastMs / 1000);
+    lastSecondsMs = lastMs / 1000 * 1000;
+    lastSeconds = static_cast<float>(lastSecondsMs / 1000);
 }
 
 void Timer::advanceTime() {
@@ -27,11 +28,14 @@ void Timer::advanceTime() {
         lastMs = lastMsCheck = nowMs;
     }
 
-    const float now = static_cast<float>(nowMs) / 1000.0f;
-    const float seconds = std::clamp((now - lastSeconds) * speedRatio, 0.0f, 1.0f);
-    lastSeconds = now;
+    // The seconds are taken from the whole milliseconds, so that frames of
+    // a tick's length count exactly one tick each.
+    const double seconds =
+        std::clamp(static_cast<double>(nowMs - lastSecondsMs) / 1000.0 * speedRatio, 0.0, 1.0);
+    lastSecondsMs = nowMs;
+    lastSeconds = static_cast<float>(nowMs) / 1000.0f;
 
-    accumulated += seconds * timeScale * ticksPerSecond;
+    accumulated += static_cast<float>(seconds * timeScale * ticksPerSecond);
     const int whole = static_cast<int>(accumulated);
     accumulated -= static_cast<float>(whole);
     partialTick = accumulated;

@@ -33,4 +33,5 @@ public:
 
 private:
     Clock clock;
+    int64_t lastSecondsMs; // the reading behind lastSeconds
 };
