@@ -209,6 +209,9 @@ public:
 protected:
     // Starts the preparation thread; null when the system refused a thread.
     virtual std::unique_ptr<CThread> startPreparationThread();
+    // The preparation thread's stage and percentage (-1: none), for the
+    // progress screen; called on that thread.
+    virtual void setProgress(int statusId, int percent);
 
 private:
     // The client id stored in the settings folder, made on first start.

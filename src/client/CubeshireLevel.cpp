@@ -120,7 +120,7 @@ void Cubeshire::generateLevel(const std::string& name, Level*) {
 }
 
 void Cubeshire::prepareLevel(const std::string&) {
-    progressStatusId = BUILDING_TERRAIN;
+    setProgress(BUILDING_TERRAIN, 0);
     const bool newWorld = level->isNew;
     // An existing world's light was saved with it.
     if (!newWorld) level->setUpdateLights(false);
@@ -128,7 +128,7 @@ void Cubeshire::prepareLevel(const std::string&) {
     for (int cx = 0; cx < CHUNKS_PER_SIDE; cx++) {
         for (int cz = 0; cz < CHUNKS_PER_SIDE; cz++) {
             const int c = CHUNKS_PER_SIDE * cx + cz;
-            progressPercent = 100 * c / CHUNK_COUNT;
+            setProgress(BUILDING_TERRAIN, 100 * c / CHUNK_COUNT);
             level->getTile(16 * cx + 8, FORCE_HEIGHT, 16 * cz + 8);
             if (newWorld) {
                 while (level->updateLights()) {
@@ -149,7 +149,7 @@ void Cubeshire::prepareLevel(const std::string&) {
         }
     }
 
-    progressStatusId = SAVING_CHUNKS;
+    setProgress(SAVING_CHUNKS, progressPercent);
     if (newWorld) {
         level->setInitialSpawn();
         if (source != nullptr) source->saveAll(false);
@@ -158,9 +158,13 @@ void Cubeshire::prepareLevel(const std::string&) {
         level->saveLevelData();
         level->loadEntities();
     }
-    progressPercent = -1;
-    progressStatusId = PREPARING;
+    setProgress(PREPARING, -1);
     level->prepare();
+}
+
+void Cubeshire::setProgress(int statusId, int percent) {
+    progressPercent = percent;
+    progressStatusId = statusId;
 }
 
 void Cubeshire::_levelGenerated() {
