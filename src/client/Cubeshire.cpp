@@ -137,8 +137,8 @@ void Cubeshire::reloadOptions() {
     options.update();
     options.save();
     const bool touch = useTouchscreen();
-    const bool changed = options.getBooleanValue(&Options::Option::USE_TOUCHSCREEN) != touch;
-    options.set(&Options::Option::USE_TOUCHSCREEN, touch);
+    const bool changed = options.useTouchscreen != touch;
+    options.useTouchscreen = touch;
     options.save();
     if (changed || !inputHolder) _reloadInput();
     if (user) user->name = options.username;
