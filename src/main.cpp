@@ -3,6 +3,8 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 
+#include <cstdio>
+
 #include "platform/AppPlatform_sdl.h"
 #include "util/Clock.h"
 
@@ -13,6 +15,8 @@ AppPlatform_sdl appPlatform;
 int main(int, char**) {
     // Every clock of the game counts from the second the program started.
     getStartedAtSec();
+    // What the game prints is a log: each line goes out as it is written.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     SDL_SetMainReady();
     return appPlatform.init();
 }
