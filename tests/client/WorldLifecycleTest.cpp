@@ -147,6 +147,15 @@ protected:
         game.selectLevel(id, "World " + id, LevelSettings(SEED, 0));
         game.hostMultiplayer(Cubeshire::DEFAULT_PORT);
     }
+
+    // Creates a world whose preparation waits at the gate until released.
+    std::unique_ptr<LifecycleGame> worldHeldAtTheGate(Gate& gate, const std::string& id) {
+        auto game = newGame();
+        game->gate = &gate;
+        createWorld(*game, id);
+        gate.waitUntilReached();
+        return game;
+    }
 };
 
 TEST_F(WorldLifecycleTest, CreatingAWorldReportsItsStagesInOrderWithARisingPercentage) {
@@ -259,10 +268,7 @@ TEST_F(WorldLifecycleTest, ALeftWorldIsReadBackWholeByTheStorage) {
 
 TEST_F(WorldLifecycleTest, LeavingWhilePreparingIsIgnored) {
     Gate gate;
-    auto game = newGame();
-    game->gate = &gate;
-    createWorld(*game, "gamma");
-    gate.waitUntilReached();
+    auto game = worldHeldAtTheGate(gate, "gamma");
     game->leaveGame(false, true);
     EXPECT_NE(game->level, nullptr);
     EXPECT_TRUE(game->isGeneratingLevel);
@@ -279,10 +285,7 @@ TEST_F(WorldLifecycleTest, LeavingWhilePreparingIsIgnored) {
 TEST_F(WorldLifecycleTest, QuittingDuringPreparationLeavesAWholeWorld) {
     {
         Gate gate;
-        auto game = newGame();
-        game->gate = &gate;
-        createWorld(*game, "delta");
-        gate.waitUntilReached();
+        auto game = worldHeldAtTheGate(gate, "delta");
         ASSERT_TRUE(game->isGeneratingLevel);
         gate.release();
         game->teardown();
