@@ -68,7 +68,11 @@ Cubeshire::Cubeshire()
     frameMutex = std::make_unique<CMutex>();
 }
 
-Cubeshire::~Cubeshire() = default;
+Cubeshire::~Cubeshire() {
+    // A preparation thread still running uses this object: it is joined
+    // before any member goes.
+    levelPrepThread.reset();
+}
 
 void Cubeshire::init() {
     loadOrMakeClientId();

@@ -48,8 +48,11 @@ void Cubeshire::selectLevel(const std::string& levelId, const std::string& level
         std::printf("could not open the world \"%s\"\n", levelId.c_str());
         return;
     }
-    setLevel(new ServerLevel(storage, levelName, settings, 0, nullptr), "Generating level", nullptr);
-    if (level) setIsCreativeMode(level->getLevelData()->getGameType() == 1);
+    auto* newLevel = new ServerLevel(storage, levelName, settings, 0, nullptr);
+    // Read before the preparation thread owns the level.
+    const bool creative = newLevel->getLevelData()->getGameType() == 1;
+    setLevel(newLevel, "Generating level", nullptr);
+    if (level != nullptr) setIsCreativeMode(creative);
 }
 
 void Cubeshire::hostMultiplayer(int port) {

@@ -24,7 +24,9 @@ void GameRenderer::render(float partialTick) {
     const int mouseX = Mouse::getX() * guiWidth / cubeshire->width;
     const int mouseY = Mouse::getY() * guiHeight / cubeshire->height - 1;
     glDisable(GL_DEPTH_TEST);
-    cubeshire->screen->render(mouseX, mouseY, partialTick);
+    // A screen may close itself while it draws; it lives until it returns.
+    std::shared_ptr<Screen> current = cubeshire->screenHolder;
+    current->render(mouseX, mouseY, partialTick);
 }
 
 void GameRenderer::setupGuiScreen() {
