@@ -270,7 +270,6 @@ void AppPlatform_sdl::onWindowEvent(Cubeshire* app, const SDL_WindowEvent& windo
 void AppPlatform_sdl::resize(Cubeshire* app, int newWidth, int newHeight) {
     width = newWidth;
     height = newHeight;
-    if (window != nullptr) SDL_GL_GetDrawableSize(window, &width, &height);
     app->setSize(width, height);
     if (glContext != nullptr) glViewport(0, 0, width, height);
 }
@@ -346,25 +345,19 @@ void AppPlatform_sdl::onKeyPressed(Cubeshire* app, SDL_Keycode key, bool pressed
     }
 }
 
-void AppPlatform_sdl::toggleFullscreen(Cubeshire* app) {
+void AppPlatform_sdl::toggleFullscreen(Cubeshire*) {
     fullscreen = !fullscreen;
+    if (window == nullptr) return;
+    // The desktop's own resolution keeps the GL context and its textures.
+    // The new size arrives as a size-changed event once the window has it;
+    // until then the game keeps drawing at the size the window really has.
     if (fullscreen) {
         lastWidth = width;
         lastHeight = height;
-        // The desktop's own resolution keeps the GL context and its textures.
-        if (window != nullptr) {
-            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-            SDL_GL_GetDrawableSize(window, &width, &height);
-        }
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
-        width = lastWidth;
-        height = lastHeight;
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, lastWidth, lastHeight);
         lastWidth = lastHeight = 0;
-        if (window != nullptr) {
-            SDL_SetWindowFullscreen(window, 0);
-            SDL_SetWindowSize(window, width, height);
-        }
     }
-    app->setSize(width, height);
-    if (glContext != nullptr) glViewport(0, 0, width, height);
 }
