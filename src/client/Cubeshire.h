@@ -5,6 +5,7 @@
 
 #include "client/Options.h"
 #include "client/gamemode/GameMode.h"
+#include "client/gui/screens/ScreenChooser.h"
 #include "client/input/IInputHolder.h"
 #include "client/input/MouseHandler.h"
 #include "client/particle/ParticleEngine.h"
@@ -61,6 +62,7 @@ public:
     std::unique_ptr<SoundEngine> soundEngine;
     std::unique_ptr<GameMode> gameMode;
     std::unique_ptr<ParticleEngine> particleEngine;
+    ScreenChooser screenChooser{this};
     MouseHandler mouseHandler;
     std::unique_ptr<IRakNetInstance> raknetInstance;
     std::unique_ptr<NetEventCallback> netCallback;

@@ -91,6 +91,4 @@ private:
     void tickNetwork();
     void sendArmorToHost();
     void sendEquipment();
-
-    bool postedContainerError = false;
 };

@@ -1,32 +1,8 @@
 #include "client/Cubeshire.h"
-#include "client/input/ControllerTurnInput.h"
-#include "client/input/CustomInputHolder.h"
 #include "client/input/IncludeExcludeArea.h"
-#include "client/input/KeyboardPadInput.h"
 #include "client/input/MouseAction.h"
 #include "client/input/TouchInputHolder.h"
 
-float ITurnInput::getDeltaTime() { return 0; }
-float ITurnInput::linearTransform(float, float, float, bool) { return 0; }
-int ITouchScreenModel::getPointerId(const MouseAction& action) { return action.pointerId; }
-void IInputHolder::onConfigChanged(const Config&) {}
-bool IInputHolder::allowPicking() { return false; }
-CustomInputHolder::CustomInputHolder(IMoveInput* move, ITurnInput* turn, IBuildInput* build)
-    : moveInput(move), turnInput(turn), buildInput(build) {}
-KeyboardInput::KeyboardInput(Options* options) : options(options) {}
-void KeyboardInput::setKey(int, unsigned char) {}
-void KeyboardInput::releaseAllKeys() {}
-void KeyboardInput::tick(Player*) {}
-const unsigned int KeyboardPadInput::pauseAreaColor = 0x80ffffffu;
-const unsigned int KeyboardPadInput::pauseAreaPressedColor = 0x80c0c0c0u;
-KeyboardPadInput::KeyboardPadInput(Cubeshire* game, Options* options)
-    : KeyboardInput(options), game(game), pauseArea(1, 0, 0, 1, 1), pauseTouchArea(0, 0, 0, 1, 1) {}
-void KeyboardPadInput::onConfigChanged(const Config&) {}
-void KeyboardPadInput::tick(Player*) {}
-void KeyboardPadInput::render(float) {}
-Vec3 ControllerTurnInput::getTurnDelta() { return Vec3(0, 0, 0); }
-void MouseHandler::grab() {}
-void MouseHandler::poll() {}
 IncludeExcludeArea::~IncludeExcludeArea() {}
 bool IncludeExcludeArea::isInside(float, float) { return false; }
 void IncludeExcludeArea::clear() {}
