@@ -5,7 +5,7 @@
 
 #include "client/Options.h"
 #include "client/gamemode/GameMode.h"
-#include "client/gui/screens/ScreenChooser.h"
+#include "client/gui/ScreenChooser.h"
 #include "client/input/IInputHolder.h"
 #include "client/input/MouseHandler.h"
 #include "client/particle/ParticleEngine.h"
