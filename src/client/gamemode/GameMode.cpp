@@ -63,6 +63,7 @@ void GameMode::render(float alpha) {
 }
 
 bool GameMode::useItem(Player* player, Level* level, ItemInstance* item) {
+    if (item == nullptr) return false;
     const int countBefore = item->count;
     ItemInstance* result = item->use(level, player);
     if (level->isClientSide && game->raknetInstance) {
