@@ -391,6 +391,8 @@ void LocalPlayer::slotChanged(BaseContainerMenu* menu, int slot, const ItemInsta
     send(packet);
 }
 
+void LocalPlayer::respawn() { game->respawnPlayer(); }
+
 // ---- field of view ----
 
 float LocalPlayer::getFieldOfViewModifier() {

@@ -510,6 +510,17 @@ TEST_F(LocalPlayerTest, MessagesGoToTheHud) {
     EXPECT_EQ(screens.calls, std::vector<std::string>{"message You can only sleep at night"});
 }
 
+TEST_F(LocalPlayerTest, RespawningStandsOnTheSpawnAndTellsThePeers) {
+    player->health = 0;
+    player->setPos(3.5f, 90.0f, 3.5f);
+    player->respawn();
+    EXPECT_EQ(player->health, player->getMaxHealth());
+    const Pos spawn = level->getSharedSpawnPos();
+    EXPECT_FLOAT_EQ(player->x, spawn.x + 0.5f);
+    EXPECT_FLOAT_EQ(player->z, spawn.z + 0.5f);
+    ASSERT_EQ(session->of("Respawn").size(), 1u);
+}
+
 // ---- the view ----
 
 TEST_F(LocalPlayerTest, FieldOfViewWhileDrawingABow) {

@@ -16,6 +16,7 @@
 #include "network/packet/PlayerEquipmentPacket.h"
 #include "network/packet/PlayerInputPacket.h"
 #include "network/packet/RemoveBlockPacket.h"
+#include "network/packet/RespawnPacket.h"
 #include "network/packet/SetEntityLinkPacket.h"
 #include "network/packet/SetHealthPacket.h"
 #include "network/packet/UseItemPacket.h"
@@ -73,6 +74,8 @@ public:
             out << "ContainerSetSlot " << int(q->windowId) << " " << q->slot << " " << q->item.getId();
         } else if (auto* q = dynamic_cast<SetEntityLinkPacket*>(&p)) {
             out << "SetEntityLink " << q->type << " " << q->riderId << " " << q->riddenId;
+        } else if (auto* q = dynamic_cast<RespawnPacket*>(&p)) {
+            out << "Respawn " << q->entityId << " " << q->x << " " << q->y << " " << q->z;
         } else if (auto* q = dynamic_cast<EntityEventPacket*>(&p)) {
             out << "EntityEvent " << q->entityId << " " << int(q->eventId);
         } else {
