@@ -95,27 +95,29 @@ TEST_F(LocalPlayerTest, AutoJumpOnlyOntoAFullStepWithRoomAbove) {
         const char* name;
         Tile** ahead;       // at foot level one tile ahead; null: nothing
         Tile** overhead;    // above it; null: air
+        int overheadRise;   // how far above it
         float fromX, dx;    // the move along x
         bool enabled;
         bool jumps;
     };
     const Case cases[] = {
-        {"a stone step", &Tile::rock, nullptr, 8.4f, 0.2f, true, true},
-        {"a step with a block above it", &Tile::rock, &Tile::rock, 8.4f, 0.2f, true, false},
-        {"a step with a flower above it", &Tile::rock, &Tile::flower, 8.4f, 0.2f, true, true},
-        {"nothing ahead", nullptr, nullptr, 8.4f, 0.2f, true, false},
-        {"a fence", &Tile::fence, nullptr, 8.4f, 0.2f, true, false},
-        {"a half slab", &Tile::stoneSlabHalf, nullptr, 8.4f, 0.2f, true, false},
-        {"stairs", &Tile::stairs_wood, nullptr, 8.4f, 0.2f, true, false},
-        {"a carpet", &Tile::woolCarpet, nullptr, 8.4f, 0.2f, true, false},
-        {"a flower is no step", &Tile::flower, nullptr, 8.4f, 0.2f, true, false},
-        {"no new half tile", &Tile::rock, nullptr, 8.55f, 0.2f, true, false},
-        {"auto-jump switched off", &Tile::rock, nullptr, 8.4f, 0.2f, false, false},
+        {"a stone step", &Tile::rock, nullptr, 1, 8.4f, 0.2f, true, true},
+        {"a step with a block on it", &Tile::rock, &Tile::rock, 1, 8.4f, 0.2f, true, false},
+        {"a step with a block two above it", &Tile::rock, &Tile::rock, 2, 8.4f, 0.2f, true, false},
+        {"a step with a flower on it", &Tile::rock, &Tile::flower, 1, 8.4f, 0.2f, true, true},
+        {"nothing ahead", nullptr, nullptr, 1, 8.4f, 0.2f, true, false},
+        {"a fence", &Tile::fence, nullptr, 1, 8.4f, 0.2f, true, false},
+        {"a half slab", &Tile::stoneSlabHalf, nullptr, 1, 8.4f, 0.2f, true, false},
+        {"stairs", &Tile::stairs_wood, nullptr, 1, 8.4f, 0.2f, true, false},
+        {"a carpet", &Tile::woolCarpet, nullptr, 1, 8.4f, 0.2f, true, false},
+        {"a flower is no step", &Tile::flower, nullptr, 1, 8.4f, 0.2f, true, false},
+        {"no new half tile", &Tile::rock, nullptr, 1, 8.55f, 0.2f, true, false},
+        {"auto-jump switched off", &Tile::rock, nullptr, 1, 8.4f, 0.2f, false, false},
     };
     for (const Case& c : cases) {
         for (int y = GROUND; y < GROUND + 3; ++y) level->setTile(9, y, 8, 0, 3);
         if (c.ahead != nullptr) put(9, GROUND, 8, (*c.ahead)->id);
-        if (c.overhead != nullptr) put(9, GROUND + 1, 8, (*c.overhead)->id);
+        if (c.overhead != nullptr) put(9, GROUND + c.overheadRise, 8, (*c.overhead)->id);
         player->autoJumpTime = 0;
         player->autoJumpEnabled = c.enabled;
         standAt(c.fromX, 8.5f);
@@ -159,6 +161,7 @@ TEST_F(LocalPlayerTest, ADoubleJumpTogglesFlightOnlyWhenFlyingIsAllowed) {
     const Case cases[] = {
         {"creative, two presses 3 steps apart", true, {0, 3}, true},
         {"creative, two presses 6 steps apart", true, {0, 6}, true},
+        {"creative, two presses 7 steps apart", true, {0, 7}, false},
         {"creative, two presses 8 steps apart", true, {0, 8}, false},
         {"creative, a single press", true, {0}, false},
         {"creative, three quick presses fly and land", true, {0, 2, 4, 6}, false},
