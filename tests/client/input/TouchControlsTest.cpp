@@ -308,6 +308,24 @@ TEST_F(TouchControlsTest, AFlyingPlayerRisesBySlidingFromJumpOntoForward) {
     player.abilities.flying = false;
 }
 
+TEST_F(TouchControlsTest, OnlyAFingerComingFromJumpRises) {
+    player.abilities.flying = true;
+    TouchscreenInput input(&game, &game.options);
+    input.onConfigChanged(config());
+    touch(0, 1, cellX(1), cellY(1)); // jump, the last press on the pad
+    moveTick(input);
+    touch(0, 0, cellX(1), cellY(1));
+    moveTick(input);
+    touch(1, 1, 400, 200); // a finger on the view, not a pad button
+    moveTick(input);
+    moveTick(input);
+    slide(1, cellX(1), cellY(0)); // that finger onto forward
+    moveTick(input);
+    EXPECT_TRUE(input.isButtonDown(TouchscreenInput::ID_FORWARD));
+    EXPECT_EQ(input.flyUp, 0);
+    player.abilities.flying = false;
+}
+
 TEST_F(TouchControlsTest, ReleasingThePauseButtonClicksAndNeverShowsItHeld) {
     TouchscreenInput input(&game, &game.options);
     input.onConfigChanged(config());
