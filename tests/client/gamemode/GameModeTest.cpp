@@ -384,6 +384,19 @@ TEST_F(GameModeTest, AbilitiesOfEachMode) {
     }
 }
 
+TEST_F(GameModeTest, ReleasingADrawnBowInCreativeKeepsItsWear) {
+    useMode(true);
+    hold(ItemInstance(Item::bow, 1, 5));
+    ItemInstance* bow = player->getSelectedItem();
+    ASSERT_NE(bow, nullptr);
+    ASSERT_EQ(bow->item, Item::bow);
+    player->startUsingItem(*bow, bow->getMaxUseDuration() - 30);
+    mode().releaseUsingItem(player.get());
+    ASSERT_NE(player->getSelectedItem(), nullptr);
+    EXPECT_EQ(player->getSelectedItem()->getAuxValue(), 5);
+    EXPECT_FALSE(player->isUsingItem());
+}
+
 // ---- using items ----
 
 TEST_F(GameModeTest, UsingAnItemOnInvisibleBedrockDoesNothing) {
