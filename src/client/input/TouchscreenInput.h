@@ -40,6 +40,7 @@ public:
     void render(float partialTicks) override;
     void setKey(int, unsigned char) override {}
     void releaseAllKeys() override;
+    // Draws the buttons without binding the sheet.
     void rebuild();
     // Forgets the registered areas and the diagonals.
     void clear();
@@ -61,7 +62,7 @@ public:
 
 private:
     void layOut(const Config& config);
-    void press(int id, Player* player, bool newlyPressed, bool released, bool& steered, bool& forwardTouched,
+    void press(int id, Player* player, bool newlyPressed, bool released, bool wasSteering, bool& forwardTouched,
                bool& autoRun, bool& jumpNow);
     void pressForward(Player* player, bool& forwardTouched);
 

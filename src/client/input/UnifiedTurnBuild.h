@@ -29,6 +29,8 @@ public:
     bool tickBuild(Player* player, BuildActionIntention* intention) override;
 
     static float getSpeedSquared(Entity* entity);
+    // The seconds clock the hold and tap times are read from.
+    void setClock(double (*now)()) { clock = now; }
 
     // Filled in by the holder from the move input and the HUD.
     RectangleArea screenArea{1, 0, 0, 1, 1};
@@ -60,4 +62,5 @@ private:
     bool useOnly = false;
     int state = IDLE;
     Options* options; // not owned
+    double (*clock)();
 };

@@ -63,6 +63,8 @@ public:
     void releaseAllKeys();
     bool isSolidTile(int x, int y, int z);
     float getFieldOfViewModifier();
+    // Back at the bed or the shared spawn, and the peers told.
+    void respawn();
     // The host set this player's health; a loss flashes red.
     void hurtTo(int newHealth);
     void updateArmorTypeHash();
@@ -91,6 +93,4 @@ private:
     void tickNetwork();
     void sendArmorToHost();
     void sendEquipment();
-
-    bool postedContainerError = false;
 };
