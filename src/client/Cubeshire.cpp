@@ -1,6 +1,8 @@
 #include "client/Cubeshire.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 
@@ -96,7 +98,14 @@ void Cubeshire::loadOrMakeClientId() {
     const std::string path = settingsPath + "/clientId.txt";
     int id = 0;
     if (FILE* in = std::fopen(path.c_str(), "r")) {
-        if (std::fscanf(in, "%d", &id) != 1) id = 0;
+        // Read as text: a number out of an int's range counts as no id.
+        char text[32] = {};
+        if (std::fgets(text, sizeof(text), in) != nullptr) {
+            char* end = nullptr;
+            errno = 0;
+            const long long value = std::strtoll(text, &end, 10);
+            if (end != text && errno == 0 && value >= INT32_MIN && value <= INT32_MAX) id = static_cast<int>(value);
+        }
         std::fclose(in);
     }
     if (id == 0) {

@@ -75,6 +75,7 @@ TEST_F(MainGameObjectTest, TheClientIdIsMadeOnceAndKept) {
         {"first start, no file", nullptr, false},
         {"a stored 0 counts as missing", "0", false},
         {"text that is no number counts as missing", "abc", false},
+        {"a number too large for an id counts as missing", "99999999999999999999", false},
         {"a stored id is used", "-123456", true},
     };
     for (const Case& c : cases) {
