@@ -13,6 +13,7 @@
 
 #include "TempFolderTest.h"
 #include "client/Cubeshire.h"
+#include "client/Timer.h"
 #include "client/User.h"
 #include "client/gamemode/SurvivalMode.h"
 #include "client/gui/screens/touch/StartMenuScreen.h"
@@ -326,6 +327,46 @@ TEST_F(WorldLifecycleTest, AWorldThatCannotBeOpenedIsNotCreated) {
     EXPECT_EQ(game->level, nullptr);
     EXPECT_FALSE(game->isGeneratingLevel);
     EXPECT_TRUE(game->levelGenerated);
+}
+
+TEST_F(WorldLifecycleTest, FramesRunTheTicksTheTimerGivesAndNoneWhilePreparing) {
+    int64_t now = 0;
+    Gate gate;
+    auto game = worldHeldAtTheGate(gate, "eta");
+    game->timer = Timer(20.0f, [&now] { return now; });
+    // The preparation thread waits at the gate: frames go on around it.
+    for (int i = 0; i < 5; i++) {
+        now += 100;
+        game->update();
+    }
+    EXPECT_FALSE(game->levelGenerated);
+    EXPECT_EQ(game->level->getTime(), 0);
+    gate.release();
+    while (game->isGeneratingLevel) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+
+    struct Case {
+        const char* name;
+        int frameMs;
+        int frames;
+        int ticks;
+    };
+    const Case cases[] = {
+        {"20 frames a second", 50, 20, 20},
+        {"10 frames a second", 100, 10, 20},
+        {"a three-second stall", 3000, 1, 10},
+    };
+    // The first frame after the thread ended finishes the world.
+    now += 50;
+    game->update();
+    ASSERT_TRUE(game->isLevelGenerated());
+    for (const Case& c : cases) {
+        const int before = game->level->getTime();
+        for (int i = 0; i < c.frames; i++) {
+            now += c.frameMs;
+            game->update();
+        }
+        EXPECT_EQ(game->level->getTime() - before, c.ticks) << c.name;
+    }
 }
 
 TEST_F(WorldLifecycleTest, ACreativeWorldSwitchesTheGameMode) {
