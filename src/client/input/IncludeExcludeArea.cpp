@@ -4,21 +4,21 @@ IncludeExcludeArea::~IncludeExcludeArea() { clear(); }
 
 bool IncludeExcludeArea::isInside(float x, float y) {
     bool inside = false;
-    for (IArea* area : included) inside = inside || area->isInside(x, y);
+    for (const Member& member : included) inside = inside || member.area->isInside(x, y);
     if (!inside) return false;
-    for (IArea* area : excluded) {
-        if (area->isInside(x, y)) return false;
+    for (const Member& member : excluded) {
+        if (member.area->isInside(x, y)) return false;
     }
     return true;
 }
 
 void IncludeExcludeArea::clear() {
     if (isOwned) {
-        for (IArea* area : included) {
-            if (area->isOwned) delete area;
+        for (const Member& member : included) {
+            if (member.owned) delete member.area;
         }
-        for (IArea* area : excluded) {
-            if (area->isOwned) delete area;
+        for (const Member& member : excluded) {
+            if (member.owned) delete member.area;
         }
     }
     included.clear();

@@ -17,10 +17,16 @@ public:
     // forgets them all.
     virtual void clear();
 
-    void include(IArea* area) { included.push_back(area); }
-    void exclude(IArea* area) { excluded.push_back(area); }
+    void include(IArea* area) { included.push_back({area, area->isOwned != 0}); }
+    void exclude(IArea* area) { excluded.push_back({area, area->isOwned != 0}); }
 
 private:
-    std::vector<IArea*> included;
-    std::vector<IArea*> excluded;
+    // Ownership is read when a member is added: a member owned elsewhere
+    // may be gone by the time this area is cleared.
+    struct Member {
+        IArea* area;
+        bool owned;
+    };
+    std::vector<Member> included;
+    std::vector<Member> excluded;
 };

@@ -3,6 +3,8 @@
 #include "client/input/IArea.h"
 #include "client/input/MouseAction.h"
 
+TouchAreaModel::Area::Area(IArea* area, int id) : area(area), id(id), owned(area != nullptr && area->isOwned) {}
+
 TouchAreaModel::~TouchAreaModel() { clear(); }
 
 void TouchAreaModel::addArea(int id, IArea* area) { areas.emplace_back(area, id); }
@@ -20,7 +22,7 @@ int TouchAreaModel::getPointerId(const MouseAction& action) {
 
 void TouchAreaModel::clear() {
     for (const Area& entry : areas) {
-        if (entry.area->isOwned) delete entry.area;
+        if (entry.owned) delete entry.area;
     }
     areas.clear();
 }

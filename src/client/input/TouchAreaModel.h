@@ -10,9 +10,12 @@ class IArea;
 class TouchAreaModel : public ITouchScreenModel {
 public:
     struct Area {
-        explicit Area(IArea* area, int id = 0) : area(area), id(id) {}
+        explicit Area(IArea* area, int id = 0);
         IArea* area;
         int id;
+        // Read when the area is added: an area owned elsewhere may be gone
+        // by the time the model is cleared.
+        bool owned;
     };
 
     TouchAreaModel() = default;
