@@ -12,6 +12,7 @@
 #include "client/input/Mouse.h"
 #include "client/player/LocalPlayer.h"
 #include "math/HitResult.h"
+#include "util/Clock.h"
 #include "network/IRakNetInstance.h"
 #include "network/packet/InteractPacket.h"
 #include "world/item/Item.h"
@@ -240,7 +241,9 @@ TEST_F(BuildActionTest, StaleInputMakesNoBuildActionButKeysStillArrive) {
     Keyboard::feed(DESTROY, 1);
     Keyboard::feed(255, 1);
     aimAt(Step::TILE);
-    game->lastInputTimeMs = 0; // long ago
+    // Long ago, counted from now: the clock starts with the process, so a
+    // fixed time could still be recent in a freshly started test.
+    game->lastInputTimeMs = getTimeMs() - 10 * Cubeshire::INPUT_STALE_MS;
     game->tickInput();
     EXPECT_EQ(log, std::vector<std::string>{});
     // The pause key reached the HUD's key handling all the same.
