@@ -29,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     CompoundTag saved;
     if (entity->save(&saved)) {
-        std::unique_ptr<Entity> back(EntityFactory::loadEntity(&saved, level.get()));
+        Entity* back = EntityFactory::loadEntity(&saved, level.get());
         FUZZ_CHECK(back != nullptr);
+        level.get()->addEntity(back);
+        EntityFactory::loadMounts(back, &saved, level.get());
         CompoundTag again;
         FUZZ_CHECK(back->save(&again));
         FUZZ_CHECK(namedTagBytes(again) == namedTagBytes(saved));
