@@ -53,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Tile* tile = tileFor(*te);
     if (tile == nullptr || !l->hasChunkAt(te->x, te->y, te->z)) return 0;
     l->setTileNoUpdate(te->x, te->y, te->z, tile->id);
+    // As entities.dat is read: only a tile entity on its own tile comes in.
+    if (l->getTile(te->x, te->y, te->z) != tile->id) return 0;
     l->getChunkAt(te->x, te->z)->addTileEntity(te.release());
     l->tickEntities();
     return 0;
