@@ -134,7 +134,19 @@ Bytes oldPlayerRecord() {
 }
 
 void writeChunks(SeedFolder& out, Level& level) {
+    // Tiles that tick once the chunk is in play: liquids above air, sand
+    // and gravel in the air, fire, crops, a sapling.
+    const std::pair<Tile*, int> ticking[] = {{Tile::water, 0}, {Tile::lava, 0}, {Tile::sand, 0},
+                                             {Tile::gravel, 0}, {Tile::fire, 0}, {Tile::crops, 3},
+                                             {Tile::sapling, 1}, {Tile::calmWater, 0}};
+    int x = 1;
+    for (const auto& [tile, data] : ticking) {
+        level.setTileAndDataNoUpdate(x, 80, 5, tile->id, data);
+        x += 2;
+    }
     std::vector<uint8_t> payload;
+    ChunkRecord::write(level.getChunk(0, 0), payload);
+    out.put("chunk_in_level", "ticking", payload);
     ChunkRecord::write(level.getChunk(1, 1), payload);
     out.put("chunk_record", "current", [&] {
         Bytes b{2};
