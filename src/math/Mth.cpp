@@ -46,7 +46,9 @@ float Mth::cos(float a) {
 
 int Mth::floor(float a) {
     const int i = truncateToInt(a);
-    return static_cast<float>(i) > a ? i - 1 : i;
+    // Below the int range the truncation already gives the smallest int;
+    // stepping down from it would overflow.
+    return static_cast<float>(i) > a && i != INT_MIN ? i - 1 : i;
 }
 
 int Mth::intFloorDiv(int a, int b) {
