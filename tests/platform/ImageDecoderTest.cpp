@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +11,8 @@
 #include "platform/DesktopAppPlatform.h"
 #include "platform/ImageDecoder.h"
 #include "TempFolderTest.h"
+
+#include <stb_image_write.h>
 
 namespace {
 
@@ -123,6 +128,33 @@ TEST_F(OversizedImageTest, DecodeFileLeavesTheImageAloneWhenItRefuses) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(image.width, 7);
     EXPECT_FALSE(image.pixels);
+}
+
+TEST_F(OversizedImageTest, AnEmptyDataChunkBeforeThePixelsDecodesAsTheFileWithout) {
+    // Empty data chunks are legal; the decoder copies zero bytes for them
+    // into a buffer it has not yet made (the sanitizer build once stopped
+    // there).
+    const int w = 4, h = 3;
+    std::vector<unsigned char> px(static_cast<size_t>(w * h * 4));
+    for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<unsigned char>(i * 7);
+    std::string plain;
+    auto append = [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), static_cast<size_t>(size)); };
+    ASSERT_NE(stbi_write_png_to_func(append, &plain, w, h, 4, px.data(), w * 4), 0);
+    const size_t afterHeader = 8 + 8 + 13 + 4;  // signature, IHDR chunk
+    ASSERT_EQ(plain.substr(12, 4), "IHDR");
+    std::string empty("\0\0\0\0IDAT", 8);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4);
+    for (int shift = 24; shift >= 0; shift -= 8) empty += static_cast<char>((crc >> shift) & 0xff);
+    put("plain.png", plain);
+    put("empty-chunk.png", plain.substr(0, afterHeader) + empty + plain.substr(afterHeader));
+
+    ImageData expected, image;
+    ASSERT_EQ(ImageDecoder::decodeFile(images() + "plain.png", 4, expected), 4);
+    ASSERT_EQ(ImageDecoder::decodeFile(images() + "empty-chunk.png", 4, image), 4);
+    EXPECT_EQ(image.width, w);
+    EXPECT_EQ(image.height, h);
+    EXPECT_EQ(std::memcmp(image.pixels.get(), expected.pixels.get(), px.size()), 0);
+    EXPECT_EQ(std::memcmp(image.pixels.get(), px.data(), px.size()), 0);
 }
 
 }  // namespace
