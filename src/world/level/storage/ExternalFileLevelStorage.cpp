@@ -292,11 +292,11 @@ LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
 bool ExternalFileLevelStorage::stageChunk(LevelChunk* chunk) {
     if (!usable || chunk == nullptr || chunk->blocks == nullptr) return false;
     RegionFile* file = regionFileForUse();
-    if (file == nullptr) return false;
-    ChunkRecord::write(chunk, recordBuffer);
-    if (!file->stageChunk(chunk->x, chunk->z, recordBuffer.data(), recordBuffer.size())) {
-        std::fprintf(stderr, "%s: chunk %d, %d could not be written\n", levelPath.c_str(),
-                     chunk->x, chunk->z);
+    if (file != nullptr) ChunkRecord::write(chunk, recordBuffer);
+    if (file == nullptr ||
+        !file->stageChunk(chunk->x, chunk->z, recordBuffer.data(), recordBuffer.size())) {
+        std::fprintf(stderr, "%s: chunk %d, %d could not be written%s\n", levelPath.c_str(),
+                     chunk->x, chunk->z, file == nullptr ? " (chunks.dat cannot be opened)" : "");
         return false;
     }
     stagedChunks.push_back(chunk);
