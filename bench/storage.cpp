@@ -123,6 +123,25 @@ void BM_SaveEveryChunkOfReopenedWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveEveryChunkOfReopenedWorld)->Unit(benchmark::kMillisecond)->Iterations(8);
 
+// What the save schedule costs the tick that writes: two changed chunks
+// queued and committed (every 50th tick during play).
+void BM_ScheduledSaveOfTwoChangedChunks(benchmark::State& state) {
+    tables();
+    FolderWorld world(savedWorld());
+    world.level->loadEntities();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
+        world.level->setTile(40, 100, 40, id, 2);
+        world.level->setTile(200, 100, 120, id, 2);
+        for (int i = 1; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) world.storage->tick();
+        state.ResumeTiming();
+        world.storage->tick();
+    }
+}
+BENCHMARK(BM_ScheduledSaveOfTwoChangedChunks)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // From the world's id to a level whose chunks, level data and entities are
 // all in, as the level preparation opens an existing world.
 void BM_OpenSavedGeneratedWorldUntilPlayable(benchmark::State& state) {
