@@ -6,6 +6,7 @@
 #include "math/Random.h"
 #include "world/entity/Mob.h"
 #include "world/entity/ai/MoveControl.h"
+#include "world/entity/ai/goal/FloatGoal.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
@@ -17,10 +18,14 @@ namespace {
 
 // A mob of the usual size that stays however far it is from players. The
 // goal-driven kind walks toward a point that moves on every few ticks, so
-// its controls and movement have work each tick.
+// its controls and movement have work each tick, and swims as the farm
+// animals do: without that it sinks in the first lake it walks into and
+// drowns there, and the crowd shrinks by a different number each run.
 class BenchMob : public Mob {
 public:
-    BenchMob(Level* level, bool goals) : Mob(level), goals(goals) {}
+    BenchMob(Level* level, bool goals) : Mob(level), goals(goals) {
+        if (goals) goalSelector.addGoal(0, new FloatGoal(this));
+    }
     float getBaseSpeed() override { return 0.25f; }
     int getMaxHealth() const override { return 10; }
     bool useNewAi() override { return goals; }
@@ -84,7 +89,8 @@ CrowdWorld& crowdWorld() {
 }
 
 // One iteration is one entity pass of the level: every mob and every
-// dropped stack ticks once.
+// dropped stack ticks once. "entities" stays at 700 when the work is the
+// same on every run.
 void BM_TickTwoHundredMobsAndFiveHundredItems(benchmark::State& state) {
     Level* level = crowdWorld().world.level.get();
     for (auto _ : state) {
