@@ -91,10 +91,15 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end
     openSet.insert(start);
     Node* closest = start;
     visited = 0;
+    memo = &pool->freeTests();
+    memo->begin(end->x, end->y, end->z);
 
     while (!openSet.isEmpty()) {
         Node* current = openSet.pop();
-        if (current->equals(end)) return reconstruct_path(end);
+        if (current->equals(end)) {
+            memo = nullptr;
+            return reconstruct_path(end);
+        }
         // Every node that was ever opened holds its distance to the end.
         if (current->distanceToTarget < closest->distanceToTarget) closest = current;
         current->closed = true;
@@ -117,13 +122,14 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end
         }
     }
     openSet.clear();
+    memo = nullptr;
     if (closest == start) return nullptr;
     return reconstruct_path(closest);
 }
 
 int PathFinder::getNeighbors(Entity* mover, Node* current, const Node* size, Node* end,
                              float maxDist) {
-    const int jump = isFree(mover, current->x, current->y + 1, current->z, size) == FREE ? 1 : 0;
+    const int jump = freeTest(mover, current->x, current->y + 1, current->z, size) == FREE ? 1 : 0;
     Node* const candidates[4] = {
         getNode(mover, current->x, current->y, current->z + 1, size, jump),
         getNode(mover, current->x - 1, current->y, current->z, size, jump),
@@ -141,13 +147,13 @@ int PathFinder::getNeighbors(Entity* mover, Node* current, const Node* size, Nod
 }
 
 Node* PathFinder::getNode(Entity* mover, int x, int y, int z, const Node* size, int jump) {
-    int r = isFree(mover, x, y, z, size);
+    int r = freeTest(mover, x, y, z, size);
     if (r == FREE_WITH_CARE) return getNode(x, y, z);
 
     Node* best = nullptr;
     if (r == FREE) best = getNode(x, y, z);
     if (best == nullptr && jump > 0 && r != FENCE && r != TRAPDOOR &&
-        isFree(mover, x, y + jump, z, size) == FREE) {
+        freeTest(mover, x, y + jump, z, size) == FREE) {
         y += jump;
         best = getNode(x, y, z);
     }
@@ -156,7 +162,7 @@ Node* PathFinder::getNode(Entity* mover, int x, int y, int z, const Node* size, 
     // Fall: at most three tiles, never down to height 0, never onto lava.
     const int fallStart = y;
     for (;;) {
-        r = isFree(mover, x, y - 1, z, size);
+        r = freeTest(mover, x, y - 1, z, size);
         if (avoidWater && r == WATER) return nullptr;
         if (r != FREE) return r == LAVA ? nullptr : best;
         if (fallStart - (y - 1) >= 4) return nullptr;
@@ -164,6 +170,16 @@ Node* PathFinder::getNode(Entity* mover, int x, int y, int z, const Node* size, 
         y--;
         best = getNode(x, y, z);
     }
+}
+
+int PathFinder::freeTest(Entity* mover, int x, int y, int z, const Node* size) {
+    uint16_t* slot = memo != nullptr ? memo->slot(x, y, z) : nullptr;
+    if (slot == nullptr) return isFree(mover, x, y, z, size);
+    int answer;
+    if (memo->known(slot, answer)) return answer;
+    answer = isFree(mover, x, y, z, size);
+    memo->store(slot, answer);
+    return answer;
 }
 
 int PathFinder::isFree(Entity* mover, int x, int y, int z, const Node* size) {

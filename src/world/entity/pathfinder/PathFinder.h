@@ -64,10 +64,14 @@ private:
                                    float maxDist);
     int getNeighbors(Entity* mover, Node* current, const Node* size, Node* end, float maxDist);
     std::unique_ptr<Path> reconstruct_path(Node* to);
+    // The free test through the search's memo of answers (straight through
+    // isFree outside a search).
+    int freeTest(Entity* mover, int x, int y, int z, const Node* size);
 
     LevelSource* source;
     std::unique_ptr<NodePool> ownPool;
     NodePool* pool;
+    FreeTestMemo* memo = nullptr; // set while a search runs
     BinaryHeap openSet;
     std::array<Node*, 4> neighbors{};
     std::vector<Node*> route; // reused while a path is built
