@@ -7,6 +7,7 @@
 #include "math/Random.h"
 #include "world/entity/Mob.h"
 #include "world/entity/ai/PathNavigation.h"
+#include "world/entity/pathfinder/NodePool.h"
 #include "world/entity/pathfinder/Path.h"
 #include "world/entity/pathfinder/PathFinder.h"
 #include "world/level/Level.h"
@@ -132,13 +133,15 @@ void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
 BENCHMARK(BM_HundredMobsChasingUnreachablePerTick)->Unit(benchmark::kMillisecond);
 
 // A search that cannot succeed: the target lies deep in the rock, so the
-// search floods the ground above until its node budget is spent.
+// search floods the ground above until its node budget is spent. The node
+// pool is kept between searches, as a level keeps its own.
 void BM_HopelessSearch(benchmark::State& state) {
     ChaseWorld& w = chaseWorld();
     Level* level = w.world.level.get();
     Walker& mob = *w.mobs.front();
+    NodePool pool;
     for (auto _ : state) {
-        PathFinder finder(level, nullptr, true, false, false, false);
+        PathFinder finder(level, &pool, true, false, false, false);
         auto path = finder.findPath(&mob, (int)w.player.x, 12, (int)w.player.z, 64);
         benchmark::DoNotOptimize(path.get());
     }
