@@ -1,0 +1,16 @@
+#pragma once
+
+#include "network/Packet.h"
+#include "world/item/ItemInstance.h"
+
+// A client asks the host to throw a stack out of its player's hands.
+class DropItemPacket : public Packet {
+public:
+    DropItemPacket() = default;
+    DropItemPacket(int entityId, unsigned char randomly, const ItemInstance& item)
+        : entityId(entityId), randomly(randomly), item(item) {}
+
+    int entityId = 0;
+    unsigned char randomly = 0;
+    ItemInstance item;
+};
