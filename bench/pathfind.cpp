@@ -132,6 +132,27 @@ void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredMobsChasingUnreachablePerTick)->Unit(benchmark::kMillisecond);
 
+// Every one of the 100 mobs asks for a new path towards the player on its
+// pillar in the same tick: each search floods the ground around it up to
+// the search distance. The heaviest tick the chase can have.
+void BM_HundredUnreachableSearchesInOneTick(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    Level* level = w.world.level.get();
+    const int px = Mth::floor(w.player.x), pz = Mth::floor(w.player.z);
+    const int py = Mth::floor(w.player.y);
+    Walker raised(level);
+    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, Tile::rock->id);
+    raised.standAt(px, py + 3, pz);
+    for (auto _ : state) {
+        for (auto& mob : w.mobs) {
+            auto path = level->findPath(mob.get(), &raised, 16, true, false, false, false);
+            benchmark::DoNotOptimize(path.get());
+        }
+    }
+    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, 0);
+}
+BENCHMARK(BM_HundredUnreachableSearchesInOneTick)->Unit(benchmark::kMillisecond);
+
 // A search that cannot succeed: the target lies deep in the rock, so the
 // search floods the ground above until its node budget is spent. The node
 // pool is kept between searches, as a level keeps its own.
