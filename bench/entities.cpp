@@ -19,13 +19,15 @@ namespace {
 // A mob of the usual size that stays however far it is from players. The
 // goal-driven kind walks toward a point that moves on every few ticks, so
 // its controls and movement have work each tick, and swims as the farm
-// animals do: without that it sinks in the first lake it walks into and
-// drowns there, and the crowd shrinks by a different number each run.
+// animals do. It takes no damage: a mob that walks into a lake can drown
+// (now and then even a swimmer, under an overhang), and the crowd would
+// shrink by a different number on each run.
 class BenchMob : public Mob {
 public:
     BenchMob(Level* level, bool goals) : Mob(level), goals(goals) {
         if (goals) goalSelector.addGoal(0, new FloatGoal(this));
     }
+    bool hurt(Entity*, int) override { return false; }
     float getBaseSpeed() override { return 0.25f; }
     int getMaxHealth() const override { return 10; }
     bool useNewAi() override { return goals; }
