@@ -46,7 +46,8 @@ float Mth::cos(float a) {
 
 int Mth::floor(float a) {
     const int i = truncateToInt(a);
-    return static_cast<float>(i) > a ? i - 1 : i;
+    // Below the smallest int there is no lower int to step to.
+    return static_cast<float>(i) > a && i != INT_MIN ? i - 1 : i;
 }
 
 int Mth::intFloorDiv(int a, int b) {
