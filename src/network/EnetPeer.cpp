@@ -108,7 +108,8 @@ void EnetPeer::Shutdown(unsigned blockDurationMs) {
         ServicingScope scope(nullptr);
         const int64_t until = getTimeMs() + blockDurationMs;
         ENetEvent event;
-        while (host->connectedPeers > 0 && getTimeMs() < until) {
+        enet_host_flush(host);
+        while (anyPeerLinked() && getTimeMs() < until) {
             const int64_t left = until - getTimeMs();
             const int got = enet_host_service(host, &event, static_cast<enet_uint32>(std::min<int64_t>(left, 10)));
             if (got > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
@@ -303,6 +304,13 @@ void EnetPeer::CloseConnection(const RakNet::RakNetGUID& target, bool sendDiscon
         forgetLink(peer);
         enet_peer_reset(peer);
     }
+}
+
+bool EnetPeer::anyPeerLinked() const {
+    for (size_t i = 0; i < host->peerCount; ++i) {
+        if (host->peers[i].state != ENET_PEER_STATE_DISCONNECTED) return true;
+    }
+    return false;
 }
 
 unsigned short EnetPeer::getBoundPort() const {

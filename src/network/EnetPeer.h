@@ -74,6 +74,7 @@ private:
     std::vector<_ENetPeer*> announcedPeers() const;
     void applyTimeout(_ENetPeer* peer, unsigned limitMs);
     void forgetLink(_ENetPeer* peer);
+    bool anyPeerLinked() const;
 
     _ENetHost* host = nullptr;
     std::deque<std::unique_ptr<RakNet::Packet>> queue;
