@@ -10,6 +10,7 @@ PACKAGES="
   libsdl2-dev libgl-dev libepoxy-dev libopenal-dev
   zlib1g-dev libcurl4-openssl-dev libjsoncpp-dev libstb-dev libutf8proc-dev
   libenet-dev libssl-dev
+  clang libclang-rt-14-dev
   unifont
   xvfb xauth xdotool imagemagick mesa-utils libgl1-mesa-dri
   python3 openssl ca-certificates

@@ -217,6 +217,16 @@ std::string Options::sanitizeName(const std::string& name) {
         if (c == ':' || byte < 0x20 || byte == 0x7f) continue;
         clean.push_back(c);
     }
+    // A name longer than its line of the file holds would come back in
+    // pieces that shift every option after it; it is cut, never inside a
+    // character.
+    const size_t maxBytes = OptionsFile::MAX_LINE_LENGTH -
+                            std::char_traits<char>::length(OptionStrings::Multiplayer_Username) - 2;
+    if (clean.size() > maxBytes) {
+        size_t cut = maxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(clean[cut]) & 0xC0) == 0x80) cut--;
+        clean.resize(cut);
+    }
     // Blanks at the ends would not survive a round trip through the file.
     clean = Util::stringTrim(clean);
     return clean.empty() ? std::string(DEFAULT_PLAYER_NAME) : clean;

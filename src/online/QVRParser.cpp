@@ -15,7 +15,13 @@ bool parse(const std::string& body, Json::Value& root) {
     builder["collectComments"] = true;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    return reader->parse(body.data(), body.data() + body.size(), &root, &errors);
+    // The reader throws on nesting deeper than its stack limit; a reply
+    // like that is broken text too.
+    try {
+        return reader->parse(body.data(), body.data() + body.size(), &root, &errors);
+    } catch (const Json::Exception&) {
+        return false;
+    }
 }
 
 // The member of an object root, or null when the root is no object or has none.

@@ -265,6 +265,11 @@ TEST_F(OptionsTest, SetNameCopiesToTheUserAndKeepsTheFileIntact) {
         {"\r\n:", "Rowan"},
         {"  spaced  ", "spaced"},
         {"Zo\xC3\xAB", "Zo\xC3\xAB"},
+        // Its line in the options file holds 114 bytes of name at most.
+        {std::string(114, 'n'), std::string(114, 'n')},
+        {std::string(300, 'n'), std::string(114, 'n')},
+        {std::string(113, 'n') + "\xC3\xAB", std::string(113, 'n')},
+        {std::string(113, 'n') + " x", std::string(113, 'n')},
     };
     for (const Row& r : rows) {
         game.calls.clear();
@@ -274,7 +279,20 @@ TEST_F(OptionsTest, SetNameCopiesToTheUserAndKeepsTheFileIntact) {
         EXPECT_TRUE(game.calls.empty());
     }
     options.set(&Option::SOUND, std::string("ignored"));
-    EXPECT_EQ(options.getStringValue(&Option::NAME), "Zo\xC3\xAB");
+    EXPECT_EQ(options.getStringValue(&Option::NAME), rows.back().stored);
+}
+
+TEST_F(OptionsTest, ALongNameComesBackFromTheFileWithTheOptionsAfterIt) {
+    options.set(&Option::NAME, std::string(400, 'w'));
+    options.set(&Option::DIFFICULTY, 0);
+    options.set(&Option::SENSITIVITY, 0.25f);
+    options.save();
+    Options back;
+    back.init(nullptr, root);
+    back.update();
+    EXPECT_EQ(back.getStringValue(&Option::NAME), options.getStringValue(&Option::NAME));
+    EXPECT_EQ(back.getIntValue(&Option::DIFFICULTY), 0);
+    EXPECT_EQ(back.getProgressValue(&Option::SENSITIVITY), 0.25f);
 }
 
 TEST_F(OptionsTest, HideAndModify) {

@@ -140,4 +140,25 @@ TEST(QVRParserTest, ErrorMessageReadsCodeAndReason) {
     }
 }
 
+TEST(QVRParserTest, RepliesNestedTooDeepReadAsBrokenText) {
+    // Members before the nesting count, as before any other syntax error.
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::string body = "{\"serviceEnabled\": true, \"error\": 7, \"port\": 19132, \"x\": " + deep + "}";
+    QVRParser parser;
+    bool buy = true, create = true, service = false;
+    EXPECT_NO_THROW(parser.parseStatus(body, buy, create, service));
+    EXPECT_TRUE(service);
+    EXPECT_FALSE(buy);
+    std::string reason;
+    int error = 0;
+    EXPECT_NO_THROW(parser.parseErrorMessage(body, reason, error));
+    EXPECT_EQ(error, 7);
+    EXPECT_NO_THROW(parser.parseQVRAccountValidSessionReturnValue(body));
+    std::string ip = "kept", key = "kept";
+    unsigned short port = 1;
+    EXPECT_NO_THROW(parser.parseJoinWorld(body, ip, port, key));
+    EXPECT_EQ(ip, "kept") << "a join reply that does not parse changes nothing";
+    EXPECT_EQ(port, 1);
+}
+
 }  // namespace

@@ -76,8 +76,11 @@ void Level::entityRemoved(Entity* e) {
 // ---- ticking ----
 
 void Level::tick(Entity* e, bool actual) {
-    const int xf = Mth::floor(e->x);
-    const int zf = Mth::floor(e->z);
+    // No chunk is loaded that far out; held there, the box around a lost
+    // entity stays inside the int range.
+    constexpr int FAR = 1 << 30;
+    const int xf = std::clamp(Mth::floor(e->x), -FAR, FAR);
+    const int zf = std::clamp(Mth::floor(e->z), -FAR, FAR);
     if (actual && !hasChunksAt(xf - 32, 0, zf - 32, xf + 32, 0, zf + 32)) return;
 
     e->lastTickX = e->x;

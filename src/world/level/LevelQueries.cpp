@@ -10,6 +10,7 @@
 #include "world/entity/MobCategory.h"
 #include "world/level/Level.h"
 #include "world/level/LevelListener.h"
+#include "world/level/chunk/ChunkCache.h"
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/dimension/Dimension.h"
@@ -36,6 +37,8 @@ struct Cells {
 // after this many steps instead of walking forever.
 constexpr int MAX_SPAWN_STEPS = 10000;
 constexpr int FALLBACK_RADIUS = 32;
+// The last tile column of the world on either axis.
+constexpr int WORLD_EDGE = ChunkCache::WORLD_CHUNKS * 16 - 1;
 
 } // namespace
 
@@ -272,7 +275,9 @@ void Level::setInitialSpawn() {
 
 void Level::validateSpawn() {
     if (levelData.getYSpawn() <= 0) levelData.setYSpawn(64);
-    int x = levelData.getXSpawn(), z = levelData.getZSpawn();
+    // A spawn saved outside the world starts its search at the world's edge.
+    int x = std::clamp(levelData.getXSpawn(), 0, WORLD_EDGE);
+    int z = std::clamp(levelData.getZSpawn(), 0, WORLD_EDGE);
     int steps = 0;
     auto unfit = [this](int tx, int tz) {
         const int id = getTopTile(tx, tz);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "client/renderer/texture/TextureAtlas.h"
 
 namespace {
@@ -54,6 +56,15 @@ TEST(TextureAtlas, UnknownNamesAndBadFilesGiveTheErrorItem) {
     EXPECT_EQ(missing.getUV(0).v0, 0.0f);
     EXPECT_EQ(missing.getUV(0).v1, -1.0f);
     EXPECT_EQ(atlas.size(), 1u);
+}
+
+TEST(TextureAtlas, MetadataNestedTooDeepIsABadFileNotACrash) {
+    TextureAtlas atlas("images/terrain.meta");
+    const std::string nested = std::string(5000, '[') + std::string(5000, ']');
+    bool loaded = true;
+    EXPECT_NO_THROW(loaded = atlas.loadFromText(nested));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(atlas.size(), 0u);
 }
 
 TEST(TextureUVCoordinateSet, OldSystemCellsUseTheSheetFactor) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -178,6 +179,32 @@ TEST_F(LevelEntitiesTest, EntitiesMoveBetweenChunksAndFarOnesWait) {
     level->tickEntities();
     EXPECT_EQ(log, Log({"tick walker"}));
     EXPECT_FLOAT_EQ(far->lastTickX, 0.0f);
+}
+
+TEST_F(LevelEntitiesTest, EntitiesFarOutsideTheWorldTickAsThoseJustOutside) {
+    // Outside the world the empty chunk is always there, so an entity just
+    // outside ticks; so does one whose 32 tiles around reach past the int
+    // range (the sanitizer build stops at the overflow that box once had).
+    struct Row {
+        const char* name;
+        float x, z;
+    } rows[] = {
+        {"just outside", -100, 40},
+        {"far west", -2.1e9f, 40},
+        {"far north", 40, -2.1e9f},
+        {"far east and south", 2.1e9f, 2.1e9f},
+        {"beyond the int range", -1e30f, 1e30f},
+        {"endless", -INFINITY, INFINITY},
+    };
+    for (const Row& r : rows) {
+        auto level = loadedLevel();
+        LoggingEntity* far = add(*level, "far", 40, 40);
+        far->place(r.x, 64, r.z);
+        log.clear();
+        level->tickEntities();
+        EXPECT_EQ(log, Log({"tick far"})) << r.name;
+        EXPECT_EQ(far->lastTickX, r.x) << r.name;
+    }
 }
 
 TEST_F(LevelEntitiesTest, NearestPlayer) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -258,6 +259,28 @@ TEST_F(LevelQueriesTest, SpawnSearches) {
 
     level->setSpawnPos(Pos(1, 2, 3));
     EXPECT_EQ(level->getSharedSpawnPos(), Pos(1, 2, 3));
+}
+
+TEST_F(LevelQueriesTest, ASavedSpawnOutsideTheWorldComesToItsEdge) {
+    gen.groundHeight = 64;
+    auto level = makeLevel();
+    const int far = std::numeric_limits<int>::max();
+    struct Row {
+        const char* name;
+        int x, z;
+        Pos expected;
+    } rows[] = {
+        {"inside stays", 40, 50, Pos(40, 70, 50)},
+        {"west and north", -5000, -1, Pos(0, 70, 0)},
+        {"east and south", 256, 9000, Pos(255, 70, 255)},
+        {"the smallest numbers", -far - 1, -far - 1, Pos(0, 70, 0)},
+        {"the largest numbers", far, far, Pos(255, 70, 255)},
+    };
+    for (const Row& r : rows) {
+        level->levelData.setSpawn(r.x, 70, r.z);
+        level->validateSpawn();
+        EXPECT_EQ(level->getSharedSpawnPos(), r.expected) << r.name;
+    }
 }
 
 TEST_F(LevelQueriesTest, SpawnSearchesEndInAWorldWithoutGround) {

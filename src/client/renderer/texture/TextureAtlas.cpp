@@ -32,7 +32,12 @@ bool TextureAtlas::loadFromText(const std::string& json) {
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(json.data(), json.data() + json.size(), &root, &errors)) return false;
+    // The reader throws on nesting deeper than its stack limit: a bad file too.
+    try {
+        if (!reader->parse(json.data(), json.data() + json.size(), &root, &errors)) return false;
+    } catch (const Json::Exception&) {
+        return false;
+    }
     if (!root.isArray()) return false;
     for (const Json::Value& entry : root) {
         if (!entry.isObject()) continue;

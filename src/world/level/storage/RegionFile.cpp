@@ -100,6 +100,9 @@ bool RegionFile::open() {
         if (!ok) {
             std::fprintf(stderr, "%s: dropping bad record entry %d (sector %d, %d sectors)\n",
                          path.c_str(), i, sector, count);
+            // Cleared in the file too: an entry past the end would otherwise
+            // come back over the next record appended there.
+            writeAt((long long)i * 4, zeroSector.data(), 4);
             continue;
         }
         table[(size_t)i] = (int)entry;

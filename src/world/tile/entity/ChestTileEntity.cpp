@@ -127,7 +127,7 @@ void ChestTileEntity::unpair() {
     partner->master = true;
     partner = nullptr;
     master = true;
-    bb = AABB((float)x, (float)y, (float)z, (float)(x + 1), (float)(y + 1), (float)(z + 1));
+    resetBox();
 }
 
 float ChestTileEntity::getModelOffsetX() const {

@@ -18,7 +18,7 @@ void TileEntity::load(CompoundTag* tag) {
     x = tag->getInt("x");
     y = tag->getInt("y");
     z = tag->getInt("z");
-    bb = AABB((float)x, (float)y, (float)z, (float)(x + 1), (float)(y + 1), (float)(z + 1));
+    resetBox();
 }
 
 bool TileEntity::save(CompoundTag* tag) {
@@ -35,12 +35,17 @@ void TileEntity::tick() {}
 
 bool TileEntity::isFinished() { return false; }
 
+void TileEntity::resetBox() {
+    const float fx = (float)x, fy = (float)y, fz = (float)z;
+    bb = AABB(fx, fy, fz, fx + 1.0f, fy + 1.0f, fz + 1.0f);
+}
+
 void TileEntity::setLevelAndPos(Level* lvl, int px, int py, int pz) {
     level = lvl;
     x = px;
     y = py;
     z = pz;
-    bb = AABB((float)x, (float)y, (float)z, (float)(x + 1), (float)(y + 1), (float)(z + 1));
+    resetBox();
     if (level != nullptr) {
         const int id = level->getTile(x, y, z);
         tile = id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr;

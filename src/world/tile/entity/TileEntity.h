@@ -62,6 +62,13 @@ public:
     Level* level = nullptr;
     int x = 0, y = 0, z = 0;
     AABB bb;
+
+protected:
+    // bb becomes the box of the cell at x, y, z, worked out in float so that
+    // a position at the far edge of the int range cannot overflow.
+    void resetBox();
+
+public:
     int data = -1; // -1: not cached
     const int type;
     const int runId;

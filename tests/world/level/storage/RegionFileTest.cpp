@@ -190,6 +190,49 @@ TEST_F(RegionFileTest, TableEntriesThatCannotBeTrueAreDroppedOnOpen) {
     EXPECT_EQ(f.getEntry(6, 0), 6 << 8 | 1);
 }
 
+TEST_F(RegionFileTest, ADroppedEntryNeverComesBackOverANewRecord) {
+    // Chunk 1's entry names sectors past the end of a cut file; the record
+    // saved next is appended on exactly those sectors.
+    std::string whole((size_t)2 * SECTOR, '\0');
+    std::string e;
+    putLE32(e, 1 << 8 | 1);
+    putLE32(e, 2 << 8 | 3);
+    whole.replace(0, 8, e);
+    std::string length;
+    putLE32(length, 4 + 10);
+    whole.replace((size_t)SECTOR, 4, length);
+    struct Row {
+        const char* name;
+        std::string file;
+        int chunk;
+        size_t bytes;
+        size_t chunkZeroBytes;
+    };
+    const Row rows[] = {
+        {"a whole table", whole, 5, 2 * SECTOR + 100, 10},
+        // Cut inside entry 1: its missing bytes read as zeros (sector 2, 2 sectors).
+        {"a table cut inside the entry", std::string("\x00\xff\xff\xff\x02\x02", 6), 6,
+         2 * SECTOR + 100, 0},
+    };
+    for (const Row& r : rows) {
+        writeFile(path(), r.file);
+        const std::vector<uint8_t> saved = payload(r.bytes, 9);
+        {
+            RegionFile f(root);
+            ::testing::internal::CaptureStderr();
+            ASSERT_TRUE(f.open()) << r.name;
+            ::testing::internal::GetCapturedStderr();
+            write(f, r.chunk, 0, saved);
+        }
+        RegionFile again(root);
+        ASSERT_TRUE(again.open()) << r.name;
+        EXPECT_EQ(read(again, r.chunk, 0), saved) << r.name << ": the new record is kept";
+        EXPECT_EQ(again.getEntry(1, 0), 0) << r.name << ": the dropped entry stays dropped";
+        std::vector<uint8_t> first;
+        EXPECT_EQ(again.readChunk(0, 0, first) ? first.size() : 0u, r.chunkZeroBytes) << r.name;
+    }
+}
+
 TEST_F(RegionFileTest, RecordsOutsideTheTableOrTooLargeAreRefused) {
     RegionFile f(root);
     ASSERT_TRUE(f.open());
