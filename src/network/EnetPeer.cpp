@@ -122,6 +122,8 @@ void EnetPeer::Shutdown(unsigned blockDurationMs) {
     enet_host_destroy(host);
     host = nullptr;
     queue.clear();
+    // A later role answers pings only once it registers its own text.
+    pingResponse.clear();
 }
 
 RakNet::ConnectionAttemptResult EnetPeer::Connect(const char* address, unsigned short port, unsigned,
