@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "network/FakePeer.h"
+#include "network/NetEventCallback.h"
 #include "network/PacketUtil.h"
 #include "network/PingedCompatibleServer.h"
 #include "network/RakNetInstance.h"

@@ -66,7 +66,11 @@ short PacketUtil::motionToShort(float motion) {
     if (std::isnan(motion)) return 0;
     if (motion > MAX_MOTION) return static_cast<short>(MAX_MOTION * MOTION_SCALE);
     if (motion <= -MAX_MOTION) return static_cast<short>(-MAX_MOTION * MOTION_SCALE);
-    return static_cast<short>(motion * MOTION_SCALE);
+    // Truncated toward zero; the small nudge away from zero keeps a value
+    // that was itself read off the wire (n / 8000 held in a float, a hair
+    // below n / 8000) sending n again rather than n - 1.
+    const double scaled = static_cast<double>(motion) * MOTION_SCALE;
+    return static_cast<short>(std::trunc(scaled + std::copysign(1.0e-3, scaled)));
 }
 
 signed char PacketUtil::Rot_degreesToChar(float degrees) { return lowByteOfTruncation(degrees / 360.0f * 256.0f); }

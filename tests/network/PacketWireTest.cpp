@@ -9,6 +9,7 @@
 #include "StreamBytes.h"
 #include "network/CubeshirePackets.h"
 #include "network/PacketUtil.h"
+#include "network/packet/AdventureSettingsPacket.h"
 #include "network/packet/ChatPacket.h"
 #include "network/packet/ContainerSetContentPacket.h"
 #include "network/packet/EntityDataPacket.h"
@@ -272,6 +273,22 @@ TEST_F(PacketWire, AStringAfterAOneBitFlagStartsOnTheNextByteAnIntegerDoesNot) {
     withInt.writeBool(true);
     withInt.writeInt32(1);
     EXPECT_EQ(hex(bytesOf(withInt)), "80 00 00 00 80");
+}
+
+TEST_F(PacketWire, WorldRuleBitsAreSetAndClearedByName) {
+    AdventureSettingsPacket settings;
+    struct Step {
+        AdventureSettingsPacket::Flags flag;
+        unsigned char on;
+        unsigned int flags;
+    };
+    const Step steps[] = {{AdventureSettingsPacket::NoPvP, 1, 0x02},       {AdventureSettingsPacket::NoMvP, 7, 0x0A},
+                          {AdventureSettingsPacket::NoPvP, 0, 0x08},       {AdventureSettingsPacket::WorldImmutable, 1, 0x09},
+                          {AdventureSettingsPacket::ShowNameTags, 1, 0x29}, {AdventureSettingsPacket::NoMvP, 0, 0x21}};
+    for (const Step& step : steps) {
+        settings.set(step.flag, step.on);
+        EXPECT_EQ(settings.flags, step.flags) << step.flag << " " << int(step.on);
+    }
 }
 
 }  // namespace
