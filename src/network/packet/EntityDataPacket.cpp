@@ -25,9 +25,9 @@ bool EntityDataPacket::read(BitStream* stream) {
     z = tz;
     // Anything but a whole compound is no tile-entity state.
     RakDataInput in(stream);
-    std::unique_ptr<Tag> read = Tag::readNamedTag(&in);
-    if (read == nullptr || read->getId() != Tag::TAG_Compound) return false;
-    tag = std::move(*static_cast<CompoundTag*>(read.get()));
+    std::unique_ptr<Tag> named = Tag::readNamedTag(&in);
+    if (named == nullptr || named->getId() != Tag::TAG_Compound) return false;
+    tag = std::move(*static_cast<CompoundTag*>(named.get()));
     return true;
 }
 
