@@ -56,7 +56,7 @@ struct World {
         return tiles.back().get();
     }
     void runUntilQuiet() {
-        while (!level->tickNextTickSet.empty()) {
+        while (level->getPendingTickCount() > 0) {
             level->setTime(level->getTime() + 1);
             level->tickPendingTicks(false);
         }

@@ -1,5 +1,7 @@
 #include "network/SystemAddress.h"
 
+#include <arpa/inet.h>
+
 #include <cstdio>
 
 namespace RakNet {
@@ -10,6 +12,13 @@ std::string SystemAddress::ToString(bool writePort) const {
     if (writePort) std::snprintf(text, sizeof text, "%u.%u.%u.%u:%u", a, b, c, d, static_cast<unsigned>(port));
     else std::snprintf(text, sizeof text, "%u.%u.%u.%u", a, b, c, d);
     return text;
+}
+
+bool SystemAddress::fromString(const std::string& text, uint16_t port, SystemAddress& out) {
+    in_addr parsed{};
+    if (inet_pton(AF_INET, text.c_str(), &parsed) != 1) return false;
+    out = SystemAddress(ntohl(parsed.s_addr), port);
+    return true;
 }
 
 }  // namespace RakNet

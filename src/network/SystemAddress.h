@@ -14,6 +14,9 @@ struct SystemAddress {
     // host in host byte order (127.0.0.1 is 0x7F000001).
     SystemAddress(uint32_t host, uint16_t port) : host(host), port(port) {}
 
+    // A dotted-quad IPv4 address; false (out unchanged) for anything else.
+    static bool fromString(const std::string& text, uint16_t port, SystemAddress& out);
+
     bool isAssigned() const { return host != UNASSIGNED_HOST || port != UNASSIGNED_PORT; }
     uint16_t GetPort() const { return port; }
     // Dotted quad, with ":port" when writePort.

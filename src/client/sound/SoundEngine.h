@@ -27,8 +27,9 @@ public:
     // without a block of its name is left out.
     void init(Cubeshire* game, Options* gameOptions, const SoundSampleBlock* blocks, int blockCount);
 
-    void play(const std::string& name, float x, float y, float z, float volume, float pitch);
-    void playUI(const std::string& name, float volume, float pitch);
+    // Virtual so that the game's rules can be heard without a device.
+    virtual void play(const std::string& name, float x, float y, float z, float volume, float pitch);
+    virtual void playUI(const std::string& name, float volume, float pitch);
     // Moves the listener to the mob, interpolated by alpha.
     void update(Mob* listener, float alpha);
     float _getVolumeMult(float x, float y, float z) const;

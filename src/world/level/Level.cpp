@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "math/Mth.h"
+#include "world/Facing.h"
 #include "world/entity/Entity.h"
 #include "world/entity/player/Player.h"
 #include "world/level/LevelListener.h"
@@ -140,6 +141,7 @@ BiomeSource* Level::getBiomeSource() { return dimension->biomeSource.get(); }
 void Level::prepare() {
     while (chunkSource != nullptr && chunkSource->tick()) {
     }
+    dropIdleTicks();
 }
 
 // ---- tile reads ----
@@ -271,15 +273,7 @@ void Level::swap(int x0, int y0, int z0, int x1, int y1, int z1) {
 }
 
 bool Level::extinguishFire(int x, int y, int z, int face) {
-    switch (face) {
-    case 0: y--; break;
-    case 1: y++; break;
-    case 2: z--; break;
-    case 3: z++; break;
-    case 4: x--; break;
-    case 5: x++; break;
-    default: break;
-    }
+    Facing::step(face, x, y, z);
     const int fireId = getTile(x, y, z);
     if (Tile::fire == nullptr || fireId != Tile::fire->id) return false;
 

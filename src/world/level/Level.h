@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@
 #include "world/level/LightUpdate.h"
 #include "world/level/PRInfo.h"
 #include "world/level/ParticleType.h"
-#include "world/level/ScheduledTickKey.h"
+#include "world/level/ScheduledTicks.h"
 #include "world/level/TickNextTickData.h"
 #include "world/level/storage/LevelData.h"
 #include "world/entity/pathfinder/NodePool.h"
@@ -103,9 +104,16 @@ public:
     void setDayCycleActive(bool active);
     void _syncTime(int time);
     void animateTick(int x, int y, int z);
-    // Schedules every liquid of a chunk read back from storage.
+    // Schedules the liquids of a chunk read back from storage that their
+    // tick can still change.
     void rescheduleTicks(LevelChunk* chunk);
-    int getPendingTickCount() const { return (int)tickNextTickSet.size(); }
+    int getPendingTickCount() const { return (int)pendingTicks.size(); }
+    // The due time of the pending tick of the tile at a place, if any.
+    std::optional<int> getPendingTickDue(int x, int y, int z, int tileId) const {
+        return pendingTicks.dueTime(x, y, z, tileId);
+    }
+    // How many chunks the last random-tick pass polled.
+    int getPolledChunkCount() const { return (int)chunksToPoll.size(); }
 
     // Time of day for rendering
     float getTimeOfDay(float partialTick);
@@ -134,6 +142,9 @@ public:
     BiomeSource* getBiomeSource();
     long long getSeed() const { return levelData.getSeed(); }
     int getSeaLevel() const { return 63; }
+    // The last step of preparing a world for play: runs the chunk source
+    // down and drops the scheduled ticks that could change nothing (the
+    // generator leaves one under every gravel tile of its veins).
     void prepare();
 
     // Tiles
@@ -329,9 +340,6 @@ public:
     int randValue = 42184323;
     int addend = 1013904223;
     std::vector<Entity*> entityQueryResult;
-    std::set<TickNextTickData> tickNextTickSet;
-    std::set<ScheduledTickKey> scheduledTickKeys; // what tickNextTickSet holds
-    std::set<ChunkPos> chunksToPoll;
     std::vector<LightUpdate> lightUpdates;
     std::map<int, Entity*> dirtyEntityData;
     bool updateLightsEnabled = true; // light boxes are queued only while set
@@ -351,6 +359,9 @@ public:
 private:
     // The nodes of every path search of this level, kept between searches.
     NodePool pathNodes;
+    ScheduledTicks pendingTicks;
+    std::set<ChunkPos> chunksToPoll; // the chunks of the last random-tick pass
+    void dropIdleTicks();
     void queueRelights();
     void tickMobSpawner();
     void tickClock();

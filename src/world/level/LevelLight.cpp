@@ -5,6 +5,7 @@
 
 #include "math/Mth.h"
 #include "world/level/Level.h"
+#include "world/level/LowHalfLight.h"
 #include "world/level/LevelListener.h"
 #include "world/level/LightLayer.h"
 #include "world/level/chunk/LevelChunk.h"
@@ -37,19 +38,9 @@ void Level::setBrightness(const LightLayer& layer, int x, int y, int z, int valu
 }
 
 int Level::getRawBrightness(int x, int y, int z, bool propagate) {
-    if (propagate) {
-        const int id = getTile(x, y, z);
-        const bool lowHalf = (Tile::stoneSlabHalf != nullptr && id == Tile::stoneSlabHalf->id) ||
-                             (Tile::woodSlabHalf != nullptr && id == Tile::woodSlabHalf->id) ||
-                             (Tile::farmland != nullptr && id == Tile::farmland->id);
-        if (id != 0 && lowHalf) {
-            int br = getRawBrightness(x, y + 1, z, false);
-            br = std::max(br, getRawBrightness(x + 1, y, z, false));
-            br = std::max(br, getRawBrightness(x - 1, y, z, false));
-            br = std::max(br, getRawBrightness(x, y, z + 1, false));
-            br = std::max(br, getRawBrightness(x, y, z - 1, false));
-            return br;
-        }
+    if (propagate && LowHalfLight::isLowHalf(getTile(x, y, z))) {
+        return LowHalfLight::around(
+            x, y, z, [this](int ax, int ay, int az) { return getRawBrightness(ax, ay, az, false); });
     }
     if (y < 0) return 0;
     if (y > MAX_Y) return std::max(0, 15 - skyDarken);

@@ -152,46 +152,49 @@ void Level::addToTickNextTick(int x, int y, int z, int tileId, int delay) {
 
 void Level::scheduleTick(int x, int y, int z, int tileId, int due) {
     // One pending tick per tile and position: the earlier one stands.
-    if (!scheduledTickKeys.insert(ScheduledTickKey{x, y, z, tileId}).second) return;
-    TickNextTickData record(x, y, z, tileId);
-    record.setDelay(due);
-    // Records are mostly scheduled in the order they fall due, so the end is
-    // the usual place; a wrong hint only costs the ordinary search.
-    tickNextTickSet.emplace_hint(tickNextTickSet.end(), record);
+    pendingTicks.add(x, y, z, tileId, due);
 }
 
 bool Level::tickPendingTicks(bool force) {
-    const int n = (int)std::min<size_t>(tickNextTickSet.size(), MAX_PENDING_TICKS);
+    const int n = (int)std::min<size_t>(pendingTicks.size(), MAX_PENDING_TICKS);
     if (n == 0) return false;
     for (int i = 0; i < n; i++) {
-        const TickNextTickData record = *tickNextTickSet.begin();
-        if (!force && getTime() < record.delay) break;
+        if (!force && getTime() < pendingTicks.first().delay) break;
         // Out of the set before the tile runs, so that the tile can schedule
         // itself again at the same place.
-        tickNextTickSet.erase(tickNextTickSet.begin());
-        scheduledTickKeys.erase(ScheduledTickKey{record.x, record.y, record.z, record.tileId});
+        const TickNextTickData record = pendingTicks.takeFirst();
         if (hasChunksAt(record.x, record.y, record.z, 8) && record.y <= MAX_Y &&
             getTile(record.x, record.y, record.z) == record.tileId) {
             Tile* tile = tickableTile(record.tileId);
             if (tile != nullptr) tile->tick(this, record.x, record.y, record.z, &random);
         }
     }
-    return !tickNextTickSet.empty();
+    return !pendingTicks.empty();
 }
 
 void Level::rescheduleTicks(LevelChunk* chunk) {
     // Scheduled ticks are not saved with the world; a liquid that was still
     // flowing when its chunk was stored flows on once it is loaded again.
+    // A still liquid waits for a neighbour to change, as it did before.
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) {
             for (int y = 0; y <= MAX_Y; y++) {
                 Tile* tile = tickableTile(chunk->getTile(lx, y, lz));
                 if (tile == nullptr || !tile->isLiquidTile()) continue;
-                scheduleTick(chunk->xt + lx, y, chunk->zt + lz, tile->id,
-                             getTime() + tile->getTickDelay());
+                const int x = chunk->xt + lx, z = chunk->zt + lz;
+                if (!tile->canTickChange(this, x, y, z)) continue;
+                scheduleTick(x, y, z, tile->id, getTime() + tile->getTickDelay());
             }
         }
     }
+}
+
+void Level::dropIdleTicks() {
+    pendingTicks.removeIf([this](const TickNextTickData& r) {
+        Tile* tile = tickableTile(r.tileId);
+        return tile == nullptr || getTile(r.x, r.y, r.z) != r.tileId ||
+               !tile->canTickChange(this, r.x, r.y, r.z);
+    });
 }
 
 // ---- random ticks ----

@@ -133,9 +133,9 @@ int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], cons
     alignas(16) uint8_t fresh[HEIGHT];
     for (int y = y0; y <= y1; y++) {
         // Plain values, not std::max's references, so the loop vectorises.
-        const uint8_t below = own[y], above = own[y + 2], sides = brightest[y];
+        const uint8_t below = own[y], above = own[y + 2], around = brightest[y];
         const uint8_t vertical = below > above ? below : above;
-        const uint8_t most = sides > vertical ? sides : vertical;
+        const uint8_t most = around > vertical ? around : vertical;
         const uint8_t cut = taken[y] > 1 ? taken[y] : (uint8_t)1;
         const uint8_t lit = most > cut ? (uint8_t)(most - cut) : (uint8_t)0;
         fresh[y] = lit > emit[y] ? lit : emit[y];

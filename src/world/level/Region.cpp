@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "world/level/Level.h"
+#include "world/level/LowHalfLight.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/dimension/Dimension.h"
 #include "world/material/Material.h"
@@ -11,12 +12,6 @@
 namespace {
 
 Tile* tileOf(int id) { return id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr; }
-
-bool isLowHalf(int id) {
-    return (Tile::stoneSlabHalf != nullptr && id == Tile::stoneSlabHalf->id) ||
-           (Tile::farmland != nullptr && id == Tile::farmland->id) ||
-           (Tile::woodSlabHalf != nullptr && id == Tile::woodSlabHalf->id);
-}
 
 } // namespace
 
@@ -73,13 +68,9 @@ Biome* Region::getBiome(int x, int z) { return level->getBiome(x, z); }
 
 int Region::getRawBrightness(int x, int y, int z, bool propagate) {
     if (x < -32000000 || x > 31999999 || z < -32000000 || z > 32000000) return 15;
-    if (propagate && isLowHalf(getTile(x, y, z))) {
-        int br = getRawBrightness(x, y + 1, z, false);
-        br = std::max(br, getRawBrightness(x + 1, y, z, false));
-        br = std::max(br, getRawBrightness(x - 1, y, z, false));
-        br = std::max(br, getRawBrightness(x, y, z + 1, false));
-        br = std::max(br, getRawBrightness(x, y, z - 1, false));
-        return br;
+    if (propagate && LowHalfLight::isLowHalf(getTile(x, y, z))) {
+        return LowHalfLight::around(
+            x, y, z, [this](int ax, int ay, int az) { return getRawBrightness(ax, ay, az, false); });
     }
     if (y < 0) return 0;
     if (y > Level::MAX_Y) return std::max(0, 15 - level->skyDarken);

@@ -17,6 +17,10 @@ void HeavyTile::tick(Level* level, int x, int y, int z, Random*) {
     if (!level->isClientSide) checkSlide(level, x, y, z);
 }
 
+bool HeavyTile::canTickChange(Level* level, int x, int y, int z) {
+    return y >= 0 && isFree(level, x, y - 1, z);
+}
+
 void HeavyTile::neighborChanged(Level* level, int x, int y, int z, int, int, int, int) {
     level->addToTickNextTick(x, y, z, id, getTickDelay());
 }
@@ -38,7 +42,7 @@ bool HeavyTile::isFree(Level* level, int x, int y, int z) {
 }
 
 void HeavyTile::checkSlide(Level* level, int x, int y, int z) {
-    if (y < 0 || !isFree(level, x, y - 1, z)) return;
+    if (!canTickChange(level, x, y, z)) return;
     if (!instaFall && level->hasChunksAt(x - 32, y - 32, z - 32, x + 32, y + 32, z + 32)) {
         if (level->isClientSide) return;
         auto* entity = new FallingTile(level, (float)x + 0.5f, (float)y + 0.5f, (float)z + 0.5f, id,

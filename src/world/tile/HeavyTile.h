@@ -12,6 +12,8 @@ public:
 
     int getTickDelay() override;
     void tick(Level* level, int x, int y, int z, Random* random) override;
+    // Only a tile with room below it can fall.
+    bool canTickChange(Level* level, int x, int y, int z) override;
     void neighborChanged(Level* level, int x, int y, int z, int fromX, int fromY, int fromZ,
                          int changedId) override;
     void onPlace(Level* level, int x, int y, int z) override;

@@ -11,8 +11,10 @@ LiquidTileStatic::LiquidTileStatic(int id, const Material* mat, const std::strin
 }
 
 void LiquidTileStatic::tick(Level* level, int x, int y, int z, Random* random) {
-    _trySpreadFire(level, x, y, z, random);
+    if (isLava()) _trySpreadFire(level, x, y, z, random);
 }
+
+bool LiquidTileStatic::canTickChange(Level*, int, int, int) { return isLava(); }
 
 void LiquidTileStatic::neighborChanged(Level* level, int x, int y, int z, int, int, int, int) {
     updateLiquid(level, x, y, z);

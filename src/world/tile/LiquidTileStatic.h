@@ -10,6 +10,9 @@ public:
                      const std::string& sideTexture);
 
     void tick(Level* level, int x, int y, int z, Random* random) override;
+    // A still liquid moves only when a neighbour changes; its own tick can
+    // at most set fire, which only lava does.
+    bool canTickChange(Level* level, int x, int y, int z) override;
     void neighborChanged(Level* level, int x, int y, int z, int fromX, int fromY, int fromZ,
                          int changedId) override;
 

@@ -305,6 +305,8 @@ int Tile::getTickDelay() { return 10; }
 
 void Tile::tick(Level*, int, int, int, Random*) {}
 
+bool Tile::canTickChange(Level*, int, int, int) { return true; }
+
 void Tile::animateTick(Level*, int, int, int, Random*) {}
 
 void Tile::destroy(Level*, int, int, int, int) {}

@@ -83,6 +83,10 @@ public:
     virtual bool mayPlace(Level* level, int x, int y, int z);
     virtual int getTickDelay();
     virtual void tick(Level* level, int x, int y, int z, Random* random);
+    // Whether a tick run at the place now could change anything; ticks that
+    // could not are left out of the level's queue. Most tiles cannot tell,
+    // so the base answers yes.
+    virtual bool canTickChange(Level* level, int x, int y, int z);
     virtual void animateTick(Level* level, int x, int y, int z, Random* random);
     virtual void destroy(Level* level, int x, int y, int z, int data);
     virtual void playerWillDestroy(Level* level, int x, int y, int z, int data, Player* player);

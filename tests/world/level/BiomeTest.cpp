@@ -153,3 +153,56 @@ TEST_F(BiomeTest, SourceGivesSeededClimates) {
     sa.getBiomeBlock(0, 0, 40, 40);
     sa.getTemperatureBlock(0, 0, 17, 99);
 }
+
+// Each step with a climate constant is worked out in double and rounded to
+// float at once; a float constant or a float product gives other last bits
+// (and, in many columns, another biome edge). Expected values were worked
+// out step by step apart from the game's code.
+TEST_F(BiomeTest, ClimateOfAColumnRoundsEachConstantStepFromDouble) {
+    struct Row {
+        const char* name;
+        float t, d, n;
+        float temperature, downfall;
+    };
+    const Row rows[] = {
+        {"noise of column 17", -0x1.2af6ecp-1f, -0x1.a681d8p-3f, -0x1.3aa896p-1f, 0x1.afeca0p-1f,
+         0x1.defda6p-2f},
+        {"noise of column 19", -0x1.409de0p-1f, -0x1.01de4cp-1f, 0x1.7f21e6p-2f, 0x1.b1c652p-1f,
+         0x1.b3a318p-2f},
+        {"noise of column 28", -0x1.a9f6c2p-1f, -0x1.7cba24p+0f, -0x1.508da0p-8f, 0x1.a341ecp-1f,
+         0x1.1c024ep-2f},
+        {"calm noise", 0.0f, 0.0f, 0.0f, 0x1.d14db4p-1f, 0.5f},
+        {"scorching: no negative temperature", 9.0f, 0.0f, 0.0f, 0.0f, 0.5f},
+        {"soaked: downfall clamped to 1", 0.0f, 4.0f, 0.0f, 0x1.d14db4p-1f, 1.0f},
+        {"parched: downfall clamped to 0", 0.0f, -4.0f, 0.0f, 0x1.d14db4p-1f, 0.0f},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.temperature, BiomeSource::temperatureOf(r.t, r.n)) << r.name;
+        EXPECT_EQ(r.downfall, BiomeSource::downfallOf(r.d, r.n)) << r.name;
+    }
+}
+
+// The same rule seen through the source's own requests, at columns of seed
+// 777 where single-precision constants would give other values.
+TEST_F(BiomeTest, SourceKeepsPinnedClimatesWhereRoundingMatters) {
+    struct Row {
+        const char* name;
+        int index;
+        float temperature, downfall;
+    };
+    const Row rows[] = {
+        {"x 33 z 49", 17, 0x1.afeca0p-1f, 0x1.defda6p-2f},
+        {"x 33 z 51", 19, 0x1.b1c652p-1f, 0x1.b3a318p-2f},
+        {"x 33 z 60", 28, 0x1.a341ecp-1f, 0x1.1c024ep-2f},
+        {"x 33 z 62", 30, 0x1.9b2386p-1f, 0x1.0c6f02p-2f},
+    };
+    auto level = makeLevel(false, 777);
+    BiomeSource& source = *level->getBiomeSource();
+    source.getBiomeBlock(32, 48, 16, 16);
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.temperature, source.temperatures[r.index]) << r.name;
+        EXPECT_EQ(r.downfall, source.downfalls[r.index]) << r.name;
+    }
+    source.getTemperatureBlock(32, 48, 16, 16);
+    for (const Row& r : rows) EXPECT_EQ(r.temperature, source.temperatures[r.index]) << r.name;
+}

@@ -224,11 +224,11 @@ TEST_F(TickTest, ScheduledTicksAreCappedAndDroppedWhereTheyCannotRun) {
         {"tile id 0", 20, 64, 20, 0, false},
     };
     for (const Row& r : rows) {
-        level->tickNextTickSet.clear();
-        level->scheduledTickKeys.clear();
+        const int before = level->getPendingTickCount();
         level->addToTickNextTick(r.x, r.y, r.z, r.tile, 1);
-        EXPECT_EQ(level->getPendingTickCount(), r.stored ? 1 : 0) << r.name;
+        EXPECT_EQ(level->getPendingTickCount() - before, r.stored ? 1 : 0) << r.name;
     }
+    ASSERT_EQ(level->getPendingTickCount(), 1);
     log.clear();
     level->tickPendingTicks(true);
     EXPECT_TRUE(log.empty()) << "y 135 comes due but never runs";
@@ -276,9 +276,7 @@ TEST_F(TickTest, LiquidsOfStoredChunksAreRescheduledOnLoad) {
     level->setTime(100);
     level->getChunk(1, 1);
     ASSERT_EQ(level->getPendingTickCount(), 1);
-    const TickNextTickData& t = *level->tickNextTickSet.begin();
-    EXPECT_EQ(std::make_tuple(t.x, t.y, t.z, t.tileId, t.delay),
-              std::make_tuple(19, 40, 20, (int)WATER, 105));
+    EXPECT_EQ(level->getPendingTickDue(19, 40, 20, WATER), 105);
     // A generated chunk schedules nothing.
     level->getChunk(2, 2);
     EXPECT_EQ(level->getPendingTickCount(), 1);
@@ -304,17 +302,17 @@ TEST_F(TickTest, RandomTicksFollowTheLevelsOwnGenerator) {
     EXPECT_EQ(first, Log({"tick 202 10,126,15", "tick 202 5,23,12", "tick 202 9,97,0",
                           "tick 202 2,64,15"}));
     EXPECT_EQ(log.size(), 20u) << "20 cells a chunk, and only chunk (0, 0) has tickers";
-    EXPECT_EQ(level->chunksToPoll.size(), 19u);
+    EXPECT_EQ(level->getPolledChunkCount(), 19);
 
     struct Row {
         float x, z;
-        size_t chunks;
+        int chunks;
     } rows[] = {{8, 8, 19}, {-0.5f, 8, 14}, {120, 120, 57}, {-80, 8, 0}, {250, 250, 19}};
     for (const Row& r : rows) {
         player.x = r.x;
         player.z = r.z;
         level->tickTiles();
-        EXPECT_EQ(level->chunksToPoll.size(), r.chunks) << r.x << "," << r.z;
+        EXPECT_EQ(level->getPolledChunkCount(), r.chunks) << r.x << "," << r.z;
     }
     level->players.clear();
 }
@@ -375,4 +373,67 @@ TEST_F(TickTest, AmbienceAsksTheTilesAroundAPosition) {
     log.clear();
     level->animateTick(24, 110, 24);
     EXPECT_TRUE(log.empty());
+}
+
+// One host tick, every step given something to do, each step logging as it
+// runs: the order is the spawner, the chunk source, the sky, the clock, the
+// scheduled ticks, the random ticks and last the dirty entity data.
+TEST_F(TickTest, ATickRunsItsStepsInOrder) {
+    struct StepBroadcaster : RecordingBroadcaster {
+        explicit StepBroadcaster(Log* log) : log(log) {}
+        void sendSetTime(int, bool) override { log->push_back("clock"); }
+        void sendEntityData(int, SynchedEntityData& data) override {
+            log->push_back("entity data");
+            data.clearDirty();
+        }
+        Log* log;
+    };
+    struct SkyListener : LevelListener {
+        explicit SkyListener(Log* log) : log(log) {}
+        void skyColorChanged() override { log->push_back("sky"); }
+        Log* log;
+    };
+    auto level = loadedLevel();
+    StepBroadcaster steps(&log);
+    SkyListener sky(&log);
+    level->rakNetInstance = &steps;
+    level->addListener(&sky);
+    level->getLevelData()->setSpawnMobs(true);
+    level->mobSpawner = [this](Level*, bool, bool) {
+        log.push_back("spawner");
+        return 0;
+    };
+    Level::spawnTickCounter = 1; // the spawner's turn
+    gen.onTick = [this] { log.push_back("chunk source"); };
+    level->setTime(1000);    // far past the last time packet
+    level->skyDarken = 5;    // noon has none: the darkening changes
+    level->setTileNoUpdate(40, 70, 40, STONE);
+    level->addToTickNextTick(40, 70, 40, STONE, 0);
+    LevelChunk* c = level->getChunk(0, 0);
+    for (int x = 0; x < 16; x++) {
+        for (int z = 0; z < 16; z++) {
+            for (int y = 0; y < 128; y++) c->setTileRaw(x, y, z, TICKER);
+        }
+    }
+    Player player;
+    player.x = 8;
+    player.z = 8;
+    player.getEntityData()->markDirty();
+    level->players.push_back(&player);
+    level->entities.push_back(&player);
+
+    log.clear();
+    level->tick();
+    Log order;
+    for (const std::string& line : log) {
+        const std::string step = line.rfind("tick 202 ", 0) == 0  ? "random tick"
+                                 : line.rfind("tick 1 ", 0) == 0 ? "scheduled tick"
+                                                                  : line;
+        if (order.empty() || order.back() != step) order.push_back(step);
+    }
+    EXPECT_EQ(order, Log({"spawner", "chunk source", "sky", "clock", "scheduled tick", "random tick",
+                          "entity data"}));
+    level->players.clear();
+    level->entities.clear();
+    level->removeListener(&sky);
 }

@@ -9,6 +9,7 @@
 
 #include "math/PerlinNoise.h"
 #include "math/Random.h"
+#include "world/entity/player/Player.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/levelgen/RandomLevelSource.h"
 #include "world/support/GeneratedWorld.h"
@@ -150,3 +151,45 @@ TEST_F(GenerationDeterminismTest, ConstructorLogsTheNextDrawOfItsGenerator) {
 }
 
 } // namespace
+
+namespace {
+
+// The tiles and data of every chunk, then every entity's kind and tile
+// position, in the level's order.
+uint64_t playedFingerprint(Level& level) {
+    uint64_t h = WorldFingerprint::of(level, false);
+    for (Entity* e : level.getAllEntities()) {
+        const int fields[4] = {e->getEntityTypeId(), Mth::floor(e->x), Mth::floor(e->y),
+                               Mth::floor(e->z)};
+        WorldFingerprint::mix(h, reinterpret_cast<const uint8_t*>(fields), (int)sizeof fields);
+    }
+    return h;
+}
+
+} // namespace
+
+// A prepared world played for a while with a player standing in it: liquids
+// flow, lava sets fire, plants grow and the player falls and walks on the
+// ground. Any change to how a tick plays out shows here. Mobs are left out:
+// each draws from a generator of its own seeded from the clock.
+TEST_F(GenerationDeterminismTest, APlayedWorldKeepsItsPinnedFingerprint) {
+    constexpr int TICKS = 600;
+    GeneratedLevel world(12345);
+    Level& level = *world.level;
+    level.setUpdateLights(false);
+    level.mobSpawner = [](Level*, bool, bool) { return 0; };
+    Mth::_random.setSeed(1);
+    world.forceAll();
+    level.prepare();
+    auto* player = new Player(&level);
+    player->setPos(128.5f, (float)world.dryFeetHeight(128, 128), 128.5f);
+    level.addEntity(player);
+    const uint64_t prepared = playedFingerprint(level);
+    for (int t = 0; t < TICKS; t++) {
+        level.tickEntities();
+        level.tick();
+    }
+    const uint64_t played = playedFingerprint(level);
+    EXPECT_NE(prepared, played) << "the ticks changed the world";
+    EXPECT_EQ(9697190490312176644ull, played);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,6 +30,7 @@ struct GeneratorLog {
     int made = 0;
     int ticks = 0;
     bool tickAnswer = false;
+    std::function<void()> onTick; // called on every tick of the generator
     int groundHeight = 0; // stone below this height
     bool placeWhileDecorating = false;
     // What the generator's biomes would spawn anywhere.

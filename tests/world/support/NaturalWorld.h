@@ -67,7 +67,7 @@ protected:
     // answers the number of ticks it took (maxTicks when it never settled).
     int runUntilQuiet(int maxTicks = 20000) {
         for (int t = 0; t < maxTicks; t++) {
-            if (level->tickNextTickSet.empty() && !anyFalling()) return t;
+            if (level->getPendingTickCount() == 0 && !anyFalling()) return t;
             level->setTime(level->getTime() + 1);
             level->tickPendingTicks(false);
             tickFalling();

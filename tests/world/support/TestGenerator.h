@@ -51,6 +51,7 @@ public:
     }
     bool tick() override {
         log->ticks++;
+        if (log->onTick) log->onTick();
         return log->tickAnswer;
     }
     bool shouldSave() override { return true; }

@@ -162,9 +162,6 @@ TEST_F(FireTileTest, RandomAndScheduledTicksKeepOneTickPendingPerFire) {
         level->setDataNoUpdate(32, Y, 32, 0);
         fire()->tick(level.get(), 32, Y, 32, &level->random);
     }
-    int pending = 0;
-    for (const TickNextTickData& t : level->tickNextTickSet) {
-        pending += t.x == 32 && t.y == Y && t.z == 32 && t.tileId == Tile::fire->id ? 1 : 0;
-    }
-    EXPECT_EQ(pending, 1);
+    EXPECT_TRUE(level->getPendingTickDue(32, Y, 32, Tile::fire->id).has_value());
+    EXPECT_EQ(level->getPendingTickCount(), 1);
 }

@@ -211,3 +211,32 @@ TEST_F(LiquidTileTest, FallingWaterSpreadsFromWhereItLandsAndDriesUpWithoutItsSo
     }
     EXPECT_EQ(wet, 0);
 }
+
+// A still liquid's own tick (its random tick, or a scheduled one) may only
+// set fire when it is lava: still water in a wooden box starts none.
+TEST_F(LiquidTileTest, OnlyStillLavaSetsFireFromItsOwnTick) {
+    struct Row {
+        const char* name;
+        Tile* liquid;
+        bool fire;
+    } rows[] = {
+        {"still water", Tile::calmWater, false},
+        {"still lava", Tile::calmLava, true},
+    };
+    constexpr int X = 32, YY = 90, Z = 32;
+    for (const Row& r : rows) {
+        makeLevel();
+        // Planks all round within reach, open air beyond them.
+        fill(X - 2, YY - 2, Z - 2, X + 1, YY + 1, Z + 1, Tile::wood->id);
+        level->setTileAndDataNoUpdate(X, YY, Z, r.liquid->id, 0);
+        level->addToTickNextTick(X, YY, Z, r.liquid->id, 1);
+        level->tickPendingTicks(true);
+        int fires = 0;
+        for (int x = X - 3; x <= X + 2; x++) {
+            for (int y = YY - 3; y <= YY + 2; y++) {
+                for (int z = Z - 3; z <= Z + 2; z++) fires += level->getTile(x, y, z) == Tile::fire->id;
+            }
+        }
+        EXPECT_EQ(fires > 0, r.fire) << r.name << ": " << fires << " fires";
+    }
+}

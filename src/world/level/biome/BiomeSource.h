@@ -29,6 +29,12 @@ public:
     // Requests are at most 16 x 16 columns; larger ones are cut to that.
     virtual Biome** getBiomeBlock(Biome** out, int x, int z, int w, int h);
 
+    // The climate of one column from its three noise samples: t, d and n are
+    // the temperature, downfall and variation noise. Temperature lies in 0..1,
+    // downfall is clamped to 0..1.
+    static float temperatureOf(float t, float n);
+    static float downfallOf(float d, float n);
+
     float temperatures[MAX_BLOCK] = {};
     float downfalls[MAX_BLOCK] = {};
     float noises[MAX_BLOCK] = {};

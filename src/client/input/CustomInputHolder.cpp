@@ -1,0 +1,4 @@
+#include "client/input/CustomInputHolder.h"
+
+CustomInputHolder::CustomInputHolder(IMoveInput* move, ITurnInput* turn, IBuildInput* build)
+    : moveInput(move), turnInput(turn), buildInput(build) {}

@@ -1,0 +1,3 @@
+#include "client/renderer/GLBufferPool.h"
+
+GLBufferPool glBufferPool;

@@ -1,0 +1,3 @@
+#include "client/renderer/Tesselator.h"
+
+Tesselator Tesselator::instance;

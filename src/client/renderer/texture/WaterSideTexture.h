@@ -1,0 +1,5 @@
+#pragma once
+
+#include "client/renderer/texture/DynamicTexture.h"
+
+class WaterSideTexture : public DynamicTexture {};

@@ -1,0 +1,363 @@
+#include "platform/AppPlatform_sdl.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "client/DuskvaleApp.h"
+#include "client/gui/Gui.h"
+#include "client/gui/ScreenChooser.h"
+#include "client/input/IMoveInput.h"
+#include "client/input/Keyboard.h"
+#include "client/input/Mouse.h"
+#include "client/player/LocalPlayer.h"
+#include "platform/ImageDecoder.h"
+#include "platform/PlatformPaths.h"
+#include "world/inventory/Inventory.h"
+
+namespace {
+// The GL enumerator that switches on the "_mip" images of loadTexture.
+constexpr int GL_TEXTURE_MAX_LEVEL_VALUE = 0x813D;
+
+int nextPowerOfTwo(int n) {
+    int p = 1;
+    while (p < n) p <<= 1;
+    return p;
+}
+
+// A key whose press also types a character: while a text box is open it
+// reaches the box as text (through the text events) and not as a key.
+bool typesText(SDL_Keycode key) {
+    if ((key & SDLK_SCANCODE_MASK) != 0) return false;
+    if (key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_ESCAPE) return false;
+    return key >= 32 && key != SDLK_DELETE;
+}
+} // namespace
+
+AppPlatform_sdl::AppPlatform_sdl() = default;
+
+AppPlatform_sdl::~AppPlatform_sdl() {
+    sdlCtxDestroy();
+}
+
+int AppPlatform_sdl::init() {
+    width = DEFAULT_WIDTH;
+    height = DEFAULT_HEIGHT;
+    auto app = std::make_unique<DuskvaleApp>();
+    const bool ok = sdlCtxInit();
+    app->setPlatform(this);
+    sdlReady = ok;
+
+    app->dataPath = PlatformPaths::findDataFolder();
+    std::printf("data dir: %s\n", app->dataPath.c_str());
+    std::printf("asset dir: %s\n", getAssetRoot().c_str());
+    std::fflush(stdout);
+
+    if (sdlReady) {
+        app->init();
+        app->setSize(width, height);
+        runMainLoop(app.get());
+    }
+    app.reset();
+    sdlCtxDestroy();
+    // A window that never opened is a failed start, not a normal end.
+    return ok ? 0 : 1;
+}
+
+bool AppPlatform_sdl::sdlCtxInit() {
+    if (sdlReady) return true;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::printf("could not start the video system: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (window != nullptr) glContext = SDL_GL_CreateContext(window);
+    if (window == nullptr || glContext == nullptr) {
+        std::printf("could not open the window: %s\n", SDL_GetError());
+        sdlCtxDestroy();
+        SDL_Quit();
+        return false;
+    }
+    sdlReady = true;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    SDL_StartTextInput();
+    drawLaunchImage();
+    readGlLimits();
+    return true;
+}
+
+void AppPlatform_sdl::sdlCtxDestroy() {
+    if (glContext != nullptr) SDL_GL_DeleteContext(glContext);
+    glContext = nullptr;
+    if (window != nullptr) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (sdlReady) SDL_Quit();
+    sdlReady = false;
+}
+
+void AppPlatform_sdl::readGlLimits() {
+    AppPlatform::TEXTURE_MAX_LEVEL = GL_TEXTURE_MAX_LEVEL_VALUE;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    AppPlatform::ANISOTROPIC_MAX_LEVEL = 0.0f;
+    if (extensions != nullptr && std::strstr(extensions, "GL_EXT_texture_filter_anisotropic") != nullptr) {
+        AppPlatform::ANISOTROPIC_MAX_LEVEL = 1.0f;
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &AppPlatform::ANISOTROPIC_MAX_LEVEL);
+    }
+}
+
+void AppPlatform_sdl::drawLaunchImage() {
+    const std::string path = getAssetRoot() + LAUNCH_IMAGE;
+    ImageData image;
+    if (ImageDecoder::decodeFile(path, 4, image) == 0) {
+        std::printf("failed to load launch image: %s\n", path.c_str());
+        return;
+    }
+    const int tw = nextPowerOfTwo(image.width);
+    const int th = nextPowerOfTwo(image.height);
+    std::vector<unsigned char> padded(static_cast<size_t>(tw) * th * 4, 0);
+    for (int row = 0; row < image.height; row++)
+        std::memcpy(&padded[static_cast<size_t>(row) * tw * 4], &image.pixels[static_cast<size_t>(row) * image.width * 4],
+                    static_cast<size_t>(image.width) * 4);
+
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tw, th, 0, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+
+    const float W = static_cast<float>(width), H = static_cast<float>(height);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_TEXTURE_2D);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, W, H, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glColor4f(1, 1, 1, 1);
+
+    // Crop the image so that it fills the window with its aspect kept.
+    const float windowAspect = W / H;
+    const float imageAspect = static_cast<float>(image.width) / static_cast<float>(image.height);
+    const float U = static_cast<float>(image.width) / static_cast<float>(tw);
+    const float V = static_cast<float>(image.height) / static_cast<float>(th);
+    float u0 = 0, u1 = U, v0 = 0, v1 = V;
+    if (imageAspect < windowAspect) {
+        const float band = V * imageAspect / windowAspect;
+        v0 = (V - band) / 2;
+        v1 = v0 + band;
+    } else {
+        const float band = U * windowAspect / imageAspect;
+        u0 = (U - band) / 2;
+        u1 = u0 + band;
+    }
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0, v0); glVertex2f(0, 0);
+    glTexCoord2f(u0, v1); glVertex2f(0, H);
+    glTexCoord2f(u1, v1); glVertex2f(W, H);
+    glTexCoord2f(u1, v0); glVertex2f(W, 0);
+    glEnd();
+
+    glDisable(GL_BLEND);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    SDL_GL_SwapWindow(window);
+    glDeleteTextures(1, &texture);
+}
+
+void AppPlatform_sdl::runMainLoop(Cubeshire* app) {
+    running = sdlReady;
+    hasFocus = true;
+    wasGrabbed = false;
+    while (running) {
+        updateMouseCapture(app);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handleEvent(app, event);
+        app->update();
+        SDL_GL_SwapWindow(window);
+        // The pause screen's quit asks through the application.
+        if (app->wantToQuit()) running = false;
+    }
+}
+
+void AppPlatform_sdl::updateMouseCapture(Cubeshire* app) {
+    const bool grab = app->mouseGrabbed && !app->useTouchscreen();
+    if (grab != grabbed) {
+        SDL_SetRelativeMouseMode(grab ? SDL_TRUE : SDL_FALSE);
+        SDL_ShowCursor(grab ? SDL_DISABLE : SDL_ENABLE);
+        grabbed = grab;
+    }
+    if (hasFocus && !grab && wasGrabbed && window != nullptr) SDL_WarpMouseInWindow(window, width / 2, height / 2);
+    wasGrabbed = grab;
+}
+
+void AppPlatform_sdl::handleEvent(Cubeshire* app, const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        onWindowEvent(app, event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (!hasFocus) break;
+        // A typed character reaches an open text box through its text event.
+        if (isKeyboardVisible() && typesText(event.key.keysym.sym)) break;
+        if (event.type == SDL_KEYDOWN && event.key.repeat != 0) break;
+        onKeyPressed(app, event.key.keysym.sym, event.type == SDL_KEYDOWN);
+        break;
+    case SDL_TEXTINPUT:
+        if (hasFocus && isKeyboardVisible()) Keyboard::feedText(event.text.text, 0);
+        break;
+    case SDL_MOUSEMOTION:
+        if (hasFocus) Mouse::feed(0, 0, event.motion.x, event.motion.y, event.motion.xrel, event.motion.yrel);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (hasFocus) onMouseButton(app, event.button);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (hasFocus && event.wheel.y != 0) scrollHotbar(app, event.wheel.y > 0 ? -1 : 1);
+        break;
+    case SDL_QUIT:
+        // The frame under way still completes.
+        running = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void AppPlatform_sdl::onWindowEvent(Cubeshire* app, const SDL_WindowEvent& windowEvent) {
+    switch (windowEvent.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        hasFocus = false;
+        if (app->screen == nullptr) app->pauseGame(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        hasFocus = true;
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        resize(app, windowEvent.data1, windowEvent.data2);
+        break;
+    default:
+        break;
+    }
+}
+
+void AppPlatform_sdl::resize(Cubeshire* app, int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    app->setSize(width, height);
+    if (glContext != nullptr) glViewport(0, 0, width, height);
+}
+
+void AppPlatform_sdl::onMouseButton(Cubeshire* app, const SDL_MouseButtonEvent& button) {
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    int game = 0;
+    if (button.button == SDL_BUTTON_LEFT) game = 1;
+    else if (button.button == SDL_BUTTON_RIGHT) game = 2;
+    else return;
+    if (!app->mouseGrabbed) {
+        Mouse::feed(game, down ? 1 : 0, button.x, button.y);
+        return;
+    }
+    // A grabbed mouse drives the destroy and use keys.
+    const int key = game == 1 ? app->options.keyDestroy.key : app->options.keyUse.key;
+    if (key <= 0 || key >= Keyboard::KEY_COUNT) return;
+    if (down && Keyboard::_states[key] == 0) Keyboard::feed(static_cast<unsigned char>(key), 1);
+    if (!down && Keyboard::_states[key] != 0) Keyboard::feed(static_cast<unsigned char>(key), 0);
+}
+
+void AppPlatform_sdl::scrollHotbar(Cubeshire* app, int step) {
+    if (app->player == nullptr || app->screen != nullptr) return;
+    // The last slot opens the inventory, so the scroll cycles over the others.
+    const int slots = app->gui.getNumSlots();
+    Inventory* inventory = app->player->inventory.get();
+    int slot = inventory->selectedSlot + step;
+    if (slot < 0) slot = slots - 2;
+    else if (slot >= slots - 1) slot = 0;
+    inventory->selectSlot(slot);
+}
+
+void AppPlatform_sdl::feedMapping(int code, bool pressed) {
+    if (code > 0 && code < Keyboard::KEY_COUNT) Keyboard::feed(static_cast<unsigned char>(code), pressed ? 1 : 0);
+}
+
+void AppPlatform_sdl::onKeyPressed(Cubeshire* app, SDL_Keycode key, bool pressed) {
+    Options& options = app->options;
+    const bool playing = app->player != nullptr && app->screen == nullptr;
+    switch (key) {
+    case SDLK_w: feedMapping(options.keyUp.key, pressed); return;
+    case SDLK_a: feedMapping(options.keyLeft.key, pressed); return;
+    case SDLK_s: feedMapping(options.keyDown.key, pressed); return;
+    case SDLK_d: feedMapping(options.keyRight.key, pressed); return;
+    case SDLK_SPACE: feedMapping(options.keyJump.key, pressed); return;
+    case SDLK_e: feedMapping(KEY_INVENTORY, pressed); return;
+    case SDLK_BACKSPACE: feedMapping(KEY_BACKSPACE, pressed); return;
+    case SDLK_RETURN: feedMapping(KEY_RETURN, pressed); return;
+    case SDLK_LSHIFT:
+        if (playing && app->player->input != nullptr) app->player->input->sneaking = pressed ? 1 : 0;
+        return;
+    case SDLK_t:
+        if (app->mouseGrabbed) app->screenChooser.setScreen(CHAT_SCREEN);
+        return;
+    case SDLK_q:
+        if (app->mouseGrabbed && app->player != nullptr)
+            app->player->inventory->dropSlot(app->player->inventory->selectedSlot, false, false);
+        return;
+    case SDLK_F5:
+        if (pressed && playing && app->mouseGrabbed) options.toggle(&Options::Option::THIRD_PERSON, 0);
+        return;
+    case SDLK_ESCAPE:
+        if (pressed) app->handleBack(false);
+        return;
+    case SDLK_F11:
+        if (pressed) toggleFullscreen(app);
+        return;
+    default:
+        break;
+    }
+    if (key >= SDLK_1 && key < SDLK_1 + HOTBAR_KEYS) {
+        if (playing) app->player->inventory->selectSlot(static_cast<int>(key - SDLK_1));
+    }
+}
+
+void AppPlatform_sdl::toggleFullscreen(Cubeshire*) {
+    fullscreen = !fullscreen;
+    if (window == nullptr) return;
+    // The desktop's own resolution keeps the GL context and its textures.
+    // The new size arrives as a size-changed event once the window has it;
+    // until then the game keeps drawing at the size the window really has.
+    if (fullscreen) {
+        lastWidth = width;
+        lastHeight = height;
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window, 0);
+        SDL_SetWindowSize(window, lastWidth, lastHeight);
+        lastWidth = lastHeight = 0;
+    }
+}

@@ -1,0 +1,106 @@
+#include "world/level/ScheduledTicks.h"
+
+#include <algorithm>
+
+namespace {
+
+// The heap keeps the earliest record at its front.
+bool later(const TickNextTickData& a, const TickNextTickData& b) { return b < a; }
+
+constexpr size_t FIRST_INDEX_SIZE = 1024;
+
+} // namespace
+
+size_t ScheduledTicks::home(int x, int y, int z, int tileId) const {
+    uint64_t h = (uint64_t)(uint32_t)x * 0x9E3779B97F4A7C15ull;
+    h ^= (uint64_t)(uint32_t)z * 0xC2B2AE3D27D4EB4Full;
+    h ^= (uint64_t)(uint32_t)(y * 256 + tileId) * 0x165667B19E3779F9ull;
+    h ^= h >> 29;
+    return (size_t)h & (index.size() - 1);
+}
+
+size_t ScheduledTicks::find(int x, int y, int z, int tileId) const {
+    if (index.empty()) return SIZE_MAX;
+    const size_t mask = index.size() - 1;
+    for (size_t i = home(x, y, z, tileId);; i = (i + 1) & mask) {
+        const Slot& s = index[i];
+        if (!s.used) return SIZE_MAX;
+        if (s.x == x && s.y == y && s.z == z && s.tileId == tileId) return i;
+    }
+}
+
+void ScheduledTicks::growIndex() {
+    std::vector<Slot> old;
+    old.swap(index);
+    index.assign(std::max(FIRST_INDEX_SIZE, old.size() * 2), Slot{});
+    indexed = 0;
+    for (const Slot& s : old) {
+        if (s.used) insertIndex(s.x, s.y, s.z, s.tileId, s.due);
+    }
+}
+
+void ScheduledTicks::insertIndex(int x, int y, int z, int tileId, int due) {
+    if ((indexed + 1) * 2 > index.size()) growIndex();
+    const size_t mask = index.size() - 1;
+    size_t i = home(x, y, z, tileId);
+    while (index[i].used) i = (i + 1) & mask;
+    index[i] = Slot{x, y, z, tileId, due, true};
+    indexed++;
+}
+
+void ScheduledTicks::eraseIndex(int x, int y, int z, int tileId) {
+    size_t hole = find(x, y, z, tileId);
+    if (hole == SIZE_MAX) return;
+    // Shift later members of the probe run back into the hole, so lookups
+    // never need markers for removed slots.
+    const size_t mask = index.size() - 1;
+    index[hole].used = false;
+    for (size_t i = (hole + 1) & mask; index[i].used; i = (i + 1) & mask) {
+        const size_t want = home(index[i].x, index[i].y, index[i].z, index[i].tileId);
+        // The member at i may fill the hole when its home does not lie in
+        // the cyclic stretch (hole, i].
+        const bool homeInStretch = hole <= i ? (hole < want && want <= i) : (hole < want || want <= i);
+        if (homeInStretch) continue;
+        index[hole] = index[i];
+        index[i].used = false;
+        hole = i;
+    }
+    indexed--;
+}
+
+bool ScheduledTicks::add(int x, int y, int z, int tileId, int due) {
+    if (find(x, y, z, tileId) != SIZE_MAX) return false;
+    TickNextTickData record(x, y, z, tileId);
+    record.setDelay(due);
+    heap.push_back(record);
+    std::push_heap(heap.begin(), heap.end(), later);
+    insertIndex(x, y, z, tileId, due);
+    return true;
+}
+
+TickNextTickData ScheduledTicks::takeFirst() {
+    std::pop_heap(heap.begin(), heap.end(), later);
+    const TickNextTickData record = heap.back();
+    heap.pop_back();
+    eraseIndex(record.x, record.y, record.z, record.tileId);
+    return record;
+}
+
+std::optional<int> ScheduledTicks::dueTime(int x, int y, int z, int tileId) const {
+    const size_t i = find(x, y, z, tileId);
+    if (i == SIZE_MAX) return std::nullopt;
+    return index[i].due;
+}
+
+void ScheduledTicks::rebuild() {
+    std::make_heap(heap.begin(), heap.end(), later);
+    std::fill(index.begin(), index.end(), Slot{});
+    indexed = 0;
+    for (const TickNextTickData& r : heap) insertIndex(r.x, r.y, r.z, r.tileId, r.delay);
+}
+
+void ScheduledTicks::clear() {
+    heap.clear();
+    std::fill(index.begin(), index.end(), Slot{});
+    indexed = 0;
+}

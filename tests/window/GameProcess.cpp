@@ -1,0 +1,147 @@
+#include "window/GameProcess.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+namespace {
+void waitAMoment() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+} // namespace
+
+bool GameProcess::start(const std::string& executable, const std::string& home, const std::string& outputFile) {
+    outputPath = outputFile;
+    pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            dup2(fd, STDOUT_FILENO);
+            dup2(fd, STDERR_FILENO);
+        }
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return true;
+}
+
+GameProcess::~GameProcess() {
+    if (pid > 0 && exitStatus == -2) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+std::string GameProcess::output() const {
+    std::ifstream in(outputPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool GameProcess::waitForOutput(const std::string& text, int limitSeconds) {
+    for (int i = 0; i < limitSeconds * 10; i++) {
+        if (output().find(text) != std::string::npos) return true;
+        if (!running()) return output().find(text) != std::string::npos;
+        waitAMoment();
+    }
+    return false;
+}
+
+bool GameProcess::running() {
+    if (exitStatus != -2) return false;
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == 0) return true;
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+}
+
+int GameProcess::waitForExit(int limitSeconds) {
+    for (int i = 0; i < limitSeconds * 10 && running(); i++) waitAMoment();
+    return running() ? -1 : exitStatus;
+}
+
+void GameProcess::signal(int sig) {
+    if (pid > 0) kill(pid, sig);
+}
+
+namespace WindowTools {
+
+std::string run(const std::string& command) {
+    std::string result;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof(buffer), pipe) != nullptr) result += buffer;
+        pclose(pipe);
+    }
+    return result;
+}
+
+unsigned long findWindow(const std::string& title, int limitSeconds) {
+    for (int i = 0; i < limitSeconds * 10; i++) {
+        std::istringstream ids(run("xdotool search --name '" + title + "' 2>/dev/null"));
+        unsigned long id = 0;
+        if (ids >> id) return id;
+        waitAMoment();
+    }
+    return 0;
+}
+
+bool requestClose(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return sent != 0;
+}
+
+bool resize(unsigned long window, int width, int height) {
+    return std::system(("xdotool windowsize " + std::to_string(window) + " " + std::to_string(width) + " " +
+                        std::to_string(height))
+                           .c_str()) == 0;
+}
+
+bool geometry(unsigned long window, int& x, int& y, int& width, int& height) {
+    std::istringstream shell(run("xdotool getwindowgeometry --shell " + std::to_string(window)));
+    std::string line;
+    int found = 0;
+    while (std::getline(shell, line)) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const int value = std::atoi(line.c_str() + eq + 1);
+        if (key == "X") x = value, found++;
+        if (key == "Y") y = value, found++;
+        if (key == "WIDTH") width = value, found++;
+        if (key == "HEIGHT") height = value, found++;
+    }
+    return found == 4;
+}
+
+bool screenshot(const std::string& path) {
+    return std::system(("import -window root '" + path + "'").c_str()) == 0;
+}
+
+} // namespace WindowTools

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// The built game run as a person would start it, with its own HOME and
+// XDG_DATA_HOME, its output collected in a file.
+class GameProcess {
+public:
+    // Starts the executable; false when it could not be started.
+    bool start(const std::string& executable, const std::string& home, const std::string& outputFile);
+    ~GameProcess();
+
+    // What the game has printed so far.
+    std::string output() const;
+    // Waits until the output holds the text or the game has ended; no
+    // deadline of its own beyond `limitSeconds`, which only keeps a broken
+    // build from hanging the suite.
+    bool waitForOutput(const std::string& text, int limitSeconds = 120);
+    bool running();
+    // Waits for the game to end; its exit status, or -1 when it was killed
+    // by a signal or did not end within the limit.
+    int waitForExit(int limitSeconds = 120);
+    void signal(int sig);
+
+    pid_t pid = -1;
+
+private:
+    std::string outputPath;
+    int exitStatus = -2;
+};
+
+// The X side of a test: the game's window and screenshots of the screen.
+namespace WindowTools {
+// Runs a shell command; its standard output.
+std::string run(const std::string& command);
+// The window of that title, or 0 (waits until it shows, within the limit).
+unsigned long findWindow(const std::string& title, int limitSeconds = 120);
+// Asks the window to close, as a window manager's close button does.
+bool requestClose(unsigned long window);
+bool resize(unsigned long window, int width, int height);
+// Window position and size on the screen.
+bool geometry(unsigned long window, int& x, int& y, int& width, int& height);
+// A screenshot of the whole screen saved at path; false on failure.
+bool screenshot(const std::string& path);
+}

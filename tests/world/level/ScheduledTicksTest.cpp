@@ -1,0 +1,120 @@
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "world/level/ScheduledTicks.h"
+
+namespace {
+
+using Key = std::tuple<int, int, int, int>;
+
+Key keyOf(const TickNextTickData& r) { return {r.x, r.y, r.z, r.tileId}; }
+
+TEST(ScheduledTicksTest, HandsOutByDueTimeThenSchedulingOrderAndOncePerPlaceAndTile) {
+    struct Row {
+        const char* name;
+        int x, tileId, due;
+        bool stored;
+    };
+    const Row rows[] = {
+        {"late", 1, 5, 30, true},
+        {"early", 2, 5, 10, true},
+        {"same due as early, scheduled after it", 3, 5, 10, true},
+        {"same place and tile as late: refused", 1, 5, 0, false},
+        {"same place, other tile", 1, 6, 30, true},
+        {"earliest", 4, 5, -5, true},
+    };
+    ScheduledTicks ticks;
+    for (const Row& r : rows) EXPECT_EQ(r.stored, ticks.add(r.x, 64, 0, r.tileId, r.due)) << r.name;
+    EXPECT_EQ(ticks.size(), 5u);
+    EXPECT_EQ(ticks.dueTime(1, 64, 0, 5), 30) << "the first of a place and tile stands";
+    EXPECT_EQ(ticks.dueTime(1, 64, 0, 7), std::nullopt);
+
+    std::vector<Key> order;
+    while (!ticks.empty()) {
+        const int due = ticks.first().delay;
+        const TickNextTickData r = ticks.takeFirst();
+        EXPECT_EQ(r.delay, due);
+        order.push_back(keyOf(r));
+    }
+    const std::vector<Key> expected = {
+        {4, 64, 0, 5}, {2, 64, 0, 5}, {3, 64, 0, 5}, {1, 64, 0, 5}, {1, 64, 0, 6},
+    };
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(ticks.dueTime(2, 64, 0, 5), std::nullopt) << "taken out of the index too";
+    EXPECT_TRUE(ticks.add(2, 64, 0, 5, 1)) << "and may be scheduled again";
+}
+
+TEST(ScheduledTicksTest, RemovingSomeKeepsTheOrderAndTheIndexOfTheRest) {
+    ScheduledTicks ticks;
+    for (int x = 0; x < 40; x++) ticks.add(x, 10, 0, 13, 100 - x);
+    EXPECT_EQ(ticks.removeIf([](const TickNextTickData& r) { return r.x % 3 != 0; }), 26u);
+    EXPECT_EQ(ticks.size(), 14u);
+    for (int x = 0; x < 40; x++) {
+        EXPECT_EQ(ticks.dueTime(x, 10, 0, 13).has_value(), x % 3 == 0) << x;
+    }
+    int last = -1000;
+    while (!ticks.empty()) {
+        const TickNextTickData r = ticks.takeFirst();
+        EXPECT_GT(r.delay, last);
+        last = r.delay;
+    }
+    ticks.add(5, 10, 0, 13, 1);
+    ticks.clear();
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_EQ(ticks.dueTime(5, 10, 0, 13), std::nullopt);
+}
+
+// The heap and the open-addressed index against plain ordered sets, through
+// long runs of mixed scheduling, running and dropping over a small area, so
+// that probe runs collide, wrap and are shifted back on every removal.
+TEST(ScheduledTicksTest, AgreesWithOrderedSetsThroughLongMixedRuns) {
+    std::mt19937 rng(2024);
+    ScheduledTicks ticks;
+    std::set<std::tuple<int, int, int, int, int, int>> model; // due, c, x, y, z, tile
+    std::set<Key> keys;
+    for (int step = 0; step < 60000; step++) {
+        const unsigned op = rng() % 10;
+        if (op < 6) {
+            const int x = (int)(rng() % 24) - 4, y = (int)(rng() % 8), z = (int)(rng() % 24);
+            const int tile = 12 + (int)(rng() % 3), due = (int)(rng() % 50);
+            const bool fresh = keys.insert({x, y, z, tile}).second;
+            ASSERT_EQ(fresh, ticks.add(x, y, z, tile, due)) << step;
+            if (fresh) model.insert({due, TickNextTickData::C, x, y, z, tile});
+        } else if (op < 9 && !model.empty()) {
+            const auto [due, c, x, y, z, tile] = *model.begin();
+            model.erase(model.begin());
+            keys.erase({x, y, z, tile});
+            const TickNextTickData r = ticks.takeFirst();
+            ASSERT_EQ(std::make_tuple(r.delay, r.c, r.x, r.y, r.z, r.tileId),
+                      std::make_tuple(due, c, x, y, z, tile))
+                << step;
+        } else {
+            const int dropX = (int)(rng() % 24) - 4;
+            const size_t gone = ticks.removeIf([dropX](const TickNextTickData& r) { return r.x == dropX; });
+            size_t modelGone = 0;
+            for (auto it = model.begin(); it != model.end();) {
+                if (std::get<2>(*it) != dropX) {
+                    ++it;
+                    continue;
+                }
+                keys.erase({std::get<2>(*it), std::get<3>(*it), std::get<4>(*it), std::get<5>(*it)});
+                it = model.erase(it);
+                modelGone++;
+            }
+            ASSERT_EQ(gone, modelGone) << step;
+        }
+        ASSERT_EQ(ticks.size(), model.size()) << step;
+        if (step % 997 == 0) {
+            for (const auto& [due, c, x, y, z, tile] : model) {
+                ASSERT_EQ(ticks.dueTime(x, y, z, tile), due) << step;
+            }
+        }
+    }
+}
+
+} // namespace
