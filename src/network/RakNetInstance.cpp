@@ -175,6 +175,9 @@ void RakNetInstance::decode(int id, const RakNet::RakNetGUID& source, BitStream&
 }
 
 void RakNetInstance::onUnconnectedPong(const RakNet::Packet& message, BitStream& stream) {
+    // Only a search lists games: answers nobody asked for (a host flooded
+    // with them) would otherwise pile up with nothing to drop them.
+    if (!pinging) return;
     uint32_t sentAt = 0;
     std::string text;
     if (!stream.readUInt32(sentAt) || !PacketUtil::readString(&stream, text, MAX_ADVERTISEMENT_LENGTH)) return;

@@ -220,6 +220,7 @@ TEST_F(Session, AnswersBuildTheListOfGames) {
         {"a long name keeps 16 characters", {{"KUBIX;Demo;" + std::string(30, 'n'), 19132}},
          {std::string(16, 'n') + " 19132"}},
     };
+    instance->pingForHosts(19132);
     for (const Case& c : cases) {
         instance->clearServerList();
         for (const Answer& a : c.answers) peer->deliver(pong(a.text), 0, port(a.port));
@@ -230,6 +231,19 @@ TEST_F(Session, AnswersBuildTheListOfGames) {
         }
         EXPECT_EQ(got, c.expected) << c.name;
     }
+}
+
+TEST_F(Session, AnswersNobodyAskedForAreIgnored) {
+    instance->host("", 19132, 4);
+    for (uint16_t p = 20000; p < 20100; ++p) peer->deliver(pong("KUBIX;Demo;Flood"), 0, port(p));
+    instance->runEvents(&callback);
+    EXPECT_TRUE(instance->getServerList()->empty());
+
+    instance->pingForHosts(19132);
+    instance->stopPingForHosts();
+    peer->deliver(pong("KUBIX;Demo;Late"), 0, port(19132));
+    instance->runEvents(&callback);
+    EXPECT_TRUE(instance->getServerList()->empty());
 }
 
 TEST_F(Session, SilentHostsLeaveTheListAfterThreeSeconds) {
