@@ -20,7 +20,8 @@ void expectSameHeader(const LevelData& a, const LevelData& b) {
     FUZZ_CHECK(a.getYSpawn() == b.getYSpawn());
     FUZZ_CHECK(a.getZSpawn() == b.getZSpawn());
     FUZZ_CHECK(a.getTime() == b.getTime());
-    FUZZ_CHECK(a.getLevelName() == b.getLevelName());
+    // Tagged text ends at its first NUL; the oldest form stored raw bytes.
+    FUZZ_CHECK(std::string(a.getLevelName().c_str()) == b.getLevelName());
     FUZZ_CHECK(a.getGameType() == b.getGameType());
     FUZZ_CHECK(a.getSpawnMobs() == b.getSpawnMobs());
     FUZZ_CHECK(a.dayCycleStopTime == b.dayCycleStopTime);
