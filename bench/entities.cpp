@@ -6,6 +6,7 @@
 #include "math/Random.h"
 #include "world/entity/Mob.h"
 #include "world/entity/ai/MoveControl.h"
+#include "world/entity/ai/goal/FloatGoal.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
@@ -17,10 +18,16 @@ namespace {
 
 // A mob of the usual size that stays however far it is from players. The
 // goal-driven kind walks toward a point that moves on every few ticks, so
-// its controls and movement have work each tick.
+// its controls and movement have work each tick, and swims as the farm
+// animals do. It takes no damage: a mob that walks into a lake can drown
+// (now and then even a swimmer, under an overhang), and the crowd would
+// shrink by a different number on each run.
 class BenchMob : public Mob {
 public:
-    BenchMob(Level* level, bool goals) : Mob(level), goals(goals) {}
+    BenchMob(Level* level, bool goals) : Mob(level), goals(goals) {
+        if (goals) goalSelector.addGoal(0, new FloatGoal(this));
+    }
+    bool hurt(Entity*, int) override { return false; }
     float getBaseSpeed() override { return 0.25f; }
     int getMaxHealth() const override { return 10; }
     bool useNewAi() override { return goals; }
@@ -84,7 +91,8 @@ CrowdWorld& crowdWorld() {
 }
 
 // One iteration is one entity pass of the level: every mob and every
-// dropped stack ticks once.
+// dropped stack ticks once. "entities" stays at 700 when the work is the
+// same on every run.
 void BM_TickTwoHundredMobsAndFiveHundredItems(benchmark::State& state) {
     Level* level = crowdWorld().world.level.get();
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include "math/Random.h"
 #include "world/entity/Mob.h"
 #include "world/entity/ai/PathNavigation.h"
+#include "world/entity/pathfinder/NodePool.h"
 #include "world/entity/pathfinder/Path.h"
 #include "world/entity/pathfinder/PathFinder.h"
 #include "world/level/Level.h"
@@ -116,29 +117,62 @@ void BM_HundredMobsChasingPerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredMobsChasingPerTick)->Unit(benchmark::kMillisecond);
 
+// A stand-in for the player on a pillar of rock three tiles high where it
+// stands, which no mob can climb; the pillar goes again with it.
+class RaisedPlayer {
+public:
+    explicit RaisedPlayer(ChaseWorld& w)
+        : level(w.world.level.get()), x(Mth::floor(w.player.x)), y(Mth::floor(w.player.y)),
+          z(Mth::floor(w.player.z)), walker(level) {
+        for (int i = 0; i < 3; i++) level->setTileNoUpdate(x, y + i, z, Tile::rock->id);
+        walker.standAt(x, y + 3, z);
+    }
+    ~RaisedPlayer() {
+        for (int i = 0; i < 3; i++) level->setTileNoUpdate(x, y + i, z, 0);
+    }
+    Walker* get() { return &walker; }
+
+private:
+    Level* level;
+    int x, y, z;
+    Walker walker;
+};
+
 // The same chase towards a player the mobs cannot reach: it stands on a
 // pillar three tiles high, so every search floods the ground around it.
 void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
     ChaseWorld& w = chaseWorld();
-    Level* level = w.world.level.get();
-    const int px = Mth::floor(w.player.x), pz = Mth::floor(w.player.z);
-    const int py = Mth::floor(w.player.y);
-    Walker raised(level);
-    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, Tile::rock->id);
-    raised.standAt(px, py + 3, pz);
-    chase(state, w, &raised);
-    for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, 0);
+    RaisedPlayer raised(w);
+    chase(state, w, raised.get());
 }
 BENCHMARK(BM_HundredMobsChasingUnreachablePerTick)->Unit(benchmark::kMillisecond);
 
+// Every one of the 100 mobs asks for a new path towards the player on its
+// pillar in the same tick: each search floods the ground around it up to
+// the search distance. The heaviest tick the chase can have.
+void BM_HundredUnreachableSearchesInOneTick(benchmark::State& state) {
+    ChaseWorld& w = chaseWorld();
+    Level* level = w.world.level.get();
+    RaisedPlayer raised(w);
+    for (auto _ : state) {
+        for (auto& mob : w.mobs) {
+            auto path = level->findPath(mob.get(), raised.get(), 16, true, false, false, false);
+            benchmark::DoNotOptimize(path.get());
+        }
+    }
+}
+BENCHMARK(BM_HundredUnreachableSearchesInOneTick)->Unit(benchmark::kMillisecond);
+
 // A search that cannot succeed: the target lies deep in the rock, so the
-// search floods the ground above until its node budget is spent.
+// search floods the ground above until its node budget is spent. The node
+// pool is kept between searches, as a level keeps its own.
 void BM_HopelessSearch(benchmark::State& state) {
     ChaseWorld& w = chaseWorld();
     Level* level = w.world.level.get();
     Walker& mob = *w.mobs.front();
+    NodePool pool;
     for (auto _ : state) {
-        PathFinder finder(level, nullptr, true, false, false, false);
+        PathFinder finder(level, &pool, true, false, false, false);
         auto path = finder.findPath(&mob, (int)w.player.x, 12, (int)w.player.z, 64);
         benchmark::DoNotOptimize(path.get());
     }

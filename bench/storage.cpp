@@ -1,5 +1,6 @@
-// World saving and opening over a real world folder in a temporary folder.
-// Opening a saved world until it is playable should stay within 0.15 s.
+// Saving and reopening a generated world (terrain, decoration, animals) in a
+// real world folder under /tmp. Opening a saved world until it is playable
+// should stay within 0.15 s.
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,21 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BenchWorld.h"
-
-#include "math/Mth.h"
 #include "world/level/Level.h"
 #include "world/level/chunk/ChunkCache.h"
 #include "world/level/storage/ExternalFileLevelStorage.h"
 #include "world/level/storage/LevelSettings.h"
-#include "world/material/Material.h"
+#include "world/support/GeneratedWorld.h"
 #include "world/tile/Tile.h"
 
 namespace {
 
-using bench::FlatDimension;
-
-constexpr int STONE = 1;
+constexpr long long SEED = 12345;
 
 struct Folder {
     Folder() {
@@ -37,65 +33,122 @@ struct Folder {
     std::string path;
 };
 
-struct Tiles {
-    Tiles() {
-        Mth::init();
-        Material::initMaterials();
-        stone = std::make_unique<Tile>(STONE, Material::stone);
-        stone->init();
-    }
-    std::unique_ptr<Tile> stone;
-};
+testworld::GeneratorTables& tables() {
+    static testworld::GeneratorTables t;
+    return t;
+}
 
-// A world folder opened as a level with all 256 chunks present.
-struct OpenWorld {
-    explicit OpenWorld(const std::string& folder)
+// A world folder opened as a level over the terrain generator (with its
+// animals), all 256 chunks present: read from the folder when it holds them,
+// generated, decorated and lit otherwise.
+struct FolderWorld {
+    explicit FolderWorld(const std::string& folder)
         : storage(std::make_unique<ExternalFileLevelStorage>("bench", folder)),
-          level(std::make_unique<Level>(storage.get(), "bench", LevelSettings(1, 0), false, 1,
-                                        new FlatDimension())) {
+          level(std::make_unique<Level>(storage.get(), "bench", LevelSettings(SEED, 0), false, 1,
+                                        new testworld::GeneratorDimension(true))) {
+        const bool fresh = level->isNew;
+        if (!fresh) level->setUpdateLights(false);
         for (int z = 0; z < 16; z++) {
             for (int x = 0; x < 16; x++) level->getChunk(x, z);
         }
+        level->setUpdateLights(true);
+        if (fresh) {
+            while (level->updateLights()) {
+            }
+        }
     }
-    ~OpenWorld() {
+    ~FolderWorld() {
         level.reset();
         storage.reset();
     }
     ChunkCache* cache() { return static_cast<ChunkCache*>(level->getChunkSource()); }
+    void saveWhole() {
+        cache()->saveAll(false);
+        level->saveGame();
+    }
 
     std::unique_ptr<ExternalFileLevelStorage> storage;
     std::unique_ptr<Level> level;
 };
 
-// The first save of a new world: all 256 chunk records appended.
-void BM_SaveAllChunksOfNewWorld(benchmark::State& state) {
-    Tiles tiles;
+// A generated world saved once, shared by the benchmarks that reopen it.
+const std::string& savedWorld() {
+    static Folder folder;
+    static const std::string path = [] {
+        const std::string p = folder.path + "/saved";
+        FolderWorld(p).saveWhole();
+        return p;
+    }();
+    return path;
+}
+
+// The first save of a new world: all 256 chunk records, the entities and
+// the level data.
+void BM_SaveNewGeneratedWorld(benchmark::State& state) {
+    tables();
+    Folder folder;
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Folder folder;
-        auto world = std::make_unique<OpenWorld>(folder.path + "/w" + std::to_string(round++));
+        auto world = std::make_unique<FolderWorld>(folder.path + "/w" + std::to_string(round++));
         state.ResumeTiming();
-        world->cache()->saveAll(false);
+        world->saveWhole();
         state.PauseTiming();
         world.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SaveAllChunksOfNewWorld)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_SaveNewGeneratedWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// From the world's id to a level whose chunks, level data and entities are all in.
-void BM_OpenSavedWorldUntilPlayable(benchmark::State& state) {
-    Tiles tiles;
-    Folder folder;
-    const std::string path = folder.path + "/saved";
-    {
-        OpenWorld world(path);
-        world.cache()->saveAll(false);
-        world.level->saveGame();
-    }
+// Leaving a reopened world in which every chunk changed: 256 records
+// rewritten over live ones, then the entities and the level data.
+void BM_SaveEveryChunkOfReopenedWorld(benchmark::State& state) {
+    tables();
+    const std::string& path = savedWorld();
+    int round = 0;
     for (auto _ : state) {
-        auto world = std::make_unique<OpenWorld>(path);
+        state.PauseTiming();
+        auto world = std::make_unique<FolderWorld>(path);
+        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
+        for (int z = 0; z < 16; z++) {
+            for (int x = 0; x < 16; x++) world->level->setTile(x * 16 + 8, 100, z * 16 + 8, id, 2);
+        }
+        state.ResumeTiming();
+        world->cache()->saveAll(true);
+        world->level->saveGame();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveEveryChunkOfReopenedWorld)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// What the save schedule costs the tick that writes: two changed chunks
+// queued and committed (every 50th tick during play).
+void BM_ScheduledSaveOfTwoChangedChunks(benchmark::State& state) {
+    tables();
+    FolderWorld world(savedWorld());
+    world.level->loadEntities();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
+        world.level->setTile(40, 100, 40, id, 2);
+        world.level->setTile(200, 100, 120, id, 2);
+        for (int i = 1; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) world.storage->tick();
+        state.ResumeTiming();
+        world.storage->tick();
+    }
+}
+BENCHMARK(BM_ScheduledSaveOfTwoChangedChunks)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// From the world's id to a level whose chunks, level data and entities are
+// all in, as the level preparation opens an existing world.
+void BM_OpenSavedGeneratedWorldUntilPlayable(benchmark::State& state) {
+    tables();
+    const std::string& path = savedWorld();
+    for (auto _ : state) {
+        auto world = std::make_unique<FolderWorld>(path);
         world->level->loadEntities();
         benchmark::DoNotOptimize(world->level->getTile(100, 63, 100));
         state.PauseTiming();
@@ -103,6 +156,6 @@ void BM_OpenSavedWorldUntilPlayable(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenSavedWorldUntilPlayable)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_OpenSavedGeneratedWorldUntilPlayable)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 } // namespace

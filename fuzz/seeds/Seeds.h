@@ -14,4 +14,6 @@ void writeSettings(SeedFolder& out);
 void writeAssets(SeedFolder& out);
 // Online replies and packet fields.
 void writeMessages(SeedFolder& out);
+// Every packet kind's golden message and runs of session messages.
+void writePackets(SeedFolder& out);
 } // namespace seeds

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     seeds::writeSettings(out);
     seeds::writeAssets(out);
     seeds::writeMessages(out);
+    seeds::writePackets(out);
     std::printf("%d seeds written to %s\n", out.count(), argv[1]);
     return 0;
 }

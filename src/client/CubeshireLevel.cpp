@@ -208,14 +208,14 @@ void Cubeshire::joinMultiplayer(const PingedCompatibleServer& server, bool haven
     if (havens) {
         if (auto* client = dynamic_cast<ClientSideNetworkHandler*>(netCallback.get())) client->setHavensServer();
     }
-    raknetInstance->connect(server.address.c_str(), server.port);
+    raknetInstance->connect(server.address.ToString(false).c_str(), server.address.GetPort());
 }
 
 void Cubeshire::connectToQVRServer(const std::string& name, const std::string& address, int port) {
     PingedCompatibleServer server;
     server.name = name;
-    server.address = address;
-    server.port = port;
+    // The service answers with a numeric address; anything else names no host.
+    if (!RakNet::SystemAddress::fromString(address, static_cast<uint16_t>(port), server.address)) return;
     joinMultiplayer(server, true);
 }
 

@@ -46,8 +46,7 @@ float Mth::cos(float a) {
 
 int Mth::floor(float a) {
     const int i = truncateToInt(a);
-    // Below the int range the truncation already gives the smallest int;
-    // stepping down from it would overflow.
+    // Below the smallest int there is no lower int to step to.
     return static_cast<float>(i) > a && i != INT_MIN ? i - 1 : i;
 }
 

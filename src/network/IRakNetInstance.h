@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "util/RakNetGUID.h"
+
 class NetEventCallback;
 class Packet;
 struct PingedCompatibleServer;
 
 namespace RakNet {
-struct RakNetGUID;
 class RakPeerInterface;
 }  // namespace RakNet
 

@@ -71,6 +71,15 @@ bool BitStream::readBytes(void* dst, size_t count) {
     return readBits(static_cast<unsigned char*>(dst), count * 8, true);
 }
 
+void BitStream::alignWriteToByteBoundary() { bitsUsed = (bitsUsed + 7) & ~static_cast<size_t>(7); }
+
+bool BitStream::alignReadToByteBoundary() {
+    const size_t aligned = (readOffset + 7) & ~static_cast<size_t>(7);
+    if (aligned > bitsUsed) return false;
+    readOffset = aligned;
+    return true;
+}
+
 void BitStream::writeBigEndian(uint64_t value, int byteCount) {
     unsigned char bytes[8];
     for (int i = 0; i < byteCount; ++i) {

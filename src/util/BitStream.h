@@ -24,6 +24,11 @@ public:
     bool readBits(unsigned char* dst, size_t numBits, bool alignRight = true);
 
     void writeBytes(const void* src, size_t count);
+    // Pads with zero bits up to the next whole byte (nothing when already
+    // there); strings start on a byte boundary.
+    void alignWriteToByteBoundary();
+    // Skips to the next whole byte; false when that passes the end.
+    bool alignReadToByteBoundary();
     bool readBytes(void* dst, size_t count);
 
     void writeBool(bool value);

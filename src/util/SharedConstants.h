@@ -7,6 +7,8 @@ public:
     static constexpr int MINOR = 8;
     static constexpr int PATCH = 1;
     static constexpr int BETA = 0;
+    // The version of the LAN game protocol.
+    static constexpr int NETWORK_PROTOCOL_VERSION = 14;
 
     // The version of this build as one number, 801000.
     static int getVersionCode();

@@ -18,6 +18,7 @@
 #include "client/gamemode/SurvivalMode.h"
 #include "client/gui/screens/touch/StartMenuScreen.h"
 #include "client/player/LocalPlayer.h"
+#include "network/IRakNetInstance.h"
 #include "util/CThread.h"
 #include "world/entity/MobCategory.h"
 #include "world/level/Level.h"
@@ -82,6 +83,9 @@ public:
         levelStorageSource = std::make_unique<ExternalFileLevelStorageSource>(root, "");
         user = std::make_unique<User>("Tester", "");
         gameMode = std::make_unique<PlayerMakingMode>(this);
+        // Worlds are hosted through a session that opens no socket, so the
+        // tests bind no port.
+        raknetInstance = std::make_unique<IRakNetInstance>();
     }
     ~LifecycleGame() override { teardown(); }
 

@@ -82,8 +82,9 @@ TEST_F(MthTest, Floor) {
     const std::vector<Row> rows = {
         {-0.5f, -1}, {2.0f, 2}, {-2.0f, -2}, {0.999f, 0}, {-0.0f, 0}, {-1.0001f, -2}, {1e9f, 1000000000},
         {-3.5f, -4}, {0.0f, 0},
-        // Below the int range the floor stays at the smallest int.
-        {-2147483648.0f, INT_MIN}, {-2147483904.0f, INT_MIN}, {-1e30f, INT_MIN}, {-INFINITY, INT_MIN},
+        // Out of range: the smallest int, never one below it.
+        {-2147483648.0f, INT_MIN}, {-2147483904.0f, INT_MIN}, {-1e20f, INT_MIN},
+        {-std::numeric_limits<float>::infinity(), INT_MIN},
     };
     for (const Row& row : rows) EXPECT_EQ(Mth::floor(row.in), row.expected) << row.in;
 }

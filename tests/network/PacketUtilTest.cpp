@@ -131,4 +131,24 @@ TEST(PacketUtilAngles, EntityRotationsTravelAsBytes) {
     EXPECT_EQ(receiver.prevPitch, 1.40625f);
 }
 
+TEST(PacketUtilMotion, MotionIsTruncatedToEightThousandthsWithin3Point9) {
+    struct Case {
+        float motion;
+        short expected;
+    };
+    const Case cases[] = {{5.0f, 31200},   {3.9f, 31200},  {-3.9f, -31200}, {-5.0f, -31200}, {0.1f, 800},
+                          {0.25f, 2000},   {0.0001f, 0},   {-0.0001f, 0},   {0.5f, 4000},    {-0.00019f, -1},
+                          {std::numeric_limits<float>::quiet_NaN(), 0},     {std::numeric_limits<float>::infinity(), 31200},
+                          {-std::numeric_limits<float>::infinity(), -31200}};
+    for (const auto& c : cases) EXPECT_EQ(PacketUtil::motionToShort(c.motion), c.expected) << c.motion;
+}
+
+// A value read off the wire and sent on again travels unchanged.
+TEST(PacketUtilMotion, EveryWireValueSurvivesBeingReadAndSentAgain) {
+    for (int value = -31200; value <= 31200; ++value) {
+        const short wire = static_cast<short>(value);
+        ASSERT_EQ(PacketUtil::motionToShort(PacketUtil::motionFromShort(wire)), wire) << value;
+    }
+}
+
 }  // namespace

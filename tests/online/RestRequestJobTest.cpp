@@ -26,7 +26,7 @@ struct Seen {
 std::shared_ptr<RestRequestJob> jobWithReply(int code, const std::string& body, Seen& seen) {
     auto service = std::make_shared<RestService>("https://example.invalid");
     auto job = RestRequestJob::CreateJob(RestRequestTypePost, service, nullptr);
-    job->setTagData({42, "tag"});
+    job->setTagData({RakNet::RakNetGUID(42), "tag"});
     std::dynamic_pointer_cast<CurlRestRequestJob>(job)->onRequestComplete(0, code, body);
     RestRequestJob::launchRequest(
         job, nullptr,
@@ -76,7 +76,7 @@ TEST(RestRequestJobTest, FinishChoosesTheCallbackByTheReplyCode) {
         EXPECT_EQ(seen.networkError, row.networkError);
         EXPECT_EQ(seen.code, row.code);
         EXPECT_EQ(seen.body, "reply");
-        EXPECT_EQ(seen.tag.guid, 42u);
+        EXPECT_EQ(seen.tag.guid, RakNet::RakNetGUID(42));
         EXPECT_EQ(seen.tag.data, "tag");
         EXPECT_EQ(seen.job, job);
     }
@@ -120,7 +120,7 @@ TEST(RestRequestJobTest, CreateAndConfigureKeepWhatTheyAreGiven) {
     EXPECT_EQ(job->getService(), service);
     EXPECT_EQ(job->getMethod(), "/info/status");
     EXPECT_EQ(job->getBody(), "{}\n");
-    EXPECT_EQ(job->getTagData().guid, RestCallTagData::UNASSIGNED_GUID);
+    EXPECT_FALSE(job->getTagData().guid.isAssigned());
     EXPECT_EQ(job->getTagData().data, "");
     auto curlJob = std::dynamic_pointer_cast<CurlRestRequestJob>(job);
     ASSERT_NE(curlJob, nullptr);

@@ -206,7 +206,7 @@ TEST_F(RestTransferTest, ResultsAreClassifiedAndReportedOnTheMainThread) {
         if (!rows[i].trustLocal) settings.caBundle = server->folderPath() + "/no-such-bundle.pem";
         auto service = std::make_shared<RestService>(rows[i].url, settings);
         auto job = makeJob(RestRequestTypeGet, service, rows[i].path);
-        job->setTagData({static_cast<uint64_t>(1000 + i), rows[i].name});
+        job->setTagData({RakNet::RakNetGUID(static_cast<uint64_t>(1000 + i)), rows[i].name});
         jobs.push_back(job);
         launch(job, pool, outcomes[i]);
     }
@@ -224,7 +224,7 @@ TEST_F(RestTransferTest, ResultsAreClassifiedAndReportedOnTheMainThread) {
         EXPECT_EQ(o.networkError, rows[i].networkError);
         EXPECT_EQ(o.code, rows[i].code);
         EXPECT_EQ(o.body, rows[i].body);
-        EXPECT_EQ(o.tag.guid, 1000 + i);
+        EXPECT_EQ(o.tag.guid.g, static_cast<uint64_t>(1000 + i));
         EXPECT_EQ(o.tag.data, rows[i].name);
         EXPECT_EQ(o.thread, std::this_thread::get_id());
         EXPECT_EQ(o.job, jobs[i]);

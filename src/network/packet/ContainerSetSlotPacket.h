@@ -7,6 +7,7 @@
 // inventory and 120 its armour.
 class ContainerSetSlotPacket : public Packet {
 public:
+    static constexpr int ID = 178;
     static constexpr signed char INVENTORY_WINDOW = 0;
     static constexpr signed char ARMOR_WINDOW = 120;
 
@@ -14,6 +15,10 @@ public:
     // The first value is not carried; every sender passes 0.
     ContainerSetSlotPacket(signed char, signed char windowId, short slot, const ItemInstance& item)
         : windowId(static_cast<unsigned char>(windowId)), slot(slot), item(item) {}
+
+    bool read(BitStream* stream) override;
+    void write(BitStream* stream) override;
+    void handle(const RakNet::RakNetGUID& source, NetEventCallback* callback) override;
 
     unsigned char windowId = 0;
     short slot = 0;

@@ -4,11 +4,18 @@
 
 class Player;
 
-// The player stands again at its respawn position.
+// The player stands again at its respawn position (as the entity stores it).
 class RespawnPacket : public Packet {
 public:
+    static constexpr int ID = 173;
+
+    RespawnPacket() = default;
     explicit RespawnPacket(Player* player);
 
-    int entityId;
-    float x, y, z;
+    bool read(BitStream* stream) override;
+    void write(BitStream* stream) override;
+    void handle(const RakNet::RakNetGUID& source, NetEventCallback* callback) override;
+
+    float x = 0, y = 0, z = 0;
+    int entityId = 0;
 };

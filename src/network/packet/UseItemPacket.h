@@ -9,12 +9,17 @@ class Entity;
 // x, y, z as 32768ths) or on a tile face with the click point on it.
 class UseItemPacket : public Packet {
 public:
+    static constexpr int ID = 163;
     static constexpr int NO_FACE = 255;
 
     UseItemPacket() = default;
     UseItemPacket(int entityId, int x, int y, int z, int face, int itemId, int itemAux);
     UseItemPacket(Entity* entity, int x, int y, int z, int face, float clickX, float clickY, float clickZ,
                   ItemInstance* item);
+
+    bool read(BitStream* stream) override;
+    void write(BitStream* stream) override;
+    void handle(const RakNet::RakNetGUID& source, NetEventCallback* callback) override;
 
     int x = 0, y = 0, z = 0;
     int face = 0;
@@ -23,5 +28,6 @@ public:
     int entityId = 0;
     unsigned short itemId = 0;
     unsigned char itemAux = 0;
-    ItemInstance item; // not carried on the wire
+    // Rebuilt by read from the id and aux byte; not carried.
+    ItemInstance item;
 };

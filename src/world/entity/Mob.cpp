@@ -116,8 +116,13 @@ bool Mob::hurt(Entity* source, int damage) {
             float dz = source->z - z;
             // Standing on the very spot still knocks the mob somewhere.
             while (dx * dx + dz * dz < 0.0001f) {
-                dx = (Mth::random() - Mth::random()) * 0.01f;
-                dz = (Mth::random() - Mth::random()) * 0.01f;
+                // One draw per statement, so the order is the same on every build.
+                const float x1 = Mth::random();
+                const float x2 = Mth::random();
+                const float z1 = Mth::random();
+                const float z2 = Mth::random();
+                dx = (x1 - x2) * 0.01f;
+                dz = (z1 - z2) * 0.01f;
             }
             hurtDir = std::atan2(dz, dx) * 57.296f - yaw;
             knockback(source, damage, dx, dz);

@@ -120,9 +120,16 @@ void Mob::baseTick() {
         if (air == -19) {
             air = 0;
             for (int i = 0; i < 8; i++) {
-                const float ox = random.nextFloat() - random.nextFloat();
-                const float oy = random.nextFloat() - random.nextFloat();
-                const float oz = random.nextFloat() - random.nextFloat();
+                // One draw per statement, so the order is the same on every build.
+                const float x1 = random.nextFloat();
+                const float x2 = random.nextFloat();
+                const float y1 = random.nextFloat();
+                const float y2 = random.nextFloat();
+                const float z1 = random.nextFloat();
+                const float z2 = random.nextFloat();
+                const float ox = x1 - x2;
+                const float oy = y1 - y2;
+                const float oz = z1 - z2;
                 level->addParticle(BUBBLE, x + ox, y + oy, z + oz, motionX, motionY, motionZ, 0);
             }
             hurt(nullptr, 2);

@@ -1,5 +1,6 @@
 #include "world/item/BucketItem.h"
 
+#include "world/Facing.h"
 #include "world/entity/player/Player.h"
 #include "world/inventory/Inventory.h"
 #include "world/item/ItemInstance.h"
@@ -47,15 +48,7 @@ bool BucketItem::useOn(ItemInstance* stack, Player* player, Level* level, int x,
     int content = 0;
     if (aux != 0) {
         if (aux < 2) return false; // milk is not poured
-        switch (face) {
-        case 0: y--; break;
-        case 1: y++; break;
-        case 2: z--; break;
-        case 3: z++; break;
-        case 4: x--; break;
-        case 5: x++; break;
-        default: break;
-        }
+        Facing::step(face, x, y, z);
         if (!emptyBucket(level, aux, x, y, z)) return false;
     } else {
         const Material* m = level->getMaterial(x, y, z);

@@ -1,5 +1,6 @@
 #include "world/item/FlintAndSteelItem.h"
 
+#include "world/Facing.h"
 #include "world/entity/player/Player.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
@@ -7,15 +8,7 @@
 
 bool FlintAndSteelItem::useOn(ItemInstance* stack, Player* player, Level* level, int x, int y,
                               int z, int face, float, float, float) {
-    switch (face) {
-    case 0: y--; break;
-    case 1: y++; break;
-    case 2: z--; break;
-    case 3: z++; break;
-    case 4: x--; break;
-    case 5: x++; break;
-    default: break;
-    }
+    Facing::step(face, x, y, z);
     if (level->getTile(x, y, z) == 0 && Tile::fire != nullptr) {
         level->playSound((float)x + 0.5f, (float)y + 0.5f, (float)z + 0.5f, "fire.ignite", 1.0f,
                          level->random.nextFloat() * 0.4f + 0.8f);

@@ -1,6 +1,7 @@
 #include "world/item/MonsterPlacerItem.h"
 
 #include "client/I18n.h"
+#include "world/Facing.h"
 #include "world/entity/EntityMaker.h"
 #include "world/entity/Mob.h"
 #include "world/entity/player/Player.h"
@@ -8,12 +9,6 @@
 #include "world/level/Level.h"
 #include "world/level/MobSpawner.h"
 #include "world/tile/Tile.h"
-
-namespace {
-const int STEP_X[6] = {0, 0, 0, 0, -1, 1};
-const int STEP_Y[6] = {-1, 1, 0, 0, 0, 0};
-const int STEP_Z[6] = {0, 0, -1, 1, 0, 0};
-} // namespace
 
 MonsterPlacerItem::MonsterPlacerItem(int number) : Item(number) {
     stackedByData = true;
@@ -44,8 +39,9 @@ bool MonsterPlacerItem::useOn(ItemInstance* stack, Player* player, Level* level,
     const int tile = level->getTile(x, y, z);
     const float offset =
         face == 1 && Tile::fence != nullptr && tile == Tile::fence->id ? 0.5f : 0.0f;
-    Mob* mob = spawnMobAt(level, stack->getAuxValue(), (float)(x + STEP_X[face]) + 0.5f,
-                          (float)(y + STEP_Y[face]) + offset, (float)(z + STEP_Z[face]) + 0.5f);
+    Facing::step(face, x, y, z);
+    Mob* mob = spawnMobAt(level, stack->getAuxValue(), (float)x + 0.5f, (float)y + offset,
+                          (float)z + 0.5f);
     if (mob != nullptr && !player->abilities.instabuild) stack->count--;
     return true;
 }

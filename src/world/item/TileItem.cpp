@@ -1,5 +1,6 @@
 #include "world/item/TileItem.h"
 
+#include "world/Facing.h"
 #include "world/item/ItemInstance.h"
 #include "world/entity/player/Player.h"
 #include "world/level/Level.h"
@@ -42,15 +43,7 @@ void TileItem::stepToPlace(Level* level, int& x, int& y, int& z, int& face) {
         face = 1;
         return;
     }
-    switch (face) {
-    case 0: y--; break;
-    case 1: y++; break;
-    case 2: z--; break;
-    case 3: z++; break;
-    case 4: x--; break;
-    case 5: x++; break;
-    default: break;
-    }
+    Facing::step(face, x, y, z);
 }
 
 void TileItem::playPlaceSound(Level* level, const Tile* tile, int x, int y, int z) {

@@ -255,6 +255,25 @@ void Level::tickTemporaryPointers() {
 
 // ---- queries ----
 
+namespace {
+
+// Calls f with every loaded chunk that an entity touching the box can stand
+// in: entities are filed by their position, so the box grows by two tiles.
+template <class F>
+void forEachChunkNear(Level& level, const AABB& box, F&& f) {
+    const int cx0 = Mth::floor((box.minX - 2.0f) * 0.0625f);
+    const int cx1 = Mth::floor((box.maxX + 2.0f) * 0.0625f);
+    const int cz0 = Mth::floor((box.minZ - 2.0f) * 0.0625f);
+    const int cz1 = Mth::floor((box.maxZ + 2.0f) * 0.0625f);
+    for (int cx = cx0; cx <= cx1; cx++) {
+        for (int cz = cz0; cz <= cz1; cz++) {
+            if (level.hasChunk(cx, cz)) f(level.getChunk(cx, cz));
+        }
+    }
+}
+
+} // namespace
+
 Entity* Level::getEntity(int id) {
     auto it = entityIdMap.find(id);
     return it != entityIdMap.end() ? it->second : nullptr;
@@ -267,40 +286,20 @@ Mob* Level::getMob(int id) {
 
 std::vector<Entity*>* Level::getEntities(Entity* except, const AABB& box) {
     entityQueryResult.clear();
-    const int cx0 = Mth::floor((box.minX - 2.0f) * 0.0625f);
-    const int cx1 = Mth::floor((box.maxX + 2.0f) * 0.0625f);
-    const int cz0 = Mth::floor((box.minZ - 2.0f) * 0.0625f);
-    const int cz1 = Mth::floor((box.maxZ + 2.0f) * 0.0625f);
-    for (int cx = cx0; cx <= cx1; cx++) {
-        for (int cz = cz0; cz <= cz1; cz++) {
-            if (hasChunk(cx, cz)) getChunk(cx, cz)->getEntities(except, box, entityQueryResult);
-        }
-    }
+    forEachChunkNear(*this, box, [&](LevelChunk* chunk) {
+        chunk->getEntities(except, box, entityQueryResult);
+    });
     return &entityQueryResult;
 }
 
 void Level::getEntitiesOfClass(int baseType, const AABB& box, std::vector<Entity*>& out) {
-    const int cx0 = Mth::floor((box.minX - 2.0f) * 0.0625f);
-    const int cx1 = Mth::floor((box.maxX + 2.0f) * 0.0625f);
-    const int cz0 = Mth::floor((box.minZ - 2.0f) * 0.0625f);
-    const int cz1 = Mth::floor((box.maxZ + 2.0f) * 0.0625f);
-    for (int cx = cx0; cx <= cx1; cx++) {
-        for (int cz = cz0; cz <= cz1; cz++) {
-            if (hasChunk(cx, cz)) getChunk(cx, cz)->getEntitiesOfClass(baseType, box, out);
-        }
-    }
+    forEachChunkNear(*this, box,
+                     [&](LevelChunk* chunk) { chunk->getEntitiesOfClass(baseType, box, out); });
 }
 
 void Level::getEntitiesOfType(int typeId, const AABB& box, std::vector<Entity*>& out) {
-    const int cx0 = Mth::floor((box.minX - 2.0f) * 0.0625f);
-    const int cx1 = Mth::floor((box.maxX + 2.0f) * 0.0625f);
-    const int cz0 = Mth::floor((box.minZ - 2.0f) * 0.0625f);
-    const int cz1 = Mth::floor((box.maxZ + 2.0f) * 0.0625f);
-    for (int cx = cx0; cx <= cx1; cx++) {
-        for (int cz = cz0; cz <= cz1; cz++) {
-            if (hasChunk(cx, cz)) getChunk(cx, cz)->getEntitiesOfType(typeId, box, out);
-        }
-    }
+    forEachChunkNear(*this, box,
+                     [&](LevelChunk* chunk) { chunk->getEntitiesOfType(typeId, box, out); });
 }
 
 int Level::countInstanceOfBaseType(int baseType) {

@@ -40,6 +40,20 @@ constexpr int FALLBACK_RADIUS = 32;
 // The last tile column of the world on either axis.
 constexpr int WORLD_EDGE = ChunkCache::WORLD_CHUNKS * 16 - 1;
 
+// One step of a spawn search: up to reach - 1 tiles each way on both axes
+// (reach is a power of two), folded back by reach near the world's edges.
+void wanderSpawn(Random& random, int reach, int& x, int& z) {
+    const int mask = reach - 1;
+    const int r1 = (int)random.genrand_int32(), r2 = (int)random.genrand_int32();
+    const int r3 = (int)random.genrand_int32(), r4 = (int)random.genrand_int32();
+    x += (r1 & mask) - (r2 & mask);
+    z += (r3 & mask) - (r4 & mask);
+    if (x < 4) x += reach;
+    if (x > 251) x -= reach;
+    if (z < 4) z += reach;
+    if (z > 251) z -= reach;
+}
+
 } // namespace
 
 // ---- boxes ----
@@ -261,14 +275,7 @@ void Level::setInitialSpawn() {
             z = p.z;
             break;
         }
-        const int r1 = (int)random.genrand_int32(), r2 = (int)random.genrand_int32();
-        const int r3 = (int)random.genrand_int32(), r4 = (int)random.genrand_int32();
-        x += (r1 & 31) - (r2 & 31);
-        z += (r3 & 31) - (r4 & 31);
-        if (x < 4) x += 32;
-        if (x > 251) x -= 32;
-        if (z < 4) z += 32;
-        if (z > 251) z -= 32;
+        wanderSpawn(random, 32, x, z);
     }
     levelData.setSpawn(x, 64, z);
 }
@@ -290,14 +297,7 @@ void Level::validateSpawn() {
             z = p.z;
             break;
         }
-        const int r1 = (int)random.genrand_int32(), r2 = (int)random.genrand_int32();
-        const int r3 = (int)random.genrand_int32(), r4 = (int)random.genrand_int32();
-        x += (r1 & 7) - (r2 & 7);
-        z += (r3 & 7) - (r4 & 7);
-        if (x <= 3) x += 8;
-        if (x > 251) x -= 8;
-        if (z <= 3) z += 8;
-        if (z > 251) z -= 8;
+        wanderSpawn(random, 8, x, z);
     }
     levelData.setXSpawn(x);
     levelData.setZSpawn(z);

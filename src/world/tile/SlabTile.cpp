@@ -1,13 +1,9 @@
 #include "world/tile/SlabTile.h"
 
+#include "world/Facing.h"
 #include "world/level/Level.h"
 
 namespace {
-
-constexpr int OPPOSITE_FACING[6] = {1, 0, 3, 2, 5, 4};
-constexpr int STEP_X[6] = {0, 0, 0, 0, -1, 1};
-constexpr int STEP_Y[6] = {-1, 1, 0, 0, 0, 0};
-constexpr int STEP_Z[6] = {0, 0, -1, 1, 0, 0};
 
 bool isHalfSlabId(int id) {
     return (Tile::stoneSlabHalf != nullptr && id == Tile::stoneSlabHalf->id) ||
@@ -42,9 +38,9 @@ bool SlabTile::shouldRenderFace(LevelSource* source, int x, int y, int z, int fa
     if (fullSize) return Tile::shouldRenderFace(source, x, y, z, face);
     if (face < 0 || face > 5) return Tile::shouldRenderFace(source, x, y, z, face);
     // The slab itself lies behind the face.
-    const int back = OPPOSITE_FACING[face];
-    const bool upper =
-        (source->getData(x + STEP_X[back], y + STEP_Y[back], z + STEP_Z[back]) & 8) != 0;
+    int bx = x, by = y, bz = z;
+    Facing::step(Facing::OPPOSITE_FACING[face], bx, by, bz);
+    const bool upper = (source->getData(bx, by, bz) & 8) != 0;
     const bool sameHalf = isHalfSlabId(source->getTile(x, y, z)) &&
                           ((source->getData(x, y, z) & 8) != 0) == upper;
     if ((face == 1 && !upper) || (face == 0 && upper)) return true; // the face inside the cell

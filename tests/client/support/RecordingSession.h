@@ -43,7 +43,7 @@ public:
     static std::string describe(Packet& p) {
         std::ostringstream out;
         if (auto* q = dynamic_cast<RemoveBlockPacket*>(&p)) {
-            out << "RemoveBlock " << q->entityId << " " << q->x << " " << q->y << " " << q->z;
+            out << "RemoveBlock " << q->entityId << " " << q->x << " " << int(q->y) << " " << q->z;
         } else if (auto* q = dynamic_cast<UseItemPacket*>(&p)) {
             out << "UseItem " << q->entityId << " " << q->x << " " << q->y << " " << q->z << " face " << q->face
                 << " item " << q->itemId << ":" << int(q->itemAux);

@@ -109,9 +109,14 @@ bool Sheep::interactWithPlayer(Player* player) {
             for (int i = 0; i < n && Tile::cloth != nullptr; i++) {
                 ItemEntity* wool = spawnAtLocation(ItemInstance(Tile::cloth, 1, getColor()), 1.0f);
                 if (wool == nullptr) continue;
+                // One draw per statement, so the order is the same on every build.
                 wool->motionY += random.nextFloat() * 0.05f;
-                wool->motionX += (random.nextFloat() - random.nextFloat()) * 0.1f;
-                wool->motionZ += (random.nextFloat() - random.nextFloat()) * 0.1f;
+                const float x1 = random.nextFloat();
+                const float x2 = random.nextFloat();
+                wool->motionX += (x1 - x2) * 0.1f;
+                const float z1 = random.nextFloat();
+                const float z2 = random.nextFloat();
+                wool->motionZ += (z1 - z2) * 0.1f;
             }
         }
         if (!player->abilities.instabuild) stack->hurtAndBreak(1, player);

@@ -1,7 +1,5 @@
 #include "world/entity/pathfinder/NodePool.h"
 
-#include <algorithm>
-
 namespace {
 
 // Spreads the packed position over the table's low bits.
@@ -25,17 +23,23 @@ Node* NodePool::get(int x, int y, int z) {
         if (n == nullptr) {
             n = allocate(x, y, z);
             slots[i] = n;
-            if ((size_t)used * 2 > slots.size()) grow();
+            taken.push_back(i);
+            if (taken.size() * 2 > slots.size()) grow();
             return n;
         }
         if (n->hash == hash && n->x == x && n->y == y && n->z == z) return n;
     }
 }
 
+int NodePool::add(int x, int y, int z) {
+    allocate(x, y, z);
+    return used - 1;
+}
+
 Node* NodePool::allocate(int x, int y, int z) {
-    const int block = used / BLOCK_SIZE;
-    if (block == (int)blocks.size()) blocks.push_back(std::make_unique<Node[]>(BLOCK_SIZE));
-    Node* n = &blocks[(size_t)block][(size_t)(used % BLOCK_SIZE)];
+    const unsigned block = (unsigned)used / BLOCK_SIZE;
+    if (block == blocks.size()) blocks.push_back(std::make_unique<Node[]>(BLOCK_SIZE));
+    Node* n = &blocks[block][(unsigned)used % BLOCK_SIZE];
     *n = Node(x, y, z);
     used++;
     return n;
@@ -44,17 +48,18 @@ Node* NodePool::allocate(int x, int y, int z) {
 void NodePool::grow() {
     std::vector<Node*> bigger(slots.size() * 2, nullptr);
     const unsigned mask = (unsigned)bigger.size() - 1;
-    for (Node* n : slots) {
-        if (n == nullptr) continue;
+    for (unsigned& t : taken) {
+        Node* n = slots[t];
         unsigned i = mix(n->hash) & mask;
         while (bigger[i] != nullptr) i = (i + 1) & mask;
         bigger[i] = n;
+        t = i;
     }
     slots.swap(bigger);
 }
 
 void NodePool::clear() {
-    if (used == 0) return;
-    std::fill(slots.begin(), slots.end(), nullptr);
+    for (unsigned t : taken) slots[t] = nullptr;
+    taken.clear();
     used = 0;
 }

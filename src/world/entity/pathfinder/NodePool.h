@@ -1,32 +1,47 @@
 #pragma once
 
-#include <memory>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "world/entity/pathfinder/CellMemo.h"
 #include "world/entity/pathfinder/Node.h"
 
-// The nodes of path searches: one node per position, handed out from blocks
-// that stay allocated between searches, found again through an
-// open-addressing table keyed by the node hash. A level keeps one pool, so
-// a search allocates nothing once the pool has grown to its size.
+// The memory path searches keep between runs: the nodes, handed out from
+// blocks that stay allocated, and what the search under way has found out
+// about the cells around its end (the cell memo, which also holds the
+// numbers of the nodes in its cube). Nodes outside the cube are found
+// through an open-addressing table keyed by the node hash. A level keeps
+// one pool, so a search allocates nothing once the pool has grown to the
+// size of its largest search.
 class NodePool {
 public:
     NodePool();
 
-    // The node at the position, made fresh on first use since the last clear.
+    // The node at the position from the table, made fresh on first use
+    // since the last clear.
     Node* get(int x, int y, int z);
+    // A fresh node that the table does not know (its position is kept by
+    // the caller, by the returned number).
+    int add(int x, int y, int z);
+    Node* nodeAt(int number) {
+        const unsigned n = (unsigned)number;
+        return &blocks[n / BLOCK_SIZE][n % BLOCK_SIZE];
+    }
     // Forgets every node; the memory stays for the next search.
     void clear();
     int size() const { return used; }
+    CellMemo& cellMemo() { return memo; }
 
 private:
-    static constexpr int BLOCK_SIZE = 512;
+    static constexpr unsigned BLOCK_SIZE = 512;
 
     Node* allocate(int x, int y, int z);
     void grow();
 
     std::vector<std::unique_ptr<Node[]>> blocks;
     int used = 0;
-    std::vector<Node*> slots; // a power of two, at most half full
+    std::vector<Node*> slots;    // a power of two, at most half full
+    std::vector<unsigned> taken; // the slots in use, so clearing is quick
+    CellMemo memo;
 };

@@ -47,37 +47,44 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, float x, float y, floa
         }
         avoidWater = false;
     }
-    Node* start = getNode(Mth::floor(mover->box.minX), startY, Mth::floor(mover->box.minZ));
-
     const float halfWidth = mover->boxWidth * 0.5f;
-    const int ex = Mth::floor(x - halfWidth);
+    int ex = Mth::floor(x - halfWidth);
     int ey = Mth::floor(y);
-    const int ez = Mth::floor(z - halfWidth);
-    Node* end = nullptr;
-    if (source->getTile(ex, ey - 1, ez) != 0) {
-        end = getNode(ex, ey, ez);
-    } else {
+    int ez = Mth::floor(z - halfWidth);
+    if (source->getTile(ex, ey - 1, ez) == 0) {
         // A target in the air: a column of its footprint with ground at the
         // target height (the last such column wins), else straight down.
+        const int x0 = ex, z0 = ez;
         const int x1 = Mth::floor(x + halfWidth);
         const int z1 = Mth::floor(z + halfWidth);
-        for (int i = ex; i <= x1; i++) {
-            for (int j = ez; j <= z1; j++) {
+        bool ground = false;
+        for (int i = x0; i <= x1; i++) {
+            for (int j = z0; j <= z1; j++) {
                 if (source->getTile(i, ey - 1, j) != 0) {
-                    end = getNode(i, ey, j);
+                    ex = i;
+                    ez = j;
+                    ground = true;
                     break;
                 }
             }
         }
-        if (end == nullptr) {
+        if (!ground) {
+            ex = x0;
+            ez = z0;
             while (ey > 0 && source->getTile(ex, ey - 1, ez) == 0) ey--;
-            end = getNode(ex, ey, ez);
         }
     }
 
+    // From here on the search's nodes and answers live in the memo around
+    // the end.
+    memo = &pool->cellMemo();
+    memo->begin(ex, ey, ez);
+    Node* start = getNode(Mth::floor(mover->box.minX), startY, Mth::floor(mover->box.minZ));
+    Node* end = getNode(ex, ey, ez);
     const Node size(Mth::floor(mover->boxWidth + 1.0f), Mth::floor(mover->boxHeight + 1.0f),
                     Mth::floor(mover->boxWidth + 1.0f));
     std::unique_ptr<Path> path = findPath(mover, start, end, &size, maxDist);
+    memo = nullptr;
     avoidWater = avoidedWater;
     return path;
 }
@@ -123,7 +130,7 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end
 
 int PathFinder::getNeighbors(Entity* mover, Node* current, const Node* size, Node* end,
                              float maxDist) {
-    const int jump = isFree(mover, current->x, current->y + 1, current->z, size) == FREE ? 1 : 0;
+    const int jump = freeTest(mover, current->x, current->y + 1, current->z, size) == FREE ? 1 : 0;
     Node* const candidates[4] = {
         getNode(mover, current->x, current->y, current->z + 1, size, jump),
         getNode(mover, current->x - 1, current->y, current->z, size, jump),
@@ -140,14 +147,41 @@ int PathFinder::getNeighbors(Entity* mover, Node* current, const Node* size, Nod
     return count;
 }
 
+Node* PathFinder::getNode(int x, int y, int z) {
+    uint32_t* cell = memo != nullptr ? memo->cell(x, y, z) : nullptr;
+    return cell != nullptr ? nodeOf(cell, x, y, z) : pool->get(x, y, z);
+}
+
+Node* PathFinder::nodeOf(uint32_t* cell, int x, int y, int z) {
+    int number = CellMemo::node(cell);
+    if (number < 0) {
+        number = pool->add(x, y, z);
+        CellMemo::setNode(cell, number);
+    }
+    return pool->nodeAt(number);
+}
+
 Node* PathFinder::getNode(Entity* mover, int x, int y, int z, const Node* size, int jump) {
-    int r = isFree(mover, x, y, z, size);
+    // The search steps up by one or not at all; other steps are not kept.
+    uint32_t* cell = memo != nullptr && (jump == 0 || jump == 1) ? memo->cell(x, y, z) : nullptr;
+    if (cell == nullptr) return findReach(mover, x, y, z, size, jump);
+    const int known = CellMemo::reach(cell, jump);
+    if (known == CellMemo::NOWHERE) return nullptr;
+    if (known == 0) return nodeOf(cell, x, y, z);
+    if (known != CellMemo::UNKNOWN) return getNode(x, y + known, z);
+    Node* reached = findReach(mover, x, y, z, size, jump);
+    CellMemo::setReach(cell, jump, reached != nullptr ? reached->y - y : CellMemo::NOWHERE);
+    return reached;
+}
+
+Node* PathFinder::findReach(Entity* mover, int x, int y, int z, const Node* size, int jump) {
+    int r = freeTest(mover, x, y, z, size);
     if (r == FREE_WITH_CARE) return getNode(x, y, z);
 
     Node* best = nullptr;
     if (r == FREE) best = getNode(x, y, z);
     if (best == nullptr && jump > 0 && r != FENCE && r != TRAPDOOR &&
-        isFree(mover, x, y + jump, z, size) == FREE) {
+        freeTest(mover, x, y + jump, z, size) == FREE) {
         y += jump;
         best = getNode(x, y, z);
     }
@@ -156,7 +190,7 @@ Node* PathFinder::getNode(Entity* mover, int x, int y, int z, const Node* size, 
     // Fall: at most three tiles, never down to height 0, never onto lava.
     const int fallStart = y;
     for (;;) {
-        r = isFree(mover, x, y - 1, z, size);
+        r = freeTest(mover, x, y - 1, z, size);
         if (avoidWater && r == WATER) return nullptr;
         if (r != FREE) return r == LAVA ? nullptr : best;
         if (fallStart - (y - 1) >= 4) return nullptr;
@@ -166,35 +200,56 @@ Node* PathFinder::getNode(Entity* mover, int x, int y, int z, const Node* size, 
     }
 }
 
+int PathFinder::freeTest(Entity* mover, int x, int y, int z, const Node* size) {
+    uint32_t* cell = memo != nullptr ? memo->cell(x, y, z) : nullptr;
+    if (cell == nullptr) return isFree(mover, x, y, z, size);
+    int answer = CellMemo::freeTest(cell);
+    if (answer != CellMemo::UNKNOWN) return answer;
+    answer = isFree(mover, x, y, z, size);
+    CellMemo::setFreeTest(cell, answer);
+    return answer;
+}
+
+inline int PathFinder::tileTest(Entity* mover, int x, int y, int z, bool& care) {
+    const int id = source->getTile(x, y, z);
+    if (id == 0) return GO_ON;
+    if (id == trapdoorId) {
+        care = true;
+    } else if (id == waterId || id == calmWaterId) {
+        if (avoidWater) return WATER;
+        care = true;
+    } else if (!canPassDoors && id == doorId) {
+        return BLOCKED;
+    }
+    Tile* tile = id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr;
+    if (tile == nullptr) return BLOCKED;
+    // Lava lets motion through, so it is refused before the tile's own
+    // answer: a mover never walks into lava unless it is in lava already.
+    if (tile->material == Material::lava) return mover->isInLava() ? GO_ON : LAVA;
+    if (tile->isPathfindable(source, x, y, z)) return GO_ON;
+    if (canOpenDoors && id == doorId) return GO_ON;
+    if (id == fenceId || id == fenceGateId) return FENCE;
+    if (id == trapdoorId) return TRAPDOOR;
+    return BLOCKED;
+}
+
 int PathFinder::isFree(Entity* mover, int x, int y, int z, const Node* size) {
     bool care = false;
-    for (int xx = x; xx < x + size->x; xx++) {
-        for (int yy = y; yy < y + size->y; yy++) {
-            for (int zz = z; zz < z + size->z; zz++) {
-                const int id = source->getTile(xx, yy, zz);
-                if (id == 0) continue;
-                if (id == trapdoorId) {
-                    care = true;
-                } else if (id == waterId || id == calmWaterId) {
-                    if (avoidWater) return WATER;
-                    care = true;
-                } else if (!canPassDoors && id == doorId) {
-                    return BLOCKED;
-                }
-                Tile* tile = id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr;
-                if (tile == nullptr) return BLOCKED;
-                // Lava lets motion through, so it is refused before the
-                // tile's own answer: a mover never walks into lava unless it
-                // is in lava already.
-                if (tile->material == Material::lava) {
-                    if (!mover->isInLava()) return LAVA;
-                    continue;
-                }
-                if (tile->isPathfindable(source, xx, yy, zz)) continue;
-                if (canOpenDoors && id == doorId) continue;
-                if (id == fenceId || id == fenceGateId) return FENCE;
-                if (id == trapdoorId) return TRAPDOOR;
-                return BLOCKED;
+    const int height = size->y;
+    if (size->x == 1 && size->z == 1) {
+        // The usual mover, one tile wide: a single column.
+        for (int yy = y; yy < y + height; yy++) {
+            const int r = tileTest(mover, x, yy, z, care);
+            if (r != GO_ON) return r;
+        }
+        return care ? FREE_WITH_CARE : FREE;
+    }
+    const int width = size->x, depth = size->z;
+    for (int xx = x; xx < x + width; xx++) {
+        for (int yy = y; yy < y + height; yy++) {
+            for (int zz = z; zz < z + depth; zz++) {
+                const int r = tileTest(mover, xx, yy, zz, care);
+                if (r != GO_ON) return r;
             }
         }
     }

@@ -19,9 +19,17 @@ class LevelSource;
 // A search expands at most MAX_VISITED_NODES nodes; when the budget runs
 // out it answers like an unreachable target, with the path to the node
 // closest to the target, so a walled-in target cannot stall a tick.
+//
+// While a search runs, the cells around its end answer from the pool's
+// cell memo: each footprint is tested and each step worked out once, and
+// the cells hold their nodes, so the node table serves only cells farther
+// out. The paths found are the same as without it.
 class PathFinder {
 public:
     static constexpr int MAX_VISITED_NODES = 1024;
+    // Each expanded node makes at most twenty more (four sides, each at up
+    // to five heights); the cell memo numbers them in sixteen bits.
+    static_assert(20 * MAX_VISITED_NODES + 2 < CellMemo::MAX_NODES);
 
     // What the free test finds in a footprint box.
     static constexpr int FREE_WITH_CARE = 2; // water or a trapdoor: use this height as is
@@ -53,8 +61,8 @@ public:
     // The node a mover reaches when it tries to move to x, y, z (stepping
     // up by `jump` and falling as needed), or null.
     Node* getNode(Entity* mover, int x, int y, int z, const Node* size, int jump);
-    // The pool's node for the position, never null.
-    Node* getNode(int x, int y, int z) { return pool->get(x, y, z); }
+    // The search's node for the position, never null.
+    Node* getNode(int x, int y, int z);
 
     // How many nodes the last search expanded.
     int visitedNodes() const { return visited; }
@@ -64,10 +72,20 @@ private:
                                    float maxDist);
     int getNeighbors(Entity* mover, Node* current, const Node* size, Node* end, float maxDist);
     std::unique_ptr<Path> reconstruct_path(Node* to);
+    // The free test and the reach of getNode through the search's memo of
+    // cells (straight through isFree and findReach outside a search).
+    int freeTest(Entity* mover, int x, int y, int z, const Node* size);
+    Node* findReach(Entity* mover, int x, int y, int z, const Node* size, int jump);
+    // The node of a cell of the memo's cube.
+    Node* nodeOf(uint32_t* cell, int x, int y, int z);
+    // What one tile of a footprint says: GO_ON, or the box's answer.
+    static constexpr int GO_ON = 100;
+    int tileTest(Entity* mover, int x, int y, int z, bool& care);
 
     LevelSource* source;
     std::unique_ptr<NodePool> ownPool;
     NodePool* pool;
+    CellMemo* memo = nullptr; // set while a search runs
     BinaryHeap openSet;
     std::array<Node*, 4> neighbors{};
     std::vector<Node*> route; // reused while a path is built

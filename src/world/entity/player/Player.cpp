@@ -327,7 +327,9 @@ void Player::drop(const ItemInstance* item, bool randomly) {
         const float angle = random.nextFloat() * PI * 2.0f;
         const float spread = random.nextFloat() * 0.02f;
         entity->motionX += Mth::cos(angle) * spread;
-        entity->motionY += (random.nextFloat() - random.nextFloat()) * 0.1f;
+        const float rise1 = random.nextFloat();
+        const float rise2 = random.nextFloat();
+        entity->motionY += (rise1 - rise2) * 0.1f;
         entity->motionZ += Mth::sin(angle) * spread;
     }
     reallyDrop(entity);
@@ -401,17 +403,24 @@ void Player::spawnEatParticles(const ItemInstance* stack, int count) {
     for (int i = 0; i < count; i++) {
         const float a = -pitch * PI / 180.0f;
         const float b = -yaw * PI / 180.0f;
-        Vec3 velocity((random.nextFloat() - 0.5f) * 0.1f, Mth::random() * 0.1f + 0.1f, 0.0f);
+        // Arguments are worked out in no fixed order: one draw per statement.
+        const float sideways = random.nextFloat();
+        const float upwards = Mth::random();
+        Vec3 velocity((sideways - 0.5f) * 0.1f, upwards * 0.1f + 0.1f, 0.0f);
         velocity.xRot(a);
         velocity.yRot(b);
-        Vec3 position((random.nextFloat() - 0.5f) * 0.3f, -random.nextFloat() * 0.6f - 0.3f, 0.6f);
+        const float across = random.nextFloat();
+        const float down = random.nextFloat();
+        Vec3 position((across - 0.5f) * 0.3f, -down * 0.6f - 0.3f, 0.6f);
         position.xRot(a);
         position.yRot(b);
         level->addParticle(ITEM_BREAK_PARTICLE, position.x + x, position.y + y + getHeadHeight(), position.z + z, velocity.x,
                            velocity.y + 0.05f, velocity.z, stack->getId());
     }
     const float volume = 0.5f + 0.5f * (float)(random.genrand_int32() & 1u);
-    const float pitchShift = (random.nextFloat() - random.nextFloat()) * 0.2f + 1.0f;
+    const float pitch1 = random.nextFloat();
+    const float pitch2 = random.nextFloat();
+    const float pitchShift = (pitch1 - pitch2) * 0.2f + 1.0f;
     level->playSound(this, "random.eat", volume, pitchShift);
 }
 

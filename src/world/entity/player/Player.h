@@ -4,6 +4,7 @@
 #include <string>
 
 #include "math/Pos.h"
+#include "util/RakNetGUID.h"
 #include "world/entity/Mob.h"
 #include "world/entity/player/Abilities.h"
 #include "world/entity/player/SimpleFoodData.h"
@@ -191,6 +192,9 @@ public:
     BaseContainerMenu* containerMenu = nullptr; // not owned
     std::string clientIdText;
     int clientId = 0;
+    // The network peer that controls this player; the host sends the
+    // player's own packets to it.
+    RakNet::RakNetGUID owner;
     int lastUseItemTick = -9999;
     std::unique_ptr<Inventory> inventory;
     // Set for players whose items live on another machine: picking up

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "nbt/CompoundTag.h"
@@ -26,6 +27,12 @@ bool hasAll(const CompoundTag* tag, const char* const (&names)[3]) {
 Pos clampedPos(const CompoundTag* tag, const char* const (&names)[3], int minY) {
     return Pos(std::clamp(tag->getInt(names[0]), 0, MAX_XZ), std::clamp(tag->getInt(names[1]), minY, Level::MAX_Y),
                std::clamp(tag->getInt(names[2]), 0, MAX_XZ));
+}
+
+bool hasFinitePosition(CompoundTag* tag) {
+    ListTag* pos = tag->getList("Pos");
+    return std::isfinite(pos->getFloat(0)) && std::isfinite(pos->getFloat(1)) &&
+           std::isfinite(pos->getFloat(2));
 }
 
 } // namespace
@@ -58,6 +65,15 @@ void Player::addAdditonalSaveData(CompoundTag* tag) {
 
 void Player::readAdditionalSaveData(CompoundTag* tag) {
     Mob::readAdditionalSaveData(tag);
+    // A position that is not a number (a broken file) would leave the
+    // player at y 0 inside the bedrock: it stands at the world's spawn.
+    if (level != nullptr && !hasFinitePosition(tag)) {
+        const Pos spawn = level->getSharedSpawnPos();
+        setPos((float)spawn.x + 0.5f, (float)spawn.y + 1.0f, (float)spawn.z + 0.5f);
+        prevX = lastTickX = x;
+        prevY = lastTickY = y;
+        prevZ = lastTickZ = z;
+    }
     if (tag->contains("Inventory", Tag::TAG_List)) inventory->load(tag->getList("Inventory"));
     if (tag->contains("Armor", Tag::TAG_List)) {
         ListTag* worn = tag->getList("Armor");

@@ -217,8 +217,9 @@ void Arrow::playerTouch(Player* player) {
     if (!inGround || !shotByPlayer || shake > 0 || removed || Item::arrow == nullptr) return;
     ItemInstance stack(Item::arrow, 1);
     if (!player->inventory->add(&stack)) return;
-    level->playSound(this, "random.pop", 0.2f,
-                     ((sharedRandom.nextFloat() - sharedRandom.nextFloat()) * 0.7f + 1.0f) * 2.0f);
+    const float r1 = sharedRandom.nextFloat();
+    const float r2 = sharedRandom.nextFloat();
+    level->playSound(this, "random.pop", 0.2f, ((r1 - r2) * 0.7f + 1.0f) * 2.0f);
     player->take(this, 1);
     remove();
 }

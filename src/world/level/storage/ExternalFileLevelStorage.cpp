@@ -128,10 +128,10 @@ bool ExternalFileLevelStorage::upgradeStorage() {
             for (int x = 0; x < RegionFile::SIDE; x++) {
                 if (!oldFile.readChunk(x, z, payload)) continue;
                 ChunkRecord::upgrade(payload, storageVersion, upgraded);
-                if (!newFile.writeChunk(x, z, upgraded.data(), upgraded.size())) return false;
+                if (!newFile.stageChunk(x, z, upgraded.data(), upgraded.size())) return false;
             }
         }
-        if (!newFile.sync()) return false;
+        if (!newFile.commit()) return false;
     }
     levelData->setStorageVersion(CURRENT_STORAGE_VERSION);
     if (!saveLevelData(levelPath, *levelData, nullptr)) return false;
@@ -289,42 +289,63 @@ LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
     return ChunkRecord::read(lvl, x, z, recordBuffer.data(), recordBuffer.size(), storageVersion);
 }
 
-bool ExternalFileLevelStorage::writeChunk(LevelChunk* chunk) {
+bool ExternalFileLevelStorage::stageChunk(LevelChunk* chunk) {
     if (!usable || chunk == nullptr || chunk->blocks == nullptr) return false;
     RegionFile* file = regionFileForUse();
-    if (file == nullptr) return false;
-    ChunkRecord::write(chunk, recordBuffer);
-    if (!file->writeChunk(chunk->x, chunk->z, recordBuffer.data(), recordBuffer.size())) {
-        std::fprintf(stderr, "%s: chunk %d, %d could not be written\n", levelPath.c_str(),
-                     chunk->x, chunk->z);
+    if (file != nullptr) ChunkRecord::write(chunk, recordBuffer);
+    if (file == nullptr ||
+        !file->stageChunk(chunk->x, chunk->z, recordBuffer.data(), recordBuffer.size())) {
+        std::fprintf(stderr, "%s: chunk %d, %d could not be written%s\n", levelPath.c_str(),
+                     chunk->x, chunk->z, file == nullptr ? " (chunks.dat cannot be opened)" : "");
         return false;
     }
-    chunk->unsaved = false;
+    stagedChunks.push_back(chunk);
     return true;
 }
 
-void ExternalFileLevelStorage::save(Level*, LevelChunk* chunk) { writeChunk(chunk); }
+void ExternalFileLevelStorage::commitChunks() {
+    if (stagedChunks.empty()) return;
+    if (regionFile != nullptr && regionFile->commit()) {
+        for (LevelChunk* chunk : stagedChunks) chunk->unsaved = false;
+    } else {
+        std::fprintf(stderr, "%s: %d chunks could not be written\n", levelPath.c_str(),
+                     (int)stagedChunks.size());
+    }
+    stagedChunks.clear();
+}
+
+void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunks) {
+    for (LevelChunk* chunk : chunks) {
+        if (stageChunk(chunk) && (int)stagedChunks.size() >= COMMIT_GROUP) commitChunks();
+    }
+    commitChunks();
+}
+
+void ExternalFileLevelStorage::save(Level*, LevelChunk* chunk) { writeChunks({chunk}); }
 
 void ExternalFileLevelStorage::savePendingUnsavedChunks(int n) {
+    std::vector<LevelChunk*> due;
     while (!unsavedChunks.empty() && n != 0) {
-        const QueuedChunk queued = unsavedChunks.front();
+        due.push_back(unsavedChunks.front().chunk);
         unsavedChunks.pop_front();
-        writeChunk(queued.chunk);
         if (n > 0) n--;
     }
+    writeChunks(due);
 }
 
 void ExternalFileLevelStorage::saveAll(Level*, std::vector<LevelChunk*>& chunks) {
-    std::set<LevelChunk*> written;
+    std::vector<LevelChunk*> due;
+    std::set<LevelChunk*> listed;
     for (LevelChunk* chunk : chunks) {
-        if (writeChunk(chunk)) written.insert(chunk);
+        if (listed.insert(chunk).second) due.push_back(chunk);
     }
     const size_t pending = unsavedChunks.size();
     for (size_t i = 0; i < pending && !unsavedChunks.empty(); i++) {
-        const QueuedChunk queued = unsavedChunks.front();
+        LevelChunk* queued = unsavedChunks.front().chunk;
         unsavedChunks.pop_front();
-        if (written.count(queued.chunk) == 0) writeChunk(queued.chunk);
+        if (listed.insert(queued).second) due.push_back(queued);
     }
+    writeChunks(due);
 }
 
 void ExternalFileLevelStorage::flush() { savePendingUnsavedChunks(-1); }

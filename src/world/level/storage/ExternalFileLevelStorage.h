@@ -27,6 +27,10 @@ public:
     // Entities and remote players are written when more ticks than this have
     // passed since the last entity save or load.
     static constexpr int ENTITY_SAVE_INTERVAL = 1200;
+    // A rewritten record needs room beside the one it replaces until it is
+    // committed; committing in groups of this many keeps that room to 2.7 MB
+    // while a save of the whole world costs 16 flushes rather than 512.
+    static constexpr int COMMIT_GROUP = 32;
 
     // Opens the world: reads its level data at once. A world stored by an
     // older version has its chunk records rewritten in the current layout
@@ -95,8 +99,12 @@ private:
 
     // The region file, opened on first use; null when it cannot be opened.
     RegionFile* regionFileForUse();
-    // Writes the chunk's record; clears its unsaved flag only once written.
-    bool writeChunk(LevelChunk* chunk);
+    // Writes the chunks' records, committed in groups; a chunk's unsaved
+    // flag is cleared only once its record is committed, so a chunk whose
+    // record could not be written is queued and written again later.
+    void writeChunks(const std::vector<LevelChunk*>& chunks);
+    bool stageChunk(LevelChunk* chunk);
+    void commitChunks();
     // Brings an older world's chunk records and level data to the current
     // version; false when that could not be done.
     bool upgradeStorage();
@@ -116,4 +124,6 @@ private:
     int lastEntitySaveTick = -999999;
     bool usable = true;
     std::vector<uint8_t> recordBuffer;
+    // Chunks whose records are staged in the region file, not yet committed.
+    std::vector<LevelChunk*> stagedChunks;
 };

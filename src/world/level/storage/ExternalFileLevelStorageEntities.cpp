@@ -7,6 +7,7 @@
 #include "nbt/ListTag.h"
 #include "nbt/NbtIo.h"
 #include "util/BitStream.h"
+#include "util/FileUtil.h"
 #include "util/RakDataInput.h"
 #include "util/RakDataOutput.h"
 #include "world/entity/Entity.h"
@@ -42,6 +43,32 @@ std::unique_ptr<CompoundTag> readFramedRoot(const std::string& path, const char*
     BitStream stream(payload.data(), payload.size());
     RakDataInput in(&stream);
     return NbtIo::read(&in);
+}
+
+// Moves a damaged file aside, to path + ".damaged" or, when an earlier one
+// keeps that name, the first free ".damaged.N"; the name it got, or "" when
+// it could not be moved.
+std::string keepDamaged(const std::string& path) {
+    constexpr int MAX_KEPT = 99;
+    for (int n = 1; n <= MAX_KEPT; n++) {
+        std::string kept = path + ".damaged";
+        if (n > 1) {
+            kept += '.';
+            kept += std::to_string(n);
+        }
+        if (exists(kept.c_str())) continue;
+        return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : "";
+    }
+    return "";
+}
+
+// The file holds every entity the world had. Chunks made again because
+// their records were lost have placed fresh animals while the world opened;
+// they give way to the saved ones, which would otherwise stand there twice.
+void removeGeneratedEntities(Level* level) {
+    for (Entity* e : level->getAllEntities()) {
+        if (e != nullptr && !e->isPlayer() && !e->removed) level->removeEntity(e);
+    }
 }
 
 // Whether a loaded tile entity belongs where it says it stands.
@@ -84,10 +111,19 @@ void ExternalFileLevelStorage::saveEntitiesNow(Level* lvl) {
 void ExternalFileLevelStorage::loadEntities(Level* lvl, LevelChunk*) {
     lastEntitySaveTick = tickCount;
     if (lvl == nullptr || !usable) return;
+    const std::string path = levelPath + "/entities.dat";
+    if (!exists(path.c_str())) return;
     // Entities files of every version so far share one layout.
     std::unique_ptr<CompoundTag> root =
-        readFramedRoot(levelPath + "/entities.dat", ENTITIES_MAGIC, -1, MAX_ENTITIES_FILE);
-    if (root == nullptr) return;
+        readFramedRoot(path, ENTITIES_MAGIC, -1, MAX_ENTITIES_FILE);
+    if (root == nullptr) {
+        // The next entity save would write over what may still be mended.
+        const std::string kept = keepDamaged(path);
+        std::fprintf(stderr, "%s is damaged: no entities were loaded; it is kept as %s\n",
+                     path.c_str(), kept.empty() ? "it was (it could not be moved)" : kept.c_str());
+        return;
+    }
+    removeGeneratedEntities(lvl);
 
     if (root->contains("Entities", Tag::TAG_List)) {
         ListTag* list = root->getList("Entities");

@@ -43,12 +43,11 @@ void RegionFile::close() {
     }
 }
 
-bool RegionFile::sync() { return fd >= 0 && ::fsync(fd) == 0; }
-
 bool RegionFile::open() {
     close();
     std::fill(table.begin(), table.end(), 0);
     freeMap.clear();
+    staged.clear();
 
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
@@ -169,53 +168,89 @@ bool RegionFile::write(int sector, const uint8_t* payload, size_t bytes) {
     return writeRecord(sector, payload, bytes, 0);
 }
 
-bool RegionFile::writeChunk(int x, int z, const uint8_t* payload, size_t bytes) {
-    if (fd < 0 || !inside(x, z)) return false;
-    const size_t neededSize = (bytes + 4) / SECTOR_BYTES + 1;
-    if (neededSize > (size_t)MAX_SECTORS_PER_RECORD) return false;
-    const int needed = (int)neededSize;
-    const int index = x + z * SIDE;
-    const int old = table[(size_t)index];
-    const int oldSector = old >> 8;
-    const int oldCount = old & 0xff;
-
-    if (oldSector != 0 && oldCount == needed) return writeRecord(oldSector, payload, bytes, 0);
-
-    // First fit over the free sectors, the old record's included.
-    if (oldSector != 0) setUsed(oldSector, oldCount, false);
+int RegionFile::findFreeRun(int needed) const {
     const int sectorCount = (int)freeMap.size();
     int start = 0;
     int run = 0;
     for (;;) {
         const int s = start + run;
-        if (s >= sectorCount) break;
+        if (s >= sectorCount) return start;
         if (!isFree(s)) {
             start = s + 1;
             run = 0;
-        } else if (run + 1 == needed) {
-            run = needed;
-            break;
-        } else {
-            run++;
+        } else if (++run == needed) {
+            return start;
         }
     }
-    const int end = start + needed;
-    // Sectors appended to the file are filled with zeros.
-    const int pad = end > sectorCount ? needed : 0;
-    if (!writeRecord(start, payload, bytes, pad)) {
-        if (oldSector != 0) setUsed(oldSector, oldCount, true);
-        return false;
-    }
-    setUsed(start, needed, true);
-    const int entry = start << 8 | needed;
+}
+
+bool RegionFile::writeEntry(int index, int entry) {
     uint8_t entryBytes[4];
     putLE32(entryBytes, (uint32_t)entry);
-    if (!writeAt((long long)index * 4, entryBytes, 4)) {
-        // The file still names the old record; so does the table then.
-        setUsed(start, needed, false);
-        if (oldSector != 0) setUsed(oldSector, oldCount, true);
+    return writeAt((long long)index * 4, entryBytes, 4);
+}
+
+bool RegionFile::stageChunk(int x, int z, const uint8_t* payload, size_t bytes) {
+    if (fd < 0 || !inside(x, z)) return false;
+    const size_t neededSize = (bytes + 4) / SECTOR_BYTES + 1;
+    if (neededSize > (size_t)MAX_SECTORS_PER_RECORD) return false;
+    const int needed = (int)neededSize;
+    const int index = x + z * SIDE;
+
+    // The live record and every staged one stay untouched: the search only
+    // sees sectors that no entry, in the file or about to be, names.
+    const int start = findFreeRun(needed);
+    // Sectors appended to the file are filled with zeros.
+    const int pad = start + needed > (int)freeMap.size() ? needed : 0;
+    if (!writeRecord(start, payload, bytes, pad)) return false;
+    setUsed(start, needed, true);
+
+    const int entry = start << 8 | needed;
+    for (Staged& s : staged) {
+        if (s.index != index) continue;
+        // The earlier staged record was never named by the file's table.
+        setUsed(s.entry >> 8, s.entry & 0xff, false);
+        s.entry = entry;
+        return true;
+    }
+    staged.push_back({index, entry});
+    return true;
+}
+
+bool RegionFile::commit() {
+    if (staged.empty()) return true;
+    if (fd < 0 || ::fdatasync(fd) != 0) {
+        // The new records may not be on the disk: the table keeps naming
+        // the old ones, and the staged sectors are free again.
+        for (const Staged& s : staged) setUsed(s.entry >> 8, s.entry & 0xff, false);
+        staged.clear();
         return false;
     }
-    table[(size_t)index] = entry;
-    return true;
+    bool ok = true;
+    std::vector<Staged> switched;
+    for (const Staged& s : staged) {
+        if (!writeEntry(s.index, s.entry)) {
+            // The file may hold either entry now; neither record's sectors
+            // are handed out again while this file is open.
+            ok = false;
+            continue;
+        }
+        switched.push_back({s.index, table[(size_t)s.index]});
+        table[(size_t)s.index] = s.entry;
+    }
+    staged.clear();
+    if (::fdatasync(fd) != 0) {
+        // The switched entries may not be on the disk yet: their old
+        // records stay reserved until the file is opened again.
+        return false;
+    }
+    for (const Staged& old : switched) {
+        if (old.entry >> 8 != 0) setUsed(old.entry >> 8, old.entry & 0xff, false);
+    }
+    return ok;
+}
+
+bool RegionFile::writeChunk(int x, int z, const uint8_t* payload, size_t bytes) {
+    if (!stageChunk(x, z, payload, bytes)) return false;
+    return commit();
 }

@@ -8,9 +8,11 @@
 // chunks.dat: a table of 1,024 little-endian record locations (sector << 8 |
 // sector count, entry x + z * 32) in the first 4,096-byte sector, then the
 // records, each starting at a sector boundary with a u32 length (payload + 4)
-// and filling whole sectors. A record is written with one call and its table
-// entry after it, so a process killed midway leaves the old record or the new
-// one in place.
+// and filling whole sectors. A record is never rewritten where it lies: the
+// new one goes to sectors no live record holds, is flushed to the disk, and
+// only then does its table entry switch (flushed too); the old sectors are
+// free from then on. So a process killed or a machine losing power at any
+// moment leaves each chunk's old record or its new one, never a mix.
 class RegionFile {
 public:
     static constexpr int SECTOR_BYTES = 4096;
@@ -31,13 +33,23 @@ public:
     bool isOpen() const { return fd >= 0; }
     // The record's payload; false when there is none or it cannot be read.
     bool readChunk(int x, int z, std::vector<uint8_t>& payload);
-    // Stores payload as the chunk's record; false when it is refused (bad
-    // coordinates, more than 255 sectors) or could not be written.
+    // Stores payload as the chunk's record and commits it (with whatever was
+    // staged before); false when it is refused (bad coordinates, more than
+    // 255 sectors) or could not be written, and the chunk's old record then
+    // stays.
     bool writeChunk(int x, int z, const uint8_t* payload, size_t bytes);
+    // Writes payload as the chunk's next record into free sectors; the table
+    // still names the old one until commit(). Staging a chunk again replaces
+    // its staged record. False as writeChunk.
+    bool stageChunk(int x, int z, const uint8_t* payload, size_t bytes);
+    // Flushes the staged records to the disk, then switches their table
+    // entries and flushes those; the replaced records' sectors become free.
+    // False when a write or flush failed: the entries that could not be
+    // switched keep their old records. True with nothing staged.
+    bool commit();
+    int getStagedCount() const { return (int)staged.size(); }
     // Writes a record at a sector without touching the table.
     bool write(int sector, const uint8_t* payload, size_t bytes);
-    // Flushes the file to the disk; false when that failed.
-    bool sync();
     void close();
 
     // The table entry of a chunk, 0 when it has none or is outside the table.
@@ -50,6 +62,15 @@ private:
     void setUsed(int first, int count, bool used);
     bool writeAt(long long offset, const uint8_t* bytes, size_t count);
     bool writeRecord(int sector, const uint8_t* payload, size_t bytes, int padToSectors);
+    // The first run of `needed` free sectors, reaching past the end of the
+    // file when none lies inside it.
+    int findFreeRun(int needed) const;
+    bool writeEntry(int index, int entry);
+
+    struct Staged {
+        int index;
+        int entry;
+    };
 
     int fd = -1;
     std::string path;
@@ -59,4 +80,7 @@ private:
     // 0 used. Its size is the file's length in sectors.
     std::vector<uint8_t> freeMap;
     std::vector<uint8_t> scratch;
+    // Records written but not yet named by the table; their sectors count
+    // as used.
+    std::vector<Staged> staged;
 };

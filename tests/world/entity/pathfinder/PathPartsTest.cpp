@@ -8,6 +8,7 @@
 #include "math/Random.h"
 #include "world/entity/Entity.h"
 #include "world/entity/pathfinder/BinaryHeap.h"
+#include "world/entity/pathfinder/CellMemo.h"
 #include "world/entity/pathfinder/Node.h"
 #include "world/entity/pathfinder/NodePool.h"
 #include "world/entity/pathfinder/Path.h"
@@ -186,6 +187,106 @@ TEST(NodePoolTest, ManyNodesStayDistinctAndFindable) {
             ASSERT_EQ(n->x, x);
             ASSERT_EQ(n->z, z);
         }
+    }
+}
+
+TEST(NodePoolTest, ClearingAfterALargeSearchEmptiesEveryPosition) {
+    NodePool pool;
+    for (int x = 0; x < 100; x++) {
+        for (int z = 0; z < 100; z++) pool.get(x, 64, z); // the table grows
+    }
+    pool.clear();
+    EXPECT_EQ(pool.get(5, 64, 5)->x, 5);
+    EXPECT_EQ(pool.size(), 1) << "nothing of the large search is left";
+    pool.clear();
+    for (int x = 0; x < 100; x++) {
+        for (int z = 0; z < 100; z++) {
+            const Node* n = pool.get(x, 64, z);
+            ASSERT_EQ(n->x, x);
+            ASSERT_EQ(n->z, z);
+        }
+    }
+    EXPECT_EQ(pool.size(), 10000);
+}
+
+TEST(NodePoolTest, NodesAddedOutsideTheTableAreNumbered) {
+    NodePool pool;
+    const int first = pool.add(3, 64, 4);
+    const int second = pool.add(3, 64, 4); // the caller keeps positions apart
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pool.nodeAt(first)->x, 3);
+    EXPECT_EQ(pool.nodeAt(second)->z, 4);
+    EXPECT_NE(pool.get(3, 64, 4), pool.nodeAt(first)) << "the table does not know them";
+    for (int i = 0; i < 2000; i++) pool.add(i, 1, 1); // across several blocks
+    EXPECT_EQ(pool.nodeAt(first)->x, 3) << "numbers stay valid as the pool grows";
+    EXPECT_EQ(pool.nodeAt(first + 3 + 1999)->x, 1999);
+}
+
+TEST(CellMemoTest, EachCellKeepsItsAnswersForOneSearchOnly) {
+    CellMemo memo;
+    memo.begin(100, 64, 100);
+    uint32_t* c = memo.cell(101, 60, 99);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(CellMemo::freeTest(c), CellMemo::UNKNOWN);
+    EXPECT_EQ(CellMemo::reach(c, 0), CellMemo::UNKNOWN);
+    EXPECT_EQ(CellMemo::reach(c, 1), CellMemo::UNKNOWN);
+    EXPECT_EQ(CellMemo::node(c), -1);
+
+    struct Row {
+        const char* name;
+        int freeTest, reach0, reach1, node;
+    };
+    const Row rows[] = {
+        {"open, flat", 1, 0, 0, 0},
+        {"blocked, climbed", 0, CellMemo::NOWHERE, 1, 7},
+        {"trapdoor, a long drop", -4, -3, -2, 40000},
+        {"water avoided", -1, CellMemo::NOWHERE, CellMemo::NOWHERE, 65534},
+        {"lava", -2, -1, 1, 1},
+        {"with care", 2, 0, 0, 12345},
+        {"fence", -3, -3, CellMemo::NOWHERE, 3},
+    };
+    for (const Row& r : rows) {
+        // The fields are set in different orders and do not disturb each other.
+        CellMemo::setNode(c, r.node);
+        CellMemo::setReach(c, 1, r.reach1);
+        CellMemo::setFreeTest(c, r.freeTest);
+        CellMemo::setReach(c, 0, r.reach0);
+        EXPECT_EQ(CellMemo::freeTest(c), r.freeTest) << r.name;
+        EXPECT_EQ(CellMemo::reach(c, 0), r.reach0) << r.name;
+        EXPECT_EQ(CellMemo::reach(c, 1), r.reach1) << r.name;
+        EXPECT_EQ(CellMemo::node(c), r.node) << r.name;
+        EXPECT_EQ(memo.cell(101, 60, 99), c) << r.name << ": still known in the same search";
+        EXPECT_EQ(CellMemo::freeTest(c), r.freeTest) << r.name;
+    }
+
+    // The next search, even around the same centre, knows nothing; so does
+    // every one after the search numbers wrap.
+    for (int search = 0; search < 300; search++) {
+        memo.begin(100, 64, 100);
+        uint32_t* again = memo.cell(101, 60, 99);
+        ASSERT_EQ(CellMemo::freeTest(again), CellMemo::UNKNOWN) << search;
+        ASSERT_EQ(CellMemo::node(again), -1) << search;
+        CellMemo::setFreeTest(again, 1);
+        CellMemo::setNode(again, 9);
+    }
+}
+
+TEST(CellMemoTest, OnlyTheCubeAroundTheCentreIsKept) {
+    CellMemo memo;
+    memo.begin(-10, 64, 300);
+    const int r = CellMemo::REACH;
+    struct Row {
+        int dx, dy, dz;
+        bool inside;
+    };
+    const Row rows[] = {
+        {0, 0, 0, true},          {-r, -r, -r, true},       {r - 1, r - 1, r - 1, true},
+        {r, 0, 0, false},         {0, r, 0, false},         {0, 0, r, false},
+        {-r - 1, 0, 0, false},    {0, -r - 1, 0, false},    {0, 0, -r - 1, false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(memo.cell(-10 + row.dx, 64 + row.dy, 300 + row.dz) != nullptr, row.inside)
+            << row.dx << "," << row.dy << "," << row.dz;
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "nbt/CompoundTag.h"
+#include "nbt/FloatTag.h"
 #include "nbt/ListTag.h"
 #include "nbt/NbtIo.h"
 #include "util/BitStream.h"
@@ -177,6 +179,108 @@ TEST_F(EntityFilesTest, UnknownKindsAndBadFilesLoadNothingBroken) {
         auto level = openLevel(storage.get());
         level->loadEntities();
         EXPECT_TRUE(level->getAllEntities().empty()) << name;
+    }
+}
+
+TEST_F(EntityFilesTest, ADamagedEntitiesFileIsLoggedAndKeptBesideTheWorld) {
+    {
+        auto storage = openStorage();
+        auto level = openLevel(storage.get());
+        loadAllChunks(*level);
+        for (int i = 0; i < 5; i++) level->addEntity(new PrimedTnt(level.get(), 10.5f + i, 70, 10.5f));
+        level->saveGame();
+    }
+    const std::string whole = readFile(file("entities.dat"));
+    ASSERT_GT(whole.size(), 40u);
+    const std::pair<const char*, std::string> rows[] = {
+        {"cut inside the payload", whole.substr(0, whole.size() - 7)},
+        {"cut inside the header", whole.substr(0, 10)},
+        {"empty", ""},
+        {"another magic", "XYZ" + whole.substr(3)},
+        {"not a compound", std::string("ENT\0\1\0\0\0\x04\0\0\0\x03\0\0\0", 16)},
+    };
+    for (const auto& [name, content] : rows) {
+        writeFile(file("entities.dat"), content);
+        std::filesystem::remove(file("entities.dat.damaged"));
+        auto storage = openStorage();
+        auto level = openLevel(storage.get());
+        loadAllChunks(*level);
+        ::testing::internal::CaptureStderr();
+        level->loadEntities();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("entities.dat is damaged"), std::string::npos) << name << ": " << log;
+        EXPECT_TRUE(level->getAllEntities().empty()) << name;
+        ASSERT_TRUE(has("entities.dat.damaged")) << name;
+        EXPECT_EQ(readFile(file("entities.dat.damaged")), content) << name;
+
+        // The next save writes the world's entities; the damaged file stays.
+        level->addEntity(new PrimedTnt(level.get(), 20.5f, 70, 20.5f));
+        level->saveGame();
+        EXPECT_EQ(readFile(file("entities.dat.damaged")), content) << name;
+        ASSERT_NE(entitiesRoot(), nullptr) << name;
+        EXPECT_EQ(entitiesRoot()->getList("Entities")->size(), 1) << name;
+    }
+
+    // A second damaged file does not take the first one's place.
+    writeFile(file("entities.dat"), whole.substr(0, 20));
+    {
+        auto storage = openStorage();
+        auto level = openLevel(storage.get());
+        ::testing::internal::CaptureStderr();
+        level->loadEntities();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("entities.dat.damaged.2"), std::string::npos) << log;
+    }
+    EXPECT_EQ(readFile(file("entities.dat.damaged")), std::get<1>(rows[std::size(rows) - 1]));
+    EXPECT_EQ(readFile(file("entities.dat.damaged.2")), whole.substr(0, 20));
+
+    // A world without the file is not damaged.
+    std::filesystem::remove(file("entities.dat"));
+    std::filesystem::remove(file("entities.dat.damaged"));
+    auto storage = openStorage();
+    auto level = openLevel(storage.get());
+    ::testing::internal::CaptureStderr();
+    level->loadEntities();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(has("entities.dat.damaged"));
+}
+
+TEST_F(EntityFilesTest, APlayerSavedWhereNoNumberIsStandsAtTheSpawn) {
+    auto storage = openStorage();
+    auto level = openLevel(storage.get());
+    loadAllChunks(*level);
+    level->setSpawnPos(Pos(90, 65, 91));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        const char* name;
+        float pos[3];
+        float expected[3];
+    };
+    const Row rows[] = {
+        {"x not a number", {nan, 70, 50.5f}, {90.5f, 66, 91.5f}},
+        {"y infinite", {40.5f, inf, 50.5f}, {90.5f, 66, 91.5f}},
+        {"z below every number", {40.5f, 70, -inf}, {90.5f, 66, 91.5f}},
+        {"y not a number", {40.5f, nan, 50.5f}, {90.5f, 66, 91.5f}},
+        {"a position in the world", {40.5f, 70, 50.5f}, {40.5f, 70, 50.5f}},
+    };
+    for (const Row& r : rows) {
+        Player saved(level.get());
+        saved.name = "Alex";
+        CompoundTag tag;
+        saved.saveWithoutId(&tag);
+        auto pos = std::make_unique<ListTag>();
+        for (float v : r.pos) pos->add(std::make_unique<FloatTag>("", v));
+        tag.put("Pos", std::move(pos));
+
+        Player back(level.get());
+        back.load(&tag);
+        const float got[3] = {back.x, back.y, back.z};
+        const float last[3] = {back.lastTickX, back.lastTickY, back.lastTickZ};
+        for (int i = 0; i < 3; i++) {
+            EXPECT_FLOAT_EQ(got[i], r.expected[i]) << r.name << ", axis " << i;
+            EXPECT_FLOAT_EQ(last[i], r.expected[i]) << r.name << ", axis " << i << " (last tick)";
+        }
     }
 }
 

@@ -328,10 +328,31 @@ TEST_F(ChunkFileTest, ANewWorldsChunkFileHasTheKnownShape) {
             EXPECT_EQ(le32At(bytes, (size_t)(entry >> 8) * 4096), 82180u) << x << "," << z;
         }
     }
-    cacheOf(*level)->saveAll(false);
-    const std::vector<uint8_t> again = fileBytes(file("chunks.dat"));
-    EXPECT_EQ(again.size(), bytes.size());
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + 4096, again.begin()));
+    // Saving everything again moves every record (a record is never
+    // rewritten where it lies) with the same content; the file grows by the
+    // room of one commit group, then stays that size.
+    const size_t room = (size_t)ExternalFileLevelStorage::COMMIT_GROUP * 21 * 4096;
+    for (int save = 0; save < 2; save++) {
+        cacheOf(*level)->saveAll(false);
+        const std::vector<uint8_t> again = fileBytes(file("chunks.dat"));
+        ASSERT_EQ(again.size(), bytes.size() + room) << "save " << save;
+        for (int z = 0; z < 16; z++) {
+            for (int x = 0; x < 16; x++) {
+                const size_t at = (size_t)(x + z * 32) * 4;
+                const uint32_t before = le32At(bytes, at);
+                const uint32_t entry = le32At(again, at);
+                ASSERT_EQ(entry & 0xff, 21u) << x << "," << z;
+                if (save == 0) {
+                    EXPECT_NE(entry, before) << x << "," << z;
+                }
+                const size_t from = (size_t)(before >> 8) * 4096;
+                const size_t to = (size_t)(entry >> 8) * 4096;
+                ASSERT_TRUE(std::equal(bytes.begin() + (long)from,
+                                       bytes.begin() + (long)(from + 82180), again.begin() + (long)to))
+                    << x << "," << z;
+            }
+        }
+    }
 }
 
 TEST_F(ChunkFileTest, ChunksComeBackFromTheFileInsteadOfTheGenerator) {

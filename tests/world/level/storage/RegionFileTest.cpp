@@ -70,12 +70,19 @@ TEST_F(RegionFileTest, TheFirstChunkRecordMakesTwentyTwoSectors) {
     EXPECT_EQ(le32At(bytes, SECTOR), 82180u);
     EXPECT_EQ(read(f, 0, 0), p);
 
-    // Rewriting in place keeps length and entry.
+    // A rewrite never lands on the live record: it goes past it, and the
+    // sectors it leaves take the rewrite after.
     const auto q = payload(82176, 9);
     write(f, 0, 0, q);
-    EXPECT_EQ(size(), 22LL * SECTOR);
-    EXPECT_EQ(f.getEntry(0, 0), 277);
+    EXPECT_EQ(size(), 43LL * SECTOR);
+    EXPECT_EQ(f.getEntry(0, 0), 22 << 8 | 21);
     EXPECT_EQ(read(f, 0, 0), q);
+    const auto r = payload(82176, 17);
+    write(f, 0, 0, r);
+    EXPECT_EQ(size(), 43LL * SECTOR) << "the file stops growing";
+    EXPECT_EQ(f.getEntry(0, 0), 277);
+    EXPECT_EQ(read(f, 0, 0), r);
+    EXPECT_EQ(le32At(fileBytes(path()), 0), 277u) << "the file's table agrees";
 }
 
 TEST_F(RegionFileTest, SectorCountsRoundUpAndEntriesSitAtTheirIndex) {
@@ -121,14 +128,18 @@ TEST_F(RegionFileTest, AnOldShortRecordMovesToTheFirstRunThatFits) {
     EXPECT_EQ(read(f, 1, 0), payload(82176, 2));
     EXPECT_EQ(read(f, 0, 0), payload(82176, 3));
 
-    // The last record of a file grows where it is.
+    // Even the last record of a file does not grow over itself: it moves
+    // past its end, and its old sectors take the next short record.
     RegionFile g(root + "/sub");
     std::filesystem::create_directory(root + "/sub");
     ASSERT_TRUE(g.open());
     write(g, 5, 5, payload(49408, 5));
     write(g, 5, 5, payload(82176, 6));
-    EXPECT_EQ(g.getEntry(5, 5), 1 << 8 | 21);
-    EXPECT_EQ((long long)std::filesystem::file_size(root + "/sub/chunks.dat"), 22LL * SECTOR);
+    EXPECT_EQ(g.getEntry(5, 5), 14 << 8 | 21);
+    EXPECT_EQ((long long)std::filesystem::file_size(root + "/sub/chunks.dat"), 35LL * SECTOR);
+    write(g, 6, 5, payload(49408, 7));
+    EXPECT_EQ(g.getEntry(6, 5), 1 << 8 | 13);
+    EXPECT_EQ(read(g, 5, 5), payload(82176, 6));
 }
 
 TEST_F(RegionFileTest, AReopenedFileFillsItsGapsWithoutOverwritingRecords) {
@@ -261,6 +272,86 @@ TEST_F(RegionFileTest, AFolderThatCannotHoldTheFileFailsToOpen) {
     EXPECT_FALSE(f.readChunk(0, 0, out));
     const auto p = payload(10, 1);
     EXPECT_FALSE(f.writeChunk(0, 0, p.data(), p.size()));
+}
+
+TEST_F(RegionFileTest, ARewriteLeavesTheLiveRecordUntouchedUntilItsEntrySwitches) {
+    struct Row {
+        const char* name;
+        size_t before; // payload bytes of the live record
+        size_t after;  // payload bytes of its rewrite
+    };
+    const Row rows[] = {
+        {"the same size", 82176, 82176},
+        {"growing", 49408, 82176},
+        {"shrinking", 82176, 100},
+    };
+    for (const Row& r : rows) {
+        std::filesystem::remove(path());
+        RegionFile f(root);
+        ASSERT_TRUE(f.open()) << r.name;
+        write(f, 0, 0, payload(r.before, 1));
+        write(f, 1, 0, payload(1000, 2)); // a neighbour behind it
+        const int live = f.getEntry(0, 0);
+        const auto liveBytes = fileBytes(path());
+
+        ASSERT_TRUE(f.stageChunk(0, 0, payload(r.after, 3).data(), r.after)) << r.name;
+        // Until the commit the table, in memory and in the file, and the
+        // live record's sectors are as they were; a process that stops
+        // here leaves a file that reads the old record.
+        EXPECT_EQ(f.getEntry(0, 0), live) << r.name;
+        const auto staged = fileBytes(path());
+        const size_t first = (size_t)(live >> 8) * SECTOR;
+        const size_t end = first + (size_t)(live & 0xff) * SECTOR;
+        EXPECT_TRUE(std::equal(liveBytes.begin(), liveBytes.begin() + SECTOR, staged.begin()))
+            << r.name << ": the table";
+        EXPECT_TRUE(std::equal(liveBytes.begin() + (long)first, liveBytes.begin() + (long)end,
+                               staged.begin() + (long)first))
+            << r.name << ": the live record";
+        {
+            RegionFile crashed(root);
+            ASSERT_TRUE(crashed.open()) << r.name;
+            EXPECT_EQ(read(crashed, 0, 0), payload(r.before, 1)) << r.name;
+        }
+
+        ASSERT_TRUE(f.commit()) << r.name;
+        EXPECT_NE(f.getEntry(0, 0), live) << r.name;
+        EXPECT_EQ(read(f, 0, 0), payload(r.after, 3)) << r.name;
+        EXPECT_EQ(read(f, 1, 0), payload(1000, 2)) << r.name;
+        RegionFile reopened(root);
+        ASSERT_TRUE(reopened.open()) << r.name;
+        EXPECT_EQ(read(reopened, 0, 0), payload(r.after, 3)) << r.name;
+        // The old record's sectors are free again: a record of its size
+        // lands at its first sector.
+        write(f, 2, 0, payload(r.before, 4));
+        EXPECT_EQ(f.getEntry(2, 0), live) << r.name;
+    }
+}
+
+TEST_F(RegionFileTest, StagedRecordsCommitTogetherAndAChunkStagedTwiceKeepsItsLast) {
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    EXPECT_TRUE(f.commit()) << "nothing staged";
+    for (int x = 0; x < 3; x++) {
+        ASSERT_TRUE(f.stageChunk(x, 0, payload(5000, (uint8_t)x).data(), 5000));
+    }
+    ASSERT_TRUE(f.stageChunk(1, 0, payload(5000, 9).data(), 5000));
+    EXPECT_EQ(f.getStagedCount(), 3);
+    for (int x = 0; x < 3; x++) EXPECT_EQ(f.getEntry(x, 0), 0) << x;
+    ASSERT_TRUE(f.commit());
+    EXPECT_EQ(f.getStagedCount(), 0);
+    EXPECT_EQ(read(f, 0, 0), payload(5000, 0));
+    EXPECT_EQ(read(f, 1, 0), payload(5000, 9));
+    EXPECT_EQ(read(f, 2, 0), payload(5000, 2));
+    // The record staged first for chunk 1 was never named: its two sectors
+    // are free, and the next two-sector record takes them.
+    write(f, 3, 0, payload(5000, 3));
+    EXPECT_EQ(f.getEntry(3, 0), 3 << 8 | 2);
+
+    // Opening the file again forgets what was staged and not committed.
+    ASSERT_TRUE(f.stageChunk(0, 0, payload(100, 7).data(), 100));
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(f.getStagedCount(), 0);
+    EXPECT_EQ(read(f, 0, 0), payload(5000, 0));
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "world/entity/player/Player.h"
@@ -146,6 +150,103 @@ TEST_F(SaveScheduleTest, SaveAllWritesTheGivenChunksThenTheQueue) {
     std::vector<LevelChunk*> none;
     storage->saveAll(level.get(), none);
     EXPECT_FALSE(written(11));
+}
+
+// A full disk for this process: no file may grow past `bytes`, and a write
+// that would fails (EFBIG) instead of raising SIGXFSZ. Undone on destruction.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift() {
+        if (!active) return;
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        active = false;
+    }
+    bool isActive() const { return active; }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+    bool active = false;
+};
+
+TEST_F(SaveScheduleTest, AChunkWhoseRecordCouldNotBeWrittenStaysUnsavedAndIsWrittenLater) {
+    struct Row {
+        const char* name;
+        // Makes chunk writes fail from now on; the returned call mends it.
+        std::function<std::function<void()>()> fail;
+    };
+    std::unique_ptr<FileSizeLimit> limit;
+    const Row rows[] = {
+        {"the disk is full",
+         [&] {
+             limit = std::make_unique<FileSizeLimit>(std::filesystem::file_size(file("chunks.dat")));
+             EXPECT_TRUE(limit->isActive());
+             return [&] { limit->lift(); };
+         }},
+        {"the chunk file cannot be opened",
+         [&] {
+             // Opened again, the world finds a folder where its chunk file was.
+             level.reset();
+             storage.reset();
+             std::filesystem::remove(file("chunks.dat"));
+             std::filesystem::create_directory(file("chunks.dat"));
+             storage = openStorage();
+             level = openLevel(storage.get());
+             loadAllChunks(*level);
+             for (int i = 0; i < 256; i++) level->getChunk(i % 16, i / 16)->unsaved = false;
+             storage->loadEntities(level.get(), nullptr);
+             return [&] { std::filesystem::remove(file("chunks.dat")); };
+         }},
+    };
+    const int changed[] = {3, 40};
+    for (const Row& r : rows) {
+        const std::function<void()> mend = r.fail();
+        auto waiting = [&](const char* when) {
+            for (int index : changed) {
+                EXPECT_TRUE(level->getChunk(index % 16, index / 16)->unsaved)
+                    << r.name << ", " << when << ": chunk " << index;
+            }
+        };
+        ::testing::internal::CaptureStderr();
+        for (int index : changed) touch(index);
+        ticks(50); // queued and tried
+        waiting("after the scheduled save");
+        ticks(50); // queued and tried again
+        waiting("after the next scheduled save");
+        cacheOf(*level)->saveAll(true); // leaving tries them once more
+        waiting("after saving everything");
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("could not be written"), std::string::npos) << r.name;
+
+        mend();
+        ticks(50);
+        for (int index : changed) {
+            EXPECT_TRUE(written(index)) << r.name << ": chunk " << index;
+            EXPECT_FALSE(level->getChunk(index % 16, index / 16)->unsaved) << r.name;
+        }
+        // The next opening reads the change from the file.
+        level.reset();
+        storage.reset();
+        storage = openStorage();
+        level = openLevel(storage.get());
+        for (int index : changed) {
+            EXPECT_EQ(level->getTile((index % 16) * 16 + 3, 90, (index / 16) * 16 + 4), testworld::STONE)
+                << r.name << ": chunk " << index;
+        }
+        loadAllChunks(*level);
+        storage->loadEntities(level.get(), nullptr);
+        for (int index : changed) level->setTile((index % 16) * 16 + 3, 90, (index / 16) * 16 + 4, 0, 3);
+        cacheOf(*level)->saveAll(true);
+    }
 }
 
 TEST_F(SaveScheduleTest, NothingHappensBeforeALevelIsPrepared) {

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -11,13 +12,58 @@
 #include <unistd.h>
 #include <vector>
 
+#include "world/level/storage/ChunkRecord.h"
 #include "world/level/storage/LevelData.h"
+#include "world/level/storage/RegionFile.h"
 #include "world/level/storage/StorageFile.h"
 #include "world/support/StorageWorld.h"
+#include "world/support/TestIds.h"
 
 namespace {
 
 using testworld::FlatStorageTest;
+
+// A child process that saves a world until it is killed, reporting on a
+// pipe (one int per report).
+class SavingChild {
+public:
+    explicit SavingChild(const std::function<void(int)>& saveForever) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        std::fflush(nullptr);
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            saveForever(fds[1]);
+            _exit(0);
+        }
+        ::close(fds[1]);
+        fd = fds[0];
+    }
+    ~SavingChild() {
+        if (fd >= 0) ::close(fd);
+    }
+    SavingChild(const SavingChild&) = delete;
+    SavingChild& operator=(const SavingChild&) = delete;
+
+    bool started() const { return pid > 0; }
+    // The next report; false when the child stopped writing.
+    bool next(int& report) { return ::read(fd, &report, sizeof report) == (ssize_t)sizeof report; }
+    // Kills the child and reads the reports it left, the last into `last`:
+    // their count, or -1 when the child had ended on its own.
+    int kill(int& last) {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        int left = 0;
+        while (next(last)) left++;
+        return WIFSIGNALED(status) ? left : -1;
+    }
+
+private:
+    pid_t pid = -1;
+    int fd = -1;
+};
 
 constexpr int CHUNKS = 4;     // chunks (0..3, 0) carry the round's mark
 constexpr int MARK_CELLS = 16;
@@ -67,34 +113,22 @@ TEST_F(StorageCrashTest, AWorldKilledWhileSavingAlwaysOpensWithAtMostTheLastRoun
     int lastTime = 0;
     int roundsWithSaves = 0;
     for (int attempt = 0; attempt < 50; attempt++) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            saveForever(fds[1]);
-        }
-        ::close(fds[1]);
+        SavingChild child([this](int fd) { saveForever(fd); });
+        ASSERT_TRUE(child.started());
         int round = 0;
         bool saved = false;
         for (int wanted = roundsFirst(random); wanted > 0; wanted--) {
-            ASSERT_EQ(::read(fds[0], &round, sizeof round), (ssize_t)sizeof round)
-                << "attempt " << attempt << ": the child stopped saving";
+            ASSERT_TRUE(child.next(round)) << "attempt " << attempt << ": the child stopped saving";
             acknowledged = round;
             saved = true;
         }
         ::usleep((useconds_t)delayUs(random));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "attempt " << attempt << ": the child ended itself";
-        while (::read(fds[0], &round, sizeof round) == (ssize_t)sizeof round) {
+        const int left = child.kill(round);
+        ASSERT_GE(left, 0) << "attempt " << attempt << ": the child ended itself";
+        if (left > 0) {
             acknowledged = round;
             saved = true;
         }
-        ::close(fds[0]);
         roundsWithSaves += saved ? 1 : 0;
 
         // The world opens, and holds the last saved round or the one after it.
@@ -129,6 +163,150 @@ TEST_F(StorageCrashTest, AWorldKilledWhileSavingAlwaysOpensWithAtMostTheLastRoun
         }
     }
     EXPECT_GT(roundsWithSaves, 10) << "the children must get to save now and then";
+}
+
+// Many chunks rewritten round after round: each round stamps its number
+// (its generation) into every part of every changed chunk's record, so a
+// record that is half one round and half another shows at once.
+class TornRecordTest : public FlatStorageTest {
+protected:
+    static constexpr int CHANGED = 64; // chunks z * 16 + x below this
+    // One mark every 4,096 bytes of the payload, and its last byte.
+    static std::vector<size_t> markOffsets() {
+        std::vector<size_t> out;
+        for (size_t at = 0; at < ChunkRecord::PAYLOAD; at += 4096) out.push_back(at);
+        out.push_back(ChunkRecord::PAYLOAD - 1);
+        return out;
+    }
+    // Tile ids must stay real tiles: they carry the generation's parity.
+    static uint8_t markAt(size_t offset, int generation) {
+        if (offset < ChunkRecord::IDS) {
+            return (uint8_t)(generation % 2 == 0 ? testworld::GLASS : testworld::STONE);
+        }
+        return (uint8_t)generation;
+    }
+    // The byte of the chunk that the payload holds at that offset.
+    static uint8_t* byteOf(LevelChunk* c, size_t offset) {
+        constexpr size_t N = ChunkRecord::NIBBLES;
+        if (offset < ChunkRecord::IDS) return c->blocks + offset;
+        offset -= ChunkRecord::IDS;
+        if (offset < N) return c->data.data.get() + offset;
+        if (offset < 2 * N) return c->skyLight.data.get() + offset - N;
+        if (offset < 3 * N) return c->blockLight.data.get() + offset - 2 * N;
+        return c->updateMap + offset - 3 * N;
+    }
+    static void stamp(LevelChunk* c, int generation) {
+        for (size_t at : markOffsets()) *byteOf(c, at) = markAt(at, generation);
+        c->markUnsaved();
+    }
+    // The changed chunks go to the storage as the chunk cache hands them
+    // over, without loading the rest of the world first.
+    static void stampAndSave(ExternalFileLevelStorage& storage, Level& level, int generation) {
+        level.getLevelData()->setTime(generation);
+        std::vector<LevelChunk*> changed;
+        for (int i = 0; i < CHANGED; i++) {
+            changed.push_back(level.getChunk(i % 16, i / 16));
+            stamp(changed.back(), generation);
+        }
+        storage.saveAll(&level, changed);
+        level.saveGame();
+    }
+
+    // The child: tells the parent it is ready, then saves round after
+    // round, telling the parent each round it saved completely.
+    [[noreturn]] void saveForever(int ackFd) {
+        auto storage = openStorage();
+        if (!storage->isUsable()) _exit(3);
+        LevelData* stored = storage->prepareLevel(nullptr);
+        int round = stored != nullptr ? stored->getTime() : 0;
+        auto level = openLevel(storage.get());
+        for (int i = 0; i < CHANGED; i++) level->getChunk(i % 16, i / 16);
+        const int ready = -1;
+        if (::write(ackFd, &ready, sizeof ready) != (ssize_t)sizeof ready) _exit(4);
+        for (int i = 0; i < 100000; i++) {
+            stampAndSave(*storage, *level, ++round);
+            if (::write(ackFd, &round, sizeof round) != (ssize_t)sizeof round) _exit(4);
+        }
+        _exit(0);
+    }
+
+    // The generation a stored record holds, or -1 when its marks disagree.
+    static int generationOf(const std::vector<uint8_t>& payload) {
+        if (payload.size() != ChunkRecord::PAYLOAD) return -1;
+        const int generation = payload.back();
+        for (size_t at : markOffsets()) {
+            if (payload[at] != markAt(at, generation)) return -1;
+        }
+        return generation;
+    }
+};
+
+TEST_F(TornRecordTest, EveryChunkIsWhollyOneRoundAfterAKillAtAnyMoment) {
+    std::mt19937 random(20270114);
+    // Every other kill falls among the first round's chunk records, the
+    // rest anywhere in the first round or two (a round, flushes included,
+    // takes some tens of milliseconds).
+    std::uniform_int_distribution<int> earlyUs(0, 6000);
+    std::uniform_int_distribution<int> anywhereUs(0, 50000);
+    {
+        auto storage = openStorage();
+        auto level = openLevel(storage.get());
+        loadAllChunks(*level);
+        cacheOf(*level)->saveAll(false);
+        stampAndSave(*storage, *level, 0);
+    }
+    int acknowledged = 0;
+    int killedWhileSaving = 0;
+    for (int attempt = 0; attempt < 300; attempt++) {
+        SavingChild child([this](int fd) { saveForever(fd); });
+        ASSERT_TRUE(child.started());
+        int round = 0;
+        ASSERT_TRUE(child.next(round)) << "attempt " << attempt << ": the child could not open the world";
+        ASSERT_EQ(round, -1);
+        ::usleep((useconds_t)(attempt % 2 == 0 ? earlyUs(random) : anywhereUs(random)));
+        const int left = child.kill(round);
+        ASSERT_GE(left, 0) << "attempt " << attempt << ": the child ended itself";
+        if (left > 0) acknowledged = round;
+
+        // Every record is whole: all of one round, and of the round the
+        // level data names or the one the child was saving.
+        int time = 0;
+        {
+            LevelData data;
+            ASSERT_TRUE(ExternalFileLevelStorage::readLevelData(folder, data))
+                << "attempt " << attempt;
+            time = data.getTime();
+        }
+        ASSERT_GE(time, acknowledged) << "attempt " << attempt << ": a saved round was lost";
+        RegionFile chunks(folder);
+        ASSERT_TRUE(chunks.open()) << "attempt " << attempt;
+        std::vector<uint8_t> payload;
+        bool ahead = false;
+        for (int i = 0; i < CHANGED; i++) {
+            ASSERT_TRUE(chunks.readChunk(i % 16, i / 16, payload))
+                << "attempt " << attempt << ": chunk " << i << " has no record";
+            const int generation = generationOf(payload);
+            ASSERT_NE(generation, -1) << "attempt " << attempt << ": chunk " << i << " is torn";
+            const int lead = ((generation - time) % 256 + 256) % 256;
+            ASSERT_LE(lead, 1) << "attempt " << attempt << ": chunk " << i << " holds round "
+                               << generation << " with the level data at " << time;
+            ahead = ahead || lead == 1;
+        }
+        chunks.close();
+        killedWhileSaving += ahead ? 1 : 0;
+
+        // And the world opens with every chunk read from its record.
+        auto storage = openStorage();
+        ASSERT_TRUE(storage->isUsable()) << "attempt " << attempt;
+        ASSERT_NE(storage->prepareLevel(nullptr), nullptr) << "attempt " << attempt;
+        gen.made = 0;
+        auto level = openLevel(storage.get());
+        for (int i = 0; i < CHANGED; i++) level->getChunk(i % 16, i / 16);
+        ASSERT_EQ(gen.made, 0) << "attempt " << attempt << ": a chunk had to be made again";
+    }
+    // Enough kills fell between a round's first record and its level data
+    // for the test to mean something.
+    EXPECT_GT(killedWhileSaving, 20) << "rounds acknowledged: " << acknowledged;
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "StreamBytes.h"
+#include "network/MessageIdentifiers.h"
+#include "network/PacketUtil.h"
+#include "network/PacketRows.h"
+#include "seeds/SeedFolder.h"
+#include "seeds/Seeds.h"
+#include "support/PacketFamilies.h"
+
+namespace {
+Bytes parseHex(const std::string& text) {
+    Bytes bytes;
+    for (size_t i = 0; i + 1 < text.size(); i += 3) bytes.push_back(static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+}  // namespace
+
+void seeds::writePackets(SeedFolder& out) {
+    // Every packet kind's golden message, filed under its family with the
+    // byte that picks its kind.
+    int n = 0;
+    Bytes session{1};
+    for (const PacketRow& row : packetRows()) {
+        const Bytes message = parseHex(row.bytes);
+        const PacketFamily* family = familyOf(message[0]);
+        if (family == nullptr) continue;
+        Bytes seed;
+        for (size_t i = 0; i < family->ids.size(); ++i) {
+            if (family->ids[i] == message[0]) seed.push_back(static_cast<uint8_t>(i));
+        }
+        seed.insert(seed.end(), message.begin() + 1, message.end());
+        out.put(family->target, "row" + std::to_string(n++), seed);
+        if (message.size() < 256) {
+            session.push_back(static_cast<uint8_t>(message.size()));
+            session.insert(session.end(), message.begin(), message.end());
+        }
+    }
+    out.put("session_messages", "host", session);
+    // A searching client: connection events and answers to its pings.
+    BitStream pongs;
+    for (const char* text : {"KUBIX;Demo;Lakeside", "KUBIX;FANFAIR;Stage", "KUBIX;Demo;", "OTHER;x"}) {
+        BitStream one;
+        one.writeUInt8(RakNet::ID_UNCONNECTED_PONG);
+        one.writeUInt32(1234);
+        PacketUtil::writeString(text, &one);
+        pongs.writeUInt8(static_cast<uint8_t>(one.getNumberOfBytesUsed()));
+        pongs.writeBytes(one.getData(), one.getNumberOfBytesUsed());
+    }
+    for (uint8_t id : {RakNet::ID_CONNECTION_REQUEST_ACCEPTED, RakNet::ID_NEW_INCOMING_CONNECTION,
+                       RakNet::ID_DISCONNECTION_NOTIFICATION}) {
+        pongs.writeUInt8(1);
+        pongs.writeUInt8(id);
+    }
+    Bytes client{0};
+    const Bytes rest = bytesOf(pongs);
+    client.insert(client.end(), rest.begin(), rest.end());
+    out.put("session_messages", "client", client);
+}

@@ -1,0 +1,20 @@
+#include "network/packet/RemoveBlockPacket.h"
+
+#include "network/NetEventCallback.h"
+#include "util/BitStream.h"
+
+bool RemoveBlockPacket::read(BitStream* stream) {
+    return stream->readInt32(entityId) && stream->readInt32(x) && stream->readInt32(z) && stream->readUInt8(y);
+}
+
+void RemoveBlockPacket::write(BitStream* stream) {
+    stream->writeUInt8(ID);
+    stream->writeInt32(entityId);
+    stream->writeInt32(x);
+    stream->writeInt32(z);
+    stream->writeUInt8(y);
+}
+
+void RemoveBlockPacket::handle(const RakNet::RakNetGUID& source, NetEventCallback* callback) {
+    callback->handle(source, this);
+}

@@ -1,0 +1,169 @@
+// Paths found in a generated world, pinned node for node: the searches a
+// crowd of mobs makes towards a player it can reach, towards a player on a
+// pillar it cannot reach (the search spends its whole node budget and
+// answers with the closest node), and towards a point deep in the rock.
+// Any change to how the search reads the world or orders its nodes shows
+// here as a different path or a different number of expanded nodes.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "math/Mth.h"
+#include "world/entity/Mob.h"
+#include "world/entity/pathfinder/NodePool.h"
+#include "world/entity/pathfinder/Path.h"
+#include "world/entity/pathfinder/PathFinder.h"
+#include "world/level/Level.h"
+#include "world/level/Region.h"
+#include "world/support/GeneratedWorld.h"
+#include "world/tile/Tile.h"
+
+namespace {
+
+using testworld::GeneratedLevel;
+using testworld::GeneratorTables;
+
+// A mob of the usual size standing in the middle of a tile column.
+class Walker : public Mob {
+public:
+    explicit Walker(Level* level) : Mob(level) {}
+    void standAt(int tx, int ty, int tz) {
+        x = (float)tx + 0.5f;
+        y = (float)ty;
+        z = (float)tz + 0.5f;
+        box = AABB(x - boxWidth * 0.5f, y, z - boxWidth * 0.5f, x + boxWidth * 0.5f,
+                   y + boxHeight, z + boxWidth * 0.5f);
+        onGround = true;
+    }
+};
+
+enum class Aim { PLAYER, PILLAR, ROCK };
+
+class GeneratedWorldPathsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tables = new GeneratorTables();
+        world = new GeneratedLevel(12345);
+        world->level->setUpdateLights(false);
+        world->forceAll();
+    }
+    static void TearDownTestSuite() {
+        delete world;
+        delete tables;
+        world = nullptr;
+        tables = nullptr;
+    }
+
+    // The column nearest to (x, z) along +x with dry ground.
+    static int dryColumn(int x, int z) {
+        while (world->dryFeetHeight(x, z) < 0) x++;
+        return x;
+    }
+
+    // "nodes=N end=x,y,z expanded=E route=HASH" of one search, or "null".
+    static std::string summary(const Path* path, int expanded) {
+        if (path == nullptr) return "null expanded=" + std::to_string(expanded);
+        uint32_t hash = 2166136261u;
+        for (int i = 0; i < path->getLength(); i++) {
+            const Node* n = path->get(i);
+            for (int v : {n->x, n->y, n->z}) {
+                hash = (hash ^ (uint32_t)v) * 16777619u;
+            }
+        }
+        const Node* last = path->get(path->getLength() - 1);
+        char text[128];
+        std::snprintf(text, sizeof text, "nodes=%d end=%d,%d,%d expanded=%d route=%08x",
+                      path->getLength(), last->x, last->y, last->z, expanded, hash);
+        return text;
+    }
+
+    static GeneratorTables* tables;
+    static GeneratedLevel* world;
+};
+
+GeneratorTables* GeneratedWorldPathsTest::tables = nullptr;
+GeneratedLevel* GeneratedWorldPathsTest::world = nullptr;
+
+TEST_F(GeneratedWorldPathsTest, CrowdSearchesFindTheSamePathsEveryTime) {
+    struct Row {
+        const char* name;
+        int dx, dz; // the mob's start from the player
+        Aim aim;
+        float maxDist;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"from the east", 9, 1, Aim::PLAYER, 16,
+         "nodes=11 end=146,64,128 expanded=16 route=f348e478"},
+        {"from the north-west", -7, -9, Aim::PLAYER, 16,
+         "nodes=17 end=146,64,128 expanded=93 route=77c1d50f"},
+        {"from the south, no step comes closer", 2, 13, Aim::PLAYER, 16, "null expanded=1"},
+        {"from the south-west", -5, 7, Aim::PLAYER, 16,
+         "nodes=18 end=146,64,128 expanded=104 route=b5d3ddbe"},
+        {"from the south-east", 8, 8, Aim::PLAYER, 16,
+         "nodes=18 end=146,64,128 expanded=108 route=4463a320"},
+        {"from the west-north-west", -12, -6, Aim::PLAYER, 16,
+         "nodes=18 end=146,64,128 expanded=100 route=5c808af0"},
+        {"from the east-north-east", 13, -2, Aim::PLAYER, 16,
+         "nodes=16 end=146,64,128 expanded=40 route=ee05fcb1"},
+        {"from the north", 1, -11, Aim::PLAYER, 16,
+         "nodes=24 end=146,64,128 expanded=133 route=fe4674c5"},
+        {"from the north-east", 11, -8, Aim::PLAYER, 16,
+         "nodes=20 end=146,64,128 expanded=127 route=663bcc74"},
+        {"from the west", -10, -3, Aim::PLAYER, 16,
+         "nodes=7 end=146,64,128 expanded=12 route=c435b4a4"},
+        {"from far west", -14, 3, Aim::PLAYER, 16,
+         "nodes=20 end=146,64,128 expanded=38 route=65bb6be8"},
+        {"near, from the north, stops short", 0, -5, Aim::PLAYER, 16,
+         "nodes=9 end=146,69,127 expanded=19 route=91808b5d"},
+        {"pillar, from the east", 9, 1, Aim::PILLAR, 16,
+         "nodes=10 end=147,64,128 expanded=780 route=b8cfa43a"},
+        {"pillar, from the north-west", -7, -9, Aim::PILLAR, 16,
+         "nodes=16 end=146,64,127 expanded=780 route=0d61cc9b"},
+        {"pillar, from the south", 2, 13, Aim::PILLAR, 16, "null expanded=1"},
+        {"pillar, from far west", -14, 3, Aim::PILLAR, 16,
+         "nodes=19 end=146,64,127 expanded=789 route=ef84fd6a"},
+        {"rock below, far reach", 9, 1, Aim::ROCK, 64,
+         "nodes=11 end=146,64,128 expanded=1024 route=f348e478"},
+        {"rock below, from the south", 2, 13, Aim::ROCK, 64,
+         "nodes=32 end=146,64,128 expanded=1024 route=9c52d9d7"},
+    };
+
+    Level* level = world->level.get();
+    const int px = dryColumn(128, 128), pz = 128;
+    const int py = world->dryFeetHeight(px, pz);
+    Walker player(level);
+    player.standAt(px, py, pz);
+    Walker raised(level);
+    raised.standAt(px, py + 3, pz);
+    NodePool pool;
+
+    for (const Row& row : rows) {
+        const int mx = dryColumn(px + row.dx, pz + row.dz), mz = pz + row.dz;
+        Walker mob(level);
+        mob.standAt(mx, world->dryFeetHeight(mx, mz), mz);
+        if (row.aim == Aim::PILLAR) {
+            for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, Tile::rock->id);
+        }
+        const int r = (int)(row.maxDist + 16.0f);
+        const int cx = Mth::floor(mob.x), cy = Mth::floor(mob.y + 1.0f), cz = Mth::floor(mob.z);
+        Region region(level, cx - r, cy - r, cz - r, cx + r, cy + r, cz + r);
+        PathFinder finder(&region, &pool, true, false, false, false);
+        std::unique_ptr<Path> path;
+        if (row.aim == Aim::ROCK) {
+            path = finder.findPath(&mob, px, 12, pz, row.maxDist);
+        } else {
+            path = finder.findPath(&mob, row.aim == Aim::PLAYER ? &player : &raised, row.maxDist);
+        }
+        EXPECT_EQ(summary(path.get(), finder.visitedNodes()), row.expected) << row.name;
+        if (row.aim == Aim::PILLAR) {
+            for (int y = py; y < py + 3; y++) level->setTileNoUpdate(px, y, pz, 0);
+        }
+    }
+}
+
+} // namespace
