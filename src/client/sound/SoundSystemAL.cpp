@@ -25,7 +25,9 @@ void SoundSystemAL::open(const char* deviceName) {
         return;
     }
     std::printf("Device: %s\n", alcGetString(device, ALC_DEVICE_SPECIFIER));
-    const ALenum pending = alGetError();
+    // The device's own error state: no context is current yet, so the
+    // context-level error call would only report that.
+    const ALCenum pending = alcGetError(device);
     if (checkErr(pending)) std::printf("OpenAL error: %x\n", static_cast<unsigned>(pending));
 
     context = alcCreateContext(device, nullptr);

@@ -25,6 +25,8 @@ protected:
         const std::string out = testing::internal::GetCapturedStdout();
         ASSERT_TRUE(system->hasDevice());
         EXPECT_EQ(out.rfind("Device: ", 0), 0u) << out;
+        // Opening a working device is no error.
+        EXPECT_EQ(out.find("OpenAL error"), std::string::npos) << out;
     }
 
     // A long sample, so that it is still playing when the test looks.
