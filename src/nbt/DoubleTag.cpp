@@ -1,5 +1,7 @@
 #include "nbt/DoubleTag.h"
 
+#include <bit>
+#include <cstdint>
 #include <sstream>
 
 #include "util/IDataInput.h"
@@ -21,6 +23,9 @@ std::string DoubleTag::toString() const {
 
 std::unique_ptr<Tag> DoubleTag::copy() const { return std::make_unique<DoubleTag>(name, value); }
 
+// Bit patterns, not values: a NaN equals its own copy, and the two zeros
+// (which are written as different bytes) differ.
 bool DoubleTag::equals(const Tag& other) const {
-    return Tag::equals(other) && value == static_cast<const DoubleTag&>(other).value;
+    return Tag::equals(other) &&
+           std::bit_cast<uint64_t>(value) == std::bit_cast<uint64_t>(static_cast<const DoubleTag&>(other).value);
 }

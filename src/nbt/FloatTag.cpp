@@ -1,5 +1,7 @@
 #include "nbt/FloatTag.h"
 
+#include <bit>
+#include <cstdint>
 #include <sstream>
 
 #include "util/IDataInput.h"
@@ -21,6 +23,9 @@ std::string FloatTag::toString() const {
 
 std::unique_ptr<Tag> FloatTag::copy() const { return std::make_unique<FloatTag>(name, value); }
 
+// Bit patterns, not values: a NaN equals its own copy, and the two zeros
+// (which are written as different bytes) differ.
 bool FloatTag::equals(const Tag& other) const {
-    return Tag::equals(other) && value == static_cast<const FloatTag&>(other).value;
+    return Tag::equals(other) &&
+           std::bit_cast<uint32_t>(value) == std::bit_cast<uint32_t>(static_cast<const FloatTag&>(other).value);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -54,6 +56,8 @@ TEST(Tag, ToStringOfEveryKind) {
 
 TEST(Tag, EqualityOfLeaves) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float otherNan = std::bit_cast<float>(std::bit_cast<uint32_t>(nan) | 1u);
+    const double dnan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
         std::unique_ptr<Tag> a, b;
@@ -64,8 +68,19 @@ TEST(Tag, EqualityOfLeaves) {
         {"other int", std::make_unique<IntTag>("x", 1), std::make_unique<IntTag>("x", 2), false},
         {"other name", std::make_unique<IntTag>("x", 1), std::make_unique<IntTag>("y", 1), false},
         {"other type", std::make_unique<IntTag>("x", 1), std::make_unique<ShortTag>("x", 1), false},
-        {"nan float", std::make_unique<FloatTag>("x", nan), std::make_unique<FloatTag>("x", nan), false},
-        {"signed zeros", std::make_unique<DoubleTag>("x", 0.0), std::make_unique<DoubleTag>("x", -0.0), true},
+        // Floating-point leaves compare their bits, as they are written.
+        {"nan float", std::make_unique<FloatTag>("x", nan), std::make_unique<FloatTag>("x", nan), true},
+        {"nan double", std::make_unique<DoubleTag>("x", dnan), std::make_unique<DoubleTag>("x", dnan), true},
+        {"nans of other payloads", std::make_unique<FloatTag>("x", nan), std::make_unique<FloatTag>("x", otherNan),
+         false},
+        {"nan and a number", std::make_unique<DoubleTag>("x", dnan), std::make_unique<DoubleTag>("x", 1.0), false},
+        {"signed zeros", std::make_unique<DoubleTag>("x", 0.0), std::make_unique<DoubleTag>("x", -0.0), false},
+        {"signed float zeros", std::make_unique<FloatTag>("x", 0.0f), std::make_unique<FloatTag>("x", -0.0f), false},
+        {"same double", std::make_unique<DoubleTag>("x", 0.1), std::make_unique<DoubleTag>("x", 0.1), true},
+        {"neighbouring doubles", std::make_unique<DoubleTag>("x", 0.1),
+         std::make_unique<DoubleTag>("x", std::nextafter(0.1, 1.0)), false},
+        {"neighbouring floats", std::make_unique<FloatTag>("x", 0.1f),
+         std::make_unique<FloatTag>("x", std::nextafter(0.1f, 1.0f)), false},
         {"same bytes", std::make_unique<ByteArrayTag>("x", std::vector<unsigned char>{1, 2}),
          std::make_unique<ByteArrayTag>("x", std::vector<unsigned char>{1, 2}), true},
         {"other bytes", std::make_unique<ByteArrayTag>("x", std::vector<unsigned char>{1, 2}),
@@ -90,6 +105,22 @@ TEST(Tag, CopiesOfLeavesKeepNameAndValue) {
         EXPECT_TRUE(copy->equals(*child)) << key;
         EXPECT_EQ(namedTagBytes(*copy), namedTagBytes(*child)) << key;
     }
+}
+
+TEST(Tag, TreesHoldingNotANumberEqualTheirCopiesAndTheirReadBack) {
+    std::unique_ptr<CompoundTag> tree = sampleTree();
+    tree->putFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    auto motion = std::make_unique<ListTag>();
+    for (double v : {0.0, std::numeric_limits<double>::quiet_NaN(), -0.0})
+        motion->add(std::make_unique<DoubleTag>(Tag::NullString, v));
+    tree->put("Motion", std::move(motion));
+
+    const std::unique_ptr<Tag> copy = tree->copy();
+    EXPECT_TRUE(copy->equals(*tree));
+    EXPECT_TRUE(tree->equals(*copy));
+    const std::unique_ptr<CompoundTag> read = readRoot(namedTagBytes(*tree));
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->equals(*tree));
 }
 
 TEST(Tag, WriteNamedTagOfEndIsOneZeroByte) {

@@ -32,5 +32,6 @@ public:
     const unsigned char* block = nullptr;
 
 private:
+    // Reads the four header fields; the constructors work out the size.
     void readHeader(const unsigned char* sampleBlock);
 };

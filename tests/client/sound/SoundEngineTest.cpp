@@ -253,6 +253,35 @@ TEST(SoundDescTest, HeaderAndChecks) {
     EXPECT_FALSE(SoundDesc().isValid());
 }
 
+TEST(SoundDescTest, PcmSizesBeyondAnIntGiveNoSound) {
+    // Only the header is read, so a caller's claimed block size can exceed
+    // the bytes behind the pointer; the frames multiply past an int.
+    struct Row {
+        const char* name;
+        int channels, bytes, frames;
+        std::size_t claimedSize;
+        bool valid;
+        int size;
+    };
+    const std::size_t huge = std::size_t{5} << 30;
+    const std::vector<Row> rows = {
+        {"four gigabytes wrap to zero in an int", 2, 2, 0x40000000, huge, false, 0},
+        {"two gigabytes wrap negative in an int", 2, 2, 0x20000000, huge, false, 0},
+        {"largest size an int holds", 1, 1, 0x7fffffff, huge, true, 0x7fffffff},
+        {"just under two gigabytes in stereo", 2, 2, 0x1fffffff, huge, true, 0x7ffffffc},
+        {"fits an int but not the block", 2, 2, 0x1fffffff, std::size_t{0x7ffffffc} + 15, false, 0},
+    };
+    for (const Row& r : rows) {
+        const auto header = SyntheticSamples::makeBlock(r.channels, r.bytes, 44100, 0);
+        std::vector<unsigned char> block(header.begin(), header.begin() + SoundDesc::HEADER_SIZE);
+        const unsigned f = static_cast<unsigned>(r.frames);
+        for (int i = 0; i < 4; ++i) block[12 + i] = static_cast<unsigned char>(f >> (8 * i));
+        const SoundDesc d(block.data(), r.claimedSize);
+        EXPECT_EQ(d.isValid(), r.valid) << r.name;
+        EXPECT_EQ(d.size, r.size) << r.name;
+    }
+}
+
 TEST(SoundRepositoryTest, AddNamesTheDescriptorAndIgnoresEmptyOnes) {
     SoundRepository repo;
     const auto block = SyntheticSamples::makeBlock(1, 2, 44100, 1);

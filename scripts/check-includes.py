@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Checks that the includes of src/ point only downwards, as ARCHITECTURE.md
+lays the layers out: util/, math/ and nbt/ include nothing of the game above
+them, and world/ includes no client/, network/, online/ or platform/ header
+and no window, drawing, sound or transfer library. The documented exceptions
+are the allow-list below.
+
+Prints each offending include as FILE:LINE: and exits 1 if there is one.
+`--self-test` checks the checker against a table of small trees instead.
+"""
+
+import fnmatch
+import os
+import re
+import sys
+import tempfile
+
+# Which folders of src/ each checked layer may include, and which outside
+# libraries. Layers not named here (platform/, network/, online/, client/ and
+# the program entry) are not checked.
+LAYERS = {
+    "util": {"modules": {"util"}, "libraries": {"zlib", "utf8proc"}},
+    "math": {"modules": {"util", "math"}, "libraries": set()},
+    "nbt": {"modules": {"util", "nbt"}, "libraries": set()},
+    "world": {"modules": {"util", "math", "nbt", "world"}, "libraries": set()},
+}
+
+# (files that may, header they may include): the exceptions ARCHITECTURE.md
+# names. Patterns are relative to src/; '*' stays within one folder.
+ALLOWED = [
+    # Tiles and items keep their UV sets: three pure-data texture headers.
+    ("world/**", "client/renderer/texture/TextureAtlas.h"),
+    ("world/**", "client/renderer/texture/TextureAtlasTextureItem.h"),
+    ("world/**", "client/renderer/texture/TextureUVCoordinateSet.h"),
+    # The item files that name items read the static language table.
+    ("world/item/*.cpp", "client/I18n.h"),
+    # Their headers only forward-declare the entity base.
+    ("math/HitResult.cpp", "world/entity/Entity.h"),
+    ("math/RandomPos.cpp", "world/entity/PathfinderMob.h"),
+]
+
+# Outside libraries by the headers that bring them in; any other <header> is
+# the standard library or the operating system.
+LIBRARY_HEADERS = [
+    (r"SDL2?/.*|SDL(_\w+)?\.h", "SDL"),
+    (r"GL/.*|GLES\d?/.*|epoxy/.*", "GL"),
+    (r"AL/.*", "OpenAL"),
+    (r"X11/.*", "X11"),
+    (r"curl/.*", "libcurl"),
+    (r"json/.*", "jsoncpp"),
+    (r"enet/.*", "ENet"),
+    (r"openssl/.*", "OpenSSL"),
+    (r"stb_image.*\.h|stb/.*", "stb"),
+    (r"zlib\.h|zconf\.h", "zlib"),
+    (r"utf8proc\.h", "utf8proc"),
+    (r"gtest/.*|gmock/.*|benchmark/.*", "test libraries"),
+]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
+
+
+def library_of(header):
+    for pattern, name in LIBRARY_HEADERS:
+        if re.fullmatch(pattern, header):
+            return name
+    return None
+
+
+def matches(path, pattern):
+    if pattern.endswith("/**"):
+        return path.startswith(pattern[:-2])
+    return fnmatch.fnmatchcase(path, pattern) and path.count("/") == pattern.count("/")
+
+
+def resolve(src, including, header):
+    """The src/-relative path a quoted include names: beside the including
+    file first, as the preprocessor looks, then from src/."""
+    beside = os.path.normpath(os.path.join(os.path.dirname(including), header))
+    if os.path.isfile(os.path.join(src, beside)):
+        return beside.replace(os.sep, "/")
+    return os.path.normpath(header).replace(os.sep, "/")
+
+
+def offences(src, path, text):
+    """(line, message) for every include of src/-relative `path` that its
+    layer does not allow."""
+    layer = path.split("/", 1)[0]
+    rule = LAYERS.get(layer)
+    if rule is None or "/" not in path:
+        return []
+    found = []
+    for number, line in enumerate(text.splitlines(), 1):
+        m = INCLUDE.match(line)
+        if not m:
+            continue
+        quoted, header = m.group(1) == '"', m.group(2)
+        if any(matches(path, files) and header == allowed for files, allowed in ALLOWED):
+            continue
+        if quoted:
+            target = resolve(src, path, header)
+            if target.startswith("../"):
+                found.append((number, f'includes "{header}", outside src/'))
+                continue
+            if any(matches(path, files) and target == allowed for files, allowed in ALLOWED):
+                continue
+            module = target.split("/", 1)[0] if "/" in target else layer
+            if module not in rule["modules"]:
+                allowed = ", ".join(f"{m}/" for m in sorted(rule["modules"]))
+                found.append((number, f'includes "{header}": {layer}/ may include only {allowed}'))
+        else:
+            library = library_of(header)
+            if library is not None and library not in rule["libraries"]:
+                found.append((number, f"includes <{header}> ({library}): not a library {layer}/ may use"))
+    return found
+
+
+def check_tree(src):
+    bad = []
+    for folder, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith((".h", ".hpp", ".cpp", ".cc")):
+                continue
+            full = os.path.join(folder, name)
+            path = os.path.relpath(full, src).replace(os.sep, "/")
+            with open(full, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            bad += [(path, number, message) for number, message in offences(src, path, text)]
+    return sorted(bad)
+
+
+# Named trees for --self-test: files (src/-relative path -> text) and the
+# (file, line) offences the checker must report, no more and no fewer.
+SELF_TEST_CASES = [
+    ("util includes util and zlib", {"util/A.cpp": '#include "util/B.h"\n#include <zlib.h>\n#include <vector>\n',
+                                     "util/B.h": ""}, []),
+    ("util includes the world", {"util/A.cpp": '#include <string>\n#include "world/level/Level.h"\n'},
+     [("util/A.cpp", 2)]),
+    ("util includes its neighbour by a bare name", {"util/A.cpp": '#include "B.h"\n', "util/B.h": ""}, []),
+    ("nbt reaches out of its folder by a relative path", {"nbt/A.cpp": '#include "../world/W.h"\n',
+                                                          "world/W.h": ""}, [("nbt/A.cpp", 1)]),
+    ("math includes nbt", {"math/Vec3.h": '#include "nbt/Tag.h"\n'}, [("math/Vec3.h", 1)]),
+    ("math reads the entity base where allowed", {"math/HitResult.cpp": '#include "world/entity/Entity.h"\n'}, []),
+    ("math header may not read the entity base", {"math/HitResult.h": '#include "world/entity/Entity.h"\n'},
+     [("math/HitResult.h", 1)]),
+    ("other math file may not read the mob", {"math/Mth.cpp": '#include "world/entity/PathfinderMob.h"\n'},
+     [("math/Mth.cpp", 1)]),
+    ("world reads the texture data headers",
+     {"world/tile/Tile.h": '#include "client/renderer/texture/TextureAtlas.h"\n'
+                           '#include "client/renderer/texture/TextureUVCoordinateSet.h"\n'}, []),
+    ("world includes another client header",
+     {"world/tile/Tile.h": '#include "client/renderer/texture/Textures.h"\n'}, [("world/tile/Tile.h", 1)]),
+    ("item file reads the language table", {"world/item/Item.cpp": '#include "client/I18n.h"\n'}, []),
+    ("item header may not read the language table", {"world/item/Item.h": '#include "client/I18n.h"\n'},
+     [("world/item/Item.h", 1)]),
+    ("crafting file may not read the language table",
+     {"world/item/crafting/Recipes.cpp": '#include "client/I18n.h"\n'}, [("world/item/crafting/Recipes.cpp", 1)]),
+    ("world includes network, online and platform",
+     {"world/level/Level.cpp": '#include "network/Packet.h"\n#include "online/Rest.h"\n'
+                               '#include "platform/AppPlatform.h"\n#include "world/level/Level.h"\n'},
+     [("world/level/Level.cpp", 1), ("world/level/Level.cpp", 2), ("world/level/Level.cpp", 3)]),
+    ("world includes SDL, GL and OpenAL",
+     {"world/level/Level.cpp": "#include <SDL.h>\n#include <epoxy/gl.h>\n# include <GL/gl.h>\n"
+                               "#include <AL/al.h>\n#include <sys/stat.h>\n"},
+     [("world/level/Level.cpp", 1), ("world/level/Level.cpp", 2), ("world/level/Level.cpp", 3),
+      ("world/level/Level.cpp", 4)]),
+    ("world may not use zlib directly", {"world/level/storage/R.cpp": "#include <zlib.h>\n"},
+     [("world/level/storage/R.cpp", 1)]),
+    ("client and platform are not checked",
+     {"client/A.cpp": '#include <SDL.h>\n#include "network/P.h"\n', "platform/B.cpp": '#include "client/A.h"\n'},
+     []),
+]
+
+
+def self_test():
+    failures = 0
+    for name, files, expected in SELF_TEST_CASES:
+        with tempfile.TemporaryDirectory() as src:
+            for path, text in files.items():
+                full = os.path.join(src, path)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "w", encoding="utf-8") as f:
+                    f.write(text)
+            got = [(path, number) for path, number, _ in check_tree(src)]
+        if got != sorted(expected):
+            failures += 1
+            print(f"FAILED {name}: expected {sorted(expected)}, got {got}")
+    print(f"{len(SELF_TEST_CASES) - failures} of {len(SELF_TEST_CASES)} cases pass")
+    return 1 if failures else 0
+
+
+def main(argv):
+    if argv[1:] == ["--self-test"]:
+        return self_test()
+    root = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    src = os.path.join(root, "src")
+    if not os.path.isdir(src):
+        print(f"{src}: no such folder")
+        return 2
+    bad = check_tree(src)
+    for path, number, message in bad:
+        print(f"src/{path}:{number}: {message}")
+    if bad:
+        print(f"{len(bad)} include(s) point the wrong way; see ARCHITECTURE.md")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
