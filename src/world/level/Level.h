@@ -188,6 +188,8 @@ public:
     bool updateLights();
     void setUpdateLights(bool on) { updateLightsEnabled = on; }
     int getLightsToUpdate() const { return (int)lightUpdates.size(); }
+    // The queued boxes, oldest first; the next updateLights runs the newest.
+    const std::vector<LightUpdate>& getLightUpdates() const { return lightUpdates; }
     int getSkyDarken(float partialTick);
     bool updateSkyBrightness();
     void updateSkyDarken();
@@ -242,7 +244,13 @@ public:
     void registerTemporaryPointer(_TickPtr* p);
     void unregisterTemporaryPointer(_TickPtr* p);
     void tickTemporaryPointers();
+    bool isTemporaryPointerRegistered(_TickPtr* p) const { return temporaryPointers.count(p) != 0; }
+    int getTemporaryPointerCount() const { return (int)temporaryPointers.size(); }
+    // Queues the entity's changed data for the end of the tick (host only).
     void dispatchEntityData(Entity* e);
+    int getDirtyEntityDataCount() const { return (int)dirtyEntityData.size(); }
+    // Removed players still waiting out their last ticks before deletion.
+    int getPendingPlayerRemovalCount() const { return (int)pendingPlayerRemovals.size(); }
     void broadcastEntityEvent(Entity* e, signed char event);
     TileEntity* getTileEntity(int x, int y, int z);
     void setTileEntity(int x, int y, int z, TileEntity* te);
@@ -340,16 +348,12 @@ public:
     int randValue = 42184323;
     int addend = 1013904223;
     std::vector<Entity*> entityQueryResult;
-    std::vector<LightUpdate> lightUpdates;
-    std::map<int, Entity*> dirtyEntityData;
     bool updateLightsEnabled = true; // light boxes are queued only while set
     int lightUpdateDepth = 0;
     bool isNew = false;
     bool nightMode = false;
     double lastSaveTime = 0.0;
-    std::vector<PRInfo> pendingPlayerRemovals;
     int lastTimeSync = 0;
-    std::set<_TickPtr*> temporaryPointers;
     std::vector<Entity*> entitiesToDelete;
     std::set<ChunkPos> chunksToRelight;
 
@@ -357,6 +361,14 @@ public:
     static int spawnTickCounter;
 
 private:
+    // Boxes waiting for updateLights, oldest first.
+    std::vector<LightUpdate> lightUpdates;
+    // Entities whose synchronised data changed this tick, sent in id order.
+    std::map<int, Entity*> dirtyEntityData;
+    // Removed players, kept a few ticks so late packets still find them.
+    std::vector<PRInfo> pendingPlayerRemovals;
+    // Every live TempEPtr of this level, invalidated at each entity pass.
+    std::set<_TickPtr*> temporaryPointers;
     // The nodes of every path search of this level, kept between searches.
     NodePool pathNodes;
     ScheduledTicks pendingTicks;

@@ -312,7 +312,7 @@ TEST_F(LevelEntitiesTest, EntityDataAndEventsOnlyOnAHost) {
         Entity e;
         level->dispatchEntityData(&e);
         level->broadcastEntityEvent(&e, 3);
-        EXPECT_EQ(level->dirtyEntityData.size(), client ? 0u : 1u) << client;
+        EXPECT_EQ(level->getDirtyEntityDataCount(), client ? 0 : 1) << client;
         EXPECT_EQ(net.sent.size(), client ? 0u : 1u) << client;
     }
 }

@@ -250,11 +250,18 @@ TEST_F(LevelTest, OwnedObjectsAreDeletedOnce) {
         auto level = makeLevel();
         auto* player = new CountedPlayer();
         auto* removedPlayer = new CountedPlayer();
+        // A player that left: unlinked by one entity pass, then waiting out
+        // its last ticks from the next.
+        level->addEntity(removedPlayer);
+        removedPlayer->leftGame = true;
+        level->removeEntity(removedPlayer);
+        level->tickEntities();
+        level->tickEntities();
+        EXPECT_EQ(level->getPendingPlayerRemovalCount(), 1);
+        EXPECT_EQ(deleted, 0);
         level->addEntity(new CountedEntity());
         level->addEntity(player); // in entities and players
         EXPECT_EQ(level->players.size(), 1u);
-        level->pendingPlayerRemovals.emplace_back(removedPlayer, 16);
-        level->pendingPlayerRemovals.emplace_back(player, 16);
 
         auto* te = TileEntityFactory::createTileEntity(2).release();
         level->tileEntityList.push_back(te);

@@ -16,10 +16,12 @@ protected:
     // A level with the chunks 0..3 x 0..3 loaded and nothing queued.
     std::unique_ptr<Level> loadedLevel() {
         auto level = makeLevel();
+        level->setUpdateLights(false);
         for (int cx = 0; cx < 4; cx++) {
             for (int cz = 0; cz < 4; cz++) level->getChunk(cx, cz);
         }
-        level->lightUpdates.clear();
+        level->setUpdateLights(true);
+        EXPECT_EQ(level->getLightsToUpdate(), 0);
         return level;
     }
 
@@ -137,9 +139,10 @@ TEST_F(LightEngineTest, ReadsOutsideTheWorldAndOfUnloadedChunks) {
 
 TEST_F(LightEngineTest, LowHalfTilesTakeTheBrightestNeighbour) {
     auto level = loadedLevel();
+    level->setUpdateLights(false);
     level->setTileNoUpdate(20, 64, 20, FARMLAND);
     level->setTileNoUpdate(40, 64, 40, SLAB);
-    level->lightUpdates.clear();
+    level->setUpdateLights(true);
     level->skyDarken = 0;
     // Each tile's own cell is dark, one side neighbour is bright.
     for (const auto& p : {std::make_pair(20, 20), std::make_pair(40, 40)}) {
@@ -193,9 +196,9 @@ TEST_F(LightEngineTest, QueuedBoxesMergeWithTheOldestFive) {
     };
     for (const Row& r : rows) {
         level->updateLight(LightLayer::Sky, r.x0, r.y0, r.z0, r.x1, r.y1, r.z1);
-        EXPECT_EQ(level->lightUpdates.size(), r.boxesAfter) << r.name;
+        EXPECT_EQ(level->getLightUpdates().size(), r.boxesAfter) << r.name;
     }
-    const LightUpdate& first = level->lightUpdates[0];
+    const LightUpdate& first = level->getLightUpdates()[0];
     EXPECT_EQ(first.x0, 5);
     EXPECT_EQ(first.x1, 6);
     EXPECT_EQ(first.z0, 5);
@@ -204,14 +207,14 @@ TEST_F(LightEngineTest, QueuedBoxesMergeWithTheOldestFive) {
     // Another layer never joins, nor does a box without join.
     level->updateLight(LightLayer::Block, 5, 64, 5, 5, 64, 5);
     level->updateLight(LightLayer::Sky, 5, 64, 5, 5, 64, 5, false);
-    EXPECT_EQ(level->lightUpdates.size(), 5u);
+    EXPECT_EQ(level->getLightUpdates().size(), 5u);
 
     // A box beyond the five oldest is not looked at.
-    level->lightUpdates.clear();
+    settle(*level);
     for (int i = 0; i < 5; i++) level->updateLight(LightLayer::Sky, 40, 64, i * 4, 40, 64, i * 4);
     level->updateLight(LightLayer::Sky, 50, 64, 50, 50, 64, 50);
     level->updateLight(LightLayer::Sky, 51, 64, 50, 51, 64, 50);
-    EXPECT_EQ(level->lightUpdates.size(), 7u);
+    EXPECT_EQ(level->getLightUpdates().size(), 7u);
 }
 
 TEST_F(LightEngineTest, ExpandToContainGrowsByAtMostTwo) {
@@ -264,11 +267,11 @@ TEST_F(LightEngineTest, UpdateLightsRunsAtMost499NewestFirst) {
         level->updateLight(LightLayer::Sky, x, y, z, x, y, z, false);
     }
     ASSERT_EQ(level->getLightsToUpdate(), 1000);
-    const LightUpdate last501 = level->lightUpdates[500];
+    const LightUpdate last501 = level->getLightUpdates()[500];
     EXPECT_TRUE(level->updateLights());
     ASSERT_EQ(level->getLightsToUpdate(), 501);
-    EXPECT_EQ(level->lightUpdates.back().x0, last501.x0);
-    EXPECT_EQ(level->lightUpdates.back().z0, last501.z0);
+    EXPECT_EQ(level->getLightUpdates().back().x0, last501.x0);
+    EXPECT_EQ(level->getLightUpdates().back().z0, last501.z0);
     EXPECT_TRUE(level->updateLights());
     EXPECT_EQ(level->getLightsToUpdate(), 2);
     EXPECT_FALSE(level->updateLights());
@@ -280,8 +283,9 @@ TEST_F(LightEngineTest, DroppedBoxesAreRelitInsteadOfLeftWrong) {
     // Wrong light in chunk (1, 1) that a too-large box was meant to mend.
     level->setBrightness(LightLayer::Sky, 20, 100, 20, 2);
     level->setBrightness(LightLayer::Block, 20, 100, 20, 9);
-    level->lightUpdates.emplace_back(LightLayer::Sky, 16, 0, 16, 48, 32, 48);
-    EXPECT_EQ(level->lightUpdates.back().tileCount(), 33LL * 33 * 33);
+    level->updateLight(LightLayer::Sky, 16, 0, 16, 48, 32, 48, false);
+    ASSERT_EQ(level->getLightsToUpdate(), 1);
+    EXPECT_EQ(level->getLightUpdates().back().tileCount(), 33LL * 33 * 33);
     level->updateLights();
     EXPECT_GT(level->getChunksToRelight(), 0);
     settle(*level);

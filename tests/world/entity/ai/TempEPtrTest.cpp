@@ -9,7 +9,7 @@ namespace {
 
 class TempEPtrTest : public MobWorldTest {
 protected:
-    bool registered(_TickPtr* p) { return level->temporaryPointers.count(p) != 0; }
+    bool registered(_TickPtr* p) { return level->isTemporaryPointerRegistered(p); }
 };
 
 TEST_F(TempEPtrTest, ResolvesOncePerPassAndForgetsRemovedEntities) {
@@ -39,7 +39,7 @@ TEST_F(TempEPtrTest, ReassigningTheSameEntityChangesNothingAndNullUnregisters) {
     ASSERT_EQ(ptr.lock(), mob);
     ptr = mob;
     EXPECT_TRUE(ptr.isResolved());
-    EXPECT_EQ(level->temporaryPointers.size(), 1u);
+    EXPECT_EQ(level->getTemporaryPointerCount(), 1);
 
     ptr = nullptr;
     EXPECT_FALSE(registered(&ptr));
@@ -56,7 +56,7 @@ TEST_F(TempEPtrTest, DestroyedPointersLeaveTheLevel) {
         EXPECT_EQ(ptr.lock(), player);
         EXPECT_TRUE(registered(&ptr));
     }
-    EXPECT_TRUE(level->temporaryPointers.empty());
+    EXPECT_EQ(level->getTemporaryPointerCount(), 0);
     level->tickEntities(); // would touch a dangling pointer if one were left
 }
 
@@ -70,10 +70,10 @@ TEST_F(TempEPtrTest, MovingToAnotherLevelLeavesTheFirstOne) {
         ptr = here;
         ptr = there;
         EXPECT_FALSE(registered(&ptr));
-        EXPECT_EQ(other->temporaryPointers.count(&ptr), 1u);
+        EXPECT_TRUE(other->isTemporaryPointerRegistered(&ptr));
         EXPECT_EQ(ptr.lock(), there);
     }
-    EXPECT_TRUE(other->temporaryPointers.empty());
+    EXPECT_EQ(other->getTemporaryPointerCount(), 0);
 }
 
 } // namespace
