@@ -13,23 +13,12 @@
 #include "world/level/Level.h"
 #include "world/material/Material.h"
 #include "world/support/GeneratedWorld.h"
+#include "world/support/Walker.h"
 #include "world/tile/Tile.h"
 
 namespace {
 
-// A mob of the usual size that stands where it is put.
-class Walker : public Mob {
-public:
-    explicit Walker(Level* level) : Mob(level) {}
-    void standAt(int tx, int ty, int tz) {
-        x = (float)tx + 0.5f;
-        y = (float)ty;
-        z = (float)tz + 0.5f;
-        box = AABB(x - boxWidth * 0.5f, y, z - boxWidth * 0.5f, x + boxWidth * 0.5f,
-                   y + boxHeight, z + boxWidth * 0.5f);
-        onGround = true;
-    }
-};
+using testworld::Walker;
 
 // A generated world with a player near its middle and 100 mobs standing on
 // dry ground 4 to 15 tiles away from it in every direction (inside the

@@ -16,7 +16,7 @@
 namespace {
 
 using testworld::GeneratedLevel;
-using testworld::GeneratorTables;
+using testworld::SuiteWorld;
 
 // Stand-ins for the mob kinds: animals (10..13) and monsters (32..35).
 class StandInMob : public AgableMob {
@@ -31,16 +31,13 @@ public:
 class MobSpawnerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tables = new GeneratorTables();
-        world = new GeneratedLevel(12345);
-        world->level->setUpdateLights(false);
-        world->forceAll();
+        shared = new SuiteWorld(12345);
+        world = &shared->world;
     }
     static void TearDownTestSuite() {
-        delete world;
-        delete tables;
+        delete shared;
+        shared = nullptr;
         world = nullptr;
-        tables = nullptr;
     }
 
     void SetUp() override {
@@ -89,12 +86,12 @@ protected:
 
     static float distSqr(const Entity* e, float x, float y, float z) { return e->distanceToSqr(x, y, z); }
 
-    static GeneratorTables* tables;
+    static SuiteWorld* shared;
     static GeneratedLevel* world;
     Level* level = nullptr;
 };
 
-GeneratorTables* MobSpawnerTest::tables = nullptr;
+SuiteWorld* MobSpawnerTest::shared = nullptr;
 GeneratedLevel* MobSpawnerTest::world = nullptr;
 
 TEST_F(MobSpawnerTest, NothingSpawnsWithin24BlocksOfAPlayerOrTheSpawnPoint) {

@@ -82,4 +82,17 @@ public:
     std::unique_ptr<Level> level;
 };
 
+// The tables and one world with every chunk generated and its light left
+// unsettled, made once for a suite that only reads and walks it.
+class SuiteWorld {
+public:
+    explicit SuiteWorld(long long seed) : world(seed) {
+        world.level->setUpdateLights(false);
+        world.forceAll();
+    }
+
+    GeneratorTables tables; // before the world: its tiles must exist first
+    GeneratedLevel world;
+};
+
 } // namespace testworld

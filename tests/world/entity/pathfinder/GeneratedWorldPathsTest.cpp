@@ -20,42 +20,27 @@
 #include "world/level/Level.h"
 #include "world/level/Region.h"
 #include "world/support/GeneratedWorld.h"
+#include "world/support/Walker.h"
 #include "world/tile/Tile.h"
 
 namespace {
 
 using testworld::GeneratedLevel;
-using testworld::GeneratorTables;
-
-// A mob of the usual size standing in the middle of a tile column.
-class Walker : public Mob {
-public:
-    explicit Walker(Level* level) : Mob(level) {}
-    void standAt(int tx, int ty, int tz) {
-        x = (float)tx + 0.5f;
-        y = (float)ty;
-        z = (float)tz + 0.5f;
-        box = AABB(x - boxWidth * 0.5f, y, z - boxWidth * 0.5f, x + boxWidth * 0.5f,
-                   y + boxHeight, z + boxWidth * 0.5f);
-        onGround = true;
-    }
-};
+using testworld::SuiteWorld;
+using testworld::Walker;
 
 enum class Aim { PLAYER, PILLAR, ROCK };
 
 class GeneratedWorldPathsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        tables = new GeneratorTables();
-        world = new GeneratedLevel(12345);
-        world->level->setUpdateLights(false);
-        world->forceAll();
+        shared = new SuiteWorld(12345);
+        world = &shared->world;
     }
     static void TearDownTestSuite() {
-        delete world;
-        delete tables;
+        delete shared;
+        shared = nullptr;
         world = nullptr;
-        tables = nullptr;
     }
 
     // The column nearest to (x, z) along +x with dry ground.
@@ -81,11 +66,11 @@ protected:
         return text;
     }
 
-    static GeneratorTables* tables;
+    static SuiteWorld* shared;
     static GeneratedLevel* world;
 };
 
-GeneratorTables* GeneratedWorldPathsTest::tables = nullptr;
+SuiteWorld* GeneratedWorldPathsTest::shared = nullptr;
 GeneratedLevel* GeneratedWorldPathsTest::world = nullptr;
 
 TEST_F(GeneratedWorldPathsTest, CrowdSearchesFindTheSamePathsEveryTime) {
