@@ -1,0 +1,60 @@
+#include "window/support/GLContext.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+
+GLContext::~GLContext() { close(); }
+
+bool GLContext::open(int w, int h) {
+    close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::printf("could not start the video system: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    window = SDL_CreateWindow("gl test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window != nullptr) context = SDL_GL_CreateContext(window);
+    if (window == nullptr || context == nullptr) {
+        std::printf("could not open a GL context: %s\n", SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    width = w;
+    height = h;
+    glViewport(0, 0, w, h);
+    return true;
+}
+
+void GLContext::close() {
+    if (context != nullptr) SDL_GL_DeleteContext(context);
+    context = nullptr;
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    window = nullptr;
+}
+
+std::vector<unsigned char> GLContext::readPixels(int x, int y, int w, int h) const {
+    std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+unsigned int GLContext::pixelFromTop(int x, int y) const {
+    const std::vector<unsigned char> p = readPixels(x, height - 1 - y, 1, 1);
+    return (static_cast<unsigned int>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+struct SDL_Window;
+
+// A hidden window with a compatibility GL context, current on this thread,
+// for tests that draw with the renderer's classes and read the pixels back.
+class GLContext {
+public:
+    GLContext() = default;
+    GLContext(const GLContext&) = delete;
+    GLContext& operator=(const GLContext&) = delete;
+    ~GLContext();
+
+    // False (with the reason printed) when no display or context is there.
+    bool open(int width = 854, int height = 480);
+    void close();
+
+    // RGBA bytes of the back buffer's rectangle, bottom row first as the GL
+    // reads them; (x, y) is the lower left corner.
+    std::vector<unsigned char> readPixels(int x, int y, int w, int h) const;
+    // One pixel as 0xRRGGBBAA, y counted from the top like a screenshot.
+    unsigned int pixelFromTop(int x, int y) const;
+
+    int width = 0;
+    int height = 0;
+
+private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+// A fixture whose tests each run with a fresh, current context. A context
+// that cannot open fails the test: these tests run under xvfb-run, where it
+// always can, and a skip would hide a broken set-up.
+class GLContextTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(gl.open()) << "no GL context (run under xvfb-run)"; }
+    void TearDown() override { gl.close(); }
+
+    GLContext gl;
+};
