@@ -23,7 +23,7 @@ class TesselatorTest : public ::testing::Test {
 protected:
     float floatAt(int vertex, int byte) const {
         float value;
-        const std::vector<uint8_t>& bytes = t.getVertexBytes();
+        const Tesselator::Bytes& bytes = t.getVertexBytes();
         std::memcpy(&value, bytes.data() + vertex * t.getFormat().stride + byte, sizeof value);
         return value;
     }
