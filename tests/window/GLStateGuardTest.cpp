@@ -29,6 +29,14 @@ bool enabled(GLenum cap) {
     return glIsEnabled(cap) == GL_TRUE;
 }
 
+// The blend function in force, as (source, destination).
+std::pair<GLenum, GLenum> blendFunction() {
+    GLint source = 0, destination = 0;
+    glGetIntegerv(GL_BLEND_SRC, &source);
+    glGetIntegerv(GL_BLEND_DST, &destination);
+    return {GLenum(source), GLenum(destination)};
+}
+
 // Each guard holds its state for the scope and then puts back whatever was
 // in force before, on or off.
 TEST_F(GLStateGuards, CapabilityGuardsRestoreThePriorState) {
@@ -125,17 +133,9 @@ TEST_F(GLStateGuards, TheBlendFunctionComesBackAsItWasBefore) {
         glBlendFunc(c.source, c.destination);
         {
             BlendFunctionState additive(GL_ONE, GL_ONE);
-            GLint source = 0, destination = 0;
-            glGetIntegerv(GL_BLEND_SRC, &source);
-            glGetIntegerv(GL_BLEND_DST, &destination);
-            EXPECT_EQ(source, GL_ONE) << c.name;
-            EXPECT_EQ(destination, GL_ONE) << c.name;
+            EXPECT_EQ(blendFunction(), std::make_pair(GLenum(GL_ONE), GLenum(GL_ONE))) << c.name;
         }
-        GLint source = 0, destination = 0;
-        glGetIntegerv(GL_BLEND_SRC, &source);
-        glGetIntegerv(GL_BLEND_DST, &destination);
-        EXPECT_EQ(GLenum(source), c.source) << c.name;
-        EXPECT_EQ(GLenum(destination), c.destination) << c.name;
+        EXPECT_EQ(blendFunction(), std::make_pair(c.source, c.destination)) << c.name;
     }
 }
 
@@ -152,11 +152,7 @@ TEST_F(GLStateGuards, StartUpStateSetsTheAlphaTestToGreaterThanOneTenth) {
     EXPECT_NEAR(reference, 0.1f, 1e-3f);
     EXPECT_FALSE(enabled(GL_ALPHA_TEST));
     EXPECT_TRUE(enabled(GL_VERTEX_ARRAY));
-    GLint source = 0, destination = 0;
-    glGetIntegerv(GL_BLEND_SRC, &source);
-    glGetIntegerv(GL_BLEND_DST, &destination);
-    EXPECT_EQ(source, GL_SRC_ALPHA);
-    EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
+    EXPECT_EQ(blendFunction(), std::make_pair(GLenum(GL_SRC_ALPHA), GLenum(GL_ONE_MINUS_SRC_ALPHA)));
 }
 
 } // namespace
