@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/DuskvaleApp.h"
 #include "client/renderer/GLBufferPool.h"
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/Tesselator.h"
@@ -178,6 +179,19 @@ TEST_F(MeshBufferDraw, AMeshPast65536VerticesDrawsItsLastQuadWith32BitIndices) {
     EXPECT_EQ(mesh.getIndexType(), unsigned(GL_UNSIGNED_INT));
     renderWithColours(mesh);
     EXPECT_EQ(gl.pixelFromTop(220, 220), RED);
+}
+
+TEST_F(MeshBufferDraw, LowMemoryDeletesAllButOneSpareName) {
+    DuskvaleApp app;
+    glBufferPool.trim();
+    EXPECT_FALSE(app.onLowMemory());
+    MeshBuffer mesh = rectangles(1);
+    ASSERT_EQ(glBufferPool.freeCount(), 9u); // the reserve, topped up before each name
+    EXPECT_TRUE(app.onLowMemory());
+    EXPECT_EQ(glBufferPool.freeCount(), 1u);
+    EXPECT_TRUE(mesh.isValid());
+    mesh.reset();
+    EXPECT_EQ(glBufferPool.freeCount(), 3u);
 }
 
 } // namespace
