@@ -403,6 +403,16 @@ TEST_F(TesselatorTest, ClosingAnEmptyOrClosedBatchGivesNothing) {
     EXPECT_EQ(second.getFormat(), nullptr);
 }
 
+TEST_F(TesselatorTest, VerticesBeforeAnyBeginAreDropped) {
+    t.color(255, 0, 0);
+    quads(4);
+    EXPECT_TRUE(t.getVertexBytes().empty());
+    EXPECT_EQ(t.getVertexCount(), 0);
+    t.begin(4);
+    quads(4);
+    EXPECT_EQ(t.finishBatch().vertexCount, 4);
+}
+
 TEST_F(TesselatorTest, CancelKeepsTheBytesAndClearEmptiesThemWithoutClosing) {
     t.begin(4);
     quads(4);
