@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "client/renderer/GLBufferPool.h"
@@ -62,6 +63,19 @@ TEST_F(GLBufferPoolTest, AGLThatCannotMakeNamesGivesWhatThereIsThenZero) {
     EXPECT_EQ(pool.handedOutCount(), 2u);
     pool.release(0); // what a failed mesh would hand back
     EXPECT_EQ(pool.freeCount(), 0u);
+}
+
+TEST_F(GLBufferPoolTest, ANameGivenBackTwiceOrNeverHandedOutIsIgnored) {
+    GLBufferPool pool(10, 64, fake());
+    const unsigned name = pool.get();
+    pool.release(name);
+    pool.release(name);
+    pool.release(999);
+    EXPECT_EQ(pool.freeCount(), 10u);
+    std::vector<unsigned> handed;
+    for (int i = 0; i < 20; ++i) handed.push_back(pool.get());
+    EXPECT_EQ(std::count(handed.begin(), handed.end(), name), 1);
+    EXPECT_EQ(std::count(handed.begin(), handed.end(), 999u), 0);
 }
 
 TEST_F(GLBufferPoolTest, TrimDeletesEveryFreeNameButNoneHandedOut) {
