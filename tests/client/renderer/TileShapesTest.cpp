@@ -262,9 +262,17 @@ TEST_F(TileShapesTest, LiquidCornerHeights) {
         CellWorld w;
         r.setUp(w);
         w.set(X, Y, Z, r.liquid, r.data);
+        SCOPED_TRACE(r.name);
         TileRenderer tr(&w);
         EXPECT_NEAR(tr.getWaterHeight(X, Y, Z, r.liquid->material), r.h00, 1e-5f) << r.name;
     }
+    // A corner with stone in all four cells has no level: 0, not a division by 0.
+    CellWorld dry;
+    for (int dx = -1; dx <= 0; ++dx)
+        for (int dz = -1; dz <= 0; ++dz) dry.set(X + dx, Y, Z + dz, Tile::rock);
+    TileRenderer dryRenderer(&dry);
+    EXPECT_EQ(dryRenderer.getWaterHeight(X, Y, Z, Material::water), 0.0f);
+
     // All four corners of an isolated source are at about 0.698, lowered by
     // 0.001 in the drawn top.
     ASSERT_TRUE(draw(Tile::water, 0));
@@ -499,6 +507,33 @@ TEST_F(TileShapesTest, CactusSidesRecessedCallerOffsetKept) {
     EXPECT_EQ(probe.x, -16.3f);
     EXPECT_EQ(probe.y, 0.1f);
     EXPECT_EQ(probe.z, -7.7f);
+}
+
+TEST_F(TileShapesTest, NoStateLeaksFromOneTileToTheNext) {
+    // Still lava turns its faces by position; its bottom is drawn by the
+    // plain emitter, outside the shaded block path.
+    ASSERT_EQ(Tile::calmLava->randomizedFaces, 255);
+    const int lavaX = X + 1; // a cell whose rotation is not 0
+    ASSERT_NE(TileRenderer::randomFaceRotation(lavaX, Y, Z), 0);
+    const TextureUVCoordinateSet uv(0, 0, 1, 1, 16, 16);
+    world.set(X, Y + 1, Z, Tile::door_wood, 8);
+    world.set(X, Y, Z, Tile::door_wood, 0);
+    TileRenderer fresh(&world);
+    ASSERT_TRUE(fresh.tesselateInWorld(Tile::door_wood, X, Y, Z, uv));
+    const std::vector<Vertex> alone = vertices();
+
+    restart();
+    world.set(lavaX, Y, Z, Tile::calmLava, 0);
+    ASSERT_TRUE(renderer.tesselateInWorld(Tile::calmLava, lavaX, Y, Z));
+    for (int r : renderer.faceRotation) EXPECT_EQ(r, 0);
+    restart();
+    ASSERT_TRUE(renderer.tesselateInWorld(Tile::door_wood, X, Y, Z, uv));
+    const std::vector<Vertex> after = vertices();
+    ASSERT_EQ(after.size(), alone.size());
+    for (size_t k = 0; k < after.size(); ++k) {
+        EXPECT_EQ(after[k].u, alone[k].u) << k;
+        EXPECT_EQ(after[k].v, alone[k].v) << k;
+    }
 }
 
 // Thin panes.
