@@ -538,78 +538,54 @@ TEST_F(TileShapesTest, NoStateLeaksFromOneTileToTheNext) {
 
 // Thin panes.
 
+// Stone beside a pane at (X, y, Z) on its west and east, and optionally
+// over and under it and its two neighbours.
+struct PaneSetting {
+    bool overPane, overNeighbours, underPane, underNeighbours;
+    void apply(CellWorld& w, int y) const {
+        w.set(X - 1, y, Z, Tile::rock);
+        w.set(X + 1, y, Z, Tile::rock);
+        if (overPane) w.set(X, y + 1, Z, Tile::rock);
+        if (underPane) w.set(X, y - 1, Z, Tile::rock);
+        for (int dx : {-1, 1}) {
+            if (overNeighbours) w.set(X + dx, y + 1, Z, Tile::rock);
+            if (underNeighbours) w.set(X + dx, y - 1, Z, Tile::rock);
+        }
+    }
+};
+
 TEST_F(TileShapesTest, PaneStrips) {
+    // Panes and strips are 8 vertices each (both sides).
     struct Row {
         const char* name;
         int y;
-        void (*setUp)(CellWorld&, int y);
+        PaneSetting setting;
         size_t vertices;
     } rows[] = {
-        // Panes and strips are 8 vertices each (both sides): two full panes,
-        // each with a full top and bottom strip.
-        {"open air: full cross with strips", Y, [](CellWorld&, int) {}, 2 * (8 + 8 + 8)},
-        {"joined west and east under a block", Y,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X - 1, y + 1, Z, Tile::rock);
-             w.set(X + 1, y + 1, Z, Tile::rock);
-             w.set(X, y - 1, Z, Tile::rock);
-             w.set(X - 1, y - 1, Z, Tile::rock);
-             w.set(X + 1, y - 1, Z, Tile::rock);
-         },
-         8},
-        {"joined west and east, open above the neighbours", Y,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X, y - 1, Z, Tile::rock);
-             w.set(X - 1, y - 1, Z, Tile::rock);
-             w.set(X + 1, y - 1, Z, Tile::rock);
-         },
-         8 + 16},
-        {"at y 1 the cells below the neighbours are tested", 1,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X - 1, y + 1, Z, Tile::rock);
-             w.set(X + 1, y + 1, Z, Tile::rock);
-             w.set(X, y - 1, Z, Tile::rock);
-         },
-         8 + 16},
-        {"at y 0 nothing below is tested", 0,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X - 1, y + 1, Z, Tile::rock);
-             w.set(X + 1, y + 1, Z, Tile::rock);
-         },
-         8},
-        {"at y 127 nothing above is tested", 127,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X, y - 1, Z, Tile::rock);
-             w.set(X - 1, y - 1, Z, Tile::rock);
-             w.set(X + 1, y - 1, Z, Tile::rock);
-         },
-         8},
-        {"half pane west: end strip", Y, [](CellWorld& w, int y) { w.set(X - 1, y, Z, Tile::rock); },
-         8 + 8 + 8 + 8},
+        {"joined west and east, closed in", Y, {true, true, true, true}, 8},
+        {"joined west and east, open above the neighbours", Y, {true, false, true, true}, 8 + 16},
+        {"at y 1 the cells below the neighbours are tested", 1, {true, true, true, false}, 8 + 16},
+        {"at y 0 nothing below is tested", 0, {true, true, false, false}, 8},
+        {"at y 127 nothing above is tested", 127, {true, false, true, true}, 8},
     };
     for (const Row& r : rows) {
         world = CellWorld();
-        r.setUp(world, r.y);
+        r.setting.apply(world, r.y);
         world.set(X, r.y, Z, Tile::thinGlass);
         restart();
         ASSERT_TRUE(renderer.tesselateInWorld(Tile::thinGlass, X, r.y, Z)) << r.name;
         EXPECT_EQ(vertices().size(), r.vertices) << r.name;
     }
+    // Alone in the air: two full panes, each with a full top and bottom strip.
+    world = CellWorld();
+    restart();
+    ASSERT_TRUE(draw(Tile::thinGlass));
+    EXPECT_EQ(vertices().size(), 2u * (8 + 8 + 8));
+    // Joined on the west only: the west half, its end strip, top and bottom.
+    world.set(X - 1, Y, Z, Tile::rock);
+    restart();
+    ASSERT_TRUE(draw(Tile::thinGlass));
+    EXPECT_EQ(vertices().size(), 8u + 8 + 8 + 8);
 }
 
 TEST_F(TileShapesTest, PaneWithFixedTextureUsesItEverywhere) {
