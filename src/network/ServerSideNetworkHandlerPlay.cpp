@@ -3,6 +3,8 @@
 // the others must see it, passed on.
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "math/Vec3.h"
 #include "network/IRakNetInstance.h"
@@ -71,19 +73,14 @@ ItemInstance checkedStack(const ItemInstance& item) {
 }
 
 bool isSignTextTag(const CompoundTag& tag) {
-    static const char* const allowed[] = {"id", "x", "y", "z", "Text1", "Text2", "Text3", "Text4"};
-    int texts = 0;
-    for (const auto& [key, value] : tag.getChildren()) {
-        if (std::find_if(std::begin(allowed), std::end(allowed), [&](const char* a) { return key == a; }) ==
-            std::end(allowed)) {
-            return false;
-        }
-        if (key.rfind("Text", 0) == 0) {
-            if (value->getId() != Tag::TAG_String) return false;
-            texts++;
-        }
+    static const std::set<std::string> allowed = {"id", "x", "y", "z", "Text1", "Text2", "Text3", "Text4"};
+    for (const auto& child : tag.getChildren()) {
+        if (allowed.count(child.first) == 0) return false;
     }
-    return texts == SignTileEntity::NUM_LINES;
+    for (int i = 1; i <= SignTileEntity::NUM_LINES; i++) {
+        if (!tag.contains("Text" + std::to_string(i), Tag::TAG_String)) return false;
+    }
+    return true;
 }
 }  // namespace
 
