@@ -154,8 +154,9 @@ void ServerSideNetworkHandler::moveRider(Player* player, MovePlayerPacket* packe
 }
 
 void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, RemoveBlockPacket* packet) {
-    Player* player = actingPlayer(guid);
-    if (player == nullptr || packet == nullptr) return;
+    if (packet == nullptr) return;
+    Player* player = actingPlayer(guid, packet->entityId);
+    if (player == nullptr) return;
     const int x = packet->x, y = packet->y, z = packet->z;
     player->swing();
     const int id = level->getTile(x, y, z);
@@ -176,8 +177,9 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, RemoveBloc
 }
 
 void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, UseItemPacket* packet) {
-    Player* player = actingPlayer(guid);
-    if (player == nullptr || packet == nullptr || !packet->item.valid) return;
+    if (packet == nullptr) return;
+    Player* player = actingPlayer(guid, packet->entityId);
+    if (player == nullptr || !packet->item.valid) return;
     // The player's own selected stack, where the host has the player: a
     // client's idea of its item or position counts for nothing.
     ItemInstance* selected = player->inventory->getSelected();
@@ -200,7 +202,7 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, UseItemPac
 
 void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, PlayerActionPacket* packet) {
     if (packet == nullptr) return;
-    Player* player = actingPlayer(guid);
+    Player* player = actingPlayer(guid, packet->entityId);
     if (player == nullptr) return;
     if (packet->action == PlayerActionPacket::RELEASE_USE_ITEM && game != nullptr) {
         game->releaseUsingItem(player);
@@ -225,8 +227,9 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, SetHealthP
 }
 
 void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, DropItemPacket* packet) {
-    Player* player = actingPlayer(guid);
-    if (player == nullptr || packet == nullptr || !ItemInstance::isItem(&packet->item)) return;
+    if (packet == nullptr) return;
+    Player* player = actingPlayer(guid, packet->entityId);
+    if (player == nullptr || !ItemInstance::isItem(&packet->item)) return;
     // What drops comes out of the player's own inventory; in creative the
     // palette gives without end.
     ItemInstance dropped = checkedStack(packet->item);

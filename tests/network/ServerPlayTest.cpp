@@ -310,6 +310,10 @@ TEST_F(ServerPlay, TheHostIgnoresWhatAHostileClientSends) {
              return p;
          }},
         {"chat under another name", [&] { return std::make_unique<MessagePacket>("hi", "Bob"); }},
+        {"breaking a tile for another player",
+         [&] { return std::make_unique<RemoveBlockPacket>(bob->entityId, 20, 63, 20); }},
+        {"dropping for another player",
+         [&] { return std::make_unique<DropItemPacket>(bob->entityId, 0, ItemInstance(Tile::dirt->id, 5, 0)); }},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Packet> packet = c.make();
@@ -328,6 +332,7 @@ TEST_F(ServerPlay, TheHostIgnoresWhatAHostileClientSends) {
             EXPECT_TRUE(worn == nullptr || worn->isNull()) << c.name;
         }
         EXPECT_EQ(bob->health, 20) << c.name;
+        EXPECT_EQ(level->getTile(20, 63, 20), Tile::rock->id) << c.name;
     }
 }
 
