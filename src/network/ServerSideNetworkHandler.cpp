@@ -106,8 +106,10 @@ bool ServerSideNetworkHandler::allowIncomingPacketId(const RakNet::RakNetGUID& g
     if (n <= LAST_LOGIN_N) return true;
     if (n <= LAST_PACKET_N && findPlayer(level, &guid) != nullptr) return true;
     // Play before admission, or a kind that does not exist: the connection
-    // goes, silently.
+    // goes, silently. A silent close reports nothing back, so the player
+    // leaves here.
     if (peer != nullptr) peer->CloseConnection(guid, false);
+    onDisconnect(guid);
     return false;
 }
 

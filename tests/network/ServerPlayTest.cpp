@@ -346,6 +346,23 @@ TEST_F(ServerPlay, PlayBeforeAdmissionClosesTheConnectionAndActsOnNothing) {
     EXPECT_NE(alice->x, 1.0f);
 }
 
+TEST_F(ServerPlay, AMessageKindBeyondTheTableDropsTheConnectionAndItsPlayer) {
+    peer->deliver({190, 0, 0, 0, 0}, ALICE);
+    game.raknetInstance->runEvents(handler.get());
+    ASSERT_EQ(peer->closed.size(), 1u);
+    EXPECT_EQ(peer->closed[0].first, ALICE);
+    // The silent close reports nothing back; the player leaves all the same.
+    EXPECT_EQ(handler->getPlayer(RakNet::RakNetGUID(ALICE)), nullptr);
+    EXPECT_EQ(level->players.size(), 1u);
+    std::vector<SentPacket> sent = takeSent();
+    auto lines = sentOf<MessagePacket>(sent);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->message, "Alice disconnected from the game");
+    // It may log in again.
+    login(ALICE, "Alice", 11);
+    EXPECT_NE(handler->findPendingPlayer(RakNet::RakNetGUID(ALICE)), nullptr);
+}
+
 TEST_F(ServerPlay, RepeatedAndClashingLoginsAreRefused) {
     struct Case {
         const char* name;
