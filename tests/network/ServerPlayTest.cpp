@@ -202,6 +202,46 @@ TEST_F(ServerPlay, ASlotFromTheClientLandsAfterTheHotbarWithItsCountHeldToTheSta
     EXPECT_EQ(stored->count, 64);
 }
 
+TEST_F(ServerPlay, TheHeldItemIsRelayedAsTheHostSeesIt) {
+    ItemInstance dirt(Tile::dirt->id, 5, 0);
+    alice->inventory->setItem(12, &dirt);
+    struct Case {
+        const char* name;
+        int itemId, aux, slot;
+        int relayedId, relayedAux;
+        bool linked;
+    };
+    const Case cases[] = {
+        {"a slot that holds the item", Tile::dirt->id, 0, 12, Tile::dirt->id, 0, true},
+        {"item id 0 unlinks", 0, 0, 12, 0, 0, false},
+        {"an empty slot clears id and aux", Item::apple->id, 3, 20, 0, 0, false},
+        {"a slot past the end", Item::apple->id, 3, 120, 0, 0, false},
+        {"a negative slot", Item::apple->id, 3, -3, 0, 0, false},
+    };
+    Inventory& inventory = *alice->inventory;
+    for (const Case& c : cases) {
+        PlayerEquipmentPacket equip(alice->entityId, static_cast<unsigned short>(c.itemId),
+                                    static_cast<unsigned short>(c.aux), static_cast<signed char>(c.slot));
+        from(ALICE, equip);
+        std::vector<SentPacket> sent = takeSent();
+        auto relayed = sentOf<PlayerEquipmentPacket>(sent);
+        ASSERT_EQ(relayed.size(), 1u) << c.name;
+        EXPECT_EQ(relayed[0]->itemId, c.relayedId) << c.name;
+        EXPECT_EQ(relayed[0]->itemAux, c.relayedAux) << c.name;
+        EXPECT_EQ(sent[0].target, ALICE) << c.name;
+        EXPECT_EQ(inventory.getLinkedSlot(inventory.selectedSlot) == 12, c.linked) << c.name;
+    }
+}
+
+TEST_F(ServerPlay, ACreativeClientsHeldStackIsHeldToItsItemsStackSize) {
+    alice->abilities.instabuild = true;
+    PlayerEquipmentPacket equip(alice->entityId, static_cast<unsigned short>(Tile::dirt->id), 0, 15);
+    from(ALICE, equip);
+    ItemInstance* held = alice->inventory->getItem(15);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->count, 64);
+}
+
 TEST_F(ServerPlay, DropsComeOutOfTheSendersOwnInventory) {
     DropItemPacket nothingHeld(alice->entityId, 0, ItemInstance(Item::apple->id, 5, 0));
     from(ALICE, nothingHeld);
