@@ -264,14 +264,18 @@ void ServerSideNetworkHandler::onReady_ClientGeneration(const RakNet::RakNetGUID
 }
 
 void ServerSideNetworkHandler::onReady_RequestedChunks(const RakNet::RakNetGUID& guid) {
-    // Only a player in the level is owed the tile entities.
+    // Only a player in the level is owed the tile entities, and only once.
     if (findPlayer(level, &guid) == nullptr) return;
+    if (std::find(tileEntitiesSent.begin(), tileEntitiesSent.end(), guid) != tileEntitiesSent.end()) return;
+    tileEntitiesSent.push_back(guid);
     const std::vector<TileEntity*> tileEntities = level->tileEntityList;
     for (TileEntity* te : tileEntities) sendDirect(TileEntityPackets::getUpdatePacket(te), guid);
 }
 
 void ServerSideNetworkHandler::onDisconnect(const RakNet::RakNetGUID& guid) {
     loggedIn.erase(std::remove(loggedIn.begin(), loggedIn.end(), guid), loggedIn.end());
+    tileEntitiesSent.erase(std::remove(tileEntitiesSent.begin(), tileEntitiesSent.end(), guid),
+                           tileEntitiesSent.end());
     servedChunks.forget(guid);
     if (level == nullptr) return;
     if (Player* player = findPlayer(level, &guid)) {

@@ -145,4 +145,6 @@ private:
     ChunkRequestLog servedChunks;
     // Connections whose login was taken; each may log in once.
     std::vector<RakNet::RakNetGUID> loggedIn;
+    // Connections that have had every tile entity after their download.
+    std::vector<RakNet::RakNetGUID> tileEntitiesSent;
 };

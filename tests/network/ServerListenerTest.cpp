@@ -174,6 +174,10 @@ TEST_F(ServerListener, TheSecondReadySendsEveryTileEntity) {
     std::vector<SentPacket> sent = takeSent();
     EXPECT_EQ(sentOf<EntityDataPacket>(sent).size(), 2u);
     for (const SentPacket& s : sent) EXPECT_EQ(s.target, ALICE);
+    // Once per client: a repeat, or a connection without a player, gets nothing.
+    ready(ALICE, ReadyPacket::READY_CHUNKS_RECEIVED);
+    ready(BOB, ReadyPacket::READY_CHUNKS_RECEIVED);
+    EXPECT_TRUE(takeSent().empty());
 }
 
 class ServerPlayerTest : public HostFixture {};
