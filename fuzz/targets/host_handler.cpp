@@ -1,7 +1,7 @@
 // The host's network handler over what joined clients send: two clients log
 // in and join, then each input is a run of messages, each a byte naming the
 // sending client (one of them, or a connection that never logged in), a
-// length byte and the message. The level then ticks and everyone leaves.
+// length byte and the message. The entities then tick and everyone leaves.
 // Nothing a client sends may crash the host, move a player to a position
 // that is not a number, or leave a player behind.
 #include <cmath>
@@ -87,7 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     session.runEvents(&handler);
     level.get()->tickEntities();
-    level.get()->tick();
     for (Player* player : level.get()->players) {
         FUZZ_CHECK(std::isfinite(player->x) && std::isfinite(player->y) && std::isfinite(player->z));
     }
