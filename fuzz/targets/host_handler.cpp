@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (Player* player : level.get()->players) {
         FUZZ_CHECK(std::isfinite(player->x) && std::isfinite(player->y) && std::isfinite(player->z));
     }
-    for (int i = 0; i < CLIENTS; i++) handler.onDisconnect(RakNet::RakNetGUID(FIRST_CLIENT + i));
+    // The connection that was not logged in may have logged in meanwhile.
+    for (int i = 0; i <= CLIENTS; i++) handler.onDisconnect(RakNet::RakNetGUID(FIRST_CLIENT + i));
     FUZZ_CHECK(level.get()->players.empty());
     FUZZ_CHECK(handler.getPendingPlayerCount() == 0);
     level.get()->tickEntities();
