@@ -10,6 +10,7 @@
 
 #include "client/renderer/texture/DynamicTexture.h"
 #include "client/renderer/texture/TextureAtlas.h"
+#include "client/renderer/texture/TextureTesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "platform/AppPlatform.h"
 #include "window/support/GLContext.h"
@@ -406,6 +407,26 @@ TEST_F(AnimatedAtlasTest, AMipmappedAtlasGetsTheFrameInItsSmallerLevels) {
     ASSERT_EQ(level4.size(), 4u * 4u * 4u);
     EXPECT_EQ(level4[4 + 2], 2);
     EXPECT_EQ(level4[0 + 2], 0x11);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The extruded body of a cached image becomes a GPU mesh; an image that did
+// not decode gives an empty one.
+TEST_F(TextureCacheTest, AnExtrudedImageIsAMeshAndAMissingOneNone) {
+    platform.pictures["item.png"] = {2, 1, {9, 9, 9, 255, 0, 0, 0, 0}};
+    testing::internal::CaptureStdout();
+    TextureData* item = cache->loadAndGetTextureData("item.png");
+    TextureData* gone = cache->loadAndGetTextureData("gone.png");
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(gone, nullptr);
+    MeshBuffer body = TextureTesselator(item, 0, 0, 1, 0, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1)).tesselate();
+    EXPECT_TRUE(body.isValid());
+    EXPECT_EQ(body.getVertexCount(), 6 * 4);
+    EXPECT_EQ(body.getIndexCount(), 6u * 6u);
+    MeshBuffer none = TextureTesselator(gone, 0, 0, 15, 15, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1)).tesselate();
+    EXPECT_FALSE(none.isValid());
+    EXPECT_EQ(none.getVertexCount(), 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
