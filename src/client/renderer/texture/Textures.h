@@ -75,7 +75,8 @@ private:
     const TextureData* findBound() const;
 
     std::map<std::string, TextureData> textures;
-    Options* options;
+    // Kept for the texture options to come; nothing reads it yet.
+    [[maybe_unused]] Options* options;
     AppPlatform* platform;
     unsigned int lastBound = 0;
     std::vector<std::unique_ptr<DynamicTexture>> dynamicTextures;
