@@ -75,7 +75,7 @@ private:
     const TextureData* findBound() const;
 
     std::map<std::string, TextureData> textures;
-    // Kept for the texture options to come; nothing reads it yet.
+    // The game's options, kept with the cache; none of them is read here.
     [[maybe_unused]] Options* options;
     AppPlatform* platform;
     unsigned int lastBound = 0;
