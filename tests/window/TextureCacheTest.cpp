@@ -178,6 +178,23 @@ TEST_F(TextureCacheTest, PixelFormatsUploadAsTheirGLFormats) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(TextureCacheTest, AssigningANameAgainReplacesItsEntryAndFreesTheOldTexture) {
+    TextureData first = image(1, 1, {1, 2, 3, 4});
+    const unsigned int old = cache->assignTexture("x", first, false);
+    cache->bind(old);
+    TextureData second = image(2, 1, {5, 6, 7, 8, 9, 10, 11, 12});
+    const unsigned int name = cache->assignTexture("x", second, true);
+    EXPECT_EQ(cache->size(), 1u);
+    EXPECT_EQ(cache->findTextureData("x")->width, 2);
+    EXPECT_EQ(cache->findTextureData("x")->glTexture, name);
+    EXPECT_EQ(readBack(name), (Bytes{5, 6, 7, 8, 9, 10, 11, 12}));
+    // GL may hand the freed name out again; any other old name is gone.
+    if (name != old) {
+        EXPECT_EQ(glIsTexture(old), GL_FALSE);
+    }
+    EXPECT_EQ(cache->getLastBound(), name);
+}
+
 TEST_F(TextureCacheTest, OnlyBindsThatChangeTheTextureReachGLAndAreCounted) {
     const unsigned int a = cache->loadTexture("a.png");
     const unsigned int b = cache->loadTexture("b.png");
