@@ -63,10 +63,10 @@ bool finite(float a, float b, float c) { return std::isfinite(a) && std::isfinit
 
 float clampAxis(float value, float low, float high) { return value > high ? high : value <= low ? low : value; }
 
-// An item that is not there becomes the empty stack; a count is held to what
-// the item stacks to.
+// An item that is not there (air with a count among them) becomes the empty
+// stack; a count is held to what the item stacks to.
 ItemInstance checkedStack(const ItemInstance& item) {
-    if (!item.valid || item.isNull() || item.count <= 0) return ItemInstance();
+    if (!item.valid || !ItemInstance::isItem(&item) || item.count <= 0) return ItemInstance();
     ItemInstance stack = item;
     stack.count = std::min(stack.count, std::max(1, stack.getMaxStackSize()));
     return stack;

@@ -240,6 +240,10 @@ TEST_F(ServerPlay, ACreativeClientsHeldStackIsHeldToItsItemsStackSize) {
     ItemInstance* held = alice->inventory->getItem(15);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->count, 64);
+    // An empty hand empties the slot.
+    PlayerEquipmentPacket empty(alice->entityId, 0, 0, 15);
+    from(ALICE, empty);
+    EXPECT_EQ(alice->inventory->getItem(15), nullptr);
 }
 
 TEST_F(ServerPlay, DropsComeOutOfTheSendersOwnInventory) {
@@ -341,6 +345,8 @@ TEST_F(ServerPlay, TheHostIgnoresWhatAHostileClientSends) {
          [&] { return std::make_unique<ContainerSetSlotPacket>(0, 0, -5, ItemInstance(Item::apple->id, 1, 0)); }},
         {"an armour slot past the fourth",
          [&] { return std::make_unique<ContainerSetSlotPacket>(0, 120, 7, ItemInstance(Item::apple->id, 1, 0)); }},
+        {"air with a count in a slot",
+         [&] { return std::make_unique<ContainerSetSlotPacket>(0, 0, 4, ItemInstance(0, 5, 0)); }},
         {"a container that is not open",
          [&] { return std::make_unique<ContainerSetSlotPacket>(0, 5, 0, ItemInstance(Item::apple->id, 1, 0)); }},
         {"whole inventory contents", [&] {
