@@ -171,7 +171,7 @@ TEST_F(AssetFolderTest, TextureMipSearch) {
         ASSERT_TRUE(t.pixels) << r.name;
         EXPECT_EQ(t.width, 16) << r.name;
         EXPECT_EQ(t.format, ImageData::FORMAT_RGBA8) << r.name;
-        EXPECT_FALSE(t.flag) << r.name;
+        EXPECT_FALSE(t.keepPixels) << r.name;
         EXPECT_EQ(t.mipLevel, 0) << r.name;
         std::vector<int> levels;
         for (const ImageData& m : t.mips) {
