@@ -89,9 +89,12 @@ void Font::drawTransformed(const std::string& text, float x, float y, int colour
 void Font::drawWordWrap(const std::string& text, float x, float y, float maxWidth, int colour, bool shadow,
                         bool centred) {
     Util::stringSplit(text, static_cast<int>(maxWidth), measure.glyphWidths().floats(),
-                      [&](const std::string& line, float lineWidth) {
+                      [&](const std::string& line, float) {
                           if (!line.empty()) {
-                              const float lineX = centred ? x + (maxWidth - lineWidth) * 0.5f : x;
+                              // A line keeps the blank it broke at; centring
+                              // goes by what is seen.
+                              const float seen = centred ? static_cast<float>(width(Util::stringTrim(line))) : 0.0f;
+                              const float lineX = centred ? x + (maxWidth - seen) * 0.5f : x;
                               if (shadow) {
                                   drawShadow(line, lineX, y, colour);
                               } else {

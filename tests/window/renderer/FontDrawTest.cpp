@@ -202,6 +202,70 @@ TEST_F(FontDrawTest, UnicodeStringDrawsFromThePageImagesAtHalfSize) {
     EXPECT_GT(inkedTexels, 10);
 }
 
+TEST_F(FontDrawTest, WordWrapBreaksAtTheWidthAndStepsOneLineHeight) {
+    // "+" is 6 wide and the space 4, so at width 8 each plus gets a line.
+    const struct Case { const char* name; bool shadow; bool centred; int secondX; } cases[] = {
+        {"plain", false, false, 30},
+        {"shadowed", true, false, 30},
+        {"centred lines sit in the middle of the box", false, true, 31},  // (8 - 6) / 2, the space not counted
+    };
+    int column = -1, row = -1;
+    for (int r = 0; r < 8 && column < 0; ++r)
+        for (int c = 1; c < 7; ++c)
+            if (inked('+', c, r) && inked('+', c - 1, r) && inked('+', c + 1, r)) { column = c; row = r; break; }
+    ASSERT_GE(column, 0);
+    for (const Case& c : cases) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        font->drawWordWrap("+ +", 30.0f, 4.0f, 8.0f, 0x00ffffff, c.shadow, c.centred);
+        EXPECT_EQ(red(at(c.secondX + column, 14 + row)), 255u) << c.name;  // second line, 10 below
+        EXPECT_EQ(red(at(c.secondX + column, 4 + row)), 255u) << c.name;  // first line likewise
+        EXPECT_EQ(red(at(30 + 10 + column, 4 + row)), 0u) << c.name;  // nothing after the break
+        // The shadow shows one unit right of the bar's end, and only with shadow.
+        int end = column;
+        while (inked('+', end + 1, row)) ++end;
+        EXPECT_EQ(red(at(c.secondX + end + 1, 14 + row + 1)), c.shadow ? 63u : 0u) << c.name;
+    }
+}
+
+TEST_F(FontDrawTest, TransformedTextIsScaledRotatedAndCentredAboutItsPoint) {
+    const struct Case { const char* name; float angle; float scale; bool centred; } cases[] = {
+        {"double size", 0.0f, 2.0f, false},
+        {"quarter turn", 90.0f, 2.0f, false},
+        {"centred", 0.0f, 2.0f, true},
+        {"plain", 0.0f, 1.0f, false},
+    };
+    const float ox = 40.0f, oy = 30.0f;
+    for (const Case& c : cases) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        font->drawTransformed("F", ox, oy, 0x00ffffff, c.angle, c.scale, c.centred, 0.0f);
+        const float shift = c.centred ? -0.5f * font->getPixelLength("F") : 0.0f;
+        int checked = 0;
+        for (int row = -1; row < 9; ++row) {
+            for (int column = -1; column < 9; ++column) {
+                unsigned want = 0;
+                if (inked('F', column, row)) {
+                    want = 255;
+                } else if (inked('F', column - 1, row - 1)) {
+                    want = 63;
+                }
+                // The texel's middle in the text's own space, then into GUI units.
+                const float lx = (static_cast<float>(column) + 0.5f + shift) * c.scale;
+                const float ly = (static_cast<float>(row) + 0.5f) * c.scale;
+                const bool turned = c.angle != 0.0f;
+                const float gx = ox + (turned ? -ly : lx);
+                const float gy = oy + (turned ? lx : ly);
+                const unsigned pixel = gl.pixelFromTop(static_cast<int>(gx * kScale), static_cast<int>(gy * kScale));
+                EXPECT_NEAR(red(pixel), want, 1) << c.name << " column " << column << " row " << row;
+                checked += want != 0;
+            }
+        }
+        EXPECT_GT(checked, 10) << c.name;
+    }
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);  // the matrix was popped again
+}
+
 TEST_F(FontDrawTest, MissingSheetLeavesEveryWidthZero) {
     Font missing(platform.get(), nullptr, "font/not-there.png", textures.get());
     EXPECT_EQ(missing.width("+ A"), 4);  // only the space counts
