@@ -30,7 +30,9 @@ public:
     float glyph(int c, float x, float y, bool unicode) override {
         FUZZ_CHECK(c == FontGlyph::SPACE || FontGlyph::pageOf(c) == activePage);
         const GlyphQuad q = FontGlyph::build(c, x, y, unicode, measure.glyphWidths(), measure.glyphSizes());
-        FUZZ_CHECK(q.advance >= 0.0f && q.u1 <= 1.0f && q.v1 <= 1.0f);
+        // Texture coordinates stay inside the page (a replaced size table
+        // may make advances odd, never reads astray).
+        FUZZ_CHECK(q.u0 >= 0.0f && q.v0 >= 0.0f && q.u1 <= 1.0f && q.v1 <= 1.0f);
         ++glyphs;
         return q.advance;
     }
