@@ -52,9 +52,9 @@ unsigned GLBufferPool::get() {
 }
 
 void GLBufferPool::release(unsigned name) {
-    if (name == 0) return;
+    // A name given back twice would later go to two meshes at once.
+    if (handedOut.erase(name) == 0) return;
     freeNames.push_back(name);
-    handedOut.erase(name);
     if (freeNames.size() > highWaterMark) trimTo(highWaterMark);
 }
 

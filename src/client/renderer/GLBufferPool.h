@@ -29,6 +29,7 @@ public:
 
     // A buffer name, or 0 when none can be generated.
     unsigned get();
+    // Takes back a name handed out by get; any other name is ignored.
     void release(unsigned name);
     // Deletes every free name; false when there was none.
     bool trim();

@@ -243,6 +243,8 @@ void Tesselator::vertexUV(float x, float y, float z, float u, float v) {
 }
 
 void Tesselator::vertex(float x, float y, float z) {
+    // Before the first begin there is no layout to write into.
+    if (!format.has(VertexFormat::POSITION)) return;
     // The layout is fixed by the first vertex of the batch.
     formatOpen = false;
     const size_t stride = format.stride;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/UninitialisedAllocator.h"
 
 class Vec3;
 
@@ -20,6 +21,7 @@ class Vec3;
 class Tesselator {
 public:
     using VertexFormat = MeshBuffer::VertexFormat;
+    using Bytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
 
     // A closed batch as it lies in client memory: what end() uploads and
     // draw() hands to the GL. Valid until the next begin or clear.
@@ -99,8 +101,8 @@ public:
     bool isTesselating() const { return tesselating; }
     bool isVoided() const { return voidCalls; }
     const VertexFormat& getFormat() const { return format; }
-    const std::vector<uint8_t>& getVertexBytes() const { return vertexBytes; }
-    const std::vector<uint8_t>& getIndexBytes() const { return indexBytes; }
+    const Bytes& getVertexBytes() const { return vertexBytes; }
+    const Bytes& getIndexBytes() const { return indexBytes; }
     unsigned getIndexCount() const { return indexCount; }
     int getIndexWidth() const { return indexWidth; }
     size_t getCachedFormatCount() const { return formatCache.size(); }
@@ -117,8 +119,8 @@ private:
     void resetBatchData();
     static void drawFromClientMemory(const Batch& batch, bool enableArrays);
 
-    std::vector<uint8_t> vertexBytes;
-    std::vector<uint8_t> indexBytes;
+    Bytes vertexBytes;
+    Bytes indexBytes;
     int indexWidth = 0; // bytes per index; 0 = not chosen yet
     unsigned indexCount = 0;
     std::unordered_map<uint32_t, std::unique_ptr<VertexFormat>> formatCache;
