@@ -233,6 +233,31 @@ TEST_F(AssetFolderTest, ImageKindsByExtension) {
     }
 }
 
+// Mip images are optional: looking for one that is not there is no failure
+// and prints nothing; a missing base image still says so.
+TEST_F(AssetFolderTest, MipSearchIsQuietAboutMissingLevels) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> mipFiles;
+        const char* load;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"no mip files at all", {}, "quiet.png", "4 channels\n"},
+        {"the search ends after one level", {"quiet_mip0.png"}, "quiet.png", "4 channels\n4 channels\n"},
+        {"a missing base image", {}, "absent.png", "failed to load " + images() + "absent.png.\n"},
+    };
+    writePng("quiet.png", 16, 16);
+    for (const Row& r : rows) {
+        for (const std::string& f : r.mipFiles) writePng(f, 8, 8);
+        testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStdout();
+        platform().loadTexture(r.load, false);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), r.expected) << r.name;
+        testing::internal::CaptureStdout();
+    }
+}
+
 TEST_F(AssetFolderTest, PngOutputLines) {
     testing::internal::GetCapturedStdout();
     writePng("three.png", 1, 1, 3);

@@ -11,6 +11,7 @@ public:
 
     void tick() override;
     int getTicks() const { return ticks; }
+    const LavaField& getField() const { return field; }
 
 private:
     LavaField field;

@@ -13,6 +13,7 @@ public:
 
     void tick() override;
     int getTicks() const { return ticks; }
+    const WaterField& getField() const { return field; }
 
 private:
     WaterField field;
