@@ -107,14 +107,17 @@ void Font::drawWordWrap(const std::string& text, float x, float y, float maxWidt
 
 float Font::buildChar(int codePoint, float x, float y, bool unicode) {
     const GlyphQuad q = FontGlyph::build(codePoint, x, y, unicode, measure.glyphWidths(), measure.glyphSizes());
-    if (q.drawn) {
-        Tesselator& t = Tesselator::instance;
-        t.vertexUV(q.x0, q.y1, 0.0f, q.u0, q.v1);
-        t.vertexUV(q.x1, q.y1, 0.0f, q.u1, q.v1);
-        t.vertexUV(q.x1, q.y0, 0.0f, q.u1, q.v0);
-        t.vertexUV(q.x0, q.y0, 0.0f, q.u0, q.v0);
-    }
+    appendQuad(q);
     return q.advance;
+}
+
+void Font::appendQuad(const GlyphQuad& q) {
+    if (!q.drawn) return;
+    Tesselator& t = Tesselator::instance;
+    t.vertexUV(q.x0, q.y1, 0.0f, q.u0, q.v1);
+    t.vertexUV(q.x1, q.y1, 0.0f, q.u1, q.v1);
+    t.vertexUV(q.x1, q.y0, 0.0f, q.u1, q.v0);
+    t.vertexUV(q.x0, q.y0, 0.0f, q.u0, q.v0);
 }
 
 void Font::setDefaultTexture() {

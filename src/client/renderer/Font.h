@@ -8,6 +8,7 @@
 class AppPlatform;
 class Options;
 class Textures;
+struct GlyphQuad;
 
 // Draws and measures text for the HUD, chat, screens, signs and name tags.
 // Plain strings come from the 8-bit glyph sheet (16 x 16 cells of 8 x 8
@@ -59,6 +60,9 @@ public:
     // Appends the glyph's quad to the open Tesselator batch; returns its
     // advance.
     float buildChar(int codePoint, float x, float y, bool unicode);
+    // The quad's four corners into the open Tesselator batch (bottom left,
+    // bottom right, top right, top left); nothing for an undrawn glyph.
+    static void appendQuad(const GlyphQuad& quad);
     void setDefaultTexture();
     void setUnicodeTexture(int page);
 
