@@ -10,6 +10,7 @@
 
 #include "client/renderer/texture/DynamicTexture.h"
 #include "client/renderer/texture/TextureAtlas.h"
+#include "client/renderer/texture/TextureTesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "platform/AppPlatform.h"
 #include "window/support/GLContext.h"
@@ -175,6 +176,23 @@ TEST_F(TextureCacheTest, PixelFormatsUploadAsTheirGLFormats) {
     const unsigned int name = cache->assignTexture("foreign", foreign, false);
     EXPECT_EQ(readBack(name).size(), 16u * 16u * 4u);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(TextureCacheTest, AssigningANameAgainReplacesItsEntryAndFreesTheOldTexture) {
+    TextureData first = image(1, 1, {1, 2, 3, 4});
+    const unsigned int old = cache->assignTexture("x", first, false);
+    cache->bind(old);
+    TextureData second = image(2, 1, {5, 6, 7, 8, 9, 10, 11, 12});
+    const unsigned int name = cache->assignTexture("x", second, true);
+    EXPECT_EQ(cache->size(), 1u);
+    EXPECT_EQ(cache->findTextureData("x")->width, 2);
+    EXPECT_EQ(cache->findTextureData("x")->glTexture, name);
+    EXPECT_EQ(readBack(name), (Bytes{5, 6, 7, 8, 9, 10, 11, 12}));
+    // GL may hand the freed name out again; any other old name is gone.
+    if (name != old) {
+        EXPECT_EQ(glIsTexture(old), GL_FALSE);
+    }
+    EXPECT_EQ(cache->getLastBound(), name);
 }
 
 TEST_F(TextureCacheTest, OnlyBindsThatChangeTheTextureReachGLAndAreCounted) {
@@ -406,6 +424,26 @@ TEST_F(AnimatedAtlasTest, AMipmappedAtlasGetsTheFrameInItsSmallerLevels) {
     ASSERT_EQ(level4.size(), 4u * 4u * 4u);
     EXPECT_EQ(level4[4 + 2], 2);
     EXPECT_EQ(level4[0 + 2], 0x11);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The extruded body of a cached image becomes a GPU mesh; an image that did
+// not decode gives an empty one.
+TEST_F(TextureCacheTest, AnExtrudedImageIsAMeshAndAMissingOneNone) {
+    platform.pictures["item.png"] = {2, 1, {9, 9, 9, 255, 0, 0, 0, 0}};
+    testing::internal::CaptureStdout();
+    TextureData* item = cache->loadAndGetTextureData("item.png");
+    TextureData* gone = cache->loadAndGetTextureData("gone.png");
+    testing::internal::GetCapturedStdout();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(gone, nullptr);
+    MeshBuffer body = TextureTesselator(item, 0, 0, 1, 0, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1)).tesselate();
+    EXPECT_TRUE(body.isValid());
+    EXPECT_EQ(body.getVertexCount(), 6 * 4);
+    EXPECT_EQ(body.getIndexCount(), 6u * 6u);
+    MeshBuffer none = TextureTesselator(gone, 0, 0, 15, 15, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1)).tesselate();
+    EXPECT_FALSE(none.isValid());
+    EXPECT_EQ(none.getVertexCount(), 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <epoxy/gl.h>
+
+#include "client/renderer/Tesselator.h"
 #include "client/renderer/texture/TextureTesselator.h"
 
 namespace {
@@ -112,6 +115,53 @@ TEST(TextureTesselator, LitFacesTakeTheirColourFromTheLightDirection) {
         EXPECT_FLOAT_EQ(f.colour.b, 0.0f) << key(f.normal);
         EXPECT_FLOAT_EQ(f.colour.a, 1.0f) << key(f.normal);
     }
+}
+
+// The faces go into one triangle batch, four vertices and two triangles
+// each; lit bodies carry colours, unlit ones normals then texture
+// coordinates, and far sides are wound the other way.
+TEST(TextureTesselator, WritesEveryFaceIntoOneTriangleBatch) {
+    using Format = MeshBuffer::VertexFormat;
+    struct Row {
+        const char* name;
+        std::vector<std::string> rows;
+        Vec3 light;
+        int vertices;
+        std::vector<Format::Field> fields;  // in layout order after the position
+    };
+    const std::vector<Row> rows = {
+        {"unlit pair", {"##"}, Vec3(0, 0, 0), 10 * 4, {Format::NORMAL, Format::UV}},
+        {"lit pair", {"##"}, Vec3(0, 1, 0), 10 * 4, {Format::COLOR}},
+        {"nothing solid", {".."}, Vec3(0, 0, 0), 0, {}},
+    };
+    for (const Row& r : rows) {
+        TextureData image = picture(r.rows);
+        Tesselator t;
+        TextureTesselator(&image, 0, 0, image.width - 1, 0, r.light, Color4(0, 0, 0, 0), Color4(1, 1, 1, 1)).writeTo(t);
+        const Tesselator::Batch batch = t.finishBatch();
+        ASSERT_EQ(batch.vertexCount, r.vertices) << r.name;
+        if (r.vertices == 0) continue;
+        EXPECT_EQ(batch.mode, static_cast<unsigned>(GL_TRIANGLES)) << r.name;
+        EXPECT_EQ(batch.indexCount, static_cast<unsigned>(r.vertices / 4 * 6)) << r.name;
+        ASSERT_NE(batch.format, nullptr) << r.name;
+        EXPECT_EQ(batch.format->offset(Format::POSITION), 0) << r.name;
+        int offset = 12;
+        for (Format::Field f : r.fields) {
+            EXPECT_EQ(batch.format->offset(f), offset) << r.name << " field " << int(f);
+            offset += Format::FieldSize[f];
+        }
+        EXPECT_EQ(batch.format->stride, offset) << r.name;
+    }
+    // The +x side of a single pixel is the fourth face (bottom, top, -x, +x):
+    // its quad is wound backwards.
+    TextureData one = picture({"#"});
+    Tesselator t;
+    TextureTesselator(&one, 0, 0, 0, 0, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1)).writeTo(t);
+    const Tesselator::Batch batch = t.finishBatch();
+    ASSERT_EQ(batch.indexSize, 2u);
+    const auto* indices = reinterpret_cast<const uint16_t*>(batch.indices);
+    EXPECT_EQ(std::vector<uint16_t>(indices + 12, indices + 18), (std::vector<uint16_t>{8, 9, 10, 11, 8, 10}));
+    EXPECT_EQ(std::vector<uint16_t>(indices + 18, indices + 24), (std::vector<uint16_t>{15, 14, 13, 12, 15, 13}));
 }
 
 }  // namespace

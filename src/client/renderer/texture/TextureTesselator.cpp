@@ -1,6 +1,10 @@
 #include "client/renderer/texture/TextureTesselator.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
+
+#include "client/renderer/Tesselator.h"
 
 namespace {
 
@@ -89,4 +93,23 @@ void TextureTesselator::forEachFace(const std::function<void(const Face&)>& visi
             before = here;
         }
     }
+}
+
+void TextureTesselator::writeTo(Tesselator& tesselator) {
+    tesselator.begin(GL_TRIANGLES, 0);
+    forEachFace([&](const Face& face) {
+        if (lit) {
+            tesselator.color(face.colour.r, face.colour.g, face.colour.b, face.colour.a);
+        } else {
+            tesselator.normal(face.normal);
+            tesselator.tex(face.u, face.v);
+        }
+        for (const Vec3& c : face.corners) tesselator.vertex(c.x, c.y, c.z);
+        tesselator.quad(face.reversed);
+    });
+}
+
+MeshBuffer TextureTesselator::tesselate() {
+    writeTo(Tesselator::instance);
+    return Tesselator::instance.end();
 }

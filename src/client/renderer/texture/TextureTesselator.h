@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "client/renderer/MeshBuffer.h"
+
 #include "math/Vec3.h"
 #include "platform/ImageData.h"
 #include "util/Color4.h"
@@ -12,6 +14,8 @@
 // clouds). Pixel columns run along x, rows along z, the body stands between
 // y = 0 and y = 1. The region may run over the image's border: pixels are
 // looked up modulo the image size.
+class Tesselator;
+
 class TextureTesselator {
 public:
     // One face: four corners in emission order (to be closed as a quad,
@@ -32,6 +36,13 @@ public:
     // Hands every face to visit: tops and bottoms, then the sides across x,
     // then across z. An image without pixels has none.
     void forEachFace(const std::function<void(const Face&)>& visit);
+
+    // Opens a triangle batch on tesselator and writes every face into it:
+    // position and colour when lit, else position, normal and texture
+    // coordinate. The batch stays open.
+    void writeTo(Tesselator& tesselator);
+    // The body as a mesh of Tesselator::instance; empty for no faces.
+    MeshBuffer tesselate();
 
     bool isLit() const { return lit; }
 

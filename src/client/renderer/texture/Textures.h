@@ -75,7 +75,8 @@ private:
     const TextureData* findBound() const;
 
     std::map<std::string, TextureData> textures;
-    Options* options;
+    // The game's options, kept with the cache; none of them is read here.
+    [[maybe_unused]] Options* options;
     AppPlatform* platform;
     unsigned int lastBound = 0;
     std::vector<std::unique_ptr<DynamicTexture>> dynamicTextures;
