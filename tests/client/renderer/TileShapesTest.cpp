@@ -588,6 +588,32 @@ TEST_F(TileShapesTest, PaneStrips) {
     EXPECT_EQ(vertices().size(), 8u + 8 + 8 + 8);
 }
 
+TEST_F(TileShapesTest, PaneStripPlacesAndEdgeTexture) {
+    auto* pane = static_cast<ThinFenceTile*>(Tile::thinGlass);
+    const TextureUVCoordinateSet saved = pane->edgeTexture;
+    pane->edgeTexture = TextureUVCoordinateSet(0, 0, 1, 1, 16, 16); // u and v read as fractions
+    ASSERT_TRUE(draw(pane));
+    pane->edgeTexture = saved;
+    const std::vector<Vertex> v = vertices();
+    ASSERT_EQ(v.size(), 48u);
+    const float yb = Y + 0.001f, yt = yb + 1 - 0.002f;
+    // x axis: pane (0..7), top strip (8..15) 0.01 above the pane, bottom (16..23).
+    const Vertex* top = &v[8];
+    EXPECT_FLOAT_EQ(top[0].y, yt + 0.01f);
+    EXPECT_FLOAT_EQ(top[0].x, X);
+    EXPECT_FLOAT_EQ(top[0].v, 1.0f) << "E.v1 at x";
+    EXPECT_FLOAT_EQ(top[2].x, X + 1);
+    EXPECT_FLOAT_EQ(top[2].v, 0.0f) << "E.v0 at x + 1";
+    EXPECT_FLOAT_EQ(top[0].z, Z + 0.5f - 0.0625f);
+    EXPECT_FLOAT_EQ(top[0].u, 0.4375f) << "eA on the -z side";
+    EXPECT_FLOAT_EQ(top[1].u, 0.56187f) << "eB on the +z side";
+    EXPECT_FLOAT_EQ(top[4].v, 0.0f) << "the other side exchanges the ends' v";
+    EXPECT_FLOAT_EQ(v[16].y, yb - 0.01f);
+    // z axis strips lie exactly on the pane's top and bottom.
+    EXPECT_FLOAT_EQ(v[32].y, yt);
+    EXPECT_FLOAT_EQ(v[40].y, yb);
+}
+
 TEST_F(TileShapesTest, PaneWithFixedTextureUsesItEverywhere) {
     const TextureUVCoordinateSet crack(0.5f, 0.25f, 0.5625f, 0.3125f, 16, 16);
     world.set(X - 1, Y, Z, Tile::rock);
