@@ -6,6 +6,7 @@
 #include "math/Mth.h"
 #include "world/tile/BaseRailTile.h"
 #include "world/tile/LiquidTile.h"
+#include "world/tile/StairTile.h"
 #include "world/tile/StemTile.h"
 #include "world/tile/ThinFenceTile.h"
 #include "world/tile/Tile.h"
@@ -410,11 +411,43 @@ TEST_F(TileShapesTest, WallBoxes) {
     }
 }
 
-TEST_F(TileShapesTest, StairsWithoutStepDrawOnlyTheBase) {
-    ASSERT_TRUE(draw(Tile::stairs_wood, 0));
-    const std::vector<Box> got = boxes();
-    ASSERT_GE(got.size(), 2u) << "base and step";
+TEST_F(TileShapesTest, StairsDrawTheirPieces) {
+    auto* stairs = static_cast<StairTile*>(Tile::stairs_wood);
+    auto shapeOf = [](const Tile* t) { return Box{t->minX, t->minY, t->minZ, t->maxX, t->maxY, t->maxZ}; };
+    // Alone: the base slab and a straight step.
+    ASSERT_TRUE(draw(stairs, 0));
+    std::vector<Box> got = boxes();
+    ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], (Box{0, 0, 0, 1, 0.5f, 1})) << "the base slab first";
+    stairs->setStepShape(&world, X, Y, Z);
+    EXPECT_EQ(got[1], shapeOf(stairs));
+
+    // Every arrangement with one more stair beside it: an outer corner (the
+    // tile answers false for its quarter step) still shows that step and no
+    // inner piece; an inner corner shows three pieces.
+    int outer = 0, inner = 0;
+    const int sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (int data = 0; data < 4; ++data) {
+        for (const auto& side : sides) {
+            for (int other = 0; other < 4; ++other) {
+                world = CellWorld();
+                world.set(X + side[0], Y, Z + side[1], stairs, other);
+                world.set(X, Y, Z, stairs, data);
+                const bool straight = stairs->setStepShape(&world, X, Y, Z);
+                const Box step = shapeOf(stairs);
+                const bool innerPiece = straight && stairs->setInnerPieceShape(&world, X, Y, Z);
+                restart();
+                ASSERT_TRUE(renderer.tesselateInWorld(stairs, X, Y, Z));
+                got = boxes();
+                ASSERT_EQ(got.size(), innerPiece ? 3u : 2u) << data << " beside " << other;
+                EXPECT_EQ(got[1], step) << data << " beside " << other;
+                outer += !straight;
+                inner += innerPiece;
+            }
+        }
+    }
+    EXPECT_GT(outer, 0) << "outer corners were among the cases";
+    EXPECT_GT(inner, 0) << "inner corners were among the cases";
 }
 
 TEST_F(TileShapesTest, FenceGateClosedAndOpen) {
