@@ -302,6 +302,32 @@ TEST_F(TileShadingTest, ShapesThatDrawNothing) {
     EXPECT_FALSE(renderer.tesselateInWorld(nullptr, 8, 64, 8));
 }
 
+// A plain tile that claims any render shape.
+class ShapeTile : public Tile {
+public:
+    ShapeTile() : Tile(201, Material::stone) {}
+    int getRenderShape() override { return shape; }
+    bool isSolidRender() override { return false; }
+    int shape = 0;
+};
+
+TEST_F(TileShadingTest, ShapesNoTileUsesOrOfAnotherClassDrawNothing) {
+    ShapeTile tile;
+    struct Row {
+        const char* name;
+        int shape;
+    } rows[] = {
+        {"unused 5", 5},   {"unused 12", 12},    {"unused 20", 20},       {"unused 30", 30},    {"out of range", 99},
+        {"fire", 3},       {"rail", 9},          {"stairs", 10},          {"fence", 11},        {"pane", 18},
+        {"stem", 19},      {"gate", 21},         {"wall", 32},
+    };
+    for (const Row& r : rows) {
+        tile.shape = r.shape;
+        EXPECT_FALSE(renderer.tesselateInWorld(&tile, 8, 64, 8)) << r.name;
+        EXPECT_EQ(vertices().size(), 0u) << r.name;
+    }
+}
+
 TEST_F(TileShadingTest, LogAxisRotatesFacesForOneBlockOnly) {
     const TextureUVCoordinateSet uv(0, 0, 1, 1, 16, 16);
     struct Row {

@@ -186,6 +186,14 @@ bool TileRenderer::tesselateInWorldNoCulling(Tile* tile, int x, int y, int z) {
     return drawn;
 }
 
+// Shapes drawn from a tile class's own queries; a tile of another class
+// that returns such a shape draws nothing rather than being misread.
+template <typename Kind>
+bool TileRenderer::drawAs(bool (TileRenderer::*draw)(Kind*, int, int, int), Tile* tile, int x, int y, int z) {
+    Kind* kind = dynamic_cast<Kind*>(tile);
+    return kind != nullptr && (this->*draw)(kind, x, y, z);
+}
+
 bool TileRenderer::isBuriedCube(Tile* tile, int x, int y, int z) const {
     // An opaque unit cube between six opaque cubes shows no face: every face
     // test would say so, after a virtual call and a tile look-up each. All
@@ -225,18 +233,18 @@ bool TileRenderer::tesselateInWorld(Tile* tile, int x, int y, int z) {
     case 6: drawn = tesselateRowInWorld(tile, x, y, z); break;
     case 7: drawn = tesselateDoorInWorld(tile, x, y, z); break;
     case 8: drawn = tesselateLadderInWorld(tile, x, y, z); break;
-    case 9: drawn = tesselateRailInWorld(static_cast<BaseRailTile*>(tile), x, y, z); break;
-    case 10: drawn = tesselateStairsInWorld(static_cast<StairTile*>(tile), x, y, z); break;
-    case 11: drawn = tesselateFenceInWorld(static_cast<FenceTile*>(tile), x, y, z); break;
+    case 9: drawn = drawAs<BaseRailTile>(&TileRenderer::tesselateRailInWorld, tile, x, y, z); break;
+    case 10: drawn = drawAs<StairTile>(&TileRenderer::tesselateStairsInWorld, tile, x, y, z); break;
+    case 11: drawn = drawAs<FenceTile>(&TileRenderer::tesselateFenceInWorld, tile, x, y, z); break;
     case 13: drawn = tesselateCactusInWorld(tile, x, y, z); break;
     case 14: drawn = tesselateBedInWorld(tile, x, y, z); break;
-    case 18: drawn = tesselateThinFenceInWorld(static_cast<ThinFenceTile*>(tile), x, y, z); break;
+    case 18: drawn = drawAs<ThinFenceTile>(&TileRenderer::tesselateThinFenceInWorld, tile, x, y, z); break;
     case 19: drawn = tesselateStemInWorld(tile, x, y, z); break;
-    case 21: drawn = tesselateFenceGateInWorld(static_cast<FenceGateTile*>(tile), x, y, z); break;
+    case 21: drawn = drawAs<FenceGateTile>(&TileRenderer::tesselateFenceGateInWorld, tile, x, y, z); break;
     case 31:
         if (!isBuriedCube(tile, x, y, z)) drawn = tesselateTreeInWorld(tile, x, y, z);
         break;
-    case 32: drawn = tesselateWallInWorld(static_cast<WallTile*>(tile), x, y, z); break;
+    case 32: drawn = drawAs<WallTile>(&TileRenderer::tesselateWallInWorld, tile, x, y, z); break;
     default: drawn = false; break;
     }
     for (int& r : faceRotation) r = 0;

@@ -108,6 +108,8 @@ private:
     // The source again when it is a section snapshot, read without virtual calls.
     TileSnapshot* snapshot;
     bool isBuriedCube(Tile* tile, int x, int y, int z) const;
+    template <typename Kind>
+    bool drawAs(bool (TileRenderer::*draw)(Kind*, int, int, int), Tile* tile, int x, int y, int z);
     const TextureUVCoordinateSet& pick(const TextureUVCoordinateSet& uv) const {
         return useFixedTexture ? fixedTexture : uv;
     }

@@ -75,7 +75,8 @@ void TileRenderer::tesselateStemTexture(Tile* tile, int data, float height, floa
 void TileRenderer::tesselateStemDirTexture(Tile* tile, int data, int dir, float height, float x, float y,
                                            float z) {
     (void)data;
-    auto* stem = static_cast<StemTile*>(tile);
+    auto* stem = dynamic_cast<StemTile*>(tile);
+    if (stem == nullptr) return;
     const TextureUVCoordinateSet& uv = pick(stem->getConnectedTexture());
     const float cx = x + 0.5f, cz = z + 0.5f;
     float uA = uv.u1, uB = uv.u0;
@@ -105,7 +106,8 @@ void TileRenderer::tesselateRowTexture(Tile* tile, int data, float x, float y, f
 }
 
 bool TileRenderer::tesselateStemInWorld(Tile* tile, int x, int y, int z) {
-    auto* stem = static_cast<StemTile*>(tile);
+    auto* stem = dynamic_cast<StemTile*>(tile);
+    if (stem == nullptr) return false;
     tinted(tile, levelSource, x, y, z, tile->getBrightness(levelSource, x, y, z));
     tile->updateShape(levelSource, x, y, z);
     const int dir = stem->getConnectDir(levelSource, x, y, z);
@@ -181,7 +183,8 @@ void TileRenderer::tesselateTorch(Tile* tile, float x, float y, float z, float t
 }
 
 bool TileRenderer::tesselateFireInWorld(Tile* tile, int x, int y, int z) {
-    auto* fire = static_cast<FireTile*>(tile);
+    auto* fire = dynamic_cast<FireTile*>(tile);
+    if (fire == nullptr) return false;
     Tesselator& t = Tesselator::instance;
     t.color(1.0f, 1.0f, 1.0f, 1.0f);
     // Flames always show their own pictures, the crack overlay included.
