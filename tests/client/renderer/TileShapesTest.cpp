@@ -143,11 +143,15 @@ TEST_F(TileShapesTest, TorchLeansFromItsWall) {
     struct Row {
         const char* name;
         int data;
-        float topX, topZ; // centre of the top quad
+        float topX, topZ;   // centre of the top quad
+        float footX, footZ; // centre of the foot square
+        float footY;
     } rows[] = {
-        {"standing", 5, X + 0.5f, Z + 0.5f},
-        {"on the west wall", 1, X - 0.1f + 0.5f - 0.4f * 0.38125f, Z + 0.5f},
-        {"on the south wall", 4, X + 0.5f, Z + 0.1f + 0.5f + 0.4f * 0.38125f},
+        {"standing", 5, X + 0.5f, Z + 0.5f, X + 0.5f, Z + 0.5f, float(Y)},
+        {"on the west wall", 1, X - 0.1f + 0.5f - 0.4f * 0.38125f, Z + 0.5f,
+         X - 0.1f + 0.5f - 0.4f * 0.61875f * 0.61875f - 0.4f * 0.61875f, Z + 0.5f, Y + 0.2f},
+        {"on the south wall", 4, X + 0.5f, Z + 0.1f + 0.5f + 0.4f * 0.38125f, X + 0.5f,
+         Z + 0.1f + 0.5f + 0.4f * 0.61875f * 0.61875f + 0.4f * 0.61875f, Y + 0.2f},
     };
     for (const Row& r : rows) {
         restart();
@@ -156,6 +160,14 @@ TEST_F(TileShapesTest, TorchLeansFromItsWall) {
         ASSERT_EQ(v.size(), 24u) << r.name;
         EXPECT_NEAR((v[0].x + v[2].x) / 2, r.topX, 1e-5f) << r.name;
         EXPECT_NEAR((v[0].z + v[2].z) / 2, r.topZ, 1e-5f) << r.name;
+        EXPECT_NEAR((v[4].x + v[6].x) / 2, r.footX, 1e-5f) << r.name;
+        EXPECT_NEAR((v[4].z + v[6].z) / 2, r.footZ, 1e-5f) << r.name;
+        EXPECT_NEAR(v[4].y, r.footY, 1e-5f) << r.name;
+        // Each side runs from a top corner (0.61875 up) down to the foot.
+        for (int side = 2; side < 6; ++side) {
+            EXPECT_NEAR(v[side * 4].y, v[4].y + 0.61875f, 1e-5f) << r.name << " side " << side;
+            EXPECT_NEAR(v[side * 4 + 1].y, v[4].y, 1e-5f) << r.name << " side " << side;
+        }
         EXPECT_EQ(v[0].r, 255) << r.name << ": a torch glows";
     }
 }

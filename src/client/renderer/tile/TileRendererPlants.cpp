@@ -160,26 +160,18 @@ void TileRenderer::tesselateTorch(Tile* tile, float x, float y, float z, float t
     t.vertexUV(L + dx, y, S + dz, uA, v1);
     t.vertexUV(L + dx, y, Nz + dz, uB, v1);
     t.vertexUV(R + dx, y, Nz + dz, uB, v1);
-    // west
-    t.vertexUV(L, top, Nz, uA, vA);
-    t.vertexUV(L + dx, y, Nz + dz, uA, v1);
-    t.vertexUV(L + dx, y, S + dz, uB, v1);
-    t.vertexUV(L, top, S, uB, vA);
-    // east
-    t.vertexUV(R, top, S, uA, vA);
-    t.vertexUV(R + dx, y, S + dz, uA, v1);
-    t.vertexUV(R + dx, y, Nz + dz, uB, v1);
-    t.vertexUV(R, top, Nz, uB, vA);
-    // south
-    t.vertexUV(L, top, S, uA, vA);
-    t.vertexUV(L + dx, y, S + dz, uA, v1);
-    t.vertexUV(R + dx, y, S + dz, uB, v1);
-    t.vertexUV(R, top, S, uB, vA);
-    // north
-    t.vertexUV(R, top, Nz, uA, vA);
-    t.vertexUV(R + dx, y, Nz + dz, uA, v1);
-    t.vertexUV(L + dx, y, Nz + dz, uB, v1);
-    t.vertexUV(L, top, Nz, uB, vA);
+    // The four sides, each from one top corner down to the foot and back up
+    // at the other corner: west, east, south, north.
+    auto side = [&](float ax, float az, float bx, float bz) {
+        t.vertexUV(ax, top, az, uA, vA);
+        t.vertexUV(ax + dx, y, az + dz, uA, v1);
+        t.vertexUV(bx + dx, y, bz + dz, uB, v1);
+        t.vertexUV(bx, top, bz, uB, vA);
+    };
+    side(L, Nz, L, S);
+    side(R, S, R, Nz);
+    side(L, S, R, S);
+    side(R, Nz, L, Nz);
 }
 
 bool TileRenderer::tesselateFireInWorld(Tile* tile, int x, int y, int z) {
