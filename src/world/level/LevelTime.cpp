@@ -176,16 +176,23 @@ void Level::rescheduleTicks(LevelChunk* chunk) {
     // Scheduled ticks are not saved with the world; a liquid that was still
     // flowing when its chunk was stored flows on once it is loaded again.
     // A still liquid waits for a neighbour to change, as it did before.
-    for (int lx = 0; lx < 16; lx++) {
-        for (int lz = 0; lz < 16; lz++) {
-            for (int y = 0; y <= MAX_Y; y++) {
-                Tile* tile = tickableTile(chunk->getTile(lx, y, lz));
-                if (tile == nullptr || !tile->isLiquidTile()) continue;
-                const int x = chunk->xt + lx, z = chunk->zt + lz;
-                if (!tile->canTickChange(this, x, y, z)) continue;
-                scheduleTick(x, y, z, tile->id, getTime() + tile->getTickDelay());
-            }
-        }
+    // The chunk's cells are read straight from its array, in the order of
+    // the array (x, then z, then height), against a table of liquid ids.
+    bool liquid[256];
+    for (int id = 0; id < 256; id++) {
+        Tile* tile = tickableTile(id);
+        liquid[id] = tile != nullptr && tile->isLiquidTile();
+    }
+    const uint8_t* cells = chunk->blocks;
+    if (cells == nullptr) return;
+    for (int i = 0; i < LevelChunk::CELLS; i++) {
+        const int id = cells[i];
+        if (!liquid[id]) continue;
+        const int lx = i >> 11, lz = (i >> 7) & 15, y = i & 127;
+        Tile* tile = Tile::tiles[id];
+        const int x = chunk->xt + lx, z = chunk->zt + lz;
+        if (!tile->canTickChange(this, x, y, z)) continue;
+        scheduleTick(x, y, z, id, getTime() + tile->getTickDelay());
     }
 }
 
