@@ -1,6 +1,7 @@
 // Saving and reopening a generated world (terrain, decoration, animals) in a
-// real world folder under /tmp. Opening a saved world until it is playable
-// should stay within 0.15 s.
+// real world folder under /tmp. A new world should be ready, its first save
+// included, within 0.2 s on one core; opening a saved world until it is
+// playable within 30 ms.
 
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +100,30 @@ void BM_SaveNewGeneratedWorld(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveNewGeneratedWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A new world from its seed until it is ready to play, its first save
+// included, as the level preparation makes it: all 256 chunks generated,
+// decorated and lit, the spawn chosen, everything written, the idle ticks
+// dropped.
+void BM_NewWorldReadyIncludingFirstSave(benchmark::State& state) {
+    tables();
+    Folder folder;
+    int round = 0;
+    for (auto _ : state) {
+        const std::string path = folder.path + "/n" + std::to_string(round++);
+        auto world = std::make_unique<FolderWorld>(path);
+        world->level->setInitialSpawn();
+        world->saveWhole();
+        world->level->prepare();
+        benchmark::DoNotOptimize(world->level->getTile(100, 63, 100));
+        state.PauseTiming();
+        world.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NewWorldReadyIncludingFirstSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Leaving a reopened world in which every chunk changed: 256 records
 // rewritten over live ones, then the entities and the level data.
