@@ -37,6 +37,11 @@ bool LevelChunk::isAt(int cx, int cz) { return cx == x && cz == z; }
 int LevelChunk::getHeightmap(int lx, int lz) { return heightmap[lx | lz << 4]; }
 
 void LevelChunk::recalcHeightmap() {
+    recalcHeightsAndSky();
+    lightAllGaps();
+}
+
+void LevelChunk::recalcHeightsAndSky() {
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) {
             const uint8_t* column = blocks + cellIndex(lx, 0, lz);
@@ -58,6 +63,9 @@ void LevelChunk::recalcHeightmap() {
             }
         }
     }
+}
+
+void LevelChunk::lightAllGaps() {
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) lightGaps(lx, lz);
     }

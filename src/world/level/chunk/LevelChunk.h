@@ -37,6 +37,12 @@ public:
     virtual bool isAt(int x, int z);
     virtual int getHeightmap(int x, int z);
     virtual void recalcHeightmap();
+    // The two halves of recalcHeightmap: the heights and the sky light down
+    // from the top, which read only this chunk's tiles (so they may run away
+    // from the level), then the light of every column's gaps to its
+    // neighbours, which the level queues.
+    void recalcHeightsAndSky();
+    void lightAllGaps();
     virtual void recalcHeightmapOnly();
     virtual int getBrightness(const LightLayer& layer, int x, int y, int z);
     virtual void setBrightness(const LightLayer& layer, int x, int y, int z, int v);

@@ -86,7 +86,10 @@ BiomeSource* RandomLevelSource::climateSource() {
 }
 
 RandomLevelSource::~RandomLevelSource() {
-    for (auto& [key, blocks] : shaped) delete[] blocks;
+    for (auto& [key, chunk] : shaped) {
+        chunk->deleteBlockData();
+        delete chunk;
+    }
     delete[] mainRegion;
     delete[] minLimitRegion;
     delete[] maxLimitRegion;
@@ -105,15 +108,16 @@ LevelChunk* RandomLevelSource::getChunk(int cx, int cz) {
     auto found = generatedChunks.find(key);
     if (found != generatedChunks.end()) return found->second;
 
-    unsigned char* blocks = nullptr;
     auto ready = shaped.find(key);
     if (ready != shaped.end()) {
-        blocks = ready->second;
+        LevelChunk* chunk = ready->second;
         shaped.erase(ready);
-    } else {
-        blocks = new unsigned char[LevelChunk::CELLS];
-        shapeTerrain(cx, cz, blocks);
+        generatedChunks[key] = chunk;
+        chunk->lightAllGaps();
+        return chunk;
     }
+    auto* blocks = new unsigned char[LevelChunk::CELLS];
+    shapeTerrain(cx, cz, blocks);
     auto* chunk = new LevelChunk(level, blocks, cx, cz);
     generatedChunks[key] = chunk;
     chunk->recalcHeightmap();
@@ -140,8 +144,7 @@ void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned
     }
     if (todo.size() < 2) return;
     const size_t workers = std::min<size_t>(threads, todo.size());
-    std::vector<unsigned char*> blocks(todo.size());
-    for (unsigned char*& b : blocks) b = new unsigned char[LevelChunk::CELLS];
+    std::vector<LevelChunk*> made(todo.size(), nullptr);
 
     std::vector<std::shared_ptr<TerrainJob>> jobs;
     {
@@ -151,7 +154,7 @@ void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned
         // neighbouring chunks.
         for (size_t w = 0; w < workers; w++) {
             const size_t first = w * todo.size() / workers, end = (w + 1) * todo.size() / workers;
-            jobs.push_back(std::make_shared<TerrainJob>(level, worldSeed, todo, blocks, first, end, done));
+            jobs.push_back(std::make_shared<TerrainJob>(level, worldSeed, todo, made, first, end, done));
             Job::addToThreadCollection(jobs.back(), pool);
         }
         done.wait();
@@ -160,8 +163,12 @@ void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned
     for (const std::shared_ptr<TerrainJob>& job : jobs) complete = complete && job->getStatus() == JobStatusDone;
     for (size_t i = 0; i < todo.size(); i++) {
         // A share that did not run leaves its chunks to be shaped on request.
-        if (complete) shaped[chunkKey(todo[i].x, todo[i].z)] = blocks[i];
-        else delete[] blocks[i];
+        if (complete) {
+            shaped[chunkKey(todo[i].x, todo[i].z)] = made[i];
+        } else if (made[i] != nullptr) {
+            made[i]->deleteBlockData();
+            delete made[i];
+        }
     }
 }
 

@@ -105,6 +105,7 @@ private:
 
     int worldSeed;
     BiomeSource* climate = nullptr; // null: the level's biome source
-    // Raw terrain shaped ahead of the chunks' requests, by chunk key.
-    std::map<uint32_t, unsigned char*> shaped;
+    // Chunks shaped ahead of their requests, by chunk key: raw terrain,
+    // heights and sky light from the top, their gaps not yet lit.
+    std::map<uint32_t, LevelChunk*> shaped;
 };

@@ -1,20 +1,25 @@
 #include "world/level/levelgen/TerrainJob.h"
 
 #include "world/level/biome/BiomeSource.h"
+#include "world/level/chunk/LevelChunk.h"
 #include "world/level/levelgen/RandomLevelSource.h"
 
-TerrainJob::TerrainJob(Level* lvl, int worldSeed, const std::vector<ChunkPos>& positions,
-                       const std::vector<unsigned char*>& out, size_t firstIndex,
-                       size_t endIndex, std::latch& finished)
-    : level(lvl), seed(worldSeed), chunks(positions), blocks(out), first(firstIndex),
-      end(endIndex), done(finished) {}
+TerrainJob::TerrainJob(Level* lvl, int worldSeed, const std::vector<ChunkPos>& wanted,
+                       std::vector<LevelChunk*>& out, size_t firstIndex, size_t endIndex,
+                       std::latch& finished)
+    : level(lvl), seed(worldSeed), positions(wanted), made(out), first(firstIndex), end(endIndex),
+      done(finished) {}
 
 void TerrainJob::run() {
     if (trySetStatus(JobStatusRunning) == JobStatusRunning) {
         BiomeSource climate(level);
         RandomLevelSource shaper(level, seed, &climate);
         for (size_t i = first; i < end; i++) {
-            shaper.shapeTerrain(chunks[i].x, chunks[i].z, blocks[i]);
+            auto* blocks = new unsigned char[LevelChunk::CELLS];
+            shaper.shapeTerrain(positions[i].x, positions[i].z, blocks);
+            auto* chunk = new LevelChunk(level, blocks, positions[i].x, positions[i].z);
+            chunk->recalcHeightsAndSky();
+            made[i] = chunk;
         }
         trySetStatus(JobStatusDone);
     }
