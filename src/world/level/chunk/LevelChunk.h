@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     virtual Random getRandom(int salt);
     virtual bool isEmpty();
 
+    // A chunk of this very class, whose tiles are all in `blocks` (the
+    // empty chunk and other stand-ins answer through their overrides).
+    bool isPlain() const { return typeid(*this) == typeid(LevelChunk); }
     void setTileRaw(int x, int y, int z, int id) { blocks[cellIndex(x, y, z)] = (uint8_t)id; }
     void clearUpdateMap();
     void init();

@@ -72,7 +72,7 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
             lastCx = tx >> 4;
             lastCz = tz >> 4;
             last = level->getChunk(lastCx, lastCz);
-            const bool plain = last != nullptr && typeid(*last) == typeid(LevelChunk);
+            const bool plain = last != nullptr && last->isPlain();
             lastBlocks = plain ? last->blocks : nullptr;
             haveLast = true;
         }
