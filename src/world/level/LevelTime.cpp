@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "math/Mth.h"
 #include "util/Color4.h"
@@ -40,6 +41,21 @@ const PollOffsets& pollOffsets() {
 }
 
 Tile* tickableTile(int id) { return id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr; }
+
+constexpr int LIQUID_IDS_AT_ONCE = 8;
+
+// Whether any of sixteen cells holds one of the ids, compared all sixteen at
+// once in a vector register where the processor has one.
+bool holdsAny(const uint8_t* cells, const uint8_t* ids, int count) {
+    typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+    Bytes16 v;
+    std::memcpy(&v, cells, sizeof v);
+    Bytes16 hits = {};
+    for (int k = 0; k < count; k++) hits |= (Bytes16)(v == ids[k]);
+    uint64_t halves[2];
+    std::memcpy(halves, &hits, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
 
 } // namespace
 
@@ -185,14 +201,27 @@ void Level::rescheduleTicks(LevelChunk* chunk) {
     }
     const uint8_t* cells = chunk->blocks;
     if (cells == nullptr) return;
-    for (int i = 0; i < LevelChunk::CELLS; i++) {
-        const int id = cells[i];
+    // Most of a chunk holds no liquid: sixteen cells at a time are compared
+    // with the few liquid ids at once, and only a stretch that holds one is
+    // looked at cell by cell.
+    uint8_t liquidIds[LIQUID_IDS_AT_ONCE];
+    int liquids = 0;
+    for (int id = 0; id < 256; id++) {
         if (!liquid[id]) continue;
-        const int lx = i >> 11, lz = (i >> 7) & 15, y = i & 127;
-        Tile* tile = Tile::tiles[id];
-        const int x = chunk->xt + lx, z = chunk->zt + lz;
-        if (!tile->canTickChange(this, x, y, z)) continue;
-        scheduleTick(x, y, z, id, getTime() + tile->getTickDelay());
+        if (liquids < LIQUID_IDS_AT_ONCE) liquidIds[liquids] = (uint8_t)id;
+        liquids++;
+    }
+    for (int i = 0; i < LevelChunk::CELLS; i += 16) {
+        if (liquids <= LIQUID_IDS_AT_ONCE && !holdsAny(cells + i, liquidIds, liquids)) continue;
+        for (int k = i; k < i + 16; k++) {
+            const int id = cells[k];
+            if (!liquid[id]) continue;
+            const int lx = k >> 11, lz = (k >> 7) & 15, y = k & 127;
+            Tile* tile = Tile::tiles[id];
+            const int x = chunk->xt + lx, z = chunk->zt + lz;
+            if (!tile->canTickChange(this, x, y, z)) continue;
+            scheduleTick(x, y, z, id, getTime() + tile->getTickDelay());
+        }
     }
 }
 
