@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <latch>
 #include <memory>
+#include <system_error>
 #include <typeinfo>
 
 #include "world/level/Level.h"
@@ -147,17 +148,25 @@ void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned
     std::vector<LevelChunk*> made(todo.size(), nullptr);
 
     std::vector<std::shared_ptr<TerrainJob>> jobs;
+    std::unique_ptr<ThreadCollection> pool;
+    try {
+        pool = std::make_unique<ThreadCollection>((unsigned)workers);
+    } catch (const std::system_error& e) {
+        // Without workers every chunk is shaped on request, as on one core.
+        std::printf("could not start the terrain workers: %s\n", e.what());
+        return;
+    }
     {
         std::latch done((std::ptrdiff_t)workers);
-        ThreadCollection pool((unsigned)workers);
         // Neighbours share noise columns, so each worker takes a run of
         // neighbouring chunks.
         for (size_t w = 0; w < workers; w++) {
             const size_t first = w * todo.size() / workers, end = (w + 1) * todo.size() / workers;
             jobs.push_back(std::make_shared<TerrainJob>(level, worldSeed, todo, made, first, end, done));
-            Job::addToThreadCollection(jobs.back(), pool);
+            Job::addToThreadCollection(jobs.back(), *pool);
         }
         done.wait();
+        pool.reset(); // the workers are joined while the latch their jobs hold exists
     }
     bool complete = true;
     for (const std::shared_ptr<TerrainJob>& job : jobs) complete = complete && job->getStatus() == JobStatusDone;
