@@ -110,16 +110,18 @@ void visitSphere(const Sphere& s, VeinChunks& chunks, SeenTiles* seen, int rock,
         if (dx2 >= 1.0f) continue;
         for (int yy = yFirst; yy <= yLast; yy++) {
             const float dxy = dx2 + ys.at(yy);
-            if (dxy >= 1.0f) continue;
             if (seen == nullptr) {
+                if (dxy >= 1.0f) continue;
                 for (int zz = zs.first; zz <= zs.last; zz++) {
                     if (dxy + zs.at(zz) < 1.0f) chunks.replaceRock(xx, yy, zz, rock, tile);
                 }
                 continue;
             }
+            // The row's tiles inside the sphere as bits, without a branch per
+            // tile (a row outside the sphere, dxy >= 1, gives none).
             uint64_t inside = 0;
             for (int zz = zs.first; zz <= zs.last; zz++) {
-                if (dxy + zs.at(zz) < 1.0f) inside |= 1ull << (zz - seen->z0);
+                inside |= (uint64_t)(dxy + zs.at(zz) < 1.0f) << (zz - seen->z0);
             }
             uint64_t& row = seen->rows[(xx - seen->x0) * seen->height + (yy - seen->y0)];
             uint64_t fresh = inside & ~row;
