@@ -43,8 +43,6 @@ Tile* tickableTile(int id) { return id > 0 && id < Tile::NUM_TILES ? Tile::tiles
 
 } // namespace
 
-int Level::spawnTickCounter = 0;
-
 int Level::normaliseTime(long long t) {
     const long long r = t % TIME_WRAP;
     return (int)(r < 0 ? r + TIME_WRAP : r);
