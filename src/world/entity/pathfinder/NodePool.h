@@ -6,6 +6,7 @@
 
 #include "world/entity/pathfinder/CellMemo.h"
 #include "world/entity/pathfinder/Node.h"
+#include "world/entity/pathfinder/SealedEnd.h"
 
 // The memory path searches keep between runs: the nodes, handed out from
 // blocks that stay allocated, and what the search under way has found out
@@ -32,6 +33,7 @@ public:
     void clear();
     int size() const { return used; }
     CellMemo& cellMemo() { return memo; }
+    SealedEnd& sealedEnd() { return lastSealed; }
 
 private:
     static constexpr unsigned BLOCK_SIZE = 512;
@@ -44,4 +46,5 @@ private:
     std::vector<Node*> slots;    // a power of two, at most half full
     std::vector<unsigned> taken; // the slots in use, so clearing is quick
     CellMemo memo;
+    SealedEnd lastSealed;
 };

@@ -1,6 +1,7 @@
 #include "world/entity/pathfinder/PathFinder.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "math/Mth.h"
 #include "world/entity/Entity.h"
@@ -106,7 +107,7 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end
     // No node other than the start comes nearer to a sealed end than this;
     // below every distance while the end is not known to be sealed.
     float nearEnough = -1.0f;
-    bool sealChecked = false;
+    bool sealChecked = knownSealed(end, start, size, nearEnough);
     int sinceCloser = 0; // nodes expanded since the closest one changed
 
     while (!openSet.isEmpty()) {
@@ -119,7 +120,7 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end
         }
         if (!sealChecked && ++sinceCloser > SEAL_AFTER && closest->distanceToTarget <= SEAL_NEAR) {
             sealChecked = true;
-            if (isSealed(mover, end, start, size)) nearEnough = nearestStand(mover, end, size);
+            nearEnough = findSealed(mover, end, start, size);
         }
         // Nothing later can replace it: the answer of the whole flood.
         if (closest->distanceToTarget <= nearEnough) break;
@@ -166,6 +167,44 @@ int PathFinder::getNeighbors(Entity* mover, Node* current, const Node* size, Nod
     return count;
 }
 
+SealedEnd::Key PathFinder::sealKey(const Node* end, const Node* size) const {
+    return {end->x, end->y, end->z, size->x, size->y, size->z, canPassDoors, canOpenDoors,
+            avoidWater};
+}
+
+bool PathFinder::knownSealed(const Node* end, const Node* start, const Node* size,
+                             float& nearEnough) {
+    SealedEnd& known = pool->sealedEnd();
+    if (!known.holdsFor(sealKey(end, size))) return false;
+    for (const SealedEnd::Read& r : known.reads) {
+        if (tileAt(r.x, r.y, r.z) != r.id) {
+            known.forget();
+            return false;
+        }
+    }
+    // The finding holds for starts that could not step onto a sealed cell:
+    // the start is where a mover may stand without a floor.
+    for (const auto& c : known.sealed) {
+        const int dx = start->x - c[0], dy = start->y - c[1], dz = start->z - c[2];
+        if (std::abs(dx) + std::abs(dz) <= 1 && dy >= -1 && dy <= 3) return false;
+    }
+    nearEnough = known.nearEnough;
+    return true;
+}
+
+float PathFinder::findSealed(Entity* mover, const Node* end, const Node* start, const Node* size) {
+    SealedEnd& known = pool->sealedEnd();
+    known.begin(sealKey(end, size));
+    recording = &known;
+    readLava = false;
+    const bool isSealedOff = isSealed(mover, end, start, size);
+    const float nearest = isSealedOff ? nearestStand(mover, end, size) : -1.0f;
+    recording = nullptr;
+    // A finding that read lava also hangs on whether the mover is in lava.
+    if (isSealedOff && !readLava) known.keep(sealed, nearest);
+    return nearest;
+}
+
 bool PathFinder::isSealed(Entity* mover, const Node* end, const Node* start, const Node* size) {
     // A step keeps the height, climbs one or drops at most three, so the
     // steps onto a cell come from one below it to three above it.
@@ -189,8 +228,7 @@ bool PathFinder::isSealed(Entity* mover, const Node* end, const Node* start, con
                                     (column[k] == FREE && (y <= 1 || column[k - 1] != FREE));
                 if (!stands) continue;
                 const int jump = column[k + 1] == FREE ? 1 : 0;
-                const Node* reached = getNode(mover, onto[0], y, onto[2], size, jump);
-                if (reached == nullptr || reached->y != onto[1]) continue;
+                if (reachHeight(mover, onto[0], y, onto[2], size, jump) != onto[1]) continue;
                 if (isSealedCell(x, y, z)) continue;
                 if (wasReached(x, y, z) || (int)sealed.size() >= MAX_SEALED) return false;
                 sealed.push_back({x, y, z});
@@ -311,13 +349,20 @@ int PathFinder::freeTest(Entity* mover, int x, int y, int z, const Node* size) {
     uint32_t* cell = memo != nullptr ? memo->cell(x, y, z) : nullptr;
     if (cell == nullptr) return isFree(mover, x, y, z, size);
     int answer = CellMemo::freeTest(cell);
-    if (answer != CellMemo::UNKNOWN) return answer;
+    // A finding being recorded reads every tile it depends on itself.
+    if (answer != CellMemo::UNKNOWN && recording == nullptr) return answer;
     answer = isFree(mover, x, y, z, size);
     CellMemo::setFreeTest(cell, answer);
     return answer;
 }
 
 inline int PathFinder::tileAt(int x, int y, int z) {
+    const int id = readTile(x, y, z);
+    if (recording != nullptr) recording->record(x, y, z, id);
+    return id;
+}
+
+inline int PathFinder::readTile(int x, int y, int z) {
     if (y < 0 || y > Level::MAX_Y) return source->getTile(x, y, z);
     if (!chunkKnown || (x >> 4) != chunkX || (z >> 4) != chunkZ) {
         chunkTiles = source->getChunkTiles(x, z);
@@ -344,7 +389,10 @@ inline int PathFinder::tileTest(Entity* mover, int x, int y, int z, bool& care) 
     if (tile == nullptr) return BLOCKED;
     // Lava lets motion through, so it is refused before the tile's own
     // answer: a mover never walks into lava unless it is in lava already.
-    if (tile->material == Material::lava) return mover->isInLava() ? GO_ON : LAVA;
+    if (tile->material == Material::lava) {
+        readLava = true;
+        return mover->isInLava() ? GO_ON : LAVA;
+    }
     if (tile->isPathfindable(source, x, y, z)) return GO_ON;
     if (canOpenDoors && id == doorId) return GO_ON;
     if (id == fenceId || id == fenceGateId) return FENCE;

@@ -93,6 +93,13 @@ private:
     // Whether the end is sealed off from the start (see above); fills
     // `sealed` with the cells that can reach it.
     bool isSealed(Entity* mover, const Node* end, const Node* start, const Node* size);
+    // The distance no node but the start comes nearer to the end than, when
+    // the end is sealed off, else -1; kept in the pool for later searches.
+    float findSealed(Entity* mover, const Node* end, const Node* start, const Node* size);
+    // Whether the pool's last sealed end is this one, with every tile it
+    // read unchanged and the start outside it; sets nearEnough then.
+    bool knownSealed(const Node* end, const Node* start, const Node* size, float& nearEnough);
+    SealedEnd::Key sealKey(const Node* end, const Node* size) const;
     // Whether a search can hold a node at x, y, z other than its start: a
     // step ends there (in water, or over something that is not open).
     bool canStand(Entity* mover, int x, int y, int z, const Node* size);
@@ -119,11 +126,14 @@ private:
     // The source's tile id, read straight from the chunk's array where the
     // source hands it out.
     int tileAt(int x, int y, int z);
+    int readTile(int x, int y, int z);
 
     LevelSource* source;
     std::unique_ptr<NodePool> ownPool;
     NodePool* pool;
     CellMemo* memo = nullptr; // set while a search runs
+    SealedEnd* recording = nullptr; // set while a sealed end is worked out
+    bool readLava = false;
     BinaryHeap openSet;
     // The tile array of the chunk last read (null: ask the source).
     const unsigned char* chunkTiles = nullptr;

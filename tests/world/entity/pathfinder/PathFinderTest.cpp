@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "world/entity/pathfinder/NodePool.h"
 #include "world/entity/pathfinder/PathFinder.h"
 #include "world/support/PathWorld.h"
 
@@ -273,6 +274,39 @@ TEST_F(PathFinderTest, SealedEndsStopTheSearchNearTheEnd) {
             EXPECT_EQ(finder.visitedNodes(), PathFinder::MAX_VISITED_NODES);
         }
     }
+}
+
+// The pool keeps the last sealed end, so a crowd chasing one target need
+// not work it out for every search; it holds only while the tiles it was
+// worked out from stay as they were.
+TEST_F(PathFinderTest, ASealedEndIsKnownAgainUntilATileItReadChanges) {
+    constexpr int PX = SX, PZ = 40;
+    fill(PX, FEET, PZ, PX, FEET + 2, PZ, Tile::rock);
+    auto searchWith = [&](NodePool* pool, int& visited) {
+        PathFinder finder(level.get(), pool, true, false, false, false);
+        auto path = finder.findPath(&mover, PX, FEET + 3, PZ, 40);
+        visited = finder.visitedNodes();
+        return nodes(path.get());
+    };
+    mover.standAt(SX, FEET, SZ);
+    NodePool kept;
+    int first = 0, again = 0, fresh = 0;
+    const std::string worked = searchWith(&kept, first);
+    EXPECT_LT(first, 100) << "the sealed end stopped the first search";
+    EXPECT_EQ(searchWith(&kept, again), worked) << "known again: the same path";
+    EXPECT_LE(again, first);
+
+    mover.standAt(SX + 2, FEET, SZ + 1);
+    const std::string other = searchWith(nullptr, fresh);
+    EXPECT_EQ(searchWith(&kept, again), other) << "another start, the same answer as afresh";
+
+    // Steps up to the pillar top: the end can be reached now.
+    mover.standAt(SX, FEET, SZ);
+    put(PX, FEET, PZ - 3, Tile::rock);
+    fill(PX, FEET, PZ - 2, PX, FEET + 1, PZ - 2, Tile::rock);
+    fill(PX, FEET, PZ - 1, PX, FEET + 2, PZ - 1, Tile::rock);
+    PathFinder finder(level.get(), &kept, true, false, false, false);
+    EXPECT_EQ(end(finder.findPath(&mover, PX, FEET + 3, PZ, 40).get()), "30,67,40");
 }
 
 TEST_F(PathFinderTest, SwimmerStartsAtTheSurfaceAndLaterSearchesAvoidWaterAgain) {
