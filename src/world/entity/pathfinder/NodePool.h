@@ -4,6 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include <array>
+
+#include "world/entity/pathfinder/BinaryHeap.h"
 #include "world/entity/pathfinder/CellMemo.h"
 #include "world/entity/pathfinder/Node.h"
 #include "world/entity/pathfinder/SealedEnd.h"
@@ -34,6 +37,10 @@ public:
     int size() const { return used; }
     CellMemo& cellMemo() { return memo; }
     SealedEnd& sealedEnd() { return lastSealed; }
+    // The open set and the work lists of a search, kept with their memory.
+    BinaryHeap& openSet() { return heap; }
+    std::vector<Node*>& route() { return routeNodes; }
+    std::vector<std::array<int, 3>>& sealedCells() { return sealing; }
 
 private:
     static constexpr unsigned BLOCK_SIZE = 512;
@@ -47,4 +54,7 @@ private:
     std::vector<unsigned> taken; // the slots in use, so clearing is quick
     CellMemo memo;
     SealedEnd lastSealed;
+    BinaryHeap heap;
+    std::vector<Node*> routeNodes;
+    std::vector<std::array<int, 3>> sealing;
 };

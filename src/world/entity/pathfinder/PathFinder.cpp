@@ -20,7 +20,8 @@ int idOf(const Tile* tile) { return tile != nullptr ? tile->id : -1; }
 PathFinder::PathFinder(LevelSource* source, NodePool* pool, bool canPassDoors,
                        bool canOpenDoors, bool avoidWater, bool canFloat)
     : source(source), ownPool(pool == nullptr ? std::make_unique<NodePool>() : nullptr),
-      pool(pool != nullptr ? pool : ownPool.get()), canPassDoors(canPassDoors),
+      pool(pool != nullptr ? pool : ownPool.get()), openSet(this->pool->openSet()),
+      route(this->pool->route()), sealed(this->pool->sealedCells()), canPassDoors(canPassDoors),
       canOpenDoors(canOpenDoors), avoidWater(avoidWater), canFloat(canFloat),
       trapdoorId(idOf(Tile::trapdoor)), waterId(idOf(Tile::water)),
       calmWaterId(idOf(Tile::calmWater)), doorId(idOf(Tile::door_wood)),
@@ -160,8 +161,9 @@ int PathFinder::getNeighbors(Entity* mover, Node* current, const Node* size, Nod
     int count = 0;
     for (Node* n : candidates) {
         if (n == nullptr || n->closed) continue;
-        // The same value the search stores when it opens the node.
-        n->distanceToTarget = n->distanceTo(end);
+        // The same value the search stores when it opens the node (an open
+        // node holds it already).
+        if (!n->inOpenSet()) n->distanceToTarget = n->distanceTo(end);
         if (n->distanceToTarget < maxDist) neighbors[(size_t)count++] = n;
     }
     return count;
@@ -193,15 +195,18 @@ bool PathFinder::knownSealed(const Node* end, const Node* start, const Node* siz
 }
 
 float PathFinder::findSealed(Entity* mover, const Node* end, const Node* start, const Node* size) {
+    // Most ends turn out open: those are told from the memo alone. A sealed
+    // one is worked out again from the tiles, which the pool then keeps.
+    if (!isSealed(mover, end, start, size)) return -1.0f;
     SealedEnd& known = pool->sealedEnd();
     known.begin(sealKey(end, size));
     recording = &known;
     readLava = false;
-    const bool isSealedOff = isSealed(mover, end, start, size);
-    const float nearest = isSealedOff ? nearestStand(mover, end, size) : -1.0f;
+    isSealed(mover, end, start, size);
+    const float nearest = nearestStand(mover, end, size);
     recording = nullptr;
     // A finding that read lava also hangs on whether the mover is in lava.
-    if (isSealedOff && !readLava) known.keep(sealed, nearest);
+    if (!readLava) known.keep(sealed, nearest);
     return nearest;
 }
 

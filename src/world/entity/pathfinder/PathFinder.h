@@ -44,7 +44,7 @@ public:
     // cells.
     static constexpr int SEAL_AFTER = 16;
     static constexpr float SEAL_NEAR = 4.0f;
-    static constexpr int MAX_SEALED = 48;
+    static constexpr int MAX_SEALED = 32;
     // Each expanded node makes at most twenty more (four sides, each at up
     // to five heights); the cell memo numbers them in sixteen bits.
     static_assert(20 * MAX_VISITED_NODES + 2 < CellMemo::MAX_NODES);
@@ -134,14 +134,14 @@ private:
     CellMemo* memo = nullptr; // set while a search runs
     SealedEnd* recording = nullptr; // set while a sealed end is worked out
     bool readLava = false;
-    BinaryHeap openSet;
+    BinaryHeap& openSet; // these three are the pool's
     // The tile array of the chunk last read (null: ask the source).
     const unsigned char* chunkTiles = nullptr;
     int chunkX = 0, chunkZ = 0;
     bool chunkKnown = false;
     std::array<Node*, 4> neighbors{};
-    std::vector<Node*> route; // reused while a path is built
-    std::vector<std::array<int, 3>> sealed; // reused by the sealed-end check
+    std::vector<Node*>& route;              // reused while a path is built
+    std::vector<std::array<int, 3>>& sealed; // reused by the sealed-end check
     int visited = 0;
     bool canPassDoors;
     bool canOpenDoors;

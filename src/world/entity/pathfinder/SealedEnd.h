@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -32,6 +33,15 @@ public:
     void record(int x, int y, int z, int id) { reads.push_back({x, y, z, id}); }
     // Keeps the finding: the sealed cells and the nearest distance.
     void keep(const std::vector<std::array<int, 3>>& cells, float nearest) {
+        // A tile read twice holds the same id both times: once is enough.
+        std::sort(reads.begin(), reads.end(), [](const Read& a, const Read& b) {
+            return a.x != b.x ? a.x < b.x : a.z != b.z ? a.z < b.z : a.y < b.y;
+        });
+        reads.erase(std::unique(reads.begin(), reads.end(),
+                                [](const Read& a, const Read& b) {
+                                    return a.x == b.x && a.y == b.y && a.z == b.z;
+                                }),
+                    reads.end());
         sealed = cells;
         nearEnough = nearest;
         valid = true;
