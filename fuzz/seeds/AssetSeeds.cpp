@@ -47,4 +47,11 @@ void seeds::writeAssets(SeedFolder& out) {
     atlas.add("water", {gradient(16, 16), gradient(16, 16)});
     atlas.add("chest_inventory", {gradient(16, 16), gradient(16, 16), gradient(16, 16)});
     out.put("atlas_meta", "three", atlas.metaJson());
+
+    // Text the font lays out: language texts, several lines, unicode pages.
+    for (int i = 0; i < LANGUAGE_ENTRY_COUNT && i < 8; i++) {
+        out.put("font_text", "lang" + std::to_string(i), std::string(LANGUAGE_ENTRIES[i].text));
+    }
+    out.put("font_text", "lines", std::string("first line\n\nthird\tword\r\n"));
+    out.put("font_text", "unicode", std::string("a \xc3\xa9 \xe4\xb8\xad\xc4\x80 \xf0\x9f\x98\x80\nb"));
 }

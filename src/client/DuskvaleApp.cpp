@@ -136,7 +136,9 @@ void DuskvaleApp::initGLStates() {
     glDisable(GL_LIGHTING);
     glDepthFunc(GL_LEQUAL);
     glDepthRange(0.0, 1.0);
-    glAlphaFunc(GL_GREATER, 0.5f);
+    // Low enough that the alpha test cuts out only (nearly) clear texels:
+    // text turns it on everywhere and its glyph edges must stay.
+    glAlphaFunc(GL_GREATER, 0.1f);
     glCullFace(GL_BACK);
     glShadeModel(GL_FLAT);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -195,12 +197,8 @@ void DuskvaleApp::restartServer() {
 }
 
 bool DuskvaleApp::onLowMemory() {
-    if (glBufferPool.freeBuffers.empty()) return false;
-    while (glBufferPool.freeBuffers.front() != glBufferPool.freeBuffers.back()) {
-        glDeleteBuffers(1, &glBufferPool.freeBuffers.front());
-        glBufferPool.freeBuffers.pop_front();
-    }
-    return true;
+    // Keeps one spare name so the next mesh still finds one at once.
+    return glBufferPool.trimTo(1);
 }
 
 void DuskvaleApp::onAppResumed() {

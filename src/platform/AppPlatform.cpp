@@ -107,7 +107,7 @@ TextureData AppPlatform::loadTexture(const std::string& name, bool flag) {
     loadImage(texture, name, flag);
     if (!texture.pixels) return texture;
 
-    texture.flag = false;
+    texture.keepPixels = false;
     const size_t dot = name.find('.');
     const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
     const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
@@ -116,8 +116,13 @@ TextureData AppPlatform::loadTexture(const std::string& name, bool flag) {
     // Each mip level halves the previous one; the search ends at the first
     // missing file, at a file of the wrong size, or at the deepest level.
     for (int d = 0; d < MAX_MIP_LEVEL; ++d) {
+        // Mip images are optional: a missing one ends the search quietly,
+        // only a file that is there and will not decode is worth a line.
+        const std::string mipName = stem + "_mip" + static_cast<char>('0' + d) + ext;
+        const std::string mipPath = getImagePath(mipName, flag);
+        if (mipPath.empty() || !exists(mipPath.c_str())) break;
         ImageData mip;
-        loadImage(mip, stem + "_mip" + static_cast<char>('0' + d) + ext, flag);
+        loadImage(mip, mipName, flag);
         if (!mip.pixels) break;
         const int level = d + 1;
         const int expectedWidth = std::max(1, texture.width >> level);

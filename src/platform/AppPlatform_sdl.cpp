@@ -9,6 +9,7 @@
 
 #include "client/DuskvaleApp.h"
 #include "client/gui/Gui.h"
+#include "client/renderer/GLBufferPool.h"
 #include "client/gui/ScreenChooser.h"
 #include "client/input/IMoveInput.h"
 #include "client/input/Keyboard.h"
@@ -62,6 +63,9 @@ int AppPlatform_sdl::init() {
         runMainLoop(app.get());
     }
     app.reset();
+    // The app's meshes have given their names back; they are deleted while
+    // their context is still current (the pool itself outlives it).
+    if (sdlReady) glBufferPool.trim();
     sdlCtxDestroy();
     // A window that never opened is a failed start, not a normal end.
     return ok ? 0 : 1;

@@ -30,7 +30,7 @@ int ImageDecoder::decodeFile(const std::string& path, int channels, ImageData& i
     unsigned char* data = stbi_load_from_file(file, &width, &height, &fileChannels, channels);
     std::fclose(file);
     if (data == nullptr) return 0;
-    image.pixels = std::shared_ptr<unsigned char[]>(data, [](unsigned char* p) { stbi_image_free(p); });
+    image.pixels = PixelBuffer(data, PixelRelease{stbi_image_free});
     image.width = width;
     image.height = height;
     return fileChannels;

@@ -171,7 +171,7 @@ TEST_F(AssetFolderTest, TextureMipSearch) {
         ASSERT_TRUE(t.pixels) << r.name;
         EXPECT_EQ(t.width, 16) << r.name;
         EXPECT_EQ(t.format, ImageData::FORMAT_RGBA8) << r.name;
-        EXPECT_FALSE(t.flag) << r.name;
+        EXPECT_FALSE(t.keepPixels) << r.name;
         EXPECT_EQ(t.mipLevel, 0) << r.name;
         std::vector<int> levels;
         for (const ImageData& m : t.mips) {
@@ -230,6 +230,31 @@ TEST_F(AssetFolderTest, ImageKindsByExtension) {
     for (int i = 0; i < 4 * 2; ++i) {
         EXPECT_EQ(grey.pixels[i * 4 + 0], 77);
         EXPECT_EQ(grey.pixels[i * 4 + 3], 255);
+    }
+}
+
+// Mip images are optional: looking for one that is not there is no failure
+// and prints nothing; a missing base image still says so.
+TEST_F(AssetFolderTest, MipSearchIsQuietAboutMissingLevels) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> mipFiles;
+        const char* load;
+        std::string expected;
+    };
+    const std::vector<Row> rows = {
+        {"no mip files at all", {}, "quiet.png", "4 channels\n"},
+        {"the search ends after one level", {"quiet_mip0.png"}, "quiet.png", "4 channels\n4 channels\n"},
+        {"a missing base image", {}, "absent.png", "failed to load " + images() + "absent.png.\n"},
+    };
+    writePng("quiet.png", 16, 16);
+    for (const Row& r : rows) {
+        for (const std::string& f : r.mipFiles) writePng(f, 8, 8);
+        testing::internal::GetCapturedStdout();
+        testing::internal::CaptureStdout();
+        platform().loadTexture(r.load, false);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), r.expected) << r.name;
+        testing::internal::CaptureStdout();
     }
 }
 

@@ -1,3 +1,72 @@
 #include "client/renderer/GLBufferPool.h"
 
-GLBufferPool glBufferPool;
+#include <epoxy/gl.h>
+
+namespace {
+
+// Ten names in reserve cover a chunk rebuild; spare names above the mark
+// go back to the GL with their storage.
+constexpr unsigned MINIMUM_FREE = 10;
+
+unsigned generateGLName() {
+    GLuint name = 0;
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    glGenBuffers(1, &name);
+    if (glGetError() != GL_NO_ERROR) return 0;
+    return name;
+}
+
+void destroyGLName(unsigned name) {
+    const GLuint glName = name;
+    glDeleteBuffers(1, &glName);
+}
+
+} // namespace
+
+GLBufferPool glBufferPool(MINIMUM_FREE);
+
+GLBufferPool::NameSource GLBufferPool::glNames() {
+    return NameSource{&generateGLName, &destroyGLName};
+}
+
+GLBufferPool::GLBufferPool(unsigned minimumFree, unsigned highWaterMark, NameSource source)
+    : minimumFree(minimumFree), highWaterMark(highWaterMark < minimumFree ? minimumFree : highWaterMark),
+      source(source) {}
+
+GLBufferPool::~GLBufferPool() {
+    trim();
+}
+
+unsigned GLBufferPool::get() {
+    while (freeNames.size() < minimumFree) {
+        const unsigned name = source.generate();
+        if (name == 0) break;
+        freeNames.push_back(name);
+    }
+    if (freeNames.empty()) return 0;
+    const unsigned name = freeNames.front();
+    freeNames.pop_front();
+    handedOut.insert(name);
+    return name;
+}
+
+void GLBufferPool::release(unsigned name) {
+    // A name given back twice would later go to two meshes at once.
+    if (handedOut.erase(name) == 0) return;
+    freeNames.push_back(name);
+    if (freeNames.size() > highWaterMark) trimTo(highWaterMark);
+}
+
+bool GLBufferPool::trim() {
+    return trimTo(0);
+}
+
+bool GLBufferPool::trimTo(std::size_t keep) {
+    if (freeNames.empty()) return false;
+    while (freeNames.size() > keep) {
+        source.destroy(freeNames.front());
+        freeNames.pop_front();
+    }
+    return true;
+}

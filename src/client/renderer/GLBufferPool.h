@@ -1,14 +1,52 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <set>
 
-// The shared pool of GL buffer names; the spare ones are released on trim.
+// The shared pool of GL buffer names. It keeps a reserve of generated names
+// so that a mesh never waits on the GL for one, hands them out first in,
+// first out, and takes names back when meshes die. Released names keep their
+// GPU storage until reused, so spare names above a high-water mark are
+// deleted at once rather than piling up after a large mesh set is dropped.
 class GLBufferPool {
 public:
-    // Forgets the spare names; the GL frees them with its context.
-    void trim() { freeBuffers.clear(); }
+    // How names are made and destroyed; the GL by default. generate gives 0
+    // when the GL could not make a name.
+    struct NameSource {
+        unsigned (*generate)() = nullptr;
+        void (*destroy)(unsigned name) = nullptr;
+    };
+    static NameSource glNames();
 
-    std::deque<unsigned int> freeBuffers;
+    static constexpr unsigned DEFAULT_HIGH_WATER_MARK = 256;
+
+    explicit GLBufferPool(unsigned minimumFree, unsigned highWaterMark = DEFAULT_HIGH_WATER_MARK,
+                          NameSource source = glNames());
+    GLBufferPool(const GLBufferPool&) = delete;
+    GLBufferPool& operator=(const GLBufferPool&) = delete;
+    ~GLBufferPool();
+
+    // A buffer name, or 0 when none can be generated.
+    unsigned get();
+    // Takes back a name handed out by get; any other name is ignored.
+    void release(unsigned name);
+    // Deletes every free name; false when there was none.
+    bool trim();
+    // Deletes the oldest free names until at most keep are left; false when
+    // the pool held no free name.
+    bool trimTo(std::size_t keep);
+
+    std::size_t freeCount() const { return freeNames.size(); }
+    std::size_t handedOutCount() const { return handedOut.size(); }
+    unsigned getHighWaterMark() const { return highWaterMark; }
+
+private:
+    std::set<unsigned> handedOut;
+    std::deque<unsigned> freeNames;
+    unsigned minimumFree;
+    unsigned highWaterMark;
+    NameSource source;
 };
 
 extern GLBufferPool glBufferPool;

@@ -44,6 +44,26 @@ TEST(TextureAtlas, VariantsAreClampedAndLaterEntriesReplaceEarlier) {
     EXPECT_EQ(atlas.getTextureItem("odd").getUV(0).width, 0.0f);
 }
 
+// Tiles and items copy their items around; a moved-from one must still
+// answer getUV for every index its count allows.
+TEST(TextureAtlas, AMovedFromItemKeepsItsSetsAndLosesItsName) {
+    TextureAtlas atlas("images/terrain.meta");
+    ASSERT_TRUE(atlas.loadFromText(kMeta));
+    TextureAtlasTextureItem source = atlas.getTextureItem("wheat");
+    const TextureAtlasTextureItem taken(std::move(source));
+    TextureAtlasTextureItem assigned;
+    TextureAtlasTextureItem again = taken;
+    assigned = std::move(again);
+    for (const TextureAtlasTextureItem* moved : {&source, &again}) {
+        EXPECT_EQ(moved->getName(), "");
+        ASSERT_EQ(moved->getUVCount(), 3);
+        for (int i = 0; i < 4; i++) EXPECT_EQ(moved->getUV(i).u0, taken.getUV(i).u0) << i;
+    }
+    EXPECT_EQ(taken.getName(), "wheat");
+    EXPECT_EQ(assigned.getName(), "wheat");
+    EXPECT_NEAR(assigned.getUV(2).u0, 0.1251250f, 1e-6f);
+}
+
 TEST(TextureAtlas, UnknownNamesAndBadFilesGiveTheErrorItem) {
     TextureAtlas atlas("images/items.meta");
     EXPECT_FALSE(atlas.loadFromText("{ not json"));
@@ -73,6 +93,8 @@ TEST(TextureUVCoordinateSet, OldSystemCellsUseTheSheetFactor) {
         {0, 0.0f, 0.0f, 0.0624992f, 0.0624992f},
         {17, 0.0624992f, 0.0624992f, 0.1249984f, 0.1249984f},
         {255, 0.9374880f, 0.9374880f, 0.9999872f, 0.9999872f},
+        // Cell -1 is the column left of cell 0, in row 0.
+        {-1, -0.0624992f, 0.0f, 0.0f, 0.0624992f},
     };
     for (const Case& c : cases) {
         const TextureUVCoordinateSet uv = TextureUVCoordinateSet::fromOldSystem(c.cell);

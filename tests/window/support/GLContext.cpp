@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "client/renderer/GLBufferPool.h"
+
 GLContext::~GLContext() { close(); }
 
 bool GLContext::open(int w, int h) {
@@ -36,6 +38,9 @@ bool GLContext::open(int w, int h) {
 }
 
 void GLContext::close() {
+    // Spare buffer names belong to this context; the next test's context
+    // must not be handed them.
+    if (context != nullptr) glBufferPool.trim();
     if (context != nullptr) SDL_GL_DeleteContext(context);
     context = nullptr;
     if (window != nullptr) {

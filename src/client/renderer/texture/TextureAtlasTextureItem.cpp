@@ -1,5 +1,7 @@
 #include "client/renderer/texture/TextureAtlasTextureItem.h"
 
+#include <utility>
+
 TextureAtlasTextureItem::TextureAtlasTextureItem()
     : name("error"), primary(-1.0f, 0.0f, -1.0f, -1.0f, 0.0f, 0.0f), uvs{primary}, count(1) {}
 
@@ -10,6 +12,21 @@ TextureAtlasTextureItem::TextureAtlasTextureItem(const std::string& itemName,
     uvs.reserve(variants.size() + 1);
     uvs.push_back(primary);
     uvs.insert(uvs.end(), variants.begin(), variants.end());
+}
+
+TextureAtlasTextureItem::TextureAtlasTextureItem(TextureAtlasTextureItem&& other) noexcept
+    : name(std::move(other.name)), primary(other.primary), uvs(other.uvs), count(other.count) {
+    other.name.clear();
+}
+
+TextureAtlasTextureItem& TextureAtlasTextureItem::operator=(TextureAtlasTextureItem&& other) noexcept {
+    if (this == &other) return *this;
+    name = std::move(other.name);
+    other.name.clear();
+    primary = other.primary;
+    uvs = other.uvs;
+    count = other.count;
+    return *this;
 }
 
 const TextureUVCoordinateSet& TextureAtlasTextureItem::getUV(int i) const {

@@ -14,6 +14,13 @@ public:
     TextureAtlasTextureItem(const std::string& name, const TextureUVCoordinateSet& primary,
                             const std::vector<TextureUVCoordinateSet>& variants);
 
+    TextureAtlasTextureItem(const TextureAtlasTextureItem&) = default;
+    TextureAtlasTextureItem& operator=(const TextureAtlasTextureItem&) = default;
+    // A moved-from item hands over its name only and keeps its sets, so
+    // getUV on it still finds the set its count promises.
+    TextureAtlasTextureItem(TextureAtlasTextureItem&& other) noexcept;
+    TextureAtlasTextureItem& operator=(TextureAtlasTextureItem&& other) noexcept;
+
     const std::string& getName() const { return name; }
     // i <= 0: the primary set; beyond the last: the last set.
     const TextureUVCoordinateSet& getUV(int i) const;

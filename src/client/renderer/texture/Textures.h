@@ -6,37 +6,78 @@
 #include <vector>
 
 #include "client/renderer/texture/DynamicTexture.h"
+#include "platform/ImageData.h"
 
 class AppPlatform;
 class Options;
 
-// The texture cache: images loaded through the platform and uploaded to GL
-// once, by name, and the animated textures.
+// The one texture cache of the game: image file names to decoded images and
+// their GL textures. Every bind in the renderer goes through it, so a bind of
+// the texture already bound costs nothing. The decoded images stay after
+// upload: a lost GL context costs re-uploads, never re-decoding.
 class Textures {
 public:
     Textures(Options* options, AppPlatform* platform);
     ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
 
-    // Takes ownership.
-    void addDynamicTexture(DynamicTexture* texture);
-    // Advances the animated textures; `upload` puts the new frame on the GPU.
-    void tick(bool upload);
-    // Forgets the GL textures; they are loaded again on next use.
-    void clear(bool deleteNames);
+    // Binds name unless it is 0 or the texture bound last through the cache.
+    void bind(unsigned int name);
 
-    // The GL texture of the image, loaded on first use; 0 when it cannot be
-    // loaded. `clamp` keeps the edges from wrapping, `blur` filters linearly.
-    unsigned int loadTexture(const std::string& name, bool clamp, bool blur);
-    // Loads like loadTexture and binds the texture unless it is bound already.
+    // The GL texture of an image file, decoded and uploaded on first use and
+    // uploaded again from the kept image after clear(false). `platformFlag`
+    // goes to the platform's loader; `clamp` (edge clamping, linear filter,
+    // else repeat and nearest) counts only when the image is uploaded. A file
+    // that cannot be decoded gets an entry without pixels and a placeholder
+    // picture. 0 only when GL gives no texture name.
+    unsigned int loadTexture(const std::string& name, bool platformFlag = true, bool clamp = false);
+    // Uploads data (every level) under a new GL name and keeps it under name,
+    // replacing an entry of that name; data is moved into the cache.
+    unsigned int assignTexture(const std::string& name, TextureData& data, bool clamp);
+    // loadTexture(name), then bind; returns the GL name.
     unsigned int loadAndBindTexture(const std::string& name);
-    void bind(unsigned int id);
+    // loadTexture(name); the cache's record (pixels null when the file did
+    // not decode), or null when there is no GL name. Valid until clear(true).
+    TextureData* loadAndGetTextureData(const std::string& name);
 
+    // Takes ownership and ticks it once, so it holds a first frame.
+    void addDynamicTexture(DynamicTexture* texture);
+    void addDynamicTexture(std::unique_ptr<DynamicTexture> texture);
+    // Advances every animated texture; with upload, copies each frame into
+    // its atlas rectangle.
+    void tick(bool upload);
+
+    // Deletes every GL texture; with forget also drops the images.
+    void clear(bool forget);
+    void reloadAll();
+
+    // Uploads one image level into the bound texture (formats 0 to 4).
+    void _loadTexImage(const ImageData& image);
+
+    // Blends of two 0xAARRGGBB colours.
+    static int crispBlend(int a, int b);
+    static int smoothBlend(int a, int b);
+
+    // Binds that really changed the bound texture.
+    static int textureChanges;
+
+    // The record of name without loading it; null when not cached.
+    const TextureData* findTextureData(const std::string& name) const;
+    size_t size() const { return textures.size(); }
+    unsigned int getLastBound() const { return lastBound; }
     const std::vector<std::unique_ptr<DynamicTexture>>& getDynamicTextures() const { return dynamicTextures; }
 
 private:
-    Options* options;
+    void setParameters(bool clamp);
+    void uploadLevels(const TextureData& data);
+    void uploadFrame(DynamicTexture& texture);
+    const TextureData* findBound() const;
+
+    std::map<std::string, TextureData> textures;
+    // The game's options, kept with the cache; none of them is read here.
+    [[maybe_unused]] Options* options;
     AppPlatform* platform;
-    std::map<std::string, unsigned int> idMap;
-    std::vector<std::unique_ptr<DynamicTexture>> dynamicTextures;
     unsigned int lastBound = 0;
+    std::vector<std::unique_ptr<DynamicTexture>> dynamicTextures;
 };

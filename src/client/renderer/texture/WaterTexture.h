@@ -1,12 +1,18 @@
 #pragma once
 
 #include "client/renderer/texture/DynamicTexture.h"
-#include "client/renderer/texture/TextureUVCoordinateSet.h"
+#include "client/renderer/texture/WaterField.h"
 
-// Drawn into the terrain atlas at the given picture.
+// Still water over the water tile's own picture.
 class WaterTexture : public DynamicTexture {
 public:
-    explicit WaterTexture(const TextureUVCoordinateSet& uv) : place(uv) {}
+    // The atlas entry the application passes is not used: the water tile's
+    // own picture is the one drawn (none before the tiles exist).
+    explicit WaterTexture(const TextureUVCoordinateSet& unused);
+    WaterTexture(const TextureUVCoordinateSet& unused, const TextureUVCoordinateSet& uv);
 
-    TextureUVCoordinateSet place;
+    void tick() override;
+
+private:
+    WaterField field;
 };

@@ -1,0 +1,145 @@
+#include "client/renderer/MeshBuffer.h"
+
+#include <cstdint>
+
+#include <epoxy/gl.h>
+
+#include "client/renderer/GLBufferPool.h"
+
+unsigned MeshBuffer::indexTypeOfSize(unsigned indexSize) {
+    if (indexSize == 4) return GL_UNSIGNED_INT;
+    if (indexSize == 2) return GL_UNSIGNED_SHORT;
+    return GL_UNSIGNED_BYTE;
+}
+
+void MeshBuffer::VertexFormat::enableField(Field field) {
+    if (offsets[field] != ABSENT) return;
+    offsets[field] = stride;
+    stride = static_cast<uint8_t>(stride + FieldSize[field]);
+}
+
+uint32_t MeshBuffer::VertexFormat::key() const {
+    return static_cast<uint32_t>(offsets[0]) | static_cast<uint32_t>(offsets[1]) << 8 |
+           static_cast<uint32_t>(offsets[2]) << 16 | static_cast<uint32_t>(offsets[3]) << 24;
+}
+
+void MeshBuffer::VertexFormat::bindArrays() const {
+    pointArraysAt(nullptr);
+}
+
+// The base is added as a number: for a bound buffer it is 0 and the offsets
+// are buffer offsets, for client memory it is the first vertex.
+void MeshBuffer::VertexFormat::pointArraysAt(const void* base) const {
+    const uintptr_t start = reinterpret_cast<uintptr_t>(base);
+    const auto at = [start](uint8_t offset) { return reinterpret_cast<const void*>(start + offset); };
+    glVertexPointer(3, GL_FLOAT, stride, at(offsets[POSITION]));
+    if (has(UV)) glTexCoordPointer(2, GL_FLOAT, stride, at(offsets[UV]));
+    if (has(COLOR)) glColorPointer(4, GL_UNSIGNED_BYTE, stride, at(offsets[COLOR]));
+    if (has(NORMAL)) glNormalPointer(GL_BYTE, stride, at(offsets[NORMAL]));
+}
+
+MeshBuffer::MeshBuffer(const VertexFormat* format, const void* vertices, int vertexCount, const void* indices,
+                       unsigned indexCount, unsigned indexSize, unsigned mode) {
+    load(format, vertices, vertexCount, indices, indexCount, indexSize, mode);
+}
+
+MeshBuffer::MeshBuffer(MeshBuffer&& other) noexcept {
+    takeFields(other);
+}
+
+MeshBuffer& MeshBuffer::operator=(MeshBuffer&& other) noexcept {
+    if (this != &other) {
+        releaseBuffers();
+        takeFields(other);
+    }
+    return *this;
+}
+
+MeshBuffer::~MeshBuffer() {
+    releaseBuffers();
+}
+
+bool MeshBuffer::load(const VertexFormat* format, const void* vertices, int vertexCount, const void* indices,
+                      unsigned indexCount, unsigned indexSize, unsigned mode) {
+    if (_load(format, vertices, vertexCount, indices, indexCount, indexSize, mode)) return true;
+    reset();
+    return false;
+}
+
+bool MeshBuffer::_load(const VertexFormat* format, const void* vertices, int vertexCount, const void* indices,
+                       unsigned indexCount, unsigned indexSize, unsigned mode) {
+    if (vertices == nullptr || vertexCount <= 2 || mode == 0 || format == nullptr) return false;
+    // An error left by an earlier call must not fail this upload.
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    this->vertexCount = vertexCount;
+    this->mode = mode;
+    this->indexCount = indexCount;
+    this->format = format;
+    indexType = indexTypeOfSize(indexSize);
+
+    if (vertexBuffer == 0) vertexBuffer = glBufferPool.get();
+    if (vertexBuffer == 0) return false;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * format->stride, vertices, GL_STATIC_DRAW);
+
+    if (indexCount != 0 && indexSize != 0 && indices != nullptr) {
+        if (indexBuffer == 0) indexBuffer = glBufferPool.get();
+        if (indexBuffer == 0) return false;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexSize) * indexCount, indices,
+                     GL_STATIC_DRAW);
+    } else {
+        glBufferPool.release(indexBuffer);
+        indexBuffer = 0;
+        this->indexCount = 0;
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+void MeshBuffer::render() const {
+    if (!isValid()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    format->bindArrays();
+    if (indexBuffer != 0 && indexCount != 0) {
+        glDrawElements(mode, static_cast<GLsizei>(indexCount), indexType, nullptr);
+    } else {
+        glDrawArrays(mode, 0, vertexCount);
+    }
+}
+
+// A lone triangle is uploaded but never drawn: no caller builds one, and a
+// mesh needs more than three vertices to count.
+bool MeshBuffer::isValid() const {
+    return vertexBuffer != 0 && vertexCount > 3 && mode != 0 && format != nullptr;
+}
+
+void MeshBuffer::reset() {
+    releaseBuffers();
+    vertexCount = 0;
+    indexCount = 0;
+    mode = 0;
+    indexType = 0;
+    format = nullptr;
+}
+
+void MeshBuffer::takeFields(MeshBuffer& other) {
+    vertexBuffer = other.vertexBuffer;
+    indexBuffer = other.indexBuffer;
+    vertexCount = other.vertexCount;
+    indexCount = other.indexCount;
+    mode = other.mode;
+    indexType = other.indexType;
+    format = other.format;
+    other.vertexBuffer = 0;
+    other.indexBuffer = 0;
+    other.reset();
+}
+
+void MeshBuffer::releaseBuffers() {
+    if (vertexBuffer != 0) glBufferPool.release(vertexBuffer);
+    if (indexBuffer != 0) glBufferPool.release(indexBuffer);
+    vertexBuffer = 0;
+    indexBuffer = 0;
+}

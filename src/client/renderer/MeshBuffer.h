@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+// Geometry on the GPU: a vertex buffer, an optional index buffer and what is
+// needed to draw them every frame. Made by Tesselator::end(); owns its two
+// buffer names (taken from and returned to glBufferPool) and is move-only.
+class MeshBuffer {
+public:
+    // The byte layout of one vertex: where each field sits and the stride.
+    // Fields lie in the order they were first enabled; 255 marks an absent
+    // field. Plain data, copied by value; GL-free except bindArrays().
+    struct VertexFormat {
+        enum Field : uint8_t { POSITION = 0, UV = 1, COLOR = 2, NORMAL = 3, FIELD_COUNT = 4 };
+
+        // Bytes of each field: xyz floats, uv floats, RGBA bytes, xyz bytes and a pad.
+        static constexpr uint8_t FieldSize[FIELD_COUNT] = {12, 8, 4, 4};
+        static constexpr uint8_t ABSENT = 255;
+
+        uint8_t offsets[FIELD_COUNT] = {ABSENT, ABSENT, ABSENT, ABSENT};
+        uint8_t stride = 0;
+
+        void enableField(Field field);
+        bool has(Field field) const { return offsets[field] != ABSENT; }
+        uint8_t offset(Field field) const { return offsets[field]; }
+        // The four offsets read as one word: equal layouts share a key.
+        uint32_t key() const;
+        // Points the GL arrays at the bound array buffer with this layout.
+        void bindArrays() const;
+        // The same array pointers relative to base (client memory or 0).
+        void pointArraysAt(const void* base) const;
+    };
+
+    // The GL type of indices of the given size in bytes (1, 2 or 4).
+    static unsigned indexTypeOfSize(unsigned indexSize);
+
+    MeshBuffer() = default;
+    MeshBuffer(const VertexFormat* format, const void* vertices, int vertexCount, const void* indices, unsigned indexCount,
+               unsigned indexSize, unsigned mode);
+    MeshBuffer(const MeshBuffer&) = delete;
+    MeshBuffer& operator=(const MeshBuffer&) = delete;
+    MeshBuffer(MeshBuffer&& other) noexcept;
+    MeshBuffer& operator=(MeshBuffer&& other) noexcept;
+    ~MeshBuffer();
+
+    // Uploads into this mesh, reusing its buffer names; on failure releases
+    // both names and leaves the mesh empty.
+    bool load(const VertexFormat* format, const void* vertices, int vertexCount, const void* indices, unsigned indexCount,
+              unsigned indexSize, unsigned mode);
+    // The upload step alone, leaving any clean-up to the caller.
+    bool _load(const VertexFormat* format, const void* vertices, int vertexCount, const void* indices, unsigned indexCount,
+               unsigned indexSize, unsigned mode);
+
+    void render() const;
+    bool isValid() const;
+    // Returns both names to the pool and empties the mesh.
+    void reset();
+
+    unsigned getVertexBuffer() const { return vertexBuffer; }
+    unsigned getIndexBuffer() const { return indexBuffer; }
+    int getVertexCount() const { return vertexCount; }
+    unsigned getIndexCount() const { return indexCount; }
+    unsigned getMode() const { return mode; }
+    unsigned getIndexType() const { return indexType; }
+    const VertexFormat* getFormat() const { return format; }
+
+    // The place an owner keeps with its mesh (render chunks: their origin);
+    // the mesh never reads it, and moving or resetting leaves it alone.
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+
+private:
+    void takeFields(MeshBuffer& other);
+    void releaseBuffers();
+
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int vertexCount = 0;
+    unsigned indexCount = 0;
+    unsigned mode = 0;
+    unsigned indexType = 0;
+    const VertexFormat* format = nullptr;
+};

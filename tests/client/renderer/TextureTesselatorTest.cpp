@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "client/renderer/Tesselator.h"
+#include "client/renderer/texture/TextureTesselator.h"
+
+namespace {
+
+// A picture drawn as rows of characters: '#' solid, '.' clear, 'e' alpha 9
+// (just below solid), 't' alpha 10 (just solid).
+TextureData picture(const std::vector<std::string>& rows) {
+    TextureData out;
+    out.height = static_cast<int>(rows.size());
+    out.width = static_cast<int>(rows[0].size());
+    out.pixels = ImageData::allocate(static_cast<size_t>(out.width * out.height * 4));
+    for (int y = 0; y < out.height; y++) {
+        for (int x = 0; x < out.width; x++) {
+            unsigned char* p = out.pixels.get() + (y * out.width + x) * 4;
+            const char c = rows[y][x];
+            p[0] = 255, p[1] = 128, p[2] = 0;
+            p[3] = c == '#' ? 255 : c == 'e' ? 9 : c == 't' ? 10 : 0;
+        }
+    }
+    return out;
+}
+
+std::vector<TextureTesselator::Face> faces(TextureData& image, int x0, int y0, int x1, int y1,
+                                           Vec3 light = Vec3(0, 0, 0)) {
+    std::vector<TextureTesselator::Face> out;
+    TextureTesselator t(&image, x0, y0, x1, y1, light, Color4(0, 0, 0, 0), Color4(1, 1, 1, 1));
+    t.forEachFace([&](const TextureTesselator::Face& f) { out.push_back(f); });
+    return out;
+}
+
+std::string key(const Vec3& n) {
+    return std::to_string(static_cast<int>(n.x)) + "," + std::to_string(static_cast<int>(n.y)) + "," +
+           std::to_string(static_cast<int>(n.z));
+}
+
+TEST(TextureTesselator, OnlyFacesBetweenSolidAndClearPixels) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> rows;
+        size_t faces;
+    };
+    const std::vector<Row> rows = {
+        {"fully transparent", {"...", "..."}, 0},
+        {"one solid pixel is a closed cube", {"...", ".#.", "..."}, 6},
+        {"two side by side share no face", {"##.", "..."}, 10},
+        {"a 2 x 2 block", {"##", "##"}, 16},
+        {"diagonal neighbours share nothing", {"#.", ".#"}, 12},
+        {"alpha 9 is clear", {"e"}, 0},
+        {"alpha 10 is solid", {"t"}, 6},
+        {"a ring has inner faces", {"###", "#.#", "###"}, 16 + 8 + 8},
+    };
+    for (const Row& r : rows) {
+        TextureData image = picture(r.rows);
+        EXPECT_EQ(faces(image, 0, 0, image.width - 1, image.height - 1).size(), r.faces) << r.name;
+    }
+    TextureData empty;
+    empty.width = empty.height = 4;
+    EXPECT_TRUE(faces(empty, 0, 0, 3, 3).empty()) << "an image that did not decode";
+}
+
+TEST(TextureTesselator, ACubeHasEachDirectionOnceWithTheFarSidesReversed) {
+    TextureData image = picture({"...", ".#.", "..."});
+    const auto got = faces(image, 0, 0, 2, 2);
+    std::map<std::string, bool> reversedByNormal;
+    for (const auto& f : got) reversedByNormal[key(f.normal)] = f.reversed;
+    const std::map<std::string, bool> expected = {{"0,-1,0", false}, {"0,1,0", false}, {"-1,0,0", false},
+                                                  {"1,0,0", true},   {"0,0,-1", false}, {"0,0,1", true}};
+    EXPECT_EQ(reversedByNormal, expected);
+    for (const auto& f : got) {
+        // Unlit faces sample their pixel's centre; the cube is at column 1, row 1.
+        EXPECT_FLOAT_EQ(f.u, 1.5f / 3.0f) << key(f.normal);
+        EXPECT_FLOAT_EQ(f.v, 1.5f / 3.0f) << key(f.normal);
+        for (const Vec3& c : f.corners) {
+            EXPECT_TRUE(c.x == 1.0f || c.x == 2.0f) << key(f.normal);
+            EXPECT_TRUE(c.y == 0.0f || c.y == 1.0f) << key(f.normal);
+            EXPECT_TRUE(c.z == 1.0f || c.z == 2.0f) << key(f.normal);
+        }
+    }
+}
+
+TEST(TextureTesselator, ARegionPastTheRightEdgeReadsTheLeftEdge) {
+    TextureData image = picture({"#..."});
+    // Columns 3 and 4: column 4 is column 0 again.
+    const auto got = faces(image, 3, 0, 4, 0);
+    ASSERT_EQ(got.size(), 6u);
+    for (const auto& f : got) {
+        for (const Vec3& c : f.corners) EXPECT_GE(c.x, 1.0f) << key(f.normal);
+        if (f.normal.y != 0.0f) {
+            EXPECT_FLOAT_EQ(f.u, 0.5f / 4.0f);
+        }
+    }
+}
+
+TEST(TextureTesselator, LitFacesTakeTheirColourFromTheLightDirection) {
+    TextureData image = picture({"#"});
+    const auto got = faces(image, 0, 0, 0, 0, Vec3(0, 1, 0));
+    ASSERT_EQ(got.size(), 6u);
+    // d = n . light + 1; each channel min(1, 0.5 d) times the pixel.
+    const std::map<std::string, float> shadeByNormal = {{"0,1,0", 1.0f}, {"0,-1,0", 0.0f}, {"1,0,0", 0.5f},
+                                                        {"-1,0,0", 0.5f}, {"0,0,1", 0.5f}, {"0,0,-1", 0.5f}};
+    for (const auto& f : got) {
+        const float s = shadeByNormal.at(key(f.normal));
+        EXPECT_FLOAT_EQ(f.colour.r, s) << key(f.normal);
+        EXPECT_FLOAT_EQ(f.colour.g, s * 128.0f / 255.0f) << key(f.normal);
+        EXPECT_FLOAT_EQ(f.colour.b, 0.0f) << key(f.normal);
+        EXPECT_FLOAT_EQ(f.colour.a, 1.0f) << key(f.normal);
+    }
+}
+
+// The faces go into one triangle batch, four vertices and two triangles
+// each; lit bodies carry colours, unlit ones normals then texture
+// coordinates, and far sides are wound the other way.
+TEST(TextureTesselator, WritesEveryFaceIntoOneTriangleBatch) {
+    using Format = MeshBuffer::VertexFormat;
+    struct Row {
+        const char* name;
+        std::vector<std::string> rows;
+        Vec3 light;
+        int vertices;
+        std::vector<Format::Field> fields;  // in layout order after the position
+    };
+    const std::vector<Row> rows = {
+        {"unlit pair", {"##"}, Vec3(0, 0, 0), 10 * 4, {Format::NORMAL, Format::UV}},
+        {"lit pair", {"##"}, Vec3(0, 1, 0), 10 * 4, {Format::COLOR}},
+        {"nothing solid", {".."}, Vec3(0, 0, 0), 0, {}},
+    };
+    for (const Row& r : rows) {
+        TextureData image = picture(r.rows);
+        Tesselator t;
+        TextureTesselator(&image, 0, 0, image.width - 1, 0, r.light, Color4(0, 0, 0, 0), Color4(1, 1, 1, 1)).writeTo(t);
+        const Tesselator::Batch batch = t.finishBatch();
+        ASSERT_EQ(batch.vertexCount, r.vertices) << r.name;
+        if (r.vertices == 0) continue;
+        EXPECT_EQ(batch.mode, static_cast<unsigned>(GL_TRIANGLES)) << r.name;
+        EXPECT_EQ(batch.indexCount, static_cast<unsigned>(r.vertices / 4 * 6)) << r.name;
+        ASSERT_NE(batch.format, nullptr) << r.name;
+        EXPECT_EQ(batch.format->offset(Format::POSITION), 0) << r.name;
+        int offset = 12;
+        for (Format::Field f : r.fields) {
+            EXPECT_EQ(batch.format->offset(f), offset) << r.name << " field " << int(f);
+            offset += Format::FieldSize[f];
+        }
+        EXPECT_EQ(batch.format->stride, offset) << r.name;
+    }
+    // The +x side of a single pixel is the fourth face (bottom, top, -x, +x):
+    // its quad is wound backwards.
+    TextureData one = picture({"#"});
+    Tesselator t;
+    TextureTesselator(&one, 0, 0, 0, 0, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1)).writeTo(t);
+    const Tesselator::Batch batch = t.finishBatch();
+    ASSERT_EQ(batch.indexSize, 2u);
+    const auto* indices = reinterpret_cast<const uint16_t*>(batch.indices);
+    EXPECT_EQ(std::vector<uint16_t>(indices + 12, indices + 18), (std::vector<uint16_t>{8, 9, 10, 11, 8, 10}));
+    EXPECT_EQ(std::vector<uint16_t>(indices + 18, indices + 24), (std::vector<uint16_t>{15, 14, 13, 12, 15, 13}));
+}
+
+}  // namespace
