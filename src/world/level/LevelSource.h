@@ -17,8 +17,4 @@ public:
     virtual bool isSolidRenderTile(int x, int y, int z) = 0;
     virtual bool isSolidBlockingTile(int x, int y, int z) = 0;
     virtual Biome* getBiome(int x, int z) = 0;
-    // The tile ids of the chunk holding column (x, z), in the order of
-    // LevelChunk::cellIndex, for readers that test many cells in a row
-    // (path searches); null where the source has no such array (ask getTile).
-    virtual const unsigned char* getChunkTiles(int, int) { return nullptr; }
 };

@@ -41,12 +41,6 @@ int Region::getTile(int x, int y, int z) {
     return c != nullptr ? c->getTile(x & 15, y, z & 15) : 0;
 }
 
-const unsigned char* Region::getChunkTiles(int x, int z) {
-    // The empty chunk answers bedrock whatever its array holds.
-    LevelChunk* c = chunkAt(x, z);
-    return c != nullptr && !c->isEmpty() ? c->blocks : nullptr;
-}
-
 bool Region::isEmptyTile(int x, int y, int z) { return tileOf(getTile(x, y, z)) == nullptr; }
 
 int Region::getData(int x, int y, int z) {

@@ -25,7 +25,6 @@ public:
     bool isSolidRenderTile(int x, int y, int z) override;
     bool isSolidBlockingTile(int x, int y, int z) override;
     Biome* getBiome(int x, int z) override;
-    const unsigned char* getChunkTiles(int x, int z) override;
 
     int getRawBrightness(int x, int y, int z) { return getRawBrightness(x, y, z, true); }
     int getRawBrightness(int x, int y, int z, bool propagate);

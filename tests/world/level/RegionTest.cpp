@@ -94,17 +94,3 @@ TEST_F(RegionTest, PastTheWorldEdgeHoldsTheEmptyChunk) {
     EXPECT_EQ(region.getRawBrightness(-3, 64, -3), 7);
     EXPECT_EQ(region.getMaterial(-3, 64, -3), Material::stone);
 }
-
-// Path searches read tiles straight from a chunk's array; where the region
-// has no real chunk they ask getTile, so the empty chunk's bedrock and the
-// air outside the rectangle read as before.
-TEST_F(RegionTest, ChunkTilesAreTheArrayOfARealChunkOnly) {
-    level->setTileNoUpdate(3, 64, 4, STONE);
-    Region region(level.get(), -16, 0, -16, 15, 127, 15);
-    const unsigned char* tiles = region.getChunkTiles(3, 4);
-    ASSERT_NE(tiles, nullptr);
-    EXPECT_EQ(tiles[LevelChunk::cellIndex(3, 64, 4)], STONE);
-    EXPECT_EQ(region.getChunkTiles(15, 15), tiles) << "one array for the whole chunk";
-    EXPECT_EQ(region.getChunkTiles(-3, -3), nullptr) << "the empty chunk past the edge";
-    EXPECT_EQ(region.getChunkTiles(16, 0), nullptr) << "outside the rectangle";
-}

@@ -9,26 +9,23 @@ constexpr float LARGEST_FLOAT = 3.4028235e38f;
 BinaryHeap::BinaryHeap() { _init(); }
 
 void BinaryHeap::_init() {
-    heap.assign(INITIAL_CAPACITY, Slot{0, nullptr});
+    heap.assign(INITIAL_CAPACITY, nullptr);
     count = 0;
 }
 
-inline void BinaryHeap::place(int slot, const Slot& entry) {
-    heap[(size_t)slot] = entry;
-    entry.node->heapIndex = slot;
-}
-
 void BinaryHeap::insert(Node* node) {
-    if (count == (int)heap.size()) heap.resize(heap.size() * 2, Slot{0, nullptr});
-    place(count, Slot{node->totalCost, node});
+    if (count == (int)heap.size()) heap.resize(heap.size() * 2, nullptr);
+    heap[count] = node;
+    node->heapIndex = count;
     upHeap(count++);
 }
 
 Node* BinaryHeap::pop() {
     if (count == 0) return nullptr;
-    Node* top = heap[0].node;
-    place(0, heap[(size_t)--count]);
-    heap[(size_t)count] = Slot{0, nullptr};
+    Node* top = heap[0];
+    heap[0] = heap[--count];
+    heap[0]->heapIndex = 0;
+    heap[count] = nullptr;
     if (count > 0) downHeap(0);
     top->heapIndex = -1;
     return top;
@@ -36,12 +33,13 @@ Node* BinaryHeap::pop() {
 
 void BinaryHeap::remove(Node* node) {
     const int slot = node->heapIndex;
-    if (slot < 0 || slot >= count || heap[(size_t)slot].node != node) return;
-    const Slot moved = heap[(size_t)--count];
-    place(slot, moved);
-    heap[(size_t)count] = Slot{0, nullptr};
+    if (slot < 0 || slot >= count || heap[slot] != node) return;
+    Node* moved = heap[--count];
+    heap[slot] = moved;
+    moved->heapIndex = slot;
+    heap[count] = nullptr;
     if (slot < count) {
-        if (node->totalCost <= moved.cost) {
+        if (node->totalCost <= moved->totalCost) {
             downHeap(slot);
         } else {
             upHeap(slot);
@@ -53,7 +51,6 @@ void BinaryHeap::remove(Node* node) {
 void BinaryHeap::changeCost(Node* node, float totalCost) {
     const float old = node->totalCost;
     node->totalCost = totalCost;
-    heap[(size_t)node->heapIndex].cost = totalCost;
     if (totalCost < old) {
         upHeap(node->heapIndex);
     } else {
@@ -62,37 +59,45 @@ void BinaryHeap::changeCost(Node* node, float totalCost) {
 }
 
 void BinaryHeap::upHeap(int slot) {
-    const Slot entry = heap[(size_t)slot];
+    Node* node = heap[slot];
+    const float cost = node->totalCost;
     while (slot > 0) {
         const int parentSlot = (slot - 1) >> 1;
-        const Slot& parent = heap[(size_t)parentSlot];
-        if (!(entry.cost < parent.cost)) break;
-        place(slot, parent);
+        Node* parent = heap[parentSlot];
+        if (!(cost < parent->totalCost)) break;
+        heap[slot] = parent;
+        parent->heapIndex = slot;
         slot = parentSlot;
     }
-    place(slot, entry);
+    heap[slot] = node;
+    node->heapIndex = slot;
 }
 
 void BinaryHeap::downHeap(int slot) {
-    const Slot entry = heap[(size_t)slot];
+    Node* node = heap[slot];
+    const float cost = node->totalCost;
     for (;;) {
         const int left = 1 + (slot << 1);
         const int right = left + 1;
         if (left >= count) break;
-        const float leftCost = heap[(size_t)left].cost;
-        const bool hasRight = right < count;
-        const float rightCost = hasRight ? heap[(size_t)right].cost : LARGEST_FLOAT;
+        Node* leftNode = heap[left];
+        const float leftCost = leftNode->totalCost;
+        Node* rightNode = right < count ? heap[right] : nullptr;
+        const float rightCost = rightNode != nullptr ? rightNode->totalCost : LARGEST_FLOAT;
         // On equal costs the right child moves up: ties resolve the same
         // way every time. A missing right child never moves.
-        if (!hasRight || leftCost < rightCost) {
-            if (!(leftCost < entry.cost)) break;
-            place(slot, heap[(size_t)left]);
+        if (rightNode == nullptr || leftCost < rightCost) {
+            if (!(leftCost < cost)) break;
+            heap[slot] = leftNode;
+            leftNode->heapIndex = slot;
             slot = left;
         } else {
-            if (!(rightCost < entry.cost)) break;
-            place(slot, heap[(size_t)right]);
+            if (!(rightCost < cost)) break;
+            heap[slot] = rightNode;
+            rightNode->heapIndex = slot;
             slot = right;
         }
     }
-    place(slot, entry);
+    heap[slot] = node;
+    node->heapIndex = slot;
 }

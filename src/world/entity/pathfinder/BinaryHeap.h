@@ -6,9 +6,7 @@ class Node;
 
 // The open set of a path search: a binary min-heap on the nodes' total
 // cost. Every node in it records its slot in its heap index, so a better
-// cost is a logarithmic sift instead of a search. Each slot keeps a copy of
-// its node's cost, so sifting compares without visiting the nodes. The
-// nodes are not owned.
+// cost is a logarithmic sift instead of a search. The nodes are not owned.
 class BinaryHeap {
 public:
     static constexpr int INITIAL_CAPACITY = 1024;
@@ -18,7 +16,7 @@ public:
     void insert(Node* node);
     // Removes and returns the cheapest node; null when the heap is empty.
     Node* pop();
-    Node* peek() const { return count > 0 ? heap[0].node : nullptr; }
+    Node* peek() const { return count > 0 ? heap[0] : nullptr; }
     void remove(Node* node);
     void changeCost(Node* node, float totalCost);
     // Empties the heap; the nodes keep their indices.
@@ -32,12 +30,6 @@ public:
     void downHeap(int slot);
 
 private:
-    struct Slot {
-        float cost; // the node's total cost
-        Node* node;
-    };
-    void place(int slot, const Slot& entry);
-
-    std::vector<Slot> heap;
+    std::vector<Node*> heap;
     int count = 0;
 };

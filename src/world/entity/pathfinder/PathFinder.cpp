@@ -5,8 +5,6 @@
 
 #include "math/Mth.h"
 #include "world/entity/Entity.h"
-#include "world/level/Level.h"
-#include "world/level/chunk/LevelChunk.h"
 #include "world/level/LevelSource.h"
 #include "world/material/Material.h"
 #include "world/tile/Tile.h"
@@ -39,7 +37,6 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, float x, float y, floa
                                            float maxDist) {
     openSet.clear();
     pool->clear();
-    chunkKnown = false; // the chunks may have changed since the last search
 
     const bool avoidedWater = avoidWater;
     int startY = Mth::floor(mover->box.minY + 0.5f);
@@ -362,21 +359,9 @@ int PathFinder::freeTest(Entity* mover, int x, int y, int z, const Node* size) {
 }
 
 inline int PathFinder::tileAt(int x, int y, int z) {
-    const int id = readTile(x, y, z);
+    const int id = source->getTile(x, y, z);
     if (recording != nullptr) recording->record(x, y, z, id);
     return id;
-}
-
-inline int PathFinder::readTile(int x, int y, int z) {
-    if (y < 0 || y > Level::MAX_Y) return source->getTile(x, y, z);
-    if (!chunkKnown || (x >> 4) != chunkX || (z >> 4) != chunkZ) {
-        chunkTiles = source->getChunkTiles(x, z);
-        chunkX = x >> 4;
-        chunkZ = z >> 4;
-        chunkKnown = true;
-    }
-    return chunkTiles != nullptr ? chunkTiles[LevelChunk::cellIndex(x & 15, y, z & 15)]
-                                 : source->getTile(x, y, z);
 }
 
 inline int PathFinder::tileTest(Entity* mover, int x, int y, int z, bool& care) {

@@ -123,10 +123,8 @@ private:
     // What one tile of a footprint says: GO_ON, or the box's answer.
     static constexpr int GO_ON = 100;
     int tileTest(Entity* mover, int x, int y, int z, bool& care);
-    // The source's tile id, read straight from the chunk's array where the
-    // source hands it out.
+    // The source's tile id, recorded while a sealed end is worked out.
     int tileAt(int x, int y, int z);
-    int readTile(int x, int y, int z);
 
     LevelSource* source;
     std::unique_ptr<NodePool> ownPool;
@@ -135,10 +133,6 @@ private:
     SealedEnd* recording = nullptr; // set while a sealed end is worked out
     bool readLava = false;
     BinaryHeap& openSet; // these three are the pool's
-    // The tile array of the chunk last read (null: ask the source).
-    const unsigned char* chunkTiles = nullptr;
-    int chunkX = 0, chunkZ = 0;
-    bool chunkKnown = false;
     std::array<Node*, 4> neighbors{};
     std::vector<Node*>& route;              // reused while a path is built
     std::vector<std::array<int, 3>>& sealed; // reused by the sealed-end check
