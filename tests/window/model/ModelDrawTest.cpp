@@ -2,13 +2,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "client/model/ChestModel.h"
+#include "client/model/ChickenModel.h"
+#include "client/model/CowModel.h"
 #include "client/model/MinecartModel.h"
+#include "client/model/PigModel.h"
 #include "client/model/Model.h"
 #include "client/model/ModelPart.h"
 #include "client/model/SignModel.h"
@@ -223,6 +228,46 @@ TEST_F(ModelDrawTest, AZombiesSilhouetteIsThirtyTwoUnitsTall) {
     }
     EXPECT_EQ(top, 100 - 80);
     EXPECT_EQ(bottom - top + 1, 320);
+}
+
+TEST_F(ModelDrawTest, BabiesKeepAFullSizeHeadOverAHalfSizeBody) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Model>()> make;
+        bool baby;
+        int top; // model units; the feet are at 24 either way
+    };
+    const Case cases[] = {
+        {"cow (the horns' tips)", [] { return std::make_unique<CowModel>(); }, false, -1},
+        {"baby cow: head down by 8", [] { return std::make_unique<CowModel>(); }, true, 7},
+        {"pig", [] { return std::make_unique<PigModel>(0.0f); }, false, 8},
+        {"baby pig: head down by 4", [] { return std::make_unique<PigModel>(0.0f); }, true, 12},
+        {"chicken", [] { return std::make_unique<ChickenModel>(); }, false, 9},
+        {"baby chicken: head down by 5", [] { return std::make_unique<ChickenModel>(); }, true, 14},
+    };
+    glDisable(GL_TEXTURE_2D);
+    for (const Case& c : cases) {
+        const std::unique_ptr<Model> m = c.make();
+        m->baby = c.baby;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glPushMatrix();
+        glTranslatef(gl.width / 2.0f, 100.0f, 0.0f);
+        glScalef(160.0f, 160.0f, 160.0f); // ten pixels per model unit at 0.0625
+        m->render(nullptr, 0, 0, 0, 0, 0, 0.0625f);
+        glPopMatrix();
+        const std::vector<unsigned char> px = gl.readPixels(0, 0, gl.width, gl.height);
+        int top = gl.height, bottom = -1;
+        for (int row = 0; row < gl.height; ++row)
+            for (int x = 0; x < gl.width; ++x) {
+                const unsigned char* p = &px[(size_t(row) * gl.width + x) * 4];
+                if (p[0] != 255 || p[1] != 255) continue;
+                const int y = gl.height - 1 - row;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        EXPECT_NEAR(top, 100 + 10 * c.top, 1) << c.name;
+        EXPECT_NEAR(bottom, 100 + 240 - 1, 1) << c.name;
+    }
 }
 
 TEST_F(ModelDrawTest, TheChestsLockTurnsWithItsLid) {
