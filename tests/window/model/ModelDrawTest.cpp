@@ -12,6 +12,7 @@
 #include "client/model/ChestModel.h"
 #include "client/model/ChickenModel.h"
 #include "client/model/CowModel.h"
+#include "client/model/HumanoidModel.h"
 #include "client/model/MinecartModel.h"
 #include "client/model/PigModel.h"
 #include "client/model/Model.h"
@@ -19,6 +20,9 @@
 #include "client/model/SignModel.h"
 #include "client/model/ZombieModel.h"
 #include "math/Mth.h"
+#include "world/entity/Mob.h"
+#include "world/item/Item.h"
+#include "world/item/ItemInstance.h"
 #include "platform/AppPlatform.h"
 #include "platform/ImageData.h"
 #include "window/support/PixelDrawTest.h"
@@ -268,6 +272,51 @@ TEST_F(ModelDrawTest, BabiesKeepAFullSizeHeadOverAHalfSizeBody) {
         EXPECT_NEAR(top, 100 + 10 * c.top, 1) << c.name;
         EXPECT_NEAR(bottom, 100 + 240 - 1, 1) << c.name;
     }
+}
+
+// An unregistered item drawn like a bow, or eaten like food.
+class UsedItem : public Item {
+public:
+    explicit UsedItem(int animation) : Item(-1000), animation(animation) {}
+    int getUseAnimation() const override { return animation; }
+    int animation;
+};
+
+// A mob that carries a stack and may be using it.
+class Carrier : public Mob {
+public:
+    ItemInstance* getCarriedItem() override { return carried.item != nullptr ? &carried : nullptr; }
+    int getUseItemDuration() const override { return useLeft; }
+    ItemInstance carried;
+    int useLeft = 0;
+};
+
+TEST_F(ModelDrawTest, AHumanoidAimsWhileItsMobDrawsABowAndOnlyThen) {
+    UsedItem bow(4), food(1);
+    struct Case {
+        const char* name;
+        Item* item;
+        int useLeft;
+        bool aims;
+    };
+    const Case cases[] = {{"drawing a bow", &bow, 20, true},
+                          {"carrying a bow", &bow, 0, false},
+                          {"eating", &food, 20, false},
+                          {"empty-handed", nullptr, 20, false}};
+    for (const Case& c : cases) {
+        HumanoidModel m;
+        Carrier mob;
+        mob.carried = c.item != nullptr ? ItemInstance(c.item) : ItemInstance();
+        mob.carried.item = c.item;
+        mob.useLeft = c.useLeft;
+        m.render(&mob, 0, 1, 0, 0, 0, 0.0625f);
+        // The bow pose raises the right arm level; the walk leaves it back at cos(π).
+        EXPECT_NEAR(m.rightArm.xRot, c.aims ? -1.5708f : -1.0f, 1e-3) << c.name;
+        EXPECT_FALSE(m.aimingBow) << c.name; // cleared after the draw
+    }
+    HumanoidModel m;
+    m.render(nullptr, 0, 1, 0, 0, 0, 0.0625f);
+    EXPECT_NEAR(m.rightArm.xRot, -1.0f, 1e-3) << "no entity";
 }
 
 TEST_F(ModelDrawTest, TheChestsLockTurnsWithItsLid) {
