@@ -7,6 +7,7 @@
 // that turns with it, and the bottom. The renderer sets the lid's xRot.
 class ChestModel : public Model {
 public:
+    using Model::render;
     explicit ChestModel(bool large);
 
     void render() override;

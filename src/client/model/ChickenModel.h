@@ -7,6 +7,7 @@
 // wings that flap by the renderer's bob value.
 class ChickenModel : public Model {
 public:
+    using Model::render;
     ChickenModel();
 
     void render(Entity* e, float time, float r, float bob, float yRot, float xRot, float scale) override;

@@ -6,6 +6,7 @@
 // The creeper: head on a tall body over four short legs.
 class CreeperModel : public Model {
 public:
+    using Model::render;
     explicit CreeperModel(float grow = 0.0f);
 
     void render(Entity* e, float time, float r, float bob, float yRot, float xRot, float scale) override;

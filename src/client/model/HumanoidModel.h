@@ -7,6 +7,7 @@
 // riding, holding, swinging, crouching, idle and bow-drawing poses.
 class HumanoidModel : public Model {
 public:
+    using Model::render;
     HumanoidModel(float grow = 0.0f, float yOffset = 0.0f);
 
     void render(Entity* e, float time, float r, float bob, float yRot, float xRot, float scale) override;

@@ -7,7 +7,7 @@ constexpr float HALF_PI = 1.5708f;
 
 } // namespace
 
-MinecartModel::MinecartModel() : parts{&bottom, &side0, &side1, &side2, &side3, &inner} {
+MinecartModel::MinecartModel() : drawOrder{&bottom, &side0, &side1, &side2, &side3, &inner} {
     // Every part is registered, so that a lost GL context drops the cart's
     // meshes too and none is drawn from a dead buffer.
     makePart(bottom, 0, 10, 64, 32).addBox(-10, -8, -1, 20, 16, 2, 0.0f);
@@ -30,5 +30,5 @@ MinecartModel::MinecartModel() : parts{&bottom, &side0, &side1, &side2, &side3, 
 
 void MinecartModel::render(Entity*, float, float, float bob, float, float, float scale) {
     inner.y = 4.0f - bob;
-    for (ModelPart* part : parts) part->render(scale);
+    for (ModelPart* part : drawOrder) part->render(scale);
 }

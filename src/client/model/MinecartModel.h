@@ -7,6 +7,7 @@
 // renderer raises by its bob value.
 class MinecartModel : public Model {
 public:
+    using Model::render;
     static constexpr int PART_COUNT = 6;
     // Where the inner panel's texels start. Its 18 × 14 × 1 box takes a
     // 38 × 15 texel region, so this is the furthest right it fits on the
@@ -21,5 +22,5 @@ public:
     ModelPart bottom, side0, side1, side2, side3, inner;
 
 private:
-    ModelPart* parts[PART_COUNT];
+    ModelPart* drawOrder[PART_COUNT];
 };

@@ -7,6 +7,7 @@
 // swing in diagonal pairs. Babies keep a full-size head on a half-size body.
 class QuadrupedModel : public Model {
 public:
+    using Model::render;
     QuadrupedModel(int legSize, float grow, int texW, int texH);
 
     void render(Entity* e, float time, float r, float bob, float yRot, float xRot, float scale) override;

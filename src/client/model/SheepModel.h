@@ -6,6 +6,7 @@
 // head and replaces its pitch.
 class SheepModel : public QuadrupedModel {
 public:
+    using Model::render;
     explicit SheepModel(bool shorn);
 
     void prepareMobModel(Mob* mob, float time, float r, float a) override;

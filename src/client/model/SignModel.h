@@ -7,6 +7,7 @@
 // a sign on a wall.
 class SignModel : public Model {
 public:
+    using Model::render;
     SignModel();
 
     void render() override;

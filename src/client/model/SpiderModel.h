@@ -7,11 +7,13 @@
 // that ripple as it walks.
 class SpiderModel : public Model {
 public:
+    using Model::render;
     static constexpr int LEG_COUNT = 8;
 
     // The glowing eyes drawn over the spider's head as its armour layer.
     class Eyes : public Model {
     public:
+        using Model::render;
         Eyes();
 
         void render(Entity* e, float time, float r, float bob, float yRot, float xRot, float scale) override;
