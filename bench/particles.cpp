@@ -35,7 +35,7 @@ struct World {
         level->setUpdateLights(false);
         engine = std::make_unique<ParticleEngine>(level.get(), nullptr);
         Mth::_random.setSeed(5);
-        Entity::sharedRandom.setSeed(6);
+        Particle::particleRandom.setSeed(6);
     }
     ~World() {
         engine.reset();

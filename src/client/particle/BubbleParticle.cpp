@@ -10,7 +10,7 @@ BubbleParticle::BubbleParticle(Level* level, ParticleType type, const std::strin
 }
 
 void BubbleParticle::init(float, float, float, float xa, float ya, float za, int) {
-    size *= sharedRandom.nextFloat() * 0.6f + 0.2f;
+    size *= particleRandom.nextFloat() * 0.6f + 0.2f;
     motionX = xa * 0.2f + (Mth::random() * 2 - 1) * 0.02f;
     motionY = ya * 0.2f + (Mth::random() * 2 - 1) * 0.02f;
     motionZ = za * 0.2f + (Mth::random() * 2 - 1) * 0.02f;

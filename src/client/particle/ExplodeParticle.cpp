@@ -10,11 +10,11 @@ void ExplodeParticle::init(float, float, float, float xa, float ya, float za, in
     motionX = xa + (Mth::random() * 2 - 1) * 0.05f;
     motionY = ya + (Mth::random() * 2 - 1) * 0.05f;
     motionZ = za + (Mth::random() * 2 - 1) * 0.05f;
-    red = green = blue = sharedRandom.nextFloat() * 0.3f + 0.7f;
-    const float s1 = sharedRandom.nextFloat();
-    const float s2 = sharedRandom.nextFloat();
+    red = green = blue = particleRandom.nextFloat() * 0.3f + 0.7f;
+    const float s1 = particleRandom.nextFloat();
+    const float s2 = particleRandom.nextFloat();
     size = s1 * s2 * 6 + 1;
-    lifetime = static_cast<int>(16 / (sharedRandom.nextFloat() * 0.8f + 0.2f)) + 2;
+    lifetime = static_cast<int>(16 / (particleRandom.nextFloat() * 0.8f + 0.2f)) + 2;
 }
 
 void ExplodeParticle::tick() {

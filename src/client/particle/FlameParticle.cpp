@@ -13,7 +13,7 @@ void FlameParticle::init(float, float, float, float xa, float ya, float za, int)
     motionY = motionY * 0.01f + ya;
     motionZ = motionZ * 0.01f + za;
     // These draws keep the shared sequence in step with the other kinds.
-    for (int i = 0; i < 6; i++) sharedRandom.nextFloat();
+    for (int i = 0; i < 6; i++) particleRandom.nextFloat();
     baseSize = size;
     red = green = blue = 1;
     lifetime = static_cast<int>(8 / (Mth::random() * 0.8f + 0.2f)) + 4;

@@ -14,8 +14,8 @@ void LavaParticle::init(float, float, float, float, float, float, int) {
     motionX *= 0.8f;
     motionY *= 0.8f;
     motionZ *= 0.8f;
-    motionY = sharedRandom.nextFloat() * 0.4f + 0.05f;
-    size *= sharedRandom.nextFloat() * 2 + 0.2f;
+    motionY = particleRandom.nextFloat() * 0.4f + 0.05f;
+    size *= particleRandom.nextFloat() * 2 + 0.2f;
     baseSize = size;
     lifetime = static_cast<int>(16 / (Mth::random() * 0.8f + 0.2f));
 }
@@ -24,7 +24,7 @@ void LavaParticle::init(float, float, float, float, float, float, int) {
 void LavaParticle::tick() {
     tickHead();
     const float life = static_cast<float>(age) / static_cast<float>(lifetime);
-    if (life < sharedRandom.nextFloat() && level != nullptr)
+    if (life < particleRandom.nextFloat() && level != nullptr)
         level->addParticle(ParticleType(3), x, y, z, motionX, motionY, motionZ, 0);
     motionY -= 0.03f;
     move(motionX, motionY, motionZ);

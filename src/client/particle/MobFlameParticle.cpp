@@ -26,9 +26,9 @@ void MobFlameParticle::setEntity(Entity* e) {
     entity = e->entityId;
     y += 0.7f;
     const float h = e->boxWidth * 0.5f;
-    offsetX = (x - e->x) * h + (sharedRandom.nextFloat() * 2 - 1) * 0.1f;
+    offsetX = (x - e->x) * h + (particleRandom.nextFloat() * 2 - 1) * 0.1f;
     offsetY = y - e->y;
-    offsetZ = (z - e->z) * h + (sharedRandom.nextFloat() * 2 - 1) * 0.1f;
+    offsetZ = (z - e->z) * h + (particleRandom.nextFloat() * 2 - 1) * 0.1f;
     x = e->x + offsetX;
     y = e->y + offsetY;
     z = e->z + offsetZ;

@@ -11,6 +11,7 @@ const std::string Particle::TERRAIN_ATLAS = "terrain-atlas.tga";
 const std::string Particle::ITEMS_ATLAS = "items-opaque.png";
 Vec3 Particle::playerViewDir = Vec3(0, 0, 0);
 float Particle::xOff = 0, Particle::yOff = 0, Particle::zOff = 0;
+Random Particle::particleRandom;
 
 Particle::Particle(Level* level, ParticleType type, const std::string& atlasName)
     : Entity(level), particleType(type), atlasName(atlasName) {}
@@ -39,11 +40,11 @@ void Particle::_init(float px, float py, float pz, float xa, float ya, float za,
     motionY = motionY * k + 0.1f;
     motionZ *= k;
 
-    uvJitterU = sharedRandom.nextFloat() * 3;
-    uvJitterV = sharedRandom.nextFloat() * 3;
-    size = (sharedRandom.nextFloat() * 0.5f + 0.5f) * 2;
+    uvJitterU = particleRandom.nextFloat() * 3;
+    uvJitterV = particleRandom.nextFloat() * 3;
+    size = (particleRandom.nextFloat() * 0.5f + 0.5f) * 2;
     makesStepSounds = false;
-    lifetime = static_cast<int>(4 / (sharedRandom.nextFloat() * 0.9f + 0.1f));
+    lifetime = static_cast<int>(4 / (particleRandom.nextFloat() * 0.9f + 0.1f));
 
     init(px, py, pz, xa, ya, za, data);
     tick();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/renderer/texture/TextureUVCoordinateSet.h"
+#include "math/Random.h"
 #include "math/Vec3.h"
 #include "world/entity/Entity.h"
 #include "world/level/ParticleType.h"
@@ -21,6 +22,9 @@ public:
     // The camera of the frame being drawn, written by the engine first.
     static Vec3 playerViewDir;
     static float xOff, yOff, zOff;
+    // The particles' own jitter: drawing from the level's entity generator
+    // would let what the camera happens to see shift the world's sequence.
+    static Random particleRandom;
 
     Particle(Level* level, ParticleType type, const std::string& atlasName);
 

@@ -60,7 +60,7 @@ protected:
 
     static void seed(long long s) {
         Mth::_random.setSeed(s);
-        Entity::sharedRandom.setSeed(s + 1);
+        Particle::particleRandom.setSeed(s + 1);
     }
 
     Particle* spawn(int type, float x = 8.5f, float y = AIR_Y, float z = 8.5f, int data = 0) {
