@@ -228,6 +228,41 @@ TEST_F(ParticleKindsTest, GlowingKindsIgnoreTheLightAndFlamesPassThroughTiles) {
     }
 }
 
+// Each kind's lifetime and size over many seeded spawns stay inside the
+// bounds their rules give, and the draws spread across them.
+TEST_F(ParticleKindsTest, KindsDrawLifetimeAndSizeFromTheirRanges) {
+    struct Case {
+        const char* name;
+        int type, data;
+        int lifeMin, lifeMax;
+        float sizeMin, sizeMax;
+    };
+    const Case cases[] = {
+        {"smoke", 3, 0, 8, 40, 0.75f, 1.5f},          {"explosion", 4, 0, 18, 82, 1.0f, 7.0f},
+        {"flame", 5, 0, 12, 44, 1.0f, 2.0f},          {"lava", 6, 0, 16, 80, 0.2f, 4.4f},
+        {"red dust", 8, 0, 8, 40, 0.75f, 1.5f},       {"red dust at scale 2", 8, 2, 16, 80, 1.5f, 3.0f},
+        {"heart", 14, 0, 4, 40, 1.5f, 3.0f},          {"crit at scale 2", 2, 2, 8, 20, 1.5f, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int lifeLow = 1 << 30, lifeHigh = 0;
+        float sizeLow = 1e9f, sizeHigh = 0;
+        for (int i = 0; i < 3000; i++) {
+            Particle* p = spawn(c.type, 8.5f, AIR_Y, 8.5f, c.data);
+            lifeLow = std::min(lifeLow, p->lifetime), lifeHigh = std::max(lifeHigh, p->lifetime);
+            sizeLow = std::min(sizeLow, p->size), sizeHigh = std::max(sizeHigh, p->size);
+        }
+        engine->clear();
+        EXPECT_GE(lifeLow, c.lifeMin);
+        EXPECT_LE(lifeHigh, c.lifeMax);
+        EXPECT_GE(sizeLow, c.sizeMin - 1e-5f);
+        EXPECT_LT(sizeHigh, c.sizeMax + 1e-5f);
+        EXPECT_LE(lifeLow, c.lifeMin + (c.lifeMax - c.lifeMin) / 8) << "short lives are common";
+        EXPECT_GT(lifeHigh - lifeLow, (c.lifeMax - c.lifeMin) / 3) << "spread";
+        EXPECT_GT(sizeHigh - sizeLow, (c.sizeMax - c.sizeMin) / 3) << "spread";
+    }
+}
+
 TEST_F(ParticleKindsTest, SmokeScaleStretchesSizeAndLifetime) {
     seed(7);
     auto* plain = static_cast<SmokeParticle*>(spawn(3, 8.5f, AIR_Y, 8.5f, 0));
