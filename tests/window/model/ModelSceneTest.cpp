@@ -1,5 +1,3 @@
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 
 #include <gtest/gtest.h>
 
@@ -94,14 +92,7 @@ protected:
         return true;
     }
 
-    void save(const std::string& path) const {
-        std::vector<unsigned char> rows = gl.readPixels(0, 0, gl.width, gl.height);
-        std::vector<unsigned char> flipped(rows.size());
-        const size_t stride = size_t(gl.width) * 4;
-        for (int y = 0; y < gl.height; ++y)
-            std::copy_n(rows.data() + (gl.height - 1 - y) * stride, stride, flipped.data() + y * stride);
-        stbi_write_png(path.c_str(), gl.width, gl.height, 4, flipped.data(), int(stride));
-    }
+    void save(const std::string& path) const { gl.saveScreenshot(path); }
 
     std::map<std::string, GLuint> textures;
 };

@@ -1,6 +1,3 @@
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
-
 #include <gtest/gtest.h>
 
 #include <epoxy/gl.h>
@@ -82,16 +79,6 @@ protected:
     int px(float dx) const { return static_cast<int>((dx + HALF_W) / (2 * HALF_W) * gl.width); }
     int py(float dy) const { return static_cast<int>((HALF_H - dy) / (2 * HALF_H) * gl.height); }
 
-    // Keeps the picture in the build folder for a person to look at.
-    void keepPicture(const std::string& name) const {
-        const char* dir = std::getenv("CUBESHIRE_BUILD_DIR");
-        if (dir == nullptr) return;
-        std::vector<unsigned char> rgba = gl.readPixels(0, 0, gl.width, gl.height);
-        const int stride = gl.width * 4;
-        stbi_flip_vertically_on_write(1);
-        stbi_write_png((std::string(dir) + "/" + name).c_str(), gl.width, gl.height, 4, rgba.data(), stride);
-    }
-
     SheetPlatform platform;
     std::unique_ptr<Textures> textures;
     std::unique_ptr<ParticleEngine> engine;
@@ -103,7 +90,7 @@ TEST_F(ParticleDrawTest, FlamesShowTheirCellWhereTheyStandAndNothingElse) {
     for (const auto& s : spots)
         ASSERT_NE(engine->instance(ParticleType(5), camera.x + s[0], camera.y + s[1], camera.z, 0, 0, 0, 0), nullptr);
     engine->render(&camera, 0.0f);
-    keepPicture("particles-window.png");
+    gl.keepScreenshot("particles.png");
     for (const auto& s : spots) EXPECT_EQ(gl.pixelFromTop(px(s[0]), py(s[1])), RED);
     EXPECT_EQ(gl.pixelFromTop(px(-1.5f), py(-0.8f)), CLEAR);
     EXPECT_EQ(gl.pixelFromTop(px(0.5f), py(0.5f)), CLEAR);
