@@ -7,6 +7,8 @@
 #include "network/ClientSideGame.h"
 #include "network/ClientSideNetworkHandler.h"
 #include "world/entity/player/Player.h"
+#include "world/inventory/ContainerMenu.h"
+#include "world/tile/entity/ChestTileEntity.h"
 #include "world/level/Level.h"
 #include "world/level/MultiPlayerLevel.h"
 #include "world/level/storage/ExternalFileLevelStorageSource.h"
@@ -20,13 +22,19 @@ class JoinedPlayer : public Player {
 public:
     using Player::Player;
     void openFurnace(FurnaceTileEntity*) override { opened.push_back("furnace"); }
-    void openContainer(ChestTileEntity*) override { opened.push_back("chest"); }
+    // A chest is shown through a menu of its own, as its screen would.
+    void openContainer(ChestTileEntity* chest) override {
+        opened.push_back("chest");
+        menu = std::make_unique<ContainerMenu>(chest, 0);
+        containerMenu = menu.get();
+    }
     void closeContainer() override {
         opened.push_back("close");
         Player::closeContainer();
     }
     void displayClientMessage(const std::string& message) override { chat.push_back(message); }
 
+    std::unique_ptr<ContainerMenu> menu;
     std::vector<std::string> opened;
     std::vector<std::string> chat;
 };
