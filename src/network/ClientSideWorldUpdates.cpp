@@ -48,7 +48,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, ExplodePacket* 
         return;
     }
     Explosion explosion(level, nullptr, packet->x, packet->y, packet->z, packet->r);
-    explosion.toBlow.insert(packet->toBlow.begin(), packet->toBlow.end());
+    for (const TilePos& pos : packet->toBlow) explosion.addToBlow(pos);
     explosion.finalizeExplosion();
 }
 
