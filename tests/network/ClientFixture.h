@@ -8,6 +8,7 @@
 #include "math/Mth.h"
 #include "network/FakePeer.h"
 #include "network/JoiningGame.h"
+#include "network/TestClientHandler.h"
 #include "network/MessageIdentifiers.h"
 #include "network/RakNetInstance.h"
 #include "network/SentPackets.h"

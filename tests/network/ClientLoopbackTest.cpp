@@ -10,6 +10,7 @@
 #include "LoopbackSession.h"
 #include "network/HostFixture.h"
 #include "network/JoiningGame.h"
+#include "network/TestClientHandler.h"
 #include "network/ServerPlayer.h"
 #include "network/packet/MessagePacket.h"
 #include "network/packet/MovePlayerPacket.h"

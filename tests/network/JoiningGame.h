@@ -13,8 +13,6 @@
 #include "world/level/MultiPlayerLevel.h"
 #include "world/level/storage/ExternalFileLevelStorageSource.h"
 #include "world/level/storage/LevelStorage.h"
-#include "world/support/GeneratorLog.h"
-#include "world/support/TestDimension.h"
 
 // The player of a joining machine: it writes down the containers it is
 // asked to open.
@@ -97,20 +95,4 @@ public:
     std::vector<std::string> screens;
     bool leaveRequested = false;
     int refreshes = 0;
-};
-
-// The client handler over the flat test generator, so that a client makes
-// the same terrain as a host built over it.
-class TestClientHandler : public ClientSideNetworkHandler {
-public:
-    TestClientHandler(ClientSideGame* game, IRakNetInstance* instance, testworld::GeneratorLog* gen)
-        : ClientSideNetworkHandler(game, instance), gen(gen) {}
-
-protected:
-    Level* createLevel(LevelStorage* storage, const LevelSettings& settings, int generatorVersion) override {
-        return new MultiPlayerLevel(storage, "temp", settings, true, generatorVersion, new testworld::TestDimension(gen));
-    }
-
-private:
-    testworld::GeneratorLog* gen;
 };
