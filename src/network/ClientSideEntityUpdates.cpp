@@ -65,6 +65,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddEntityPacket
         if (shooter != nullptr && shooter->isMob()) static_cast<Arrow*>(entity)->ownerId = shooter->entityId;
     }
     if (packet->data > 0) entity->lerpMotion(packet->motionX, packet->motionY, packet->motionZ);
+    freeId(packet->entityId);
     static_cast<MultiPlayerLevel*>(level)->putEntity(packet->entityId, entity);
 }
 
@@ -75,12 +76,14 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddItemEntityPa
     item->motionX = packet->motionX * ITEM_MOTION_SCALE;
     item->motionY = packet->motionY * ITEM_MOTION_SCALE;
     item->motionZ = packet->motionZ * ITEM_MOTION_SCALE;
+    freeId(packet->entityId);
     static_cast<MultiPlayerLevel*>(level)->putEntity(packet->entityId, item);
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddPaintingPacket* packet) {
     if (level == nullptr || isLocalPlayerId(packet->entityId)) return;
     auto* painting = new Painting(level, packet->xTile, packet->yTile, packet->zTile, packet->dir, packet->motive);
+    freeId(packet->entityId);
     static_cast<MultiPlayerLevel*>(level)->putEntity(packet->entityId, painting);
 }
 
@@ -95,12 +98,14 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddMobPacket* p
     mob->moveTo(packet->x, packet->y, packet->z, packet->yaw, packet->pitch);
     mob->yHeadRot = mob->yHeadRotO = packet->yaw;
     if (SynchedEntityData* data = mob->getEntityData()) data->assignValues(packet->unpack);
+    freeId(packet->entityId);
     static_cast<MultiPlayerLevel*>(level)->addEntity(mob);
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, RemoveEntityPacket* packet) {
     if (level == nullptr || isLocalPlayerId(packet->entityId)) return;
-    if (Entity* entity = level->getEntity(packet->entityId)) level->removeEntity(entity);
+    // A player named here leaves its list too, not to stay there unseen.
+    if (Entity* entity = level->getEntity(packet->entityId)) leaveLevel(entity);
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, TakeItemEntityPacket* packet) {

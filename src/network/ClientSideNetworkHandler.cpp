@@ -93,11 +93,23 @@ void ClientSideNetworkHandler::removeHostEntities() {
     Player* own = game->getLocalPlayer();
     std::vector<Entity*> entities = level->getAllEntities();
     for (auto it = entities.rbegin(); it != entities.rend(); ++it) {
-        Entity* e = *it;
-        if (e == own || e->removed) continue;
-        e->leftGame = true;
-        level->removeEntity(e);
+        if (*it != own) leaveLevel(*it);
     }
+    // A player that left play without leaving the game is no entity of the
+    // level's any more, but still in its player list.
+    std::vector<Player*> players = level->players;
+    for (Player* p : players) {
+        if (p != own) leaveLevel(p);
+    }
+}
+
+void ClientSideNetworkHandler::leaveLevel(Entity* e) {
+    e->leftGame = true;
+    level->removeEntity(e);
+}
+
+void ClientSideNetworkHandler::freeId(int entityId) {
+    if (Entity* known = level->getEntity(entityId)) leaveLevel(known);
 }
 
 // ---- login ----

@@ -8,6 +8,7 @@
 #include "network/NetEventCallback.h"
 
 class ClientSideGame;
+class Entity;
 class FurnaceTileEntity;
 class IRakNetInstance;
 class LevelChunk;
@@ -136,6 +137,10 @@ private:
     void finishDownload();
     // Every entity but this machine's player leaves, the last first.
     void removeHostEntities();
+    // The entity leaves play and, a player, the player list too.
+    void leaveLevel(Entity* e);
+    // Whatever the host's id names leaves before a new entity takes it.
+    void freeId(int entityId);
     bool isLocalPlayerId(int entityId);
     Player* findRemotePlayer(int entityId);
 

@@ -63,11 +63,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddPlayerPacket
         return;
     }
     if (peer != nullptr && packet->owner == peer->GetMyGUID()) return;
-    // A player already under that id leaves first, player list and all.
-    if (Entity* known = level->getEntity(packet->entityId)) {
-        known->leftGame = true;
-        level->removeEntity(known);
-    }
+    freeId(packet->entityId);
     auto* player = new RemotePlayer(level, game->isCreativeMode());
     game->initAbilities(player->abilities);
     player->entityId = packet->entityId;
@@ -85,8 +81,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, RemovePlayerPac
     Player* player = findPlayer(level, packet->entityId, &packet->owner);
     // This machine's player stays: only leaving the game takes it away.
     if (player == nullptr || player == game->getLocalPlayer()) return;
-    player->leftGame = true;
-    level->removeEntity(player);
+    leaveLevel(player);
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, MovePlayerPacket* packet) {

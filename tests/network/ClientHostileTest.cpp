@@ -9,6 +9,7 @@
 
 #include "network/ClientFixture.h"
 #include "network/packet/AddEntityPacket.h"
+#include "network/packet/AddItemEntityPacket.h"
 #include "network/packet/AddMobPacket.h"
 #include "network/packet/AddPlayerPacket.h"
 #include "network/packet/AnimatePacket.h"
@@ -156,6 +157,35 @@ TEST_F(ClientHostile, NothingTheHostSendsTakesThisMachinesPlayerOrStopsTheClient
         // A rejected payload leaves the generated chunk as it was.
         EXPECT_EQ(game->level->getTile(112, 10, 128), Tile::rock->id);
         EXPECT_TRUE(game->screens.empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClientHostile, AnotherPlayersIdTakenOverOrRemovedTakesThatPlayerOutOfTheList) {
+    const std::pair<const char*, std::function<std::vector<unsigned char>()>> rows[] = {
+        {"an object under its id", packet<AddEntityPacket>([](auto& p) { p.entityId = OTHER; p.type = 64; p.x = 130; p.y = 70; p.z = 130; })},
+        {"a mob under its id", packet<AddMobPacket>([](auto& p) { p.entityId = OTHER; p.type = 11; p.x = 130; p.y = 70; p.z = 130; })},
+        {"a dropped item under its id", packet<AddItemEntityPacket>([](auto& p) { p.entityId = OTHER; p.itemId = 1; p.itemCount = 1; p.x = 130; p.y = 70; p.z = 130; })},
+        {"a new player under its id", packet<AddPlayerPacket>([](auto& p) { p.entityId = OTHER; p.name = "Eve"; p.x = 130; p.y = 70; p.z = 130; })},
+        {"removed as an entity", packet<RemoveEntityPacket>([](auto& p) { p.entityId = OTHER; })},
+    };
+    for (const auto& [name, message] : rows) {
+        SCOPED_TRACE(name);
+        TearDown();
+        SetUp();
+        Player* dave = NetEventCallback::findPlayer(game->level.get(), OTHER);
+        ASSERT_NE(dave, nullptr);
+        receiveBytes(message());
+        for (Player* p : game->level->players) EXPECT_NE(p, dave);
+        // Losing the host leaves this machine's player alone in the list.
+        handler->onDisconnect(RakNet::RakNetGUID(HOST));
+        game->level->tickEntities();
+        game->level->tickEntities();
+        ASSERT_EQ(game->level->players.size(), 1u);
+        EXPECT_EQ(game->level->players[0], game->player);
     }
 }
 
