@@ -3,9 +3,8 @@
 // the host, each a two-byte length (high byte first) and the
 // message, so that chunk answers fit. The entities then tick
 // and the host goes away. Nothing a host sends may crash the client, take
-// away or move this machine's player to a position that is not a number,
-// or leave any entity at one.
-#include <cmath>
+// away, or leave any entity at a position that is not a number or lies far
+// beyond the world.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -42,9 +41,9 @@ protected:
 
 void fromHost(FakePeer& peer, Packet& packet) { peer.deliver(wireBytes(packet), HOST); }
 
-bool allFinite(Level* level) {
+bool allUsable(Level* level) {
     for (Entity* e : level->getAllEntities()) {
-        if (!std::isfinite(e->x) || !std::isfinite(e->y) || !std::isfinite(e->z)) return false;
+        if (!ClientSideNetworkHandler::isUsable(e->x, e->y, e->z)) return false;
     }
     return true;
 }
@@ -84,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Level* level = game.level.get();
     level->tickEntities();
     FUZZ_CHECK(!game.player->removed && level->getEntity(MY_ID) == game.player);
-    FUZZ_CHECK(allFinite(level));
+    FUZZ_CHECK(allUsable(level));
 
     handler.onDisconnect(RakNet::RakNetGUID(HOST));
     level->tickEntities();

@@ -38,7 +38,6 @@ constexpr float ITEM_MOTION_SCALE = 0.0078125f;
 constexpr double HEAD_YAW_SCALE = 0.0039062;
 constexpr int LERP_STEPS = 3;
 
-bool finite(float a, float b, float c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
 }  // namespace
 
 bool ClientSideNetworkHandler::isLocalPlayerId(int entityId) {
@@ -48,8 +47,8 @@ bool ClientSideNetworkHandler::isLocalPlayerId(int entityId) {
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddEntityPacket* packet) {
     // A new entity under this machine's player's id would take its place.
-    if (level == nullptr || isLocalPlayerId(packet->entityId) || !finite(packet->x, packet->y, packet->z) ||
-        !finite(packet->motionX, packet->motionY, packet->motionZ)) {
+    if (level == nullptr || isLocalPlayerId(packet->entityId) || !isUsable(packet->x, packet->y, packet->z) ||
+        !isUsable(packet->motionX, packet->motionY, packet->motionZ)) {
         return;
     }
     Entity* entity = EntityFactory::CreateEntity(packet->type, level);
@@ -70,7 +69,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddEntityPacket
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddItemEntityPacket* packet) {
-    if (level == nullptr || isLocalPlayerId(packet->entityId) || !finite(packet->x, packet->y, packet->z)) return;
+    if (level == nullptr || isLocalPlayerId(packet->entityId) || !isUsable(packet->x, packet->y, packet->z)) return;
     auto* item = new ItemEntity(level, packet->x, packet->y, packet->z,
                                 ItemInstance(packet->itemId, packet->itemCount, packet->itemAuxValue));
     item->motionX = packet->motionX * ITEM_MOTION_SCALE;
@@ -89,7 +88,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddPaintingPack
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddMobPacket* packet) {
     if (level == nullptr || packet->type == 0 || isLocalPlayerId(packet->entityId) ||
-        !finite(packet->x, packet->y, packet->z) || !std::isfinite(packet->yaw) || !std::isfinite(packet->pitch)) {
+        !isUsable(packet->x, packet->y, packet->z) || !isUsable(packet->yaw, packet->pitch, 0)) {
         return;
     }
     Mob* mob = MobFactory::CreateMob(packet->type, level);
@@ -132,8 +131,8 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, TakeItemEntityP
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, MoveEntityPacket* packet) {
     if (level == nullptr) return;
     Entity* entity = level->getEntity(packet->entityId);
-    if (entity == nullptr || !finite(packet->x, packet->y, packet->z)) return;
-    const bool turn = packet->hasRot && std::isfinite(packet->yaw) && std::isfinite(packet->pitch);
+    if (entity == nullptr || !isUsable(packet->x, packet->y, packet->z)) return;
+    const bool turn = packet->hasRot && isUsable(packet->yaw, packet->pitch, 0);
     entity->lerpTo(packet->x, packet->y, packet->z, turn ? packet->yaw : entity->yaw,
                    turn ? packet->pitch : entity->pitch, LERP_STEPS);
 }
@@ -146,7 +145,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, RotateHeadPacke
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, SetEntityMotionPacket* packet) {
-    if (level == nullptr || !finite(packet->xd, packet->yd, packet->zd)) return;
+    if (level == nullptr || !isUsable(packet->xd, packet->yd, packet->zd)) return;
     if (Entity* entity = level->getEntity(packet->entityId)) entity->lerpMotion(packet->xd, packet->yd, packet->zd);
 }
 

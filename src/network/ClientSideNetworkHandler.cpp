@@ -50,6 +50,13 @@ long neededPayloadBytes(const unsigned char* bytes, long length) {
 }
 }  // namespace
 
+bool ClientSideNetworkHandler::isUsable(float a, float b, float c) {
+    for (float v : {a, b, c}) {
+        if (!std::isfinite(v) || std::fabs(v) > FARTHEST) return false;
+    }
+    return true;
+}
+
 ClientSideNetworkHandler::ClientSideNetworkHandler(ClientSideGame* game, IRakNetInstance* instance)
     : game(game), raknetInstance(instance), peer(instance != nullptr ? instance->getPeer() : nullptr) {
     clearChunksLoaded();
@@ -168,7 +175,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, StartGamePacket
         player->entityId = packet->entityId;
         // A position that is not a number leaves the player where the level
         // puts it.
-        if (std::isfinite(packet->x) && std::isfinite(packet->y) && std::isfinite(packet->z)) {
+        if (isUsable(packet->x, packet->y, packet->z)) {
             player->moveTo(packet->x, packet->y, packet->z, player->yaw, player->pitch);
         }
     }
@@ -204,7 +211,7 @@ void ClientSideNetworkHandler::arrangeRequestChunkOrder() {
     clearChunksLoaded();
     int cx = WORLD_CHUNKS / 2, cz = WORLD_CHUNKS / 2;
     if (Player* player = game->getLocalPlayer();
-        player != nullptr && std::isfinite(player->x) && std::isfinite(player->z)) {
+        player != nullptr && isUsable(player->x, player->y, player->z)) {
         cx = Mth::floor(player->x * 0.0625f);
         cz = Mth::floor(player->z * 0.0625f);
     }

@@ -49,6 +49,13 @@ public:
         bool hasData;
     };
 
+    // Positions and speeds from the host beyond this are no place in the
+    // world: a float there has no fractional part left, and the level's
+    // tile maths would leave the int range.
+    static constexpr float FARTHEST = 16777216.0f;
+    // Three numbers the host sent may be taken as a position or a motion.
+    static bool isUsable(float a, float b, float c);
+
     ClientSideNetworkHandler(ClientSideGame* game, IRakNetInstance* instance);
     ~ClientSideNetworkHandler() override;
 

@@ -35,7 +35,6 @@ constexpr int ARMOR_SLOTS = 4;
 constexpr int ARMOR_ITEM_BASE = 256;
 constexpr int LERP_STEPS = 3;
 
-bool finite(float a, float b, float c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
 
 void holdInSlot9(Player* player, int itemId, int aux, int count) {
     if (player->inventory == nullptr) return;
@@ -58,8 +57,8 @@ Player* ClientSideNetworkHandler::findRemotePlayer(int entityId) {
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddPlayerPacket* packet) {
-    if (level == nullptr || isLocalPlayerId(packet->entityId) || !finite(packet->x, packet->y, packet->z) ||
-        !std::isfinite(packet->yaw) || !std::isfinite(packet->pitch)) {
+    if (level == nullptr || isLocalPlayerId(packet->entityId) || !isUsable(packet->x, packet->y, packet->z) ||
+        !isUsable(packet->yaw, packet->pitch, 0)) {
         return;
     }
     if (peer != nullptr && packet->owner == peer->GetMyGUID()) return;
@@ -85,8 +84,8 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, RemovePlayerPac
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, MovePlayerPacket* packet) {
-    if (level == nullptr || !finite(packet->x, packet->y, packet->z) ||
-        !finite(packet->xRot, packet->yRot, packet->yHeadRot)) {
+    if (level == nullptr || !isUsable(packet->x, packet->y, packet->z) ||
+        !isUsable(packet->xRot, packet->yRot, packet->yHeadRot)) {
         return;
     }
     Mob* mob = level->getMob(packet->entityId);
@@ -149,7 +148,7 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, InteractPacket*
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID& source, RespawnPacket* packet) {
-    if (level == nullptr || !finite(packet->x, packet->y, packet->z)) return;
+    if (level == nullptr || !isUsable(packet->x, packet->y, packet->z)) return;
     NetEventCallback::handle(level, source, packet);
 }
 

@@ -43,8 +43,7 @@ BaseContainerMenu* menuFor(Player* player, int windowId) {
 }  // namespace
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, ExplodePacket* packet) {
-    if (level == nullptr || !std::isfinite(packet->x) || !std::isfinite(packet->y) || !std::isfinite(packet->z) ||
-        !std::isfinite(packet->r)) {
+    if (level == nullptr || !isUsable(packet->x, packet->y, packet->z) || !isUsable(packet->r, 0, 0)) {
         return;
     }
     Explosion explosion(level, nullptr, packet->x, packet->y, packet->z, packet->r);

@@ -111,6 +111,8 @@ TEST_F(ClientHostile, NothingTheHostSendsTakesThisMachinesPlayerOrStopsTheClient
         {"an entity moved to NaN", packet<MoveEntityPacket>([](auto& p) { p.entityId = OTHER; p.x = 1; p.y = NaN; p.z = 1; }), 1, 0, 2},
         {"this machine's player respawned at NaN", packet<RespawnPacket>([](auto& p) { p.entityId = MY_ID; p.x = NaN; p.y = 70; p.z = 1; }), 1, 0, 2},
         {"a pushed entity flying off at infinity", packet<SetEntityMotionPacket>([](auto& p) { p.entityId = OTHER; p.xd = INF; }), 1, 0, 2},
+        {"an object far beyond the world", packet<AddEntityPacket>([](auto& p) { p.entityId = 43; p.type = 64; p.x = 130; p.y = -3e38f; p.z = 130; }), 1, 0, 2},
+        {"a player pushed far beyond the world", packet<SetEntityMotionPacket>([](auto& p) { p.entityId = OTHER; p.yd = 1e30f; }), 1, 0, 2},
         {"a mob at NaN", packet<AddMobPacket>([](auto& p) { p.entityId = 40; p.type = 11; p.x = NaN; p.y = 70; p.z = 130; }), 1, 0, 2},
         {"an explosion at NaN", packet<ExplodePacket>([](auto& p) { p.x = NaN; p.y = 70; p.z = 130; p.r = 3; }), 1, 0, 2},
         {"an unknown entity moved", packet<MoveEntityPacket>([](auto& p) { p.entityId = UNKNOWN; p.x = 1; p.y = 70; p.z = 1; }), 1, 0, 2},
@@ -150,7 +152,7 @@ TEST_F(ClientHostile, NothingTheHostSendsTakesThisMachinesPlayerOrStopsTheClient
         for (Entity* e : game->level->getAllEntities()) {
             if (e->removed) continue;
             live++;
-            EXPECT_TRUE(std::isfinite(e->x) && std::isfinite(e->y) && std::isfinite(e->z)) << e->entityId;
+            EXPECT_TRUE(ClientSideNetworkHandler::isUsable(e->x, e->y, e->z)) << e->entityId;
             EXPECT_TRUE(std::isfinite(e->yaw) && std::isfinite(e->pitch)) << e->entityId;
         }
         EXPECT_EQ(live, row.entitiesAfter);
