@@ -80,7 +80,10 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddItemEntityPa
 }
 
 void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddPaintingPacket* packet) {
-    if (level == nullptr || isLocalPlayerId(packet->entityId)) return;
+    if (level == nullptr || isLocalPlayerId(packet->entityId) ||
+        !isUsable(static_cast<float>(packet->xTile), static_cast<float>(packet->yTile), static_cast<float>(packet->zTile))) {
+        return;
+    }
     auto* painting = new Painting(level, packet->xTile, packet->yTile, packet->zTile, packet->dir, packet->motive);
     freeId(packet->entityId);
     static_cast<MultiPlayerLevel*>(level)->putEntity(packet->entityId, painting);

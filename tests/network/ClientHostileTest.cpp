@@ -11,6 +11,7 @@
 #include "network/packet/AddEntityPacket.h"
 #include "network/packet/AddItemEntityPacket.h"
 #include "network/packet/AddMobPacket.h"
+#include "network/packet/AddPaintingPacket.h"
 #include "network/packet/AddPlayerPacket.h"
 #include "network/packet/AnimatePacket.h"
 #include "network/packet/ContainerSetContentPacket.h"
@@ -113,6 +114,7 @@ TEST_F(ClientHostile, NothingTheHostSendsTakesThisMachinesPlayerOrStopsTheClient
         {"a pushed entity flying off at infinity", packet<SetEntityMotionPacket>([](auto& p) { p.entityId = OTHER; p.xd = INF; }), 1, 0, 2},
         {"an object far beyond the world", packet<AddEntityPacket>([](auto& p) { p.entityId = 43; p.type = 64; p.x = 130; p.y = -3e38f; p.z = 130; }), 1, 0, 2},
         {"a player pushed far beyond the world", packet<SetEntityMotionPacket>([](auto& p) { p.entityId = OTHER; p.yd = 1e30f; }), 1, 0, 2},
+        {"a painting hung far beyond the world", packet<AddPaintingPacket>([](auto& p) { p.entityId = 44; p.xTile = 1 << 30; p.yTile = 70; p.zTile = 3; p.motive = "Kebab"; }), 1, 0, 2},
         {"a mob at NaN", packet<AddMobPacket>([](auto& p) { p.entityId = 40; p.type = 11; p.x = NaN; p.y = 70; p.z = 130; }), 1, 0, 2},
         {"an explosion at NaN", packet<ExplodePacket>([](auto& p) { p.x = NaN; p.y = 70; p.z = 130; p.r = 3; }), 1, 0, 2},
         {"an unknown entity moved", packet<MoveEntityPacket>([](auto& p) { p.entityId = UNKNOWN; p.x = 1; p.y = 70; p.z = 1; }), 1, 0, 2},
