@@ -1,6 +1,7 @@
 // What the client's network handler does with the host's entity packets:
 // entities live under the host's ids and follow what the host says.
 #include <cmath>
+#include <cstdint>
 
 #include "network/ClientSideGame.h"
 #include "network/ClientSideNetworkHandler.h"
@@ -57,8 +58,10 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, AddEntityPacket
     entity->setPos(packet->x, packet->y, packet->z);
     if (packet->type == FALLING_TILE && entity->getEntityTypeId() == FALLING_TILE) {
         auto* falling = static_cast<FallingTile*>(entity);
-        falling->tileId = (-packet->data) & 0xFF;
-        falling->tileData = (-packet->data) >> 16;
+        // Negated wide: the lowest int has no negative of its own.
+        const int64_t negated = -static_cast<int64_t>(packet->data);
+        falling->tileId = static_cast<int>(negated & 0xFF);
+        falling->tileData = static_cast<int>(negated >> 16);
     } else if (packet->type == ARROW && entity->getEntityTypeId() == ARROW) {
         Entity* shooter = level->getEntity(packet->data);
         if (shooter != nullptr && shooter->isMob()) static_cast<Arrow*>(entity)->ownerId = shooter->entityId;
