@@ -5,6 +5,7 @@
 // and the host goes away. Nothing a host sends may crash the client, take
 // away, or leave any entity at a position that is not a number or lies far
 // beyond the world.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -41,9 +42,14 @@ protected:
 
 void fromHost(FakePeer& peer, Packet& packet) { peer.deliver(wireBytes(packet), HOST); }
 
+// Where a float still has its fractions.
+constexpr float FAR_OUT = 16777216.0f;
+
 bool allUsable(Level* level) {
     for (Entity* e : level->getAllEntities()) {
-        if (!ClientSideNetworkHandler::isUsable(e->x, e->y, e->z)) return false;
+        for (float v : {e->x, e->y, e->z}) {
+            if (!std::isfinite(v) || std::fabs(v) > FAR_OUT) return false;
+        }
     }
     return true;
 }

@@ -49,10 +49,11 @@ public:
         bool hasData;
     };
 
-    // Positions and speeds from the host beyond this are no place in the
-    // world: a float there has no fractional part left, and the level's
-    // tile maths would leave the int range.
-    static constexpr float FARTHEST = 16777216.0f;
+    // Positions, speeds and turns from the host beyond this are no place in
+    // the world (it is 256 wide): far out a float loses its fractions and
+    // the level's tile maths leave the int range. Kept well inside that, so
+    // that riding and a few ticks of motion cannot carry an entity there.
+    static constexpr float FARTHEST = 1048576.0f;
     // Three numbers the host sent may be taken as a position or a motion.
     static bool isUsable(float a, float b, float c);
 

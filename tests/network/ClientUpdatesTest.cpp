@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,12 @@ TEST_F(ClientUpdates, SpawnedThingsTakeTheirKindsDetails) {
     EXPECT_EQ(static_cast<FallingTile*>(falling)->tileId, 12);
     EXPECT_EQ(static_cast<FallingTile*>(falling)->tileData, 3);
     EXPECT_EQ(falling->motionX, 0.0f);
+
+    // The lowest data the field holds unpacks as well.
+    Entity* lowest = spawn(49, FallingTile::TYPE_ID, INT32_MIN);
+    ASSERT_NE(lowest, nullptr);
+    EXPECT_EQ(static_cast<FallingTile*>(lowest)->tileId, 0);
+    EXPECT_EQ(static_cast<FallingTile*>(lowest)->tileData, 32768);
 
     Mob* shooter = cow(51);
     ASSERT_NE(shooter, nullptr);
