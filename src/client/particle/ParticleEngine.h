@@ -1,5 +1,6 @@
 #pragma once
 
+class Entity;
 class Level;
 
 // The particles of the world: the shower of a broken tile, the crumbs of a
@@ -15,4 +16,6 @@ public:
     // A tile is being dug from the given face.
     virtual void crack(int /*x*/, int /*y*/, int /*z*/, int /*face*/) {}
     virtual void tick() {}
+    // Draws the particles around the camera.
+    virtual void render(Entity* /*camera*/, float /*partialTick*/) {}
 };

@@ -27,7 +27,7 @@ void WorldFrame::render(WorldPasses& passes, const Conditions& when) {
         passes.renderClouds();
     }
     passes.renderNameTags();
-    if (when.zoomIsOne && when.cameraIsPlayer && !when.screenOpen && when.hasHit && !when.inWater) {
+    if (when.zoomIsOne && when.cameraIsPlayer && !when.screenOpen && passes.hasHit() && !when.inWater) {
         passes.renderHitSelect();
         passes.renderHit();
     }

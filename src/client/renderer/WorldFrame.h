@@ -15,7 +15,6 @@ public:
         bool zoomIsOne = true;
         bool cameraIsPlayer = true;
         bool screenOpen = false;
-        bool hasHit = false;
         bool inWater = false;
     };
 

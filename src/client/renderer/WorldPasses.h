@@ -7,6 +7,8 @@ public:
     virtual ~WorldPasses() = default;
 
     virtual void pick() = 0;
+    // Whether the cross-hair is on something after the pick.
+    virtual bool hasHit() = 0;
     // Viewport, clear colour and the clear of colour, depth and stencil.
     virtual void clear() = 0;
     // Projection and view of the camera; the matrices are saved.
