@@ -16,7 +16,9 @@ Tile* Tile::tiles[Tile::NUM_TILES] = {};
 unsigned char Tile::lightBlock[Tile::NUM_TILES] = {};
 unsigned char Tile::lightEmission[Tile::NUM_TILES] = {};
 bool Tile::solid[Tile::NUM_TILES] = {};
-bool Tile::translucent[Tile::NUM_TILES] = {};
+// Whether light passes a tile kind (ambient occlusion reads it): the empty
+// cell does, opaque kinds do not.
+bool Tile::translucent[Tile::NUM_TILES] = {true};
 bool Tile::shouldTick[Tile::NUM_TILES] = {};
 bool Tile::isEntityTile[Tile::NUM_TILES] = {};
 std::shared_ptr<TextureAtlas> Tile::_terrainTextureAtlas;
@@ -481,7 +483,7 @@ Tile* Tile::init() {
     setShape(minX, minY, minZ, maxX, maxY, maxZ);
     solid[id] = isSolidRender();
     lightBlock[id] = isSolidRender() ? 255 : 0;
-    translucent[id] = material->blocksLight();
+    translucent[id] = !material->blocksLight();
     return this;
 }
 
@@ -519,7 +521,7 @@ void Tile::teardownTiles() {
         lightBlock[i] = 0;
         lightEmission[i] = 0;
         solid[i] = false;
-        translucent[i] = false;
+        translucent[i] = i == 0;
         shouldTick[i] = false;
         isEntityTile[i] = false;
     }

@@ -198,7 +198,7 @@ private:
             Tile::lightBlock[i] = 0;
             Tile::lightEmission[i] = 0;
             Tile::solid[i] = false;
-            Tile::translucent[i] = false;
+            Tile::translucent[i] = i == 0; // light passes the empty cell
             Tile::shouldTick[i] = false;
             Tile::isEntityTile[i] = false;
         }

@@ -166,13 +166,14 @@ TEST_F(TileRegistryTest, TickingEntityAndTranslucentTables) {
     EXPECT_EQ(missing(ticking, ticks), "") << "should tick";
     EXPECT_EQ(missing(ticks, ticking), "") << "should not tick";
     for (int id = 0; id < Tile::NUM_TILES; id++) {
-        const bool expected = Tile::tiles[id] != nullptr && Tile::tiles[id]->material->blocksLight();
+        // One meaning for every entry: light passes the tile.
+        const bool expected = id == 0 || (Tile::tiles[id] != nullptr && !Tile::tiles[id]->material->blocksLight());
         EXPECT_EQ(Tile::translucent[id], expected) << id;
     }
-    EXPECT_TRUE(Tile::translucent[1]);
-    EXPECT_TRUE(Tile::translucent[8]) << "liquids block light";
-    EXPECT_FALSE(Tile::translucent[50]) << "decorations do not";
-    EXPECT_FALSE(Tile::translucent[0]);
+    EXPECT_FALSE(Tile::translucent[1]) << "stone keeps light out";
+    EXPECT_FALSE(Tile::translucent[8]) << "liquids block light";
+    EXPECT_TRUE(Tile::translucent[50]) << "decorations let it through";
+    EXPECT_TRUE(Tile::translucent[0]) << "so does the empty cell";
 }
 
 TEST_F(TileRegistryTest, HardnessAndResistance) {

@@ -104,7 +104,7 @@ TEST_F(TileTest, SettersAndTables) {
     EXPECT_EQ(Tile::tiles[121], &t);
     EXPECT_EQ(Tile::lightBlock[121], 255) << "a solid cube blocks light";
     EXPECT_TRUE(Tile::solid[121]);
-    EXPECT_TRUE(Tile::translucent[121]) << "stone blocks light";
+    EXPECT_FALSE(Tile::translucent[121]) << "stone blocks light";
 
     HalfTile half(122);
     half.init();
