@@ -23,6 +23,8 @@
 #include "client/renderer/Perspective.h"
 #include "client/renderer/SkyRenderer.h"
 #include "client/renderer/WorldFrame.h"
+#include "client/renderer/culling/Frustum.h"
+#include "client/renderer/culling/FrustumCuller.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/texture/Textures.h"
@@ -47,6 +49,7 @@ GameRenderer::GameRenderer(Cubeshire* game)
       skyRenderer(std::make_unique<SkyRenderer>(game != nullptr ? game->textures.get() : nullptr)),
       entityPass(std::make_unique<EntityPass>(game, skyRenderer.get())),
       blockHighlight(std::make_unique<BlockHighlight>(game != nullptr ? game->textures.get() : nullptr)),
+      culler(std::make_unique<FrustumCuller>()),
       game(game) {
     saveMatrices();
     std::shared_ptr<TextureAtlas> terrain = game != nullptr ? game->getTextureAtlas(0) : nullptr;
@@ -215,29 +218,60 @@ bool GameRenderer::setupFog() {
     return liquidFog;
 }
 
-void GameRenderer::cullAndRebuild() {}
+void GameRenderer::cullAndRebuild() {
+    Frustum::frustum.calculateFrustum();
+    const Vec3 p = renderOffset();
+    *culler = FrustumCuller(Frustum::frustum, p.x, p.y, p.z);
+    if (!game->levelRenderer) return;
+    game->levelRenderer->cullAndSort(culler.get(), renderDistance, framePartialTick);
+    game->levelRenderer->updateDirtyChunks(game->cameraTarget, false);
+}
 
-void GameRenderer::renderChunks(int, bool) {}
+void GameRenderer::renderChunks(int layer, bool liquid) {
+    if (!game->levelRenderer) return;
+    DisableState blending(GL_BLEND);
+    glShadeModel(GL_SMOOTH);
+    if (game->textures) game->textures->loadAndBindTexture("terrain-atlas.tga");
+    game->levelRenderer->renderChunks(layer, framePartialTick, liquid);
+    glShadeModel(GL_FLAT);
+}
 
-void GameRenderer::renderFarChunks() {}
+void GameRenderer::renderFarChunks() {
+    if (!game->levelRenderer) return;
+    DisableState blending(GL_BLEND);
+    glShadeModel(GL_SMOOTH);
+    if (game->textures) game->textures->loadAndBindTexture("terrain-atlas.tga");
+    game->levelRenderer->renderFarChunks(framePartialTick);
+    glShadeModel(GL_FLAT);
+}
 
 void GameRenderer::renderEntities() {
     Mob* camera = game->cameraTarget;
     const Vec3 eye = camera->getPos(framePartialTick);
+    // The level renderer counts the frames without entities after a grid build.
+    LevelRenderer* levelRenderer = game->levelRenderer.get();
+    if (levelRenderer != nullptr) entityPass->noEntityRenderFrames = levelRenderer->noEntityRenderFrames;
+    FrustumCuller* view = culler.get();
     entityPass->renderEntities(
-        eye, [](const AABB&) { return true; }, game->options.fancyGraphics, framePartialTick, [this]() {
+        eye, [view](const AABB& box) { return view->isVisible(box); }, game->options.fancyGraphics, framePartialTick, [this]() {
             setupCamera(framePartialTick, 1);
             if (game->options.thirdPersonView) glTranslatef(0.0f, -3.0f, 0.0f);
         });
+    if (levelRenderer != nullptr) {
+        levelRenderer->noEntityRenderFrames = entityPass->noEntityRenderFrames;
+        levelRenderer->totalEntities = entityPass->totalEntities;
+        levelRenderer->renderedEntities = entityPass->renderedEntities;
+    }
     glEnable(GL_BLEND);
 }
 
-void GameRenderer::renderWater(bool inWater, bool) {
+void GameRenderer::renderWater(bool inWater, bool liquid) {
     EnableState fog(GL_FOG);
     DisableState blending(GL_BLEND);
     if (inWater) glCullFace(GL_FRONT);
     setupFog(1);
     if (game->textures) game->textures->loadAndBindTexture("terrain-atlas.tga");
+    if (game->levelRenderer) game->levelRenderer->renderChunks(2, framePartialTick, liquid);
     if (inWater) glCullFace(GL_BACK);
 }
 

@@ -10,6 +10,7 @@
 class BlockHighlight;
 class Cubeshire;
 class EntityPass;
+class FrustumCuller;
 class LevelRenderer;
 class SkyRenderer;
 
@@ -98,6 +99,7 @@ private:
     bool cameraInLava() const;
     Vec3 renderOffset() const;
 
+    std::unique_ptr<FrustumCuller> culler; // this frame's view
     Cubeshire* game;
     float framePartialTick = 0.0f;
 };

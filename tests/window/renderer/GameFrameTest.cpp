@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+// The writer is compiled into this file alone (static), so other suites
+// may bring their own.
+#define STBIW_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include "client/renderer/SkyRenderer.h"
+#include "window/support/FrameWorld.h"
+#include "window/support/GLContext.h"
+
+namespace {
+
+constexpr int WIDTH = 854;
+constexpr int HEIGHT = 480;
+constexpr long long SEED = 20261227;
+
+class GameFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
+    }
+    void TearDown() override {
+        frames.reset();
+        gl.close();
+    }
+
+    void saveScreenshot(const std::string& name) const {
+        const char* dir = std::getenv("CUBESHIRE_BUILD_DIR");
+        if (dir == nullptr) return;
+        std::vector<unsigned char> px = gl.readPixels(0, 0, gl.width, gl.height);
+        stbi_flip_vertically_on_write(1);
+        stbi_write_png((std::string(dir) + "/" + name).c_str(), gl.width, gl.height, 4, px.data(), gl.width * 4);
+        stbi_flip_vertically_on_write(0);
+    }
+
+    static int channel(unsigned rgba, int shift) { return static_cast<int>((rgba >> shift) & 255u); }
+
+    GLContext gl;
+    std::unique_ptr<framework::FrameWorld> frames;
+};
+
+TEST_F(GameFrameTest, SpawnPointShowsSkyAboveAndTexturedTerrainBelow) {
+    // From the spawn point towards the open side of this seed's hill,
+    // looking a little down.
+    frames->player->yaw = frames->player->prevYaw = 270.0f;
+    frames->player->pitch = frames->player->prevPitch = 10.0f;
+    frames->settle();
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    saveScreenshot("game-frame-spawn.png");
+
+    // The top rows are sky: light, and blue where no cloud passes.
+    int samples = 0, blue = 0;
+    for (int x = 0; x < WIDTH; x += 7) {
+        const unsigned p = gl.pixelFromTop(x, 2);
+        samples++;
+        EXPECT_GE(channel(p, 8), channel(p, 24)) << "sky at " << x << " is no redder than blue";
+        EXPECT_GT(channel(p, 8), 150) << "sky at " << x << " is light";
+        if (channel(p, 8) > channel(p, 24) + 40) blue++;
+    }
+    EXPECT_GT(blue, samples / 2) << "most of the top is blue sky";
+
+    // The lower third is terrain: many colours (texture and shade), and not
+    // the sky colour.
+    const unsigned sky = gl.pixelFromTop(WIDTH / 2, 2);
+    std::vector<unsigned char> px = gl.readPixels(0, 0, WIDTH, HEIGHT / 3);
+    std::set<unsigned> colours;
+    size_t notSky = 0;
+    for (size_t i = 0; i < px.size(); i += 4) {
+        colours.insert(unsigned(px[i]) << 16 | unsigned(px[i + 1]) << 8 | px[i + 2]);
+        const int dr = px[i] - channel(sky, 24), dg = px[i + 1] - channel(sky, 16), db = px[i + 2] - channel(sky, 8);
+        if (dr * dr + dg * dg + db * db > 300) notSky++;
+    }
+    EXPECT_GT(notSky, px.size() / 4 * 9 / 10) << "the ground should fill the bottom of the view";
+    EXPECT_GT(colours.size(), 100u) << "textured terrain has many colours";
+}
+
+TEST_F(GameFrameTest, TheFrameEndsAtTheBaselineState) {
+    frames->settle();
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_FOG));
+    EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    GLboolean mask = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+    EXPECT_TRUE(mask);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GameFrameTest, DepthRangeIsWholeAgainAfterTheClouds) {
+    // Ten blocks under the cloud plane the clouds take the whole depth
+    // range; what is drawn after them must have it too.
+    frames->settle();
+    SkyRenderer& sky = *frames->game.gameRenderer->skyRenderer;
+    frames->player->y = frames->player->lastTickY = 128.0f - 10.0f + 0.33f;
+    SkyRenderer::CloudView view;
+    sky.renderClouds(frames->game.level, frames->player, 0.0f, view);
+    GLfloat range[2] = {-1.0f, -1.0f};
+    glGetFloatv(GL_DEPTH_RANGE, range);
+    EXPECT_FLOAT_EQ(range[0], 0.0f);
+    EXPECT_FLOAT_EQ(range[1], 1.0f);
+    EXPECT_TRUE(sky.getCloudMesh().isValid()) << "the cloud image gives cloud boxes";
+}
+
+} // namespace
