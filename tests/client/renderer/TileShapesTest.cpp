@@ -6,6 +6,7 @@
 #include "math/Mth.h"
 #include "world/tile/BaseRailTile.h"
 #include "world/tile/LiquidTile.h"
+#include "world/tile/StairTile.h"
 #include "world/tile/StemTile.h"
 #include "world/tile/ThinFenceTile.h"
 #include "world/tile/Tile.h"
@@ -142,11 +143,15 @@ TEST_F(TileShapesTest, TorchLeansFromItsWall) {
     struct Row {
         const char* name;
         int data;
-        float topX, topZ; // centre of the top quad
+        float topX, topZ;   // centre of the top quad
+        float footX, footZ; // centre of the foot square
+        float footY;
     } rows[] = {
-        {"standing", 5, X + 0.5f, Z + 0.5f},
-        {"on the west wall", 1, X - 0.1f + 0.5f - 0.4f * 0.38125f, Z + 0.5f},
-        {"on the south wall", 4, X + 0.5f, Z + 0.1f + 0.5f + 0.4f * 0.38125f},
+        {"standing", 5, X + 0.5f, Z + 0.5f, X + 0.5f, Z + 0.5f, float(Y)},
+        {"on the west wall", 1, X - 0.1f + 0.5f - 0.4f * 0.38125f, Z + 0.5f,
+         X - 0.1f + 0.5f - 0.4f * 0.61875f * 0.61875f - 0.4f * 0.61875f, Z + 0.5f, Y + 0.2f},
+        {"on the south wall", 4, X + 0.5f, Z + 0.1f + 0.5f + 0.4f * 0.38125f, X + 0.5f,
+         Z + 0.1f + 0.5f + 0.4f * 0.61875f * 0.61875f + 0.4f * 0.61875f, Y + 0.2f},
     };
     for (const Row& r : rows) {
         restart();
@@ -155,6 +160,14 @@ TEST_F(TileShapesTest, TorchLeansFromItsWall) {
         ASSERT_EQ(v.size(), 24u) << r.name;
         EXPECT_NEAR((v[0].x + v[2].x) / 2, r.topX, 1e-5f) << r.name;
         EXPECT_NEAR((v[0].z + v[2].z) / 2, r.topZ, 1e-5f) << r.name;
+        EXPECT_NEAR((v[4].x + v[6].x) / 2, r.footX, 1e-5f) << r.name;
+        EXPECT_NEAR((v[4].z + v[6].z) / 2, r.footZ, 1e-5f) << r.name;
+        EXPECT_NEAR(v[4].y, r.footY, 1e-5f) << r.name;
+        // Each side runs from a top corner (0.61875 up) down to the foot.
+        for (int side = 2; side < 6; ++side) {
+            EXPECT_NEAR(v[side * 4].y, v[4].y + 0.61875f, 1e-5f) << r.name << " side " << side;
+            EXPECT_NEAR(v[side * 4 + 1].y, v[4].y, 1e-5f) << r.name << " side " << side;
+        }
         EXPECT_EQ(v[0].r, 255) << r.name << ": a torch glows";
     }
 }
@@ -262,9 +275,17 @@ TEST_F(TileShapesTest, LiquidCornerHeights) {
         CellWorld w;
         r.setUp(w);
         w.set(X, Y, Z, r.liquid, r.data);
+        SCOPED_TRACE(r.name);
         TileRenderer tr(&w);
         EXPECT_NEAR(tr.getWaterHeight(X, Y, Z, r.liquid->material), r.h00, 1e-5f) << r.name;
     }
+    // A corner with stone in all four cells has no level: 0, not a division by 0.
+    CellWorld dry;
+    for (int dx = -1; dx <= 0; ++dx)
+        for (int dz = -1; dz <= 0; ++dz) dry.set(X + dx, Y, Z + dz, Tile::rock);
+    TileRenderer dryRenderer(&dry);
+    EXPECT_EQ(dryRenderer.getWaterHeight(X, Y, Z, Material::water), 0.0f);
+
     // All four corners of an isolated source are at about 0.698, lowered by
     // 0.001 in the drawn top.
     ASSERT_TRUE(draw(Tile::water, 0));
@@ -402,11 +423,43 @@ TEST_F(TileShapesTest, WallBoxes) {
     }
 }
 
-TEST_F(TileShapesTest, StairsWithoutStepDrawOnlyTheBase) {
-    ASSERT_TRUE(draw(Tile::stairs_wood, 0));
-    const std::vector<Box> got = boxes();
-    ASSERT_GE(got.size(), 2u) << "base and step";
+TEST_F(TileShapesTest, StairsDrawTheirPieces) {
+    auto* stairs = static_cast<StairTile*>(Tile::stairs_wood);
+    auto shapeOf = [](const Tile* t) { return Box{t->minX, t->minY, t->minZ, t->maxX, t->maxY, t->maxZ}; };
+    // Alone: the base slab and a straight step.
+    ASSERT_TRUE(draw(stairs, 0));
+    std::vector<Box> got = boxes();
+    ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], (Box{0, 0, 0, 1, 0.5f, 1})) << "the base slab first";
+    stairs->setStepShape(&world, X, Y, Z);
+    EXPECT_EQ(got[1], shapeOf(stairs));
+
+    // Every arrangement with one more stair beside it: an outer corner (the
+    // tile answers false for its quarter step) still shows that step and no
+    // inner piece; an inner corner shows three pieces.
+    int outer = 0, inner = 0;
+    const int sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (int data = 0; data < 4; ++data) {
+        for (const auto& side : sides) {
+            for (int other = 0; other < 4; ++other) {
+                world = CellWorld();
+                world.set(X + side[0], Y, Z + side[1], stairs, other);
+                world.set(X, Y, Z, stairs, data);
+                const bool straight = stairs->setStepShape(&world, X, Y, Z);
+                const Box step = shapeOf(stairs);
+                const bool innerPiece = straight && stairs->setInnerPieceShape(&world, X, Y, Z);
+                restart();
+                ASSERT_TRUE(renderer.tesselateInWorld(stairs, X, Y, Z));
+                got = boxes();
+                ASSERT_EQ(got.size(), innerPiece ? 3u : 2u) << data << " beside " << other;
+                EXPECT_EQ(got[1], step) << data << " beside " << other;
+                outer += !straight;
+                inner += innerPiece;
+            }
+        }
+    }
+    EXPECT_GT(outer, 0) << "outer corners were among the cases";
+    EXPECT_GT(inner, 0) << "inner corners were among the cases";
 }
 
 TEST_F(TileShapesTest, FenceGateClosedAndOpen) {
@@ -501,80 +554,109 @@ TEST_F(TileShapesTest, CactusSidesRecessedCallerOffsetKept) {
     EXPECT_EQ(probe.z, -7.7f);
 }
 
+TEST_F(TileShapesTest, NoStateLeaksFromOneTileToTheNext) {
+    // Still lava turns its faces by position; its bottom is drawn by the
+    // plain emitter, outside the shaded block path.
+    ASSERT_EQ(Tile::calmLava->randomizedFaces, 255);
+    const int lavaX = X + 1; // a cell whose rotation is not 0
+    ASSERT_NE(TileRenderer::randomFaceRotation(lavaX, Y, Z), 0);
+    const TextureUVCoordinateSet uv(0, 0, 1, 1, 16, 16);
+    world.set(X, Y + 1, Z, Tile::door_wood, 8);
+    world.set(X, Y, Z, Tile::door_wood, 0);
+    TileRenderer fresh(&world);
+    ASSERT_TRUE(fresh.tesselateInWorld(Tile::door_wood, X, Y, Z, uv));
+    const std::vector<Vertex> alone = vertices();
+
+    restart();
+    world.set(lavaX, Y, Z, Tile::calmLava, 0);
+    ASSERT_TRUE(renderer.tesselateInWorld(Tile::calmLava, lavaX, Y, Z));
+    for (int r : renderer.faceRotation) EXPECT_EQ(r, 0);
+    restart();
+    ASSERT_TRUE(renderer.tesselateInWorld(Tile::door_wood, X, Y, Z, uv));
+    const std::vector<Vertex> after = vertices();
+    ASSERT_EQ(after.size(), alone.size());
+    for (size_t k = 0; k < after.size(); ++k) {
+        EXPECT_EQ(after[k].u, alone[k].u) << k;
+        EXPECT_EQ(after[k].v, alone[k].v) << k;
+    }
+}
+
 // Thin panes.
 
+// Stone beside a pane at (X, y, Z) on its west and east, and optionally
+// over and under it and its two neighbours.
+struct PaneSetting {
+    bool overPane, overNeighbours, underPane, underNeighbours;
+    void apply(CellWorld& w, int y) const {
+        w.set(X - 1, y, Z, Tile::rock);
+        w.set(X + 1, y, Z, Tile::rock);
+        if (overPane) w.set(X, y + 1, Z, Tile::rock);
+        if (underPane) w.set(X, y - 1, Z, Tile::rock);
+        for (int dx : {-1, 1}) {
+            if (overNeighbours) w.set(X + dx, y + 1, Z, Tile::rock);
+            if (underNeighbours) w.set(X + dx, y - 1, Z, Tile::rock);
+        }
+    }
+};
+
 TEST_F(TileShapesTest, PaneStrips) {
+    // Panes and strips are 8 vertices each (both sides).
     struct Row {
         const char* name;
         int y;
-        void (*setUp)(CellWorld&, int y);
+        PaneSetting setting;
         size_t vertices;
     } rows[] = {
-        // Panes and strips are 8 vertices each (both sides): two full panes,
-        // each with a full top and bottom strip.
-        {"open air: full cross with strips", Y, [](CellWorld&, int) {}, 2 * (8 + 8 + 8)},
-        {"joined west and east under a block", Y,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X - 1, y + 1, Z, Tile::rock);
-             w.set(X + 1, y + 1, Z, Tile::rock);
-             w.set(X, y - 1, Z, Tile::rock);
-             w.set(X - 1, y - 1, Z, Tile::rock);
-             w.set(X + 1, y - 1, Z, Tile::rock);
-         },
-         8},
-        {"joined west and east, open above the neighbours", Y,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X, y - 1, Z, Tile::rock);
-             w.set(X - 1, y - 1, Z, Tile::rock);
-             w.set(X + 1, y - 1, Z, Tile::rock);
-         },
-         8 + 16},
-        {"at y 1 the cells below the neighbours are tested", 1,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X - 1, y + 1, Z, Tile::rock);
-             w.set(X + 1, y + 1, Z, Tile::rock);
-             w.set(X, y - 1, Z, Tile::rock);
-         },
-         8 + 16},
-        {"at y 0 nothing below is tested", 0,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X - 1, y + 1, Z, Tile::rock);
-             w.set(X + 1, y + 1, Z, Tile::rock);
-         },
-         8},
-        {"at y 127 nothing above is tested", 127,
-         [](CellWorld& w, int y) {
-             w.set(X - 1, y, Z, Tile::rock);
-             w.set(X + 1, y, Z, Tile::rock);
-             w.set(X, y + 1, Z, Tile::rock);
-             w.set(X, y - 1, Z, Tile::rock);
-             w.set(X - 1, y - 1, Z, Tile::rock);
-             w.set(X + 1, y - 1, Z, Tile::rock);
-         },
-         8},
-        {"half pane west: end strip", Y, [](CellWorld& w, int y) { w.set(X - 1, y, Z, Tile::rock); },
-         8 + 8 + 8 + 8},
+        {"joined west and east, closed in", Y, {true, true, true, true}, 8},
+        {"joined west and east, open above the neighbours", Y, {true, false, true, true}, 8 + 16},
+        {"at y 1 the cells below the neighbours are tested", 1, {true, true, true, false}, 8 + 16},
+        {"at y 0 nothing below is tested", 0, {true, true, false, false}, 8},
+        {"at y 127 nothing above is tested", 127, {true, false, true, true}, 8},
     };
     for (const Row& r : rows) {
         world = CellWorld();
-        r.setUp(world, r.y);
+        r.setting.apply(world, r.y);
         world.set(X, r.y, Z, Tile::thinGlass);
         restart();
         ASSERT_TRUE(renderer.tesselateInWorld(Tile::thinGlass, X, r.y, Z)) << r.name;
         EXPECT_EQ(vertices().size(), r.vertices) << r.name;
     }
+    // Alone in the air: two full panes, each with a full top and bottom strip.
+    world = CellWorld();
+    restart();
+    ASSERT_TRUE(draw(Tile::thinGlass));
+    EXPECT_EQ(vertices().size(), 2u * (8 + 8 + 8));
+    // Joined on the west only: the west half, its end strip, top and bottom.
+    world.set(X - 1, Y, Z, Tile::rock);
+    restart();
+    ASSERT_TRUE(draw(Tile::thinGlass));
+    EXPECT_EQ(vertices().size(), 8u + 8 + 8 + 8);
+}
+
+TEST_F(TileShapesTest, PaneStripPlacesAndEdgeTexture) {
+    auto* pane = static_cast<ThinFenceTile*>(Tile::thinGlass);
+    const TextureUVCoordinateSet saved = pane->edgeTexture;
+    pane->edgeTexture = TextureUVCoordinateSet(0, 0, 1, 1, 16, 16); // u and v read as fractions
+    ASSERT_TRUE(draw(pane));
+    pane->edgeTexture = saved;
+    const std::vector<Vertex> v = vertices();
+    ASSERT_EQ(v.size(), 48u);
+    const float yb = Y + 0.001f, yt = yb + 1 - 0.002f;
+    // x axis: pane (0..7), top strip (8..15) 0.01 above the pane, bottom (16..23).
+    const Vertex* top = &v[8];
+    EXPECT_FLOAT_EQ(top[0].y, yt + 0.01f);
+    EXPECT_FLOAT_EQ(top[0].x, X);
+    EXPECT_FLOAT_EQ(top[0].v, 1.0f) << "E.v1 at x";
+    EXPECT_FLOAT_EQ(top[2].x, X + 1);
+    EXPECT_FLOAT_EQ(top[2].v, 0.0f) << "E.v0 at x + 1";
+    EXPECT_FLOAT_EQ(top[0].z, Z + 0.5f - 0.0625f);
+    EXPECT_FLOAT_EQ(top[0].u, 0.4375f) << "eA on the -z side";
+    EXPECT_FLOAT_EQ(top[1].u, 0.56187f) << "eB on the +z side";
+    EXPECT_FLOAT_EQ(top[4].v, 0.0f) << "the other side exchanges the ends' v";
+    EXPECT_FLOAT_EQ(v[16].y, yb - 0.01f);
+    // z axis strips lie exactly on the pane's top and bottom.
+    EXPECT_FLOAT_EQ(v[32].y, yt);
+    EXPECT_FLOAT_EQ(v[40].y, yb);
 }
 
 TEST_F(TileShapesTest, PaneWithFixedTextureUsesItEverywhere) {
