@@ -1,17 +1,20 @@
 // Saving and reopening a generated world (terrain, decoration, animals) in a
-// real world folder under /tmp. Opening a saved world until it is playable
-// should stay within 0.15 s.
+// real world folder under /tmp. A new world should be ready, its first save
+// included, within 0.2 s on one core; opening a saved world until it is
+// playable within 30 ms.
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "world/level/Level.h"
 #include "world/level/chunk/ChunkCache.h"
+#include "world/level/chunk/ChunkSource.h"
 #include "world/level/storage/ExternalFileLevelStorage.h"
 #include "world/level/storage/LevelSettings.h"
 #include "world/support/GeneratedWorld.h"
@@ -41,13 +44,21 @@ testworld::GeneratorTables& tables() {
 // A world folder opened as a level over the terrain generator (with its
 // animals), all 256 chunks present: read from the folder when it holds them,
 // generated, decorated and lit otherwise.
+// A new world's raw terrain is shaped ahead on `threads` threads first.
 struct FolderWorld {
-    explicit FolderWorld(const std::string& folder)
+    explicit FolderWorld(const std::string& folder, unsigned threads = 1)
         : storage(std::make_unique<ExternalFileLevelStorage>("bench", folder)),
           level(std::make_unique<Level>(storage.get(), "bench", LevelSettings(SEED, 0), false, 1,
                                         new testworld::GeneratorDimension(true))) {
         const bool fresh = level->isNew;
         if (!fresh) level->setUpdateLights(false);
+        if (fresh && threads > 1) {
+            std::vector<ChunkPos> all;
+            for (int z = 0; z < 16; z++) {
+                for (int x = 0; x < 16; x++) all.emplace_back(x, z);
+            }
+            level->getChunkSource()->shapeAhead(all, threads);
+        }
         for (int z = 0; z < 16; z++) {
             for (int x = 0; x < 16; x++) level->getChunk(x, z);
         }
@@ -99,6 +110,32 @@ void BM_SaveNewGeneratedWorld(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveNewGeneratedWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A new world from its seed until it is ready to play, its first save
+// included, as the level preparation makes it: all 256 chunks generated,
+// decorated and lit, the spawn chosen, everything written, the idle ticks
+// dropped. The argument is the number of threads the raw terrain is shaped
+// on (0: the machine's).
+void BM_NewWorldReadyIncludingFirstSave(benchmark::State& state) {
+    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
+    tables();
+    Folder folder;
+    int round = 0;
+    for (auto _ : state) {
+        const std::string path = folder.path + "/n" + std::to_string(round++);
+        auto world = std::make_unique<FolderWorld>(path, threads);
+        world->level->setInitialSpawn();
+        world->saveWhole();
+        world->level->prepare();
+        benchmark::DoNotOptimize(world->level->getTile(100, 63, 100));
+        state.PauseTiming();
+        world.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NewWorldReadyIncludingFirstSave)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1)->Arg(0);
 
 // Leaving a reopened world in which every chunk changed: 256 records
 // rewritten over live ones, then the entities and the level data.

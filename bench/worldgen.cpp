@@ -1,21 +1,34 @@
+#include <thread>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "world/support/GeneratedWorld.h"
 
 namespace {
 
+std::vector<ChunkPos> everyChunk() {
+    std::vector<ChunkPos> all;
+    for (int i = 0; i < 256; i++) all.emplace_back(i >> 4, i & 15);
+    return all;
+}
+
 // "New world ready": all 256 chunks generated and decorated, then the light
-// settled, on one thread, as the level-preparation thread does it.
+// settled, as the level-preparation thread does it. The argument is the
+// number of threads the raw terrain is shaped on ahead (0: the machine's);
+// decoration and light stay on the preparing thread.
 void BM_NewWorldReady(benchmark::State& state) {
     testworld::GeneratorTables tables;
+    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
     for (auto _ : state) {
         testworld::GeneratedLevel world(12345);
+        world.level->getChunkSource()->shapeAhead(everyChunk(), threads);
         world.forceAll();
         world.settleLight();
         benchmark::DoNotOptimize(world.level->getTile(128, 64, 128));
     }
 }
-BENCHMARK(BM_NewWorldReady)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewWorldReady)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(0);
 
 // The same without the light: generation and decoration only.
 void BM_GenerateAndDecorate(benchmark::State& state) {

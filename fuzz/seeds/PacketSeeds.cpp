@@ -23,6 +23,8 @@ void seeds::writePackets(SeedFolder& out) {
     // byte that picks its kind.
     int n = 0;
     Bytes session{1};
+    // The same messages from the two joined clients in turn.
+    Bytes host;
     for (const PacketRow& row : packetRows()) {
         const Bytes message = parseHex(row.bytes);
         const PacketFamily* family = familyOf(message[0]);
@@ -36,9 +38,13 @@ void seeds::writePackets(SeedFolder& out) {
         if (message.size() < 256) {
             session.push_back(static_cast<uint8_t>(message.size()));
             session.insert(session.end(), message.begin(), message.end());
+            host.push_back(static_cast<uint8_t>(n % 2));
+            host.push_back(static_cast<uint8_t>(message.size()));
+            host.insert(host.end(), message.begin(), message.end());
         }
     }
     out.put("session_messages", "host", session);
+    out.put("host_handler", "rows", host);
     // A searching client: connection events and answers to its pings.
     BitStream pongs;
     for (const char* text : {"KUBIX;Demo;Lakeside", "KUBIX;FANFAIR;Stage", "KUBIX;Demo;", "OTHER;x"}) {

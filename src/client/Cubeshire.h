@@ -15,6 +15,7 @@
 #include "client/sound/SoundEngine.h"
 #include "network/IRakNetInstance.h"
 #include "network/NetEventCallback.h"
+#include "network/ServerSideGame.h"
 #include "math/HitResult.h"
 #include "online/TarvokConnectionStatus.h"
 #include "platform/App.h"
@@ -56,7 +57,7 @@ struct PingedCompatibleServer;
 // being prepared its preparation thread owns the level and writes the
 // progress fields; the main thread then ticks only the HUD and touches the
 // level again only after it has joined the thread.
-class Cubeshire : public App {
+class Cubeshire : public App, public ServerSideGame {
 public:
     static constexpr int DEFAULT_PORT = 19132;
     static constexpr int MAX_INCOMING_CONNECTIONS = 4;
@@ -146,6 +147,23 @@ public:
     virtual void optionUpdated(const Options::Option* option, float value);
     // The stored game version differed from this one.
     virtual void onUpdatedClient(int prevMajor, int prevMinor, int prevPatch, int prevBeta);
+
+    // ---- what the host's network handler reaches (CubeshireHosting.cpp) ----
+    IRakNetInstance* getHostSession() override { return raknetInstance.get(); }
+    Player* getHostPlayer() override;
+    bool isHostCreative() override { return creativeMode; }
+    bool isHostSurvival() override;
+    void initAbilities(Abilities& abilities) override;
+    void useItem(Player* player, Level* level, ItemInstance* item) override;
+    void useItemOn(Player* player, Level* level, ItemInstance* item, int x, int y, int z, int face,
+                   const Vec3& hit) override;
+    void releaseUsingItem(Player* player) override;
+    void attack(Player* player, Entity* target) override;
+    void interact(Player* player, Entity* target) override;
+    void addChatMessage(const std::string& sender, const std::string& message) override;
+    bool isServerVisible() override { return options.serverVisible; }
+    std::string getHostName() override;
+    void refreshScreen() override;
 
     bool isLookingForMultiplayer = false;
     int width = 1;

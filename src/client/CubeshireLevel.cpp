@@ -2,6 +2,8 @@
 // joining and leaving a world, the screen switch, pausing and respawning.
 #include <cstdio>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "client/Cubeshire.h"
 #include "client/User.h"
@@ -127,6 +129,15 @@ void Cubeshire::prepareLevel(const std::string&) {
     const bool newWorld = level->isNew;
     // An existing world's light was saved with it.
     if (!newWorld) level->setUpdateLights(false);
+    // A new world's raw terrain does not depend on other chunks: it is
+    // shaped on all cores first, then decorated and lit here in order.
+    if (newWorld && level->getChunkSource() != nullptr) {
+        std::vector<ChunkPos> all;
+        for (int cx = 0; cx < CHUNKS_PER_SIDE; cx++) {
+            for (int cz = 0; cz < CHUNKS_PER_SIDE; cz++) all.emplace_back(cx, cz);
+        }
+        level->getChunkSource()->shapeAhead(all, std::thread::hardware_concurrency());
+    }
 
     for (int cx = 0; cx < CHUNKS_PER_SIDE; cx++) {
         for (int cz = 0; cz < CHUNKS_PER_SIDE; cz++) {

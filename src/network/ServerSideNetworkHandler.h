@@ -1,25 +1,150 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "network/ChunkRequestLog.h"
 #include "network/NetEventCallback.h"
+#include "network/SessionBroadcaster.h"
+#include "world/level/LevelListener.h"
 
-class Cubeshire;
 class IRakNetInstance;
+class ItemInstance;
 class Level;
+class Packet;
+class ServerPlayer;
+class ServerSideGame;
+class RestRequestJob;
 
-// The host's network handler: admits peers, serves them the world and
-// relays what changes in it. For now it only follows the level it hosts.
-class ServerSideNetworkHandler : public NetEventCallback {
+namespace RakNet {
+class RakPeerInterface;
+}  // namespace RakNet
+
+// The host's side of LAN play. It admits peers and builds a server player
+// for each, sends a newcomer everything it needs to show the world, applies
+// what peers do to the hosted level (the host decides), serves chunks, and
+// as a listener of the level turns its changes into packets.
+//
+// Every packet acts on the sender's player: the level player whose owner is
+// the connection that sent it. A packet that names another actor, carries
+// a slot outside its container or a position that is not a number is
+// ignored and not passed on.
+//
+// Packets leave in three ways: directly to one client (high priority,
+// reliable ordered, channel 0), relayed to every connection but one (the
+// packet's own priority and reliability), and to all clients through the
+// network session.
+class ServerSideNetworkHandler : public NetEventCallback, public LevelListener {
 public:
-    ServerSideNetworkHandler(Cubeshire* cubeshire, IRakNetInstance* raknetInstance)
-        : cubeshire(cubeshire), raknetInstance(raknetInstance) {}
+    // The login statuses the host answers with.
+    static constexpr int STATUS_OK = 0;
+    static constexpr int STATUS_CLIENT_OUTDATED = 1;
+    static constexpr int STATUS_SERVER_OUTDATED = 2;
+    static constexpr int STATUS_VERIFICATION_FAILED = 3;
+    static constexpr int STATUS_VERIFIED_PLAYER_MISSING = 4;
+    // The highest y a joining player is lifted to out of the ground.
+    static constexpr float LIFT_LIMIT = 129.0f;
 
-    void levelGenerated(Level* newLevel) override { level = newLevel; }
-    void allowIncomingConnections(bool allow) { allowIncoming = allow; }
+    ServerSideNetworkHandler(ServerSideGame* game, IRakNetInstance* instance);
+    ~ServerSideNetworkHandler() override;
 
-    Level* level = nullptr;
-    bool allowIncoming = true;
+    // ---- admission and departure ----
+    void levelGenerated(Level* level) override;
+    void allowIncomingConnections(bool allow);
+    void onNewClient(const RakNet::RakNetGUID&) override {}
+    void onDisconnect(const RakNet::RakNetGUID& guid) override;
+    bool allowIncomingPacketId(const RakNet::RakNetGUID& guid, int n) override;
+    void handle(const RakNet::RakNetGUID& guid, LoginPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, ReadyPacket* packet) override;
+    void onPlayerVerified(const RestCallTagData& tag) override;
+    void onPlayerVerifiedFailed(const RestCallTagData& tag) override;
+
+    // ---- what joined players do ----
+    void handle(const RakNet::RakNetGUID& guid, MessagePacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, MovePlayerPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, RemoveBlockPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, EntityEventPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, RequestChunkPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, PlayerEquipmentPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, PlayerArmorEquipmentPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, SetHealthPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, SetEntityLinkPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, InteractPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, UseItemPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, PlayerActionPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, DropItemPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, ContainerClosePacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, ContainerSetSlotPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, ContainerSetContentPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, AnimatePacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, EntityDataPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, PlayerInputPacket* packet) override;
+    void handle(const RakNet::RakNetGUID& guid, RespawnPacket* packet) override;
+
+    // ---- the level's changes ----
+    void tileChanged(int x, int y, int z) override;
+    // Light stays on the host.
+    void tileBrightnessChanged(int, int, int) override {}
+    // A new packet announcing the entity, owned by the caller; null for
+    // players (AddPlayer announces them) and null entities.
+    virtual Packet* getAddPacketFromEntity(Entity* e);
+    void entityAdded(Entity* e) override;
+    void entityRemoved(Entity* e) override;
+    void levelEvent(Player* source, int type, int x, int y, int z, int data) override;
+    void tileEvent(int x, int y, int z, int b0, int b1) override;
+
+    // ---- sending ----
+    void sendLoginMessageLocal(int status, const RakNet::RakNetGUID& guid, LoginPacket* packet);
+    void sendLoginMessageQVR(int status, const RakNet::RakNetGUID& guid, LoginPacket* packet);
+    void sendWorldSeed(Player* player, const RakNet::RakNetGUID& guid);
+    // Host chat, then the line to every client.
+    void displayGameMessage(const std::string& sender, const std::string& message);
+    void redistributePacket(Packet* packet, const RakNet::RakNetGUID& except);
+
+    // ---- look-ups ----
+    Player* createNewPlayer(const RakNet::RakNetGUID& guid, LoginPacket* packet);
+    Player* popPendingPlayer(const RakNet::RakNetGUID& guid);
+    Player* findPendingPlayer(const RakNet::RakNetGUID& guid);
+    Player* getPlayer(const RakNet::RakNetGUID& guid);
+    int getPendingPlayerCount() const { return static_cast<int>(pendingPlayers.size()); }
+    bool isAllowingIncoming() const { return allowIncoming; }
+    Level* getLevel() const { return level; }
 
 private:
-    Cubeshire* cubeshire;
-    IRakNetInstance* raknetInstance;
+    void onReady_ClientGeneration(const RakNet::RakNetGUID& guid);
+    void onReady_RequestedChunks(const RakNet::RakNetGUID& guid);
+    void sendDirect(Packet& packet, const RakNet::RakNetGUID& guid);
+    // Sends and deletes a packet made for one client.
+    void sendDirect(std::unique_ptr<Packet> packet, const RakNet::RakNetGUID& guid);
+    void relay(Packet& packet, const RakNet::RakNetGUID& except);
+    void announce(bool visible);
+    // A login that the host refuses before any player is made: a name or a
+    // client id already in play, a name with nothing usable in it.
+    bool isRefusedLogin(const RakNet::RakNetGUID& guid, const LoginPacket& packet, const std::string& name);
+    // The sender's player, when the packet may act: a level, a player for
+    // the connection and, when the packet names an actor, that it is this
+    // player.
+    Player* actingPlayer(const RakNet::RakNetGUID& guid);
+    Player* actingPlayer(const RakNet::RakNetGUID& guid, int entityId);
+    ServerPlayer* actingServerPlayer(const RakNet::RakNetGUID& guid);
+    void setInventorySlot(Player* player, int slot, const ItemInstance& item);
+    void setMenuSlot(Player* player, int windowId, int slot, const ItemInstance& item);
+    void applyEquipment(Player* player, PlayerEquipmentPacket* packet);
+    void moveRider(Player* player, MovePlayerPacket* packet);
+
+    ServerSideGame* game; // not owned
+    Level* level = nullptr; // not owned
+    IRakNetInstance* raknetInstance; // not owned
+    RakNet::RakPeerInterface* peer; // not owned
+    std::vector<std::shared_ptr<RestRequestJob>> restJobs;
+    std::vector<std::unique_ptr<Player>> pendingPlayers;
+    bool allowIncoming = false;
+    // The level's voice to every peer while it is hosted.
+    SessionBroadcaster broadcaster;
+    ChunkRequestLog servedChunks;
+    // Connections whose login was taken; each may log in once.
+    std::vector<RakNet::RakNetGUID> loggedIn;
+    // Connections that have had every tile entity after their download.
+    std::vector<RakNet::RakNetGUID> tileEntitiesSent;
 };

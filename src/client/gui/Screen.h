@@ -38,6 +38,8 @@ public:
     virtual void lostFocus();
     virtual void onTarvokConnectorStatus(TarvokConnectionStatus) {}
     virtual void setTextboxText(const std::string&) {}
+    // A peer changed what the screen shows (a chest's contents).
+    virtual void onInternetUpdate() {}
 
     int width = 1;
     int height = 1;

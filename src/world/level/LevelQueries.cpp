@@ -164,8 +164,11 @@ int Level::getTopSolidBlock(int x, int z) {
     int lastId = -1;
     const Material* material = Material::air;
     bool blocks = false;
+    // A plain chunk's column is read straight from its array.
+    const uint8_t* column =
+        c != nullptr && c->isPlain() ? c->blocks + LevelChunk::cellIndex(lx, 0, lz) : nullptr;
     const auto blocksAt = [&](int y) {
-        const int id = c != nullptr ? c->getTile(lx, y, lz) : 0;
+        const int id = column != nullptr ? column[y] : c != nullptr ? c->getTile(lx, y, lz) : 0;
         if (id != lastId) {
             lastId = id;
             material = id > 0 && id < Tile::NUM_TILES && Tile::tiles[id] != nullptr

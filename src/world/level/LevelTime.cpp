@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "math/Mth.h"
 #include "util/Color4.h"
@@ -40,6 +41,21 @@ const PollOffsets& pollOffsets() {
 }
 
 Tile* tickableTile(int id) { return id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr; }
+
+constexpr int LIQUID_IDS_AT_ONCE = 8;
+
+// Whether any of sixteen cells holds one of the ids, compared all sixteen at
+// once in a vector register where the processor has one.
+bool holdsAny(const uint8_t* cells, const uint8_t* ids, int count) {
+    typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+    Bytes16 v;
+    std::memcpy(&v, cells, sizeof v);
+    Bytes16 hits = {};
+    for (int k = 0; k < count; k++) hits |= (Bytes16)(v == ids[k]);
+    uint64_t halves[2];
+    std::memcpy(halves, &hits, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
 
 } // namespace
 
@@ -176,15 +192,35 @@ void Level::rescheduleTicks(LevelChunk* chunk) {
     // Scheduled ticks are not saved with the world; a liquid that was still
     // flowing when its chunk was stored flows on once it is loaded again.
     // A still liquid waits for a neighbour to change, as it did before.
-    for (int lx = 0; lx < 16; lx++) {
-        for (int lz = 0; lz < 16; lz++) {
-            for (int y = 0; y <= MAX_Y; y++) {
-                Tile* tile = tickableTile(chunk->getTile(lx, y, lz));
-                if (tile == nullptr || !tile->isLiquidTile()) continue;
-                const int x = chunk->xt + lx, z = chunk->zt + lz;
-                if (!tile->canTickChange(this, x, y, z)) continue;
-                scheduleTick(x, y, z, tile->id, getTime() + tile->getTickDelay());
-            }
+    // The chunk's cells are read straight from its array, in the order of
+    // the array (x, then z, then height), against a table of liquid ids.
+    bool liquid[256];
+    for (int id = 0; id < 256; id++) {
+        Tile* tile = tickableTile(id);
+        liquid[id] = tile != nullptr && tile->isLiquidTile();
+    }
+    const uint8_t* cells = chunk->blocks;
+    if (cells == nullptr) return;
+    // Most of a chunk holds no liquid: sixteen cells at a time are compared
+    // with the few liquid ids at once, and only a stretch that holds one is
+    // looked at cell by cell.
+    uint8_t liquidIds[LIQUID_IDS_AT_ONCE];
+    int liquids = 0;
+    for (int id = 0; id < 256; id++) {
+        if (!liquid[id]) continue;
+        if (liquids < LIQUID_IDS_AT_ONCE) liquidIds[liquids] = (uint8_t)id;
+        liquids++;
+    }
+    for (int i = 0; i < LevelChunk::CELLS; i += 16) {
+        if (liquids <= LIQUID_IDS_AT_ONCE && !holdsAny(cells + i, liquidIds, liquids)) continue;
+        for (int k = i; k < i + 16; k++) {
+            const int id = cells[k];
+            if (!liquid[id]) continue;
+            const int lx = k >> 11, lz = (k >> 7) & 15, y = k & 127;
+            Tile* tile = Tile::tiles[id];
+            const int x = chunk->xt + lx, z = chunk->zt + lz;
+            if (!tile->canTickChange(this, x, y, z)) continue;
+            scheduleTick(x, y, z, id, getTime() + tile->getTickDelay());
         }
     }
 }

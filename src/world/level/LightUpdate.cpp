@@ -35,7 +35,7 @@ struct ColumnLight {
     int at(int y) const { return nibbles[(base | y) >> 1] >> ((y & 1) << 2) & 15; }
 };
 
-bool isPlainChunk(const LevelChunk* c) { return typeid(*c) == typeid(LevelChunk); }
+bool isPlainChunk(const LevelChunk* c) { return c->isPlain(); }
 
 const DataLayer& layerOf(const LevelChunk* c, bool sky) { return sky ? c->skyLight : c->blockLight; }
 

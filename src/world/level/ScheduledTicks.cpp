@@ -69,12 +69,21 @@ void ScheduledTicks::eraseIndex(int x, int y, int z, int tileId) {
 }
 
 bool ScheduledTicks::add(int x, int y, int z, int tileId, int due) {
-    if (find(x, y, z, tileId) != SIZE_MAX) return false;
+    // One probe run both finds a pending tick of the tile there and, when
+    // there is none, the free slot the new one takes.
+    if ((indexed + 1) * 2 > index.size()) growIndex();
+    const size_t mask = index.size() - 1;
+    size_t i = home(x, y, z, tileId);
+    for (; index[i].used; i = (i + 1) & mask) {
+        const Slot& s = index[i];
+        if (s.x == x && s.y == y && s.z == z && s.tileId == tileId) return false;
+    }
+    index[i] = Slot{x, y, z, tileId, due, true};
+    indexed++;
     TickNextTickData record(x, y, z, tileId);
     record.setDelay(due);
     heap.push_back(record);
     std::push_heap(heap.begin(), heap.end(), later);
-    insertIndex(x, y, z, tileId, due);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/renderer/support/TileRenderFixture.h"
+#include "math/Vec3.h"
 #include "world/tile/Tile.h"
 
 // The face emitters, the dispatch by shape and the shaded block path, read
@@ -209,6 +210,26 @@ TEST_F(TileShadingTest, OpenAirCubeBytes) {
     }
 }
 
+// The direction a quad faces by its winding (counter-clockwise seen from
+// the front), as the GL's face culling reads it.
+Vec3 facing(const Vertex* q) {
+    const float ax = q[1].x - q[0].x, ay = q[1].y - q[0].y, az = q[1].z - q[0].z;
+    const float bx = q[2].x - q[0].x, by = q[2].y - q[0].y, bz = q[2].z - q[0].z;
+    return Vec3(ay * bz - az * by, az * bx - ax * bz, ax * by - ay * bx);
+}
+
+TEST_F(TileShadingTest, EveryCubeFaceWindsOutwards) {
+    world.set(8, 64, 8, Tile::rock);
+    ASSERT_TRUE(renderer.tesselateInWorld(Tile::rock, 8, 64, 8));
+    const std::vector<Vertex> got = vertices();
+    ASSERT_EQ(got.size(), 24u);
+    const Vec3 outward[6] = {Vec3(0, -1, 0), Vec3(0, 1, 0), Vec3(0, 0, -1), Vec3(0, 0, 1), Vec3(-1, 0, 0), Vec3(1, 0, 0)};
+    for (int face = 0; face < 6; ++face) {
+        const Vec3 n = facing(&got[face * 4]);
+        EXPECT_GT(n.x * outward[face].x + n.y * outward[face].y + n.z * outward[face].z, 0.0f) << "face " << face;
+    }
+}
+
 TEST_F(TileShadingTest, CornersAverageTheirFourCells) {
     world.set(8, 64, 8, Tile::rock);
     world.light(8, 65, 8, 1.0f);
@@ -300,6 +321,32 @@ TEST_F(TileShadingTest, ShapesThatDrawNothing) {
         EXPECT_EQ(vertices().size(), 0u) << r.name;
     }
     EXPECT_FALSE(renderer.tesselateInWorld(nullptr, 8, 64, 8));
+}
+
+// A plain tile that claims any render shape.
+class ShapeTile : public Tile {
+public:
+    ShapeTile() : Tile(201, Material::stone) {}
+    int getRenderShape() override { return shape; }
+    bool isSolidRender() override { return false; }
+    int shape = 0;
+};
+
+TEST_F(TileShadingTest, ShapesNoTileUsesOrOfAnotherClassDrawNothing) {
+    ShapeTile tile;
+    struct Row {
+        const char* name;
+        int shape;
+    } rows[] = {
+        {"unused 5", 5},   {"unused 12", 12},    {"unused 20", 20},       {"unused 30", 30},    {"out of range", 99},
+        {"fire", 3},       {"rail", 9},          {"stairs", 10},          {"fence", 11},        {"pane", 18},
+        {"stem", 19},      {"gate", 21},         {"wall", 32},
+    };
+    for (const Row& r : rows) {
+        tile.shape = r.shape;
+        EXPECT_FALSE(renderer.tesselateInWorld(&tile, 8, 64, 8)) << r.name;
+        EXPECT_EQ(vertices().size(), 0u) << r.name;
+    }
 }
 
 TEST_F(TileShadingTest, LogAxisRotatesFacesForOneBlockOnly) {

@@ -127,3 +127,55 @@ TEST_F(CacheTest, PrepareTicksUntilNothingIsPending) {
     level->prepare();
     EXPECT_EQ(gen.ticks, 1);
 }
+
+namespace {
+
+// A liquid whose tick could never change anything where it lies.
+class StillRecordingLiquid : public RecordingLiquidTile {
+public:
+    using RecordingLiquidTile::RecordingLiquidTile;
+    bool canTickChange(Level*, int, int, int) override { return false; }
+};
+
+constexpr int STILL_WATER = 9;
+
+} // namespace
+
+// A chunk read back from storage schedules its liquids again, wherever in
+// its array they lie (the cells are searched sixteen at a time), and in the
+// order of the array, which is the order their ticks then run in.
+TEST_F(CacheTest, StoredLiquidsThatCanStillChangeAreScheduledAgainInCellOrder) {
+    tiles.add(std::make_unique<StillRecordingLiquid>(STILL_WATER, Material::water, &log));
+    struct Row {
+        const char* name;
+        int index;
+        int id;
+        bool scheduled;
+    };
+    const Row rows[] = {
+        {"the first cell", 0, WATER, true},
+        {"the last of a stretch of sixteen", 15, WATER, true},
+        {"the first of the next stretch", 16, WATER, true},
+        {"a liquid that cannot change", 40, STILL_WATER, false},
+        {"a cell in the middle of the chunk", LevelChunk::cellIndex(7, 64, 9), WATER, true},
+        {"the last cell", LevelChunk::CELLS - 1, WATER, true},
+    };
+    storage.chunks.stored = {{2, 3}};
+    for (const Row& row : rows) storage.chunks.storedCells[{2, 3}].emplace_back(row.index, (uint8_t)row.id);
+    cache->getChunk(2, 3);
+
+    Log expected;
+    for (const Row& row : rows) {
+        const int x = 32 + (row.index >> 11), y = row.index & 127, z = 48 + ((row.index >> 7) & 15);
+        EXPECT_EQ(row.scheduled, level->getPendingTickDue(x, y, z, row.id).has_value()) << row.name;
+        if (row.scheduled) expected.push_back("tick " + std::to_string(row.id) + " " + pos(x, y, z));
+    }
+    EXPECT_EQ((int)expected.size(), level->getPendingTickCount()) << "nothing else scheduled";
+    log.clear();
+    for (int t = 0; t < 10; t++) level->tick();
+    Log ticks;
+    for (const std::string& line : log) {
+        if (line.rfind("tick ", 0) == 0) ticks.push_back(line);
+    }
+    EXPECT_EQ(expected, ticks);
+}

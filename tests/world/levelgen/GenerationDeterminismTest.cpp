@@ -13,25 +13,15 @@
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/levelgen/RandomLevelSource.h"
 #include "world/support/GeneratedWorld.h"
+#include "world/support/OwnedGenerator.h"
 #include "world/support/WorldFingerprint.h"
 
 namespace {
 
 using testworld::GeneratedLevel;
 using testworld::GeneratorTables;
+using testworld::OwnedGenerator;
 using testworld::WorldFingerprint;
-
-// A generator used without a chunk cache frees its own chunks.
-struct OwnedGenerator {
-    OwnedGenerator(Level* level, int seed) : gen(level, seed, 1, false) {}
-    ~OwnedGenerator() {
-        for (auto& [key, chunk] : gen.generatedChunks) {
-            chunk->deleteBlockData();
-            delete chunk;
-        }
-    }
-    RandomLevelSource gen;
-};
 
 class GenerationDeterminismTest : public ::testing::Test {
 protected:

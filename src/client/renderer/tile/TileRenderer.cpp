@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "client/renderer/Tesselator.h"
+#include "client/renderer/tile/TileSnapshot.h"
 #include "math/Vec3.h"
 #include "world/level/LevelSource.h"
 #include "world/material/Material.h"
@@ -86,7 +87,8 @@ bool leavesCell(float lower, float upper) { return lower < 0.0f || upper > 1.0f;
 
 } // namespace
 
-TileRenderer::TileRenderer(LevelSource* levelSource) : levelSource(levelSource) {}
+TileRenderer::TileRenderer(LevelSource* levelSource)
+    : levelSource(levelSource), snapshot(dynamic_cast<TileSnapshot*>(levelSource)) {}
 
 int TileRenderer::positionHash(int x, int y, int z) {
     const uint32_t h = (uint32_t(x) * 3129871u) ^ (uint32_t(z) * 116129781u) ^ uint32_t(y);
@@ -184,8 +186,35 @@ bool TileRenderer::tesselateInWorldNoCulling(Tile* tile, int x, int y, int z) {
     return drawn;
 }
 
+// Shapes drawn from a tile class's own queries; a tile of another class
+// that returns such a shape draws nothing rather than being misread.
+template <typename Kind>
+bool TileRenderer::drawAs(bool (TileRenderer::*draw)(Kind*, int, int, int), Tile* tile, int x, int y, int z) {
+    Kind* kind = dynamic_cast<Kind*>(tile);
+    return kind != nullptr && (this->*draw)(kind, x, y, z);
+}
+
+bool TileRenderer::isBuriedCube(Tile* tile, int x, int y, int z) const {
+    // An opaque unit cube between six opaque cubes shows no face: every face
+    // test would say so, after a virtual call and a tile look-up each. All
+    // face tests of opaque tiles end in the neighbour's opaque flag, which
+    // the per-id table holds.
+    if (noCulling || !Tile::solid[tile->id & 255]) return false;
+    if (tile->minX != 0.0f || tile->minY != 0.0f || tile->minZ != 0.0f || tile->maxX != 1.0f ||
+        tile->maxY != 1.0f || tile->maxZ != 1.0f)
+        return false;
+    if (snapshot != nullptr && snapshot->isEnclosed(x, y, z)) return true;
+    LevelSource* s = levelSource;
+    return Tile::solid[s->getTile(x, y - 1, z) & 255] && Tile::solid[s->getTile(x, y + 1, z) & 255] &&
+           Tile::solid[s->getTile(x, y, z - 1) & 255] && Tile::solid[s->getTile(x, y, z + 1) & 255] &&
+           Tile::solid[s->getTile(x - 1, y, z) & 255] && Tile::solid[s->getTile(x + 1, y, z) & 255];
+}
+
 bool TileRenderer::tesselateInWorld(Tile* tile, int x, int y, int z) {
     if (tile == nullptr) return false;
+    // Most cells of a section are buried cubes: answer them before any
+    // virtual call. Opaque tiles always draw as blocks or pillars.
+    if (snapshot != nullptr && snapshot->isEnclosed(x, y, z) && isBuriedCube(tile, x, y, z)) return false;
     const int shape = tile->getRenderShape();
     tile->updateShape(levelSource, x, y, z);
     // Rotations and mirroring never outlive one tile, whatever a shape path
@@ -194,7 +223,9 @@ bool TileRenderer::tesselateInWorld(Tile* tile, int x, int y, int z) {
     mirrorSideTexture = false;
     bool drawn = false;
     switch (shape) {
-    case 0: drawn = tesselateBlockInWorld(tile, x, y, z); break;
+    case 0:
+        if (!isBuriedCube(tile, x, y, z)) drawn = tesselateBlockInWorld(tile, x, y, z);
+        break;
     case 1: drawn = tesselateCrossInWorld(tile, x, y, z); break;
     case 2: drawn = tesselateTorchInWorld(tile, x, y, z); break;
     case 3: drawn = tesselateFireInWorld(tile, x, y, z); break;
@@ -202,16 +233,18 @@ bool TileRenderer::tesselateInWorld(Tile* tile, int x, int y, int z) {
     case 6: drawn = tesselateRowInWorld(tile, x, y, z); break;
     case 7: drawn = tesselateDoorInWorld(tile, x, y, z); break;
     case 8: drawn = tesselateLadderInWorld(tile, x, y, z); break;
-    case 9: drawn = tesselateRailInWorld(static_cast<BaseRailTile*>(tile), x, y, z); break;
-    case 10: drawn = tesselateStairsInWorld(static_cast<StairTile*>(tile), x, y, z); break;
-    case 11: drawn = tesselateFenceInWorld(static_cast<FenceTile*>(tile), x, y, z); break;
+    case 9: drawn = drawAs<BaseRailTile>(&TileRenderer::tesselateRailInWorld, tile, x, y, z); break;
+    case 10: drawn = drawAs<StairTile>(&TileRenderer::tesselateStairsInWorld, tile, x, y, z); break;
+    case 11: drawn = drawAs<FenceTile>(&TileRenderer::tesselateFenceInWorld, tile, x, y, z); break;
     case 13: drawn = tesselateCactusInWorld(tile, x, y, z); break;
     case 14: drawn = tesselateBedInWorld(tile, x, y, z); break;
-    case 18: drawn = tesselateThinFenceInWorld(static_cast<ThinFenceTile*>(tile), x, y, z); break;
+    case 18: drawn = drawAs<ThinFenceTile>(&TileRenderer::tesselateThinFenceInWorld, tile, x, y, z); break;
     case 19: drawn = tesselateStemInWorld(tile, x, y, z); break;
-    case 21: drawn = tesselateFenceGateInWorld(static_cast<FenceGateTile*>(tile), x, y, z); break;
-    case 31: drawn = tesselateTreeInWorld(tile, x, y, z); break;
-    case 32: drawn = tesselateWallInWorld(static_cast<WallTile*>(tile), x, y, z); break;
+    case 21: drawn = drawAs<FenceGateTile>(&TileRenderer::tesselateFenceGateInWorld, tile, x, y, z); break;
+    case 31:
+        if (!isBuriedCube(tile, x, y, z)) drawn = tesselateTreeInWorld(tile, x, y, z);
+        break;
+    case 32: drawn = drawAs<WallTile>(&TileRenderer::tesselateWallInWorld, tile, x, y, z); break;
     default: drawn = false; break;
     }
     for (int& r : faceRotation) r = 0;

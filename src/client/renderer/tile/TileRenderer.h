@@ -9,6 +9,7 @@ class LevelSource;
 class Material;
 class StairTile;
 class ThinFenceTile;
+class TileSnapshot;
 class Tile;
 class WallTile;
 
@@ -23,6 +24,7 @@ class WallTile;
 // from one tile to the next. One instance serves one build at a time.
 class TileRenderer {
 public:
+    // Over a TileSnapshot the hottest tile look-ups skip the virtual calls.
     explicit TileRenderer(LevelSource* levelSource = nullptr);
 
     // World path: draws the tile at the cell; true when anything was emitted.
@@ -103,6 +105,11 @@ public:
     int faceRotation[6] = {0, 0, 0, 0, 0, 0};
 
 private:
+    // The source again when it is a section snapshot, read without virtual calls.
+    TileSnapshot* snapshot;
+    bool isBuriedCube(Tile* tile, int x, int y, int z) const;
+    template <typename Kind>
+    bool drawAs(bool (TileRenderer::*draw)(Kind*, int, int, int), Tile* tile, int x, int y, int z);
     const TextureUVCoordinateSet& pick(const TextureUVCoordinateSet& uv) const {
         return useFixedTexture ? fixedTexture : uv;
     }

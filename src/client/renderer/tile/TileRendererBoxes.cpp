@@ -49,10 +49,12 @@ void TileRenderer::drawBox(Tile* tile, int x, int y, int z, float x0, float y0, 
 bool TileRenderer::tesselateStairsInWorld(StairTile* tile, int x, int y, int z) {
     tile->setBaseShape(levelSource, x, y, z);
     tesselateBlockInWorld(tile, x, y, z);
-    if (tile->setStepShape(levelSource, x, y, z)) {
-        tesselateBlockInWorld(tile, x, y, z);
-        if (tile->setInnerPieceShape(levelSource, x, y, z)) tesselateBlockInWorld(tile, x, y, z);
-    }
+    // The step always exists (a quarter at an outer corner, where the tile
+    // answers false); the inner piece only beside a straight step. The
+    // stair's collision boxes are the same pieces.
+    const bool straight = tile->setStepShape(levelSource, x, y, z);
+    tesselateBlockInWorld(tile, x, y, z);
+    if (straight && tile->setInnerPieceShape(levelSource, x, y, z)) tesselateBlockInWorld(tile, x, y, z);
     return true;
 }
 

@@ -75,7 +75,8 @@ void TileRenderer::tesselateStemTexture(Tile* tile, int data, float height, floa
 void TileRenderer::tesselateStemDirTexture(Tile* tile, int data, int dir, float height, float x, float y,
                                            float z) {
     (void)data;
-    auto* stem = static_cast<StemTile*>(tile);
+    auto* stem = dynamic_cast<StemTile*>(tile);
+    if (stem == nullptr) return;
     const TextureUVCoordinateSet& uv = pick(stem->getConnectedTexture());
     const float cx = x + 0.5f, cz = z + 0.5f;
     float uA = uv.u1, uB = uv.u0;
@@ -105,7 +106,8 @@ void TileRenderer::tesselateRowTexture(Tile* tile, int data, float x, float y, f
 }
 
 bool TileRenderer::tesselateStemInWorld(Tile* tile, int x, int y, int z) {
-    auto* stem = static_cast<StemTile*>(tile);
+    auto* stem = dynamic_cast<StemTile*>(tile);
+    if (stem == nullptr) return false;
     tinted(tile, levelSource, x, y, z, tile->getBrightness(levelSource, x, y, z));
     tile->updateShape(levelSource, x, y, z);
     const int dir = stem->getConnectDir(levelSource, x, y, z);
@@ -158,30 +160,23 @@ void TileRenderer::tesselateTorch(Tile* tile, float x, float y, float z, float t
     t.vertexUV(L + dx, y, S + dz, uA, v1);
     t.vertexUV(L + dx, y, Nz + dz, uB, v1);
     t.vertexUV(R + dx, y, Nz + dz, uB, v1);
-    // west
-    t.vertexUV(L, top, Nz, uA, vA);
-    t.vertexUV(L + dx, y, Nz + dz, uA, v1);
-    t.vertexUV(L + dx, y, S + dz, uB, v1);
-    t.vertexUV(L, top, S, uB, vA);
-    // east
-    t.vertexUV(R, top, S, uA, vA);
-    t.vertexUV(R + dx, y, S + dz, uA, v1);
-    t.vertexUV(R + dx, y, Nz + dz, uB, v1);
-    t.vertexUV(R, top, Nz, uB, vA);
-    // south
-    t.vertexUV(L, top, S, uA, vA);
-    t.vertexUV(L + dx, y, S + dz, uA, v1);
-    t.vertexUV(R + dx, y, S + dz, uB, v1);
-    t.vertexUV(R, top, S, uB, vA);
-    // north
-    t.vertexUV(R, top, Nz, uA, vA);
-    t.vertexUV(R + dx, y, Nz + dz, uA, v1);
-    t.vertexUV(L + dx, y, Nz + dz, uB, v1);
-    t.vertexUV(L, top, Nz, uB, vA);
+    // The four sides, each from one top corner down to the foot and back up
+    // at the other corner: west, east, south, north.
+    auto side = [&](float ax, float az, float bx, float bz) {
+        t.vertexUV(ax, top, az, uA, vA);
+        t.vertexUV(ax + dx, y, az + dz, uA, v1);
+        t.vertexUV(bx + dx, y, bz + dz, uB, v1);
+        t.vertexUV(bx, top, bz, uB, vA);
+    };
+    side(L, Nz, L, S);
+    side(R, S, R, Nz);
+    side(L, S, R, S);
+    side(R, Nz, L, Nz);
 }
 
 bool TileRenderer::tesselateFireInWorld(Tile* tile, int x, int y, int z) {
-    auto* fire = static_cast<FireTile*>(tile);
+    auto* fire = dynamic_cast<FireTile*>(tile);
+    if (fire == nullptr) return false;
     Tesselator& t = Tesselator::instance;
     t.color(1.0f, 1.0f, 1.0f, 1.0f);
     // Flames always show their own pictures, the crack overlay included.

@@ -124,4 +124,13 @@ std::vector<Biome::MobSpawnerData> ChunkCache::getMobsAt(const MobCategory& cate
     return source->getMobsAt(category, x, y, z);
 }
 
+void ChunkCache::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned threads) {
+    if (source == nullptr) return;
+    std::vector<ChunkPos> absent;
+    for (const ChunkPos& p : chunks) {
+        if (!outside(p.x, p.z) && !hasChunk(p.x, p.z)) absent.push_back(p);
+    }
+    source->shapeAhead(absent, threads);
+}
+
 std::string ChunkCache::gatherStats() { return "ChunkCache: 1024"; }

@@ -30,6 +30,8 @@ public:
     std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory& category, int x, int y,
                                                  int z) override;
     std::string gatherStats() override;
+    // Passes the hint on to the generator for the chunks not yet present.
+    void shapeAhead(const std::vector<ChunkPos>& chunks, unsigned threads) override;
 
     int lastX = -999999999;
     int lastZ = -999999999;

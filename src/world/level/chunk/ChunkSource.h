@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "math/ChunkPos.h"
 #include "world/level/biome/Biome.h"
 
 class LevelChunk;
@@ -28,4 +29,8 @@ public:
     virtual std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory& category, int x, int y,
                                                          int z) = 0;
     virtual std::string gatherStats() = 0;
+    // A hint that these chunks are wanted soon: a source may make what does
+    // not depend on other chunks ahead, on up to `threads` threads, without
+    // changing what the chunks become. Nothing by default.
+    virtual void shapeAhead(const std::vector<ChunkPos>& /*chunks*/, unsigned /*threads*/) {}
 };

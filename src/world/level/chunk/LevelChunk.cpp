@@ -37,6 +37,11 @@ bool LevelChunk::isAt(int cx, int cz) { return cx == x && cz == z; }
 int LevelChunk::getHeightmap(int lx, int lz) { return heightmap[lx | lz << 4]; }
 
 void LevelChunk::recalcHeightmap() {
+    recalcHeightsAndSky();
+    lightAllGaps();
+}
+
+void LevelChunk::recalcHeightsAndSky() {
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) {
             const uint8_t* column = blocks + cellIndex(lx, 0, lz);
@@ -50,14 +55,26 @@ void LevelChunk::recalcHeightmap() {
             }
             heightmap[lx | lz << 4] = (uint8_t)h;
 
+            // The sky light from the top down to the first height it does
+            // not reach, then written two heights a byte.
+            uint8_t light[128];
+            int lowest = 128;
             int br = 15;
             for (int y = 127; y >= 1; y--) {
                 br -= Tile::lightBlock[column[y]];
                 if (br <= 0) break;
-                skyLight.set(lx, y, lz, br);
+                light[y] = (uint8_t)br;
+                lowest = y;
             }
+            uint8_t* bytes = skyLight.data.get() + (cellIndex(lx, 0, lz) >> 1);
+            int y = 127; // odd: the high half of its byte
+            for (; y - 1 >= lowest; y -= 2) bytes[y >> 1] = (uint8_t)(light[y - 1] | light[y] << 4);
+            if (y >= lowest) bytes[y >> 1] = (uint8_t)((bytes[y >> 1] & 0x0f) | light[y] << 4);
         }
     }
+}
+
+void LevelChunk::lightAllGaps() {
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) lightGaps(lx, lz);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,12 @@ public:
     virtual bool isAt(int x, int z);
     virtual int getHeightmap(int x, int z);
     virtual void recalcHeightmap();
+    // The two halves of recalcHeightmap: the heights and the sky light down
+    // from the top, which read only this chunk's tiles (so they may run away
+    // from the level), then the light of every column's gaps to its
+    // neighbours, which the level queues.
+    void recalcHeightsAndSky();
+    void lightAllGaps();
     virtual void recalcHeightmapOnly();
     virtual int getBrightness(const LightLayer& layer, int x, int y, int z);
     virtual void setBrightness(const LightLayer& layer, int x, int y, int z, int v);
@@ -69,6 +76,9 @@ public:
     virtual Random getRandom(int salt);
     virtual bool isEmpty();
 
+    // A chunk of this very class, whose tiles are all in `blocks` (the
+    // empty chunk and other stand-ins answer through their overrides).
+    bool isPlain() const { return typeid(*this) == typeid(LevelChunk); }
     void setTileRaw(int x, int y, int z, int id) { blocks[cellIndex(x, y, z)] = (uint8_t)id; }
     void clearUpdateMap();
     void init();

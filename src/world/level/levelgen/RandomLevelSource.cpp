@@ -1,6 +1,11 @@
 #include "world/level/levelgen/RandomLevelSource.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <latch>
+#include <memory>
+#include <system_error>
+#include <typeinfo>
 
 #include "world/level/Level.h"
 #include "world/level/MobSpawner.h"
@@ -13,10 +18,12 @@
 #include "world/level/levelgen/feature/OreFeature.h"
 #include "world/level/levelgen/feature/ReedsFeature.h"
 #include "world/level/levelgen/feature/SpringFeature.h"
+#include "world/level/levelgen/TerrainJob.h"
 #include "world/level/levelgen/feature/TreeFeatureChooser.h"
 #include "world/material/Material.h"
 #include "world/tile/HeavyTile.h"
 #include "world/tile/Tile.h"
+#include "util/ThreadCollection.h"
 
 namespace {
 
@@ -47,7 +54,18 @@ int quietUntil(const unsigned char* column, int y, bool beforeSurface, unsigned 
 } // namespace
 
 RandomLevelSource::RandomLevelSource(Level* lvl, int seed, int, bool mobs)
-    : random(seed), level(lvl), spawnMobs(mobs) {
+    : random(seed), level(lvl), spawnMobs(mobs), worldSeed(seed) {
+    makeNoises();
+    Random peek = random;
+    std::printf("random.get : %d\n", (int)(peek.genrand_int32() >> 1));
+}
+
+RandomLevelSource::RandomLevelSource(Level* lvl, int seed, BiomeSource* climateSource)
+    : random(seed), level(lvl), spawnMobs(false), worldSeed(seed), climate(climateSource) {
+    makeNoises();
+}
+
+void RandomLevelSource::makeNoises() {
     // The order matters: each noise draws its permutations from `random`.
     minLimitNoise = std::make_unique<PerlinNoise>(&random, 16);
     maxLimitNoise = std::make_unique<PerlinNoise>(&random, 16);
@@ -62,11 +80,17 @@ RandomLevelSource::RandomLevelSource(Level* lvl, int seed, int, bool mobs)
         {minLimitNoise.get(), 684.41f, 684.41f, 684.41f},
         {maxLimitNoise.get(), 684.41f, 684.41f, 684.41f},
     }});
-    Random peek = random;
-    std::printf("random.get : %d\n", (int)(peek.genrand_int32() >> 1));
+}
+
+BiomeSource* RandomLevelSource::climateSource() {
+    return climate != nullptr ? climate : level->getBiomeSource();
 }
 
 RandomLevelSource::~RandomLevelSource() {
+    for (auto& [key, chunk] : shaped) {
+        chunk->deleteBlockData();
+        delete chunk;
+    }
     delete[] mainRegion;
     delete[] minLimitRegion;
     delete[] maxLimitRegion;
@@ -85,23 +109,82 @@ LevelChunk* RandomLevelSource::getChunk(int cx, int cz) {
     auto found = generatedChunks.find(key);
     if (found != generatedChunks.end()) return found->second;
 
-    random.setSeed((int32_t)((uint32_t)cx * 341872712u + (uint32_t)cz * 132899541u));
+    auto ready = shaped.find(key);
+    if (ready != shaped.end()) {
+        LevelChunk* chunk = ready->second;
+        shaped.erase(ready);
+        generatedChunks[key] = chunk;
+        chunk->lightAllGaps();
+        return chunk;
+    }
     auto* blocks = new unsigned char[LevelChunk::CELLS];
+    shapeTerrain(cx, cz, blocks);
     auto* chunk = new LevelChunk(level, blocks, cx, cz);
     generatedChunks[key] = chunk;
+    chunk->recalcHeightmap();
+    return chunk;
+}
 
-    BiomeSource* biomeSource = level->getBiomeSource();
+void RandomLevelSource::shapeTerrain(int cx, int cz, unsigned char* blocks) {
+    random.setSeed((int32_t)((uint32_t)cx * 341872712u + (uint32_t)cz * 132899541u));
+    BiomeSource* biomeSource = climateSource();
     Biome** biomes = biomeSource->getBiomeBlock(cx * 16, cz * 16, 16, 16);
     prepareHeights(cx, cz, blocks, nullptr, biomeSource->temperatures);
     buildSurfaces(cx, cz, blocks, biomes);
-    chunk->recalcHeightmap();
-    return chunk;
+}
+
+void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned threads) {
+    // Workers make their climate afresh from the seed, which only the plain
+    // biome source allows.
+    BiomeSource* own = level->getBiomeSource();
+    if (threads < 2 || own == nullptr || typeid(*own) != typeid(BiomeSource)) return;
+    std::vector<ChunkPos> todo;
+    for (const ChunkPos& p : chunks) {
+        const uint32_t key = chunkKey(p.x, p.z);
+        if (generatedChunks.count(key) == 0 && shaped.count(key) == 0) todo.push_back(p);
+    }
+    if (todo.size() < 2) return;
+    const size_t workers = std::min<size_t>(threads, todo.size());
+    std::vector<LevelChunk*> made(todo.size(), nullptr);
+
+    std::vector<std::shared_ptr<TerrainJob>> jobs;
+    std::unique_ptr<ThreadCollection> pool;
+    try {
+        pool = std::make_unique<ThreadCollection>((unsigned)workers);
+    } catch (const std::system_error& e) {
+        // Without workers every chunk is shaped on request, as on one core.
+        std::printf("could not start the terrain workers: %s\n", e.what());
+        return;
+    }
+    {
+        std::latch done((std::ptrdiff_t)workers);
+        // Neighbours share noise columns, so each worker takes a run of
+        // neighbouring chunks.
+        for (size_t w = 0; w < workers; w++) {
+            const size_t first = w * todo.size() / workers, end = (w + 1) * todo.size() / workers;
+            jobs.push_back(std::make_shared<TerrainJob>(level, worldSeed, todo, made, first, end, done));
+            Job::addToThreadCollection(jobs.back(), *pool);
+        }
+        done.wait();
+        pool.reset(); // the workers are joined while the latch their jobs hold exists
+    }
+    bool complete = true;
+    for (const std::shared_ptr<TerrainJob>& job : jobs) complete = complete && job->getStatus() == JobStatusDone;
+    for (size_t i = 0; i < todo.size(); i++) {
+        // A share that did not run leaves its chunks to be shaped on request.
+        if (complete) {
+            shaped[chunkKey(todo[i].x, todo[i].z)] = made[i];
+        } else if (made[i] != nullptr) {
+            made[i]->deleteBlockData();
+            delete made[i];
+        }
+    }
 }
 
 void RandomLevelSource::fillDensity(float* out, int xs, int ys, int zs, const float* scale2d,
                                     const float* depth2d, const float* main,
                                     const float* minLimit, const float* maxLimit, int step) {
-    BiomeSource* biomeSource = level->getBiomeSource();
+    BiomeSource* biomeSource = climateSource();
     const float* temps = biomeSource->temperatures;
     const float* downs = biomeSource->downfalls;
     for (int i = 0; i < xs; i++) {

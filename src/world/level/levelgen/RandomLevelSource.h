@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "math/ChunkPos.h"
 #include "math/PerlinNoise.h"
 #include "math/Random.h"
 #include "world/level/chunk/ChunkSource.h"
@@ -11,6 +12,7 @@
 #include "world/level/levelgen/NoiseColumnCache.h"
 
 class Biome;
+class BiomeSource;
 class Level;
 
 // The overworld's terrain generator. getChunk builds a chunk's raw terrain
@@ -24,6 +26,10 @@ class Level;
 class RandomLevelSource : public ChunkSource {
 public:
     RandomLevelSource(Level* level, int seed, int generatorVersion, bool spawnMobs);
+    // A quiet copy for shaping raw terrain away from the level: the same
+    // noise from the same seed, its climate from `climate` instead of the
+    // level's biome source.
+    RandomLevelSource(Level* level, int seed, BiomeSource* climate);
     ~RandomLevelSource() override;
     RandomLevelSource(const RandomLevelSource&) = delete;
     RandomLevelSource& operator=(const RandomLevelSource&) = delete;
@@ -39,6 +45,13 @@ public:
     std::vector<Biome::MobSpawnerData> getMobsAt(const MobCategory& category, int x, int y,
                                                  int z) override;
     std::string gatherStats() override { return "RandomLevelSource"; }
+
+    void shapeAhead(const std::vector<ChunkPos>& chunks, unsigned threads) override;
+    // The raw terrain of chunk (cx, cz): rock against air and water, then
+    // the biome surfaces and bedrock, into a CELLS-long array.
+    void shapeTerrain(int cx, int cz, unsigned char* blocks);
+    // Chunks shaped ahead and not yet asked for.
+    size_t shapedWaiting() const { return shaped.size(); }
 
     void prepareHeights(int cx, int cz, unsigned char* blocks, void* unused, float* temperatures);
     void buildSurfaces(int cx, int cz, unsigned char* blocks, Biome** biomes);
@@ -62,6 +75,9 @@ public:
     bool spawnMobs;
 
 private:
+    void makeNoises();
+    BiomeSource* climateSource();
+
     void fillDensity(float* out, int xs, int ys, int zs, const float* scale, const float* depth,
                      const float* main, const float* minLimit, const float* maxLimit,
                      int sampleStep);
@@ -86,4 +102,10 @@ private:
     float* maxLimitRegion = nullptr;
     float* scaleRegion = nullptr;
     float* depthRegion = nullptr;
+
+    int worldSeed;
+    BiomeSource* climate = nullptr; // null: the level's biome source
+    // Chunks shaped ahead of their requests, by chunk key: raw terrain,
+    // heights and sky light from the top, their gaps not yet lit.
+    std::map<uint32_t, LevelChunk*> shaped;
 };

@@ -1,6 +1,9 @@
 #include "world/level/levelgen/feature/OreFeature.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdint>
 #include <typeinfo>
 
 #include "math/Mth.h"
@@ -44,6 +47,94 @@ private:
     float squares[CAPACITY];
 };
 
+// One sphere of a vein: its centre and radius.
+struct Sphere {
+    float cx, cy, cz, h;
+};
+
+// The chunks a vein reads and writes. A vein spans a chunk or two: the chunk
+// of the last tile read is kept rather than looked up again for every tile,
+// and a plain chunk's tiles are read straight from its array.
+class VeinChunks {
+public:
+    explicit VeinChunks(Level* level) : level(level) {}
+
+    // Puts the tile into the vein where the rock is.
+    void replaceRock(int x, int y, int z, int rock, int tile) {
+        if (!haveLast || (x >> 4) != lastCx || (z >> 4) != lastCz) {
+            lastCx = x >> 4;
+            lastCz = z >> 4;
+            last = level->getChunk(lastCx, lastCz);
+            const bool plain = last != nullptr && last->isPlain();
+            lastBlocks = plain ? last->blocks : nullptr;
+            haveLast = true;
+        }
+        const int lx = x & 15, lz = z & 15;
+        const int id = lastBlocks != nullptr ? (int)lastBlocks[LevelChunk::cellIndex(lx, y, lz)]
+                                             : (last != nullptr ? last->getTile(lx, y, lz) : 0);
+        // The rock was just read from the kept chunk, so the ore goes
+        // straight into that chunk too.
+        if (id == rock) last->setTileAndData(lx, y, lz, tile, 0);
+    }
+
+private:
+    Level* level;
+    int lastCx = 0, lastCz = 0;
+    LevelChunk* last = nullptr;
+    const uint8_t* lastBlocks = nullptr;
+    bool haveLast = false;
+};
+
+// The tiles a vein has already looked at, one bit per tile of the box
+// around all its spheres: a row of bits along z for every (x, y).
+struct SeenTiles {
+    static constexpr int MAX_ROWS = 1024;
+    static constexpr int MAX_DEPTH = 64;
+
+    int x0 = 0, y0 = 0, z0 = 0, height = 0;
+    uint64_t rows[MAX_ROWS];
+};
+
+// Looks at the tiles of one sphere, x, then y, then z, replacing rock. With
+// `seen`, a tile an earlier sphere of the vein looked at is passed over:
+// only the vein changes tiles while it is placed, and only rock into ore, so
+// looking again could change nothing.
+void visitSphere(const Sphere& s, VeinChunks& chunks, SeenTiles* seen, int rock, int tile) {
+    const AxisTerms ys(s.cy, s.h), zs(s.cz, s.h);
+    // Tiles above or below the world are never rock: the height range is cut
+    // to the world before any chunk is read.
+    const int yFirst = std::max(ys.first, 0), yLast = std::min(ys.last, Level::MAX_Y);
+    for (int xx = (int)(s.cx - s.h); xx <= (int)(s.cx + s.h); xx++) {
+        const float dx = ((float)xx + 0.5f - s.cx) / s.h;
+        const float dx2 = dx * dx;
+        if (dx2 >= 1.0f) continue;
+        for (int yy = yFirst; yy <= yLast; yy++) {
+            const float dxy = dx2 + ys.at(yy);
+            if (seen == nullptr) {
+                if (dxy >= 1.0f) continue;
+                for (int zz = zs.first; zz <= zs.last; zz++) {
+                    if (dxy + zs.at(zz) < 1.0f) chunks.replaceRock(xx, yy, zz, rock, tile);
+                }
+                continue;
+            }
+            // The row's tiles inside the sphere as bits, without a branch per
+            // tile (a row outside the sphere, dxy >= 1, gives none).
+            uint64_t inside = 0;
+            for (int zz = zs.first; zz <= zs.last; zz++) {
+                inside |= (uint64_t)(dxy + zs.at(zz) < 1.0f) << (zz - seen->z0);
+            }
+            uint64_t& row = seen->rows[(xx - seen->x0) * seen->height + (yy - seen->y0)];
+            uint64_t fresh = inside & ~row;
+            row |= inside;
+            while (fresh != 0) {
+                const int zz = seen->z0 + std::countr_zero(fresh);
+                fresh &= fresh - 1;
+                chunks.replaceRock(xx, yy, zz, rock, tile);
+            }
+        }
+    }
+}
+
 } // namespace
 
 OreFeature::OreFeature(int t, int n) : Feature(false), tile(t), count(n) {}
@@ -60,52 +151,42 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     const float yA = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
     const float yB = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
     const int rock = Tile::rock->id;
-    // A vein spans a chunk or two: the chunk of the last tile read is kept
-    // rather than looked up again for every tile, and a plain chunk's tiles
-    // are read straight from its array.
-    int lastCx = 0, lastCz = 0;
-    LevelChunk* last = nullptr;
-    const uint8_t* lastBlocks = nullptr;
-    bool haveLast = false;
-    const auto tileAt = [&](int tx, int ty, int tz) {
-        if (!haveLast || (tx >> 4) != lastCx || (tz >> 4) != lastCz) {
-            lastCx = tx >> 4;
-            lastCz = tz >> 4;
-            last = level->getChunk(lastCx, lastCz);
-            const bool plain = last != nullptr && typeid(*last) == typeid(LevelChunk);
-            lastBlocks = plain ? last->blocks : nullptr;
-            haveLast = true;
-        }
-        if (lastBlocks != nullptr) return (int)lastBlocks[LevelChunk::cellIndex(tx & 15, ty, tz & 15)];
-        return last != nullptr ? last->getTile(tx & 15, ty, tz & 15) : 0;
-    };
-
-    for (int i = 0; i <= count; i++) {
+    VeinChunks chunks(level);
+    // The spheres' sizes may be drawn before any tile is looked at: a vein
+    // lies inside the four chunks being decorated, all present, so looking
+    // at its tiles never makes a chunk (which would re-seed the generator).
+    const auto sphere = [&](int i) {
         const float fi = (float)i;
         const float cx = xA + (xB - xA) * fi / n;
         const float cy = yA + (yB - yA) * fi / n;
         const float cz = zA + (zB - zA) * fi / n;
         const float h = ((Mth::sin(fi * 3.1416f / n) + 1.0f) * (n * random->nextFloat() * 0.0625f) + 1.0f) * 0.5f;
-        const AxisTerms ys(cy, h), zs(cz, h);
-        // Tiles above or below the world are never rock: the height range
-        // is cut to the world before any chunk is read.
-        const int yFirst = std::max(ys.first, 0), yLast = std::min(ys.last, Level::MAX_Y);
-        for (int xx = (int)(cx - h); xx <= (int)(cx + h); xx++) {
-            const float dx = ((float)xx + 0.5f - cx) / h;
-            const float dx2 = dx * dx;
-            if (dx2 >= 1.0f) continue;
-            for (int yy = yFirst; yy <= yLast; yy++) {
-                const float dxy = dx2 + ys.at(yy);
-                if (dxy >= 1.0f) continue;
-                for (int zz = zs.first; zz <= zs.last; zz++) {
-                    // The rock was just read from the kept chunk, so the ore
-                    // goes straight into that chunk too.
-                    if (dxy + zs.at(zz) < 1.0f && tileAt(xx, yy, zz) == rock) {
-                        last->setTileAndData(xx & 15, yy, zz & 15, tile, 0);
-                    }
-                }
-            }
-        }
+        return Sphere{cx, cy, cz, h};
+    };
+    constexpr int MAX_SPHERES = 128;
+    if (count + 1 > MAX_SPHERES || level->instaTick) {
+        // Ticks that run at once could turn a tile back into rock: every
+        // tile is looked at as often as a sphere holds it.
+        for (int i = 0; i <= count; i++) visitSphere(sphere(i), chunks, nullptr, rock, tile);
+        return true;
     }
+    Sphere spheres[MAX_SPHERES];
+    SeenTiles seen;
+    int x1 = INT_MIN, y1 = INT_MIN, z1 = INT_MIN;
+    seen.x0 = seen.y0 = seen.z0 = INT_MAX;
+    for (int i = 0; i <= count; i++) {
+        const Sphere& s = spheres[i] = sphere(i);
+        seen.x0 = std::min(seen.x0, (int)(s.cx - s.h));
+        x1 = std::max(x1, (int)(s.cx + s.h));
+        seen.y0 = std::min(seen.y0, (int)(s.cy - s.h));
+        y1 = std::max(y1, (int)(s.cy + s.h));
+        seen.z0 = std::min(seen.z0, (int)(s.cz - s.h));
+        z1 = std::max(z1, (int)(s.cz + s.h));
+    }
+    seen.height = y1 - seen.y0 + 1;
+    const long long rows = (long long)(x1 - seen.x0 + 1) * seen.height;
+    const bool boxFits = rows <= SeenTiles::MAX_ROWS && z1 - seen.z0 + 1 <= SeenTiles::MAX_DEPTH;
+    if (boxFits) std::fill(seen.rows, seen.rows + rows, 0ull);
+    for (int i = 0; i <= count; i++) visitSphere(spheres[i], chunks, boxFits ? &seen : nullptr, rock, tile);
     return true;
 }

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "LoopbackSession.h"
+#include "network/HostFixture.h"
+#include "network/packet/AddPlayerPacket.h"
+#include "network/packet/ChunkDataPacket.h"
+#include "network/packet/LoginStatusPacket.h"
+#include "network/packet/MessagePacket.h"
+#include "network/packet/MovePlayerPacket.h"
+#include "network/packet/RemovePlayerPacket.h"
+#include "network/packet/RequestChunkPacket.h"
+#include "network/packet/StartGamePacket.h"
+#include "network/packet/UpdateBlockPacket.h"
+#include "world/tile/Tile.h"
+
+namespace {
+
+// A client made of the packet classes: it logs in, says when it is ready
+// and writes down what the host sends, as short lines.
+class ScriptedClient : public NetEventCallback {
+public:
+    explicit ScriptedClient(std::string name) : name(std::move(name)) {}
+
+    void onConnect(const RakNet::RakNetGUID&) override { connected = true; }
+    void handle(const RakNet::RakNetGUID&, LoginStatusPacket* p) override {
+        status = p->status;
+        if (p->status == 0) session.setIsLoggedIn(true);
+    }
+    void handle(const RakNet::RakNetGUID&, StartGamePacket* p) override { entityId = p->entityId; }
+    void handle(const RakNet::RakNetGUID&, ChunkDataPacket* p) override {
+        chunks.push_back(p->x * 16 + p->z);
+    }
+    void handle(const RakNet::RakNetGUID&, AddPlayerPacket* p) override { seen.push_back("add " + p->name); }
+    void handle(const RakNet::RakNetGUID&, RemovePlayerPacket* p) override {
+        seen.push_back("remove " + std::to_string(p->entityId));
+    }
+    void handle(const RakNet::RakNetGUID&, MessagePacket* p) override { seen.push_back(p->source + ": " + p->message); }
+    void handle(const RakNet::RakNetGUID&, MovePlayerPacket* p) override {
+        seen.push_back("move " + std::to_string(p->entityId) + " " + std::to_string(static_cast<int>(p->x)));
+    }
+    void handle(const RakNet::RakNetGUID&, UpdateBlockPacket* p) override {
+        seen.push_back("block " + std::to_string(p->x) + " " + std::to_string(p->tile));
+    }
+
+    template <typename T>
+    void send(T packet) {
+        session.send(packet);
+    }
+    bool saw(const std::string& line) const { return std::find(seen.begin(), seen.end(), line) != seen.end(); }
+
+    std::string name;
+    RakNetInstance session;
+    bool connected = false;
+    int status = -1;
+    int entityId = 0;
+    std::vector<int> chunks;
+    std::vector<std::string> seen;
+};
+
+// The hosted world of HostFixture over a real session on a free loopback
+// port.
+class ServerLoopback : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        handler.reset();
+        game.raknetInstance = std::make_unique<RakNetInstance>();
+        port = loopback::freePort();
+        ASSERT_TRUE(game.raknetInstance->host("host", port, 4));
+        handler = std::make_unique<ServerSideNetworkHandler>(&game, game.raknetInstance.get());
+        handler->levelGenerated(level.get());
+    }
+
+    loopback::Pump sessions() {
+        return {{game.raknetInstance.get(), handler.get()}, {&alice.session, &alice}, {&bob.session, &bob}};
+    }
+
+    bool pumpUntil(const std::function<bool()>& done) { return loopback::pumpUntil(sessions(), done); }
+
+    void join(ScriptedClient& client, int clientId) {
+        ASSERT_TRUE(client.session.connect("127.0.0.1", port));
+        ASSERT_TRUE(pumpUntil([&] { return client.connected; }));
+        client.send(LoginPacket(client.name, clientId, ""));
+        ASSERT_TRUE(pumpUntil([&] { return client.entityId != 0; }));
+        client.send(ReadyPacket(ReadyPacket::READY_LEVEL_GENERATED));
+        ASSERT_TRUE(pumpUntil([&] { return handler->getPlayer(client.session.getPeer()->GetMyGUID()) != nullptr; }));
+    }
+
+    unsigned short port = 0;
+    ScriptedClient alice{"Alice"}, bob{"Bob"};
+};
+
+TEST_F(ServerLoopback, TwoClientsJoinDownloadTheWorldSeeEachOtherAndLeave) {
+    join(alice, 11);
+    EXPECT_EQ(alice.status, 0);
+    // Every chunk of the world, each answered once.
+    for (int x = 0; x < 16; x++) {
+        for (int z = 0; z < 16; z++) alice.send(RequestChunkPacket(x, z));
+    }
+    alice.send(RequestChunkPacket(0, 0));
+    ASSERT_TRUE(pumpUntil([&] { return alice.chunks.size() >= 256; }));
+    std::vector<int> sorted = alice.chunks;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
+
+    join(bob, 12);
+    ASSERT_TRUE(pumpUntil([&] { return alice.saw("add Bob"); }));
+    EXPECT_TRUE(bob.saw("add Alice"));
+
+    alice.send(MovePlayerPacket(alice.entityId, 1000.0f, 70.0f, 20.0f, 0.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(pumpUntil([&] { return bob.saw("move " + std::to_string(alice.entityId) + " 384"); }));
+
+    level->setTile(5, 70, 5, Tile::glass->id, 3);
+    ASSERT_TRUE(pumpUntil([&] {
+        const std::string line = "block 5 " + std::to_string(Tile::glass->id);
+        return alice.saw(line) && bob.saw(line);
+    }));
+
+    alice.send(MessagePacket("hello", "Alice"));
+    ASSERT_TRUE(pumpUntil([&] { return bob.saw("Alice: hello"); }));
+
+    const int aliceId = alice.entityId;
+    alice.session.disconnect();
+    ASSERT_TRUE(pumpUntil([&] {
+        level->tickEntities();
+        return bob.saw("server: Alice disconnected from the game") && bob.saw("remove " + std::to_string(aliceId));
+    }));
+    EXPECT_EQ(level->players.size(), 1u);
+}
+
+}  // namespace

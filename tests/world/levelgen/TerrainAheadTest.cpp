@@ -1,0 +1,105 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "world/level/chunk/ChunkSource.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/levelgen/RandomLevelSource.h"
+#include "world/support/GeneratedWorld.h"
+#include "world/support/OwnedGenerator.h"
+#include "world/support/WorldFingerprint.h"
+
+namespace {
+
+using testworld::GeneratedLevel;
+using testworld::GeneratorTables;
+using testworld::OwnedGenerator;
+using testworld::WorldFingerprint;
+
+std::vector<ChunkPos> everyChunk() {
+    std::vector<ChunkPos> all;
+    for (int i = 0; i < 256; i++) all.emplace_back(i >> 4, i & 15);
+    return all;
+}
+
+class TerrainAheadTest : public ::testing::Test {
+protected:
+    GeneratorTables tables;
+};
+
+// Raw terrain shaped on pool workers is the terrain the generator makes on
+// request, for any number of workers, including more workers than chunks.
+TEST_F(TerrainAheadTest, ShapedChunksMatchChunksMadeOnRequest) {
+    struct Row {
+        const char* name;
+        unsigned threads;
+        int first, count; // chunk indices asked to be shaped ahead
+        size_t waiting;   // how many are then shaped and waiting
+    };
+    const Row rows[] = {
+        {"two workers, a row of chunks", 2, 16, 16, 16},
+        {"more workers than chunks", 64, 100, 3, 3},
+        {"one thread leaves every chunk to its request", 1, 16, 16, 0},
+        {"fifteen workers, a stretch over several rows", 15, 37, 40, 40},
+    };
+    GeneratedLevel host(2024);
+    OwnedGenerator onRequest(host.level.get(), 2024);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OwnedGenerator ahead(host.level.get(), 2024);
+        std::vector<ChunkPos> chunks;
+        for (int i = row.first; i < row.first + row.count; i++) chunks.emplace_back(i >> 4, i & 15);
+        ahead.gen.shapeAhead(chunks, row.threads);
+        EXPECT_EQ(row.waiting, ahead.gen.shapedWaiting());
+        for (const ChunkPos& p : chunks) {
+            LevelChunk* a = ahead.gen.getChunk(p.x, p.z);
+            LevelChunk* b = onRequest.gen.getChunk(p.x, p.z);
+            ASSERT_EQ(0, std::memcmp(a->blocks, b->blocks, LevelChunk::CELLS))
+                << "chunk " << p.x << ", " << p.z;
+            ASSERT_EQ(0, std::memcmp(a->skyLight.data.get(), b->skyLight.data.get(), LevelChunk::CELLS / 2));
+        }
+        EXPECT_EQ(0u, ahead.gen.shapedWaiting()) << "every shaped chunk was taken";
+    }
+}
+
+// A whole new world shaped ahead, then decorated and lit as usual, is bit
+// for bit the world made on one thread: the pinned digests of its tiles and
+// of its settled light.
+TEST_F(TerrainAheadTest, AWorldShapedAheadKeepsThePinnedFingerprints) {
+    struct Row {
+        const char* name;
+        unsigned threads;
+    };
+    const Row rows[] = {{"one thread shapes nothing ahead", 1}, {"four workers", 4}, {"fifteen workers", 15}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GeneratedLevel world(12345);
+        world.level->getChunkSource()->shapeAhead(everyChunk(), row.threads);
+        world.level->setUpdateLights(false);
+        world.forceAll();
+        EXPECT_EQ(8079817119272062399ull, WorldFingerprint::of(*world.level, false));
+
+        GeneratedLevel lit(12345);
+        lit.level->getChunkSource()->shapeAhead(everyChunk(), row.threads);
+        lit.forceAll();
+        lit.settleLight();
+        EXPECT_EQ(3582383883427729987ull, WorldFingerprint::of(*lit.level, true));
+    }
+}
+
+// Chunks the level already has are left as they are: shaping ahead never
+// replaces a chunk, and a chunk changed since it was made keeps its change.
+TEST_F(TerrainAheadTest, ChunksAlreadyPresentAreNotShapedAgain) {
+    GeneratedLevel world(77);
+    world.level->setUpdateLights(false);
+    LevelChunk* present = world.level->getChunk(3, 4);
+    present->setTileRaw(0, 120, 0, 42);
+    world.level->getChunkSource()->shapeAhead(everyChunk(), 4);
+    world.forceAll();
+    EXPECT_EQ(present, world.level->getChunk(3, 4));
+    EXPECT_EQ(42, world.level->getChunk(3, 4)->getTile(0, 120, 0));
+}
+
+} // namespace
