@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/renderer/SectionSnapshot.h"
 #include "client/renderer/tile/TileRenderer.h"
 #include "world/entity/Entity.h"
 #include "world/level/Region.h"
@@ -11,6 +12,17 @@
 #include "world/tile/Tile.h"
 
 int RenderChunk::updates = 0;
+
+namespace {
+
+// The shapes whose faces are drawn exactly when the neighbour behind them is
+// not an opaque cube: the plain block and the log.
+bool drawsAsBlock(Tile* tile) {
+    const int shape = tile->getRenderShape();
+    return shape == 0 || shape == 31;
+}
+
+} // namespace
 
 void RenderChunk::uploadToGL(MeshBuffer& mesh, const Tesselator::Batch& batch) {
     if (batch.vertexCount == 0) {
@@ -63,9 +75,20 @@ void RenderChunk::rebuild() {
     LevelChunk::touchedSky = false;
 
     Region region(level, x - 1, y - 1, z - 1, x + xs + 1, y + ys + 1, z + zs + 1);
-    TileRenderer tiles(&region);
+    SectionSnapshot snapshot(region, x - 1, y - 1, z - 1);
+    TileRenderer tiles(&snapshot);
     Tesselator& t = *tesselator;
     const Tesselator::Batch none;
+    // Most of a world is opaque cubes buried in opaque cubes, which show no
+    // face: the block paths would only find that out face by face.
+    bool opaqueCube[Tile::NUM_TILES];
+    int8_t layerOf[Tile::NUM_TILES];
+    for (int id = 0; id < Tile::NUM_TILES; ++id) {
+        Tile* tile = Tile::tiles[id];
+        opaqueCube[id] = tile != nullptr && tile->isSolidRender();
+        layerOf[id] = static_cast<int8_t>(tile != nullptr ? tile->getRenderLayer() : -1);
+    }
+    const bool inner = xs == 16 && ys == 16 && zs == 16; // the snapshot covers the neighbours
 
     int layer = 0;
     for (; layer < LAYERS; ++layer) {
@@ -75,17 +98,21 @@ void RenderChunk::rebuild() {
         for (int ty = y; ty < y + ys; ++ty) {
             for (int tz = z; tz < z + zs; ++tz) {
                 for (int tx = x; tx < x + xs; ++tx) {
-                    const int id = region.getTile(tx, ty, tz);
+                    const int id = snapshot.getTile(tx, ty, tz);
                     if (id <= 0) continue;
                     if (!opened) {
                         opened = true;
                         t.begin(250);
                         t.offset(static_cast<float>(-x), static_cast<float>(-y), static_cast<float>(-z));
                     }
+                    const int tileLayer = layerOf[id & 255];
+                    if (tileLayer < 0) continue; // an unknown id in the data draws nothing
                     Tile* tile = Tile::tiles[id & 255];
-                    if (tile == nullptr) continue; // an unknown id in the data draws nothing
-                    const int tileLayer = tile->getRenderLayer();
                     if (tileLayer == layer) {
+                        if (inner && opaqueCube[id] && snapshot.enclosed(tx, ty, tz, opaqueCube) &&
+                            drawsAsBlock(tile)) {
+                            continue;
+                        }
                         drew |= tiles.tesselateInWorld(tile, tx, ty, tz);
                     } else if (tileLayer > layer) {
                         higherLayer = true;

@@ -440,6 +440,19 @@ TEST_F(LevelRendererTest, SuspendDropsTheGridAndResumeRebuildsIt) {
     EXPECT_EQ(renderer->getDirtyChunks().size(), 648u);
 }
 
+TEST_F(LevelRendererTest, WithoutALevelThereIsNoGridToBuildOrDraw) {
+    // The options call allChanged before any level is set.
+    renderer->allChanged();
+    EXPECT_EQ(renderer->getChunkCount(), 0);
+    FrustumCuller culler = cullerLookingNorth();
+    renderer->cullAndSort(&culler, 64.0f, 0.0f);
+    EXPECT_TRUE(renderer->updateDirtyChunks(camera.get(), false));
+    renderer->tileChanged(1, 2, 3);
+    renderer->skyColorChanged();
+    EXPECT_TRUE(renderer->getNearChunks().empty());
+    EXPECT_EQ(renderer->gatherStats1(), "C: 0/0. F: 0, O: 0, E: 0\n");
+}
+
 TEST_F(LevelRendererTest, LayerFeatures) {
     struct Case {
         int layer;

@@ -151,6 +151,21 @@ TEST_F(RenderChunkTest, TouchedSkyTellsWhetherTheBuildReadSkyLight) {
     EXPECT_FALSE(closed->touchedSky);
 }
 
+TEST_F(RenderChunkTest, UnknownTileIdsInTheDataDrawNothing) {
+    int unknown = 0;
+    for (int id = 255; id > 0 && unknown == 0; --id) {
+        if (Tile::tiles[id] == nullptr) unknown = id;
+    }
+    ASSERT_NE(unknown, 0);
+    fill(0, 32, 0, 16, 48, 16, unknown);
+    level->setTileNoUpdate(5, 40, 5, Tile::rock->id);
+    auto chunk = chunkAt(0, 32, 0);
+    chunk->rebuild();
+    EXPECT_TRUE(chunk->built);
+    EXPECT_FALSE(chunk->isEmpty(0)); // the one stone tile
+    EXPECT_EQ(chunk->getVertexCount(0), 24);
+}
+
 TEST_F(RenderChunkTest, ListNumbersOnlyForVisibleFilledLayers) {
     auto chunk = std::make_unique<RenderChunk>(level.get(), 0, 0, 0, 16, 30);
     chunk->upload = keepOnCpu;
