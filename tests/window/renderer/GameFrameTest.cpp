@@ -6,10 +6,6 @@
 #include <vector>
 
 #include <epoxy/gl.h>
-// The writer is compiled into this file alone (static), so other suites
-// may bring their own.
-#define STBIW_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include "client/renderer/SkyRenderer.h"
