@@ -79,6 +79,30 @@ TEST_F(GameFrameTest, SpawnPointShowsSkyAboveAndTexturedTerrainBelow) {
     EXPECT_GT(colours.size(), 100u) << "textured terrain has many colours";
 }
 
+TEST_F(GameFrameTest, TheBlockUnderTheCrossHairIsDrawnBrighter) {
+    // Straight down at the ground under the feet.
+    frames->player->pitch = frames->player->prevPitch = 90.0f;
+    frames->settle();
+    ASSERT_EQ(frames->game.hitResult.type, HitResult::TILE);
+    EXPECT_LT(frames->game.hitResult.y, static_cast<int>(frames->player->y));
+    std::vector<unsigned char> lit = gl.readPixels(WIDTH / 2 - 8, HEIGHT / 2 - 8, 16, 16);
+
+    // A zoom other than 1 leaves the highlight (and the hand) out.
+    frames->game.gameRenderer->zoom = 1.0001f;
+    frames->frame(0.0f);
+    std::vector<unsigned char> plain = gl.readPixels(WIDTH / 2 - 8, HEIGHT / 2 - 8, 16, 16);
+    long litSum = 0, plainSum = 0;
+    for (size_t i = 0; i < lit.size(); i += 4) {
+        litSum += lit[i] + lit[i + 1] + lit[i + 2];
+        plainSum += plain[i] + plain[i + 1] + plain[i + 2];
+    }
+    ASSERT_GT(plainSum, 0);
+    // Twice 0.65 times the block's own colour.
+    const double ratio = static_cast<double>(litSum) / static_cast<double>(plainSum);
+    EXPECT_GT(ratio, 1.2);
+    EXPECT_LT(ratio, 1.4);
+}
+
 TEST_F(GameFrameTest, TheFrameEndsAtTheBaselineState) {
     frames->settle();
     EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
