@@ -13,6 +13,7 @@
 #include "client/particle/ParticleEngine.h"
 #include "client/player/LocalPlayer.h"
 #include "client/renderer/BlockHighlight.h"
+#include "client/renderer/BurningFlames.h"
 #include "client/renderer/CameraMaths.h"
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableClientState.h"
@@ -105,6 +106,7 @@ void GameRenderer::tick(int index, int lastIndex) {
     }
     tickCounter++;
     itemInHandRenderer->tick();
+    burningFlames.tick(game->level, camera, game->options.thirdPersonView);
 }
 
 // ---- the frame ----

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "client/renderer/BurningFlames.h"
 #include "client/renderer/ItemInHandRenderer.h"
 #include "client/renderer/WorldPasses.h"
 #include "math/Vec3.h"
@@ -68,6 +69,8 @@ public:
     int scissorRect[4] = {0, 0, 1, 1};
     bool liquidFog = false;
     float cameraDistance = 0.0f;
+    // Burning entities smoke from the tick, not from the frame.
+    BurningFlames burningFlames;
 
     static bool matricesSaved;
     // Blocks drawn for the render-distance option 0..3.
