@@ -29,12 +29,14 @@
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/texture/Textures.h"
+#include "util/GlMatrix.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
 #include "world/material/Material.h"
 #include "world/tile/Tile.h"
 
 bool GameRenderer::matricesSaved = false;
+int GameRenderer::pickHoldTicks = -1;
 const float GameRenderer::renderDistanceTable[4] = {192.0f, 128.0f, 64.0f, 32.0f};
 
 namespace {
@@ -86,6 +88,8 @@ Vec3 GameRenderer::renderOffset() const {
 
 void GameRenderer::tick(int index, int lastIndex) {
     if (game->player == nullptr) return;
+    // A touch released: its hit is dropped now, a tick after the release.
+    if (pickHoldTicks > 0 && --pickHoldTicks == 0) game->hitResult = HitResult();
     if (index == lastIndex) {
         turnPerTickX = CameraMaths::turnPerTick(turnAccumulatorX, index);
         turnPerTickY = CameraMaths::turnPerTick(turnAccumulatorY, index);
@@ -549,7 +553,54 @@ void GameRenderer::pick(float partialTick) {
         ItemInstance* held = game->player->getSelectedItem();
         liquid = held != nullptr && held->isLiquidClipItem();
     }
-    const HitResult blockHit = camera->pick(in.range, partialTick, liquid);
-    pickDirection = camera->getViewVector(partialTick);
-    game->hitResult = FramePick::resolve(in, blockHit, Vec3(0.0f, 0.0f, 0.0f), pickDirection, true);
+    Vec3 start(0.0f, 0.0f, 0.0f);
+    HitResult blockHit;
+    bool aimed = true;
+    if (!game->useTouchscreen() || game->options.useTouchJoypad) {
+        blockHit = camera->pick(in.range, partialTick, liquid);
+        pickDirection = camera->getViewVector(partialTick);
+        // The look starts at the eye; in third person too, where the camera
+        // itself stands behind the player.
+        start = camera->getPos(partialTick);
+    } else {
+        aimed = updateFreeformPickDirection(partialTick, start, pickDirection);
+        blockHit = game->hitResult;
+    }
+    game->hitResult = FramePick::resolve(in, blockHit, start, pickDirection, aimed);
+}
+
+bool GameRenderer::updateFreeformPickDirection(float partialTick, Vec3& position, Vec3& direction) {
+    IInputHolder* input = game->inputHolder.get();
+    if (input == nullptr || !input->allowPicking()) {
+        // The hit is dropped at the next tick.
+        pickHoldTicks = 1;
+        return false;
+    }
+    pickHoldTicks = -1;
+    Mob* camera = game->cameraTarget;
+    const bool thirdPerson = game->options.thirdPersonView;
+    const float reach = thirdPerson ? 12.0f : 6.0f;
+    const int viewport[4] = {0, 0, game->width, game->height};
+    const float wx = input->pickX, wy = static_cast<float>(game->height) - input->pickY;
+    float nearPoint[3], farPoint[3];
+    if (glhUnProjectf(wx, wy, 1.0f, savedModelview, savedProjection, viewport, farPoint) == 0 ||
+        glhUnProjectf(wx, wy, 0.0f, savedModelview, savedProjection, viewport, nearPoint) == 0) {
+        return false;
+    }
+    const Vec3 eye = camera->getPos(partialTick);
+    position = Vec3(nearPoint[0] + eye.x, nearPoint[1] + eye.y, nearPoint[2] + eye.z);
+    direction = Vec3(farPoint[0] - nearPoint[0], farPoint[1] - nearPoint[1], farPoint[2] - nearPoint[2]).normalized();
+    bool liquid = false;
+    if (game->player != nullptr) {
+        ItemInstance* held = game->player->getSelectedItem();
+        liquid = held != nullptr && held->isLiquidClipItem();
+    }
+    const Vec3 end(position.x + direction.x * reach, position.y + direction.y * reach, position.z + direction.z * reach);
+    HitResult hit = game->level->clip(position, end, liquid, false);
+    if (thirdPerson && hit.type == HitResult::TILE) {
+        const float dx = hit.x - camera->x, dy = hit.y - camera->y, dz = hit.z - camera->z;
+        if (dx * dx + dy * dy + dz * dz > reach * reach) hit = HitResult();
+    }
+    game->hitResult = hit;
+    return true;
 }

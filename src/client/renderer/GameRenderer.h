@@ -41,6 +41,8 @@ public:
     void renderItemInHand(float partialTick, int unused);
     void setupGuiScreen(bool unused);
     void pick(float partialTick);
+    // The touch pick through the saved matrices; whether a ray was made.
+    bool updateFreeformPickDirection(float partialTick, Vec3& position, Vec3& direction);
     void saveMatrices();
     void unZoomRegion() { zoom = 1.0f; }
 
@@ -73,6 +75,8 @@ public:
     BurningFlames burningFlames;
 
     static bool matricesSaved;
+    // Ticks until a touch pick's hit is dropped; -1 for none.
+    static int pickHoldTicks;
     // Blocks drawn for the render-distance option 0..3.
     static const float renderDistanceTable[4];
 

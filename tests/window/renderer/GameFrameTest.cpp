@@ -9,6 +9,7 @@
 #include <stb_image_write.h>
 
 #include "client/renderer/SkyRenderer.h"
+#include "world/entity/animal/Pig.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
 
@@ -101,6 +102,26 @@ TEST_F(GameFrameTest, TheBlockUnderTheCrossHairIsDrawnBrighter) {
     const double ratio = static_cast<double>(litSum) / static_cast<double>(plainSum);
     EXPECT_GT(ratio, 1.2);
     EXPECT_LT(ratio, 1.4);
+}
+
+TEST_F(GameFrameTest, ThirdPersonMousePickStartsAtTheEye) {
+    // A pig two blocks ahead of the player, who looks level at it.
+    LocalPlayer* p = frames->player;
+    p->yaw = p->prevYaw = 270.0f;
+    p->pitch = p->prevPitch = 0.0f;
+    const Vec3 look = p->getViewVector(1.0f);
+    auto* pig = new Pig(frames->game.level);
+    pig->setPos(p->x + look.x * 2.0f, p->y - p->positionHeight + pig->positionHeight, p->z + look.z * 2.0f);
+    pig->setSize(0.9f, 3.0f); // tall enough to stand in the line of sight
+    pig->setPos(pig->x, pig->y, pig->z);
+    frames->game.level->addEntity(pig);
+    for (bool third : {false, true}) {
+        frames->game.options.thirdPersonView = third;
+        frames->game.hitResult = HitResult();
+        frames->game.gameRenderer->pick(1.0f);
+        ASSERT_EQ(frames->game.hitResult.type, HitResult::ENTITY) << (third ? "third person" : "first person");
+        EXPECT_EQ(frames->game.hitResult.entity, pig);
+    }
 }
 
 TEST_F(GameFrameTest, TheFrameEndsAtTheBaselineState) {

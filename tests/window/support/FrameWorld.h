@@ -67,6 +67,8 @@ public:
         Biome::initBiomes();
         TileEntity::initTileEntities();
 
+        // The desktop has a mouse, as Cubeshire::init finds on this platform.
+        game.supportsNonTouchscreen = !platform.supportsTouchscreen();
         game.width = width;
         game.height = height;
         game.options.viewDistance = renderDistanceOption;
