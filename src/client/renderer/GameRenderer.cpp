@@ -18,6 +18,7 @@
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
+#include "client/renderer/EntityLighting.h"
 #include "client/renderer/EntityPass.h"
 #include "client/renderer/FramePick.h"
 #include "client/renderer/LevelRenderer.h"
@@ -488,6 +489,7 @@ void GameRenderer::renderItemInHand(float partialTick, int) {
     Mob* camera = game->cameraTarget;
     LocalPlayer* player = game->player;
     if (camera == nullptr || player == nullptr) return;
+    EntityLighting::setupLighting(player, game->options.fancyGraphics, partialTick);
     glLoadIdentity();
     glPushMatrix();
     bobHurt(partialTick);

@@ -10,6 +10,7 @@
 
 #include "client/renderer/SkyRenderer.h"
 #include "world/entity/animal/Pig.h"
+#include "world/inventory/Inventory.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
 
@@ -122,6 +123,47 @@ TEST_F(GameFrameTest, ThirdPersonMousePickStartsAtTheEye) {
         ASSERT_EQ(frames->game.hitResult.type, HitResult::ENTITY) << (third ? "third person" : "first person");
         EXPECT_EQ(frames->game.hitResult.entity, pig);
     }
+}
+
+TEST_F(GameFrameTest, HeldItemsAreMeshedOnceAndAgainAfterASuspend) {
+    LocalPlayer* p = frames->player;
+    p->yaw = p->prevYaw = 270.0f;
+    ItemInHandRenderer& hand = *frames->game.gameRenderer->itemInHandRenderer;
+    auto holdAndDraw = [&](Tile* tile) {
+        ItemInstance stack(tile, 1, 0);
+        Inventory& inventory = *p->inventory;
+        const int slot = inventory.getFreeSlot();
+        ASSERT_GE(slot, 0);
+        inventory.setItem(slot, &stack);
+        inventory.linkSlot(inventory.selectedSlot, slot);
+        frames->settle();
+    };
+    holdAndDraw(Tile::rock);
+    ASSERT_EQ(hand.heldItem.tile, Tile::rock);
+    EXPECT_FLOAT_EQ(hand.height, 1.0f) << "raised within the ticks of a second";
+    ASSERT_EQ(hand.cache.size(), 1u);
+    const ItemInHandRenderer::RenderCall* call = hand.cache.begin()->second.get();
+    EXPECT_FALSE(call->flat);
+    EXPECT_TRUE(call->mesh.isValid()) << "the held block's faces";
+    EXPECT_FALSE(call->alphaTested);
+    // Once the hand's sway has caught up with the view, the block shows in
+    // the lower right, over the world, lit.
+    for (int i = 0; i < 20; i++) frames->frame(0.0f);
+    saveScreenshot("game-frame-held-rock.png");
+    const unsigned held = gl.pixelFromTop(WIDTH * 3 / 4, HEIGHT - 40);
+    const unsigned other = gl.pixelFromTop(WIDTH / 4, HEIGHT - 40);
+    EXPECT_NE(held >> 8, other >> 8);
+    EXPECT_GT(channel(held, 24) + channel(held, 16) + channel(held, 8), 3 * 40) << "the held block is lit";
+    frames->frame(0.0f);
+    hand.onAppSuspended();
+    EXPECT_TRUE(hand.cache.empty());
+    frames->frame(0.0f);
+    EXPECT_EQ(hand.cache.size(), 1u) << "drawn again, meshed again";
+
+    hand.itemUsed();
+    EXPECT_FLOAT_EQ(hand.height, 0.0f);
+    hand.tick();
+    EXPECT_NEAR(hand.height, 0.4f, 1e-6f);
 }
 
 TEST_F(GameFrameTest, TheFrameEndsAtTheBaselineState) {
