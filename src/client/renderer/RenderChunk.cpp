@@ -98,7 +98,7 @@ void RenderChunk::rebuild() {
         for (int ty = y; ty < y + ys; ++ty) {
             for (int tz = z; tz < z + zs; ++tz) {
                 for (int tx = x; tx < x + xs; ++tx) {
-                    const int id = snapshot.getTile(tx, ty, tz);
+                    const int id = inner ? snapshot.tileInBox(tx, ty, tz) : snapshot.getTile(tx, ty, tz);
                     if (id <= 0) continue;
                     if (!opened) {
                         opened = true;

@@ -28,6 +28,9 @@ public:
     bool isSolidBlockingTile(int x, int y, int z) override;
     Biome* getBiome(int x, int z) override;
 
+    // The copied id of a cell inside the box, without the virtual call.
+    int tileInBox(int x, int y, int z) const { return ids[index(x - x0, y - y0, z - z0)]; }
+
     // Whether all six neighbours of a cell at least one block inside the
     // box are tiles the table marks as opaque full cubes.
     bool enclosed(int x, int y, int z, const bool* opaqueCube) const {
