@@ -56,7 +56,7 @@ ChaseWorld& chaseWorld() {
 }
 
 // Every one of the 100 mobs asks for a new path towards the player in the
-// same tick: the worst case of one tick.
+// same tick: the worst case of one tick. The target is 2 ms.
 void BM_HundredSearchesInOneTick(benchmark::State& state) {
     ChaseWorld& w = chaseWorld();
     Level* level = w.world.level.get();
@@ -128,7 +128,9 @@ private:
 };
 
 // The same chase towards a player the mobs cannot reach: it stands on a
-// pillar three tiles high, so every search floods the ground around it.
+// pillar three tiles high, so every search ends beside the pillar's foot
+// (it stops there once it knows the top is sealed off). The target is 2 ms
+// per tick on average.
 void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
     ChaseWorld& w = chaseWorld();
     RaisedPlayer raised(w);
@@ -137,8 +139,9 @@ void BM_HundredMobsChasingUnreachablePerTick(benchmark::State& state) {
 BENCHMARK(BM_HundredMobsChasingUnreachablePerTick)->Unit(benchmark::kMillisecond);
 
 // Every one of the 100 mobs asks for a new path towards the player on its
-// pillar in the same tick: each search floods the ground around it up to
-// the search distance. The heaviest tick the chase can have.
+// pillar in the same tick: the heaviest tick the chase can have. The first
+// search works out that the pillar top is sealed off and the level's node
+// pool keeps that for the others. The target is 2 ms per tick.
 void BM_HundredUnreachableSearchesInOneTick(benchmark::State& state) {
     ChaseWorld& w = chaseWorld();
     Level* level = w.world.level.get();

@@ -16,7 +16,6 @@
 #include "world/tile/Tile.h"
 
 int Entity::entityCounter = 0;
-Random Entity::sharedRandom(getEpochTimeS());
 const std::string Entity::RIDING_TAG = "Riding";
 
 namespace {
@@ -55,6 +54,11 @@ float clampHorizontal(float v, float h) {
 } // namespace
 
 Entity::Entity(Level* lvl) : entityId(++entityCounter), level(lvl) {}
+
+Random& Entity::sharedRandom() {
+    static Random orphanRandom(getEpochTimeS());
+    return level != nullptr ? level->entityRandom : orphanRandom;
+}
 
 // Rider, mount and level are not owned; a partner still linked forgets this
 // entity, so it is never left pointing at freed memory.
@@ -336,11 +340,11 @@ void Entity::checkTileCollisions() {
         fireTicks = -ignitionDelay;
     }
     if (wet && isOnFire()) {
-        const float r1 = sharedRandom.nextFloat(), r2 = sharedRandom.nextFloat();
+        const float r1 = sharedRandom().nextFloat(), r2 = sharedRandom().nextFloat();
         level->playSound(this, "random.fizz", 0.7f, 1.6f + (r1 - r2) * 0.4f);
         fireTicks = -ignitionDelay;
         for (int i = 0; i < 50; i++) {
-            const Vec3 p = getRandomPointInAABB(sharedRandom);
+            const Vec3 p = getRandomPointInAABB(sharedRandom());
             level->addParticle(EXPLODE, p.x, p.y, p.z, 0, 0, 0, 0);
         }
     }
@@ -406,14 +410,14 @@ void Entity::baseTick() {
         if (!wasInWater && !firstTick) {
             const float speed =
                 std::sqrt(motionX * motionX * 0.2f + motionY * motionY + motionZ * motionZ * 0.2f) * 0.2f;
-            const float r1 = sharedRandom.nextFloat(), r2 = sharedRandom.nextFloat();
+            const float r1 = sharedRandom().nextFloat(), r2 = sharedRandom().nextFloat();
             level->playSound(this, "random.splash", speed < 1.0f ? speed : 1.0f,
                              1.0f + (r1 - r2) * 0.4f);
             const float surface = (float)Mth::floor(box.minY) + 1.0f;
             for (int i = 0; (float)i < 1.0f + boxWidth * 20.0f; i++) {
-                const float ox = (sharedRandom.nextFloat() * 2.0f - 1.0f) * boxWidth;
-                const float oz = (sharedRandom.nextFloat() * 2.0f - 1.0f) * boxWidth;
-                const float up = sharedRandom.nextFloat() * 0.2f;
+                const float ox = (sharedRandom().nextFloat() * 2.0f - 1.0f) * boxWidth;
+                const float oz = (sharedRandom().nextFloat() * 2.0f - 1.0f) * boxWidth;
+                const float up = sharedRandom().nextFloat() * 0.2f;
                 level->addParticle(BUBBLE, x + ox, surface, z + oz, motionX, motionY - up, motionZ, 0);
             }
         }

@@ -38,6 +38,10 @@ public:
     virtual void setLevel(Level* level);
     virtual void remove();
     int hashCode() const { return entityId; }
+    // Splash, fizz, item bounces and projectile scatter draw from the
+    // level's entity generator, so a world plays the same way from its seed;
+    // an entity outside any level draws from one kept for such entities.
+    Random& sharedRandom();
     bool operator==(const Entity& other) const { return entityId == other.entityId; }
 
     // ---- position and rotation ----
@@ -218,8 +222,6 @@ public:
 
     // Runtime ids: pre-incremented, so the first entity gets 1; never reused.
     static int entityCounter;
-    // Splash, fizz and particle jitter; seeded with the epoch seconds.
-    static Random sharedRandom;
     static const std::string RIDING_TAG;
 
 private:

@@ -25,7 +25,12 @@ Mob::Mob(Level* lvl) : Entity(lvl) {
     yaw = Mth::random() * 3.1416f * 2.0f;
     yHeadRot = yaw;
     stepHeight = 0.5f;
-    if (level != nullptr) ambientSoundTime = -(int)(level->random.genrand_int32() % 100u);
+    if (level != nullptr) {
+        ambientSoundTime = -(int)(level->random.genrand_int32() % 100u);
+        // Seeded from the level rather than the clock, so its sounds, loot
+        // and AI play the same way each time the world is played.
+        random.setSeed(level->entityRandom.genrand_int32());
+    }
     lookControl = std::make_unique<LookControl>(this);
     moveControl = std::make_unique<MoveControl>(this);
     jumpControl = std::make_unique<JumpControl>(this);

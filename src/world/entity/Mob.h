@@ -194,7 +194,7 @@ public:
     Vec3 aimDirection = Vec3(0, 0, 0);
     int arrowCount = 0;
     int removeArrowTime = 0;
-    // The mob's own generator (sounds, loot, AI).
+    // The mob's own generator (sounds, loot, AI), seeded from its level.
     Random random;
     bool bypassArmor = false;
     float xxa = 0, yya = 0;

@@ -60,6 +60,7 @@ Level::Level(LevelStorage* storage, const std::string& name, const LevelSettings
     } else {
         dimension = DimensionFactory::createDefaultDimension(&levelData);
     }
+    entityRandom.setSeed(levelData.getSeed());
     dimension->init(this);
 
     // The base version on purpose: a subclass is not built yet.

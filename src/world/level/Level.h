@@ -339,6 +339,13 @@ public:
     // One spawning pass of the host; replaceable so a world can run without mobs.
     std::function<int(Level*, bool, bool)> mobSpawner;
     Random random;
+    // What the level's entities draw from (splash, fizz, item bounces,
+    // projectile scatter) and what seeds each new mob's own generator;
+    // seeded from the world seed, so a world plays the same way every time.
+    Random entityRandom;
+    // Decides which spawned animals are babies, apart from the level's own
+    // sequence.
+    Random babyRandom{98495119};
     std::vector<LevelListener*> listeners;
     std::unique_ptr<ChunkSource> chunkSource;
     LevelStorage* levelStorage;
@@ -357,8 +364,10 @@ public:
     std::vector<Entity*> entitiesToDelete;
     std::set<ChunkPos> chunksToRelight;
 
-    // Counts the host's ticks between spawning passes, shared by every level.
-    static int spawnTickCounter;
+    // Counts the host's ticks between spawning passes.
+    int spawnTickCounter = 0;
+    // The player the next enemy spawning pass is centred on.
+    int spawnPlayerIndex = 0;
 
 private:
     // Boxes waiting for updateLights, oldest first.

@@ -59,8 +59,6 @@ bool holdsAny(const uint8_t* cells, const uint8_t* ids, int count) {
 
 } // namespace
 
-int Level::spawnTickCounter = 0;
-
 int Level::normaliseTime(long long t) {
     const long long r = t % TIME_WRAP;
     return (int)(r < 0 ? r + TIME_WRAP : r);

@@ -12,7 +12,6 @@
 #include "world/material/Material.h"
 
 std::map<ChunkPos, bool> MobSpawner::chunksToPoll;
-int MobSpawner::playerIndex = 0;
 
 namespace {
 
@@ -47,6 +46,7 @@ int MobSpawner::tick(Level* level, bool spawnEnemies, bool spawnFriendlies) {
         for (int i = 0; i < 256; i++) chunksToPoll[ChunkPos(i >> 4, i & 15)] = false;
         spawnEnemies = false;
     } else {
+        int& playerIndex = level->spawnPlayerIndex;
         playerIndex++;
         if (playerIndex >= (int)level->players.size()) playerIndex = 0;
         if (!level->players.empty()) {
@@ -228,10 +228,12 @@ void MobSpawner::finalizeMobSettings(Mob* mob, Level*, float, float, float) {
 }
 
 void MobSpawner::makeBabyMob(Mob* mob, float chance) {
-    // Its own generator, so baby decisions never shift the level's sequence.
-    static Random randomInstance2(98495119);
+    // A generator of their own, so baby decisions never shift the level's
+    // sequence; a mob outside any level draws from one kept for such mobs.
+    static Random orphanBabyRandom(98495119);
     if (mob->getCreatureBaseType() != 2) return;
-    if (randomInstance2.nextFloat() < chance) {
+    Random& babyRandom = mob->level != nullptr ? mob->level->babyRandom : orphanBabyRandom;
+    if (babyRandom.nextFloat() < chance) {
         if (auto* animal = dynamic_cast<AgableMob*>(mob)) animal->setAge(-24000);
     }
 }

@@ -34,7 +34,6 @@ public:
     static std::map<ChunkPos, bool> chunksToPoll;
 
 private:
-    static int playerIndex;
     // Tries one chunk's packs; false when the category's cap was passed.
     static bool spawnInChunk(Level* level, const MobCategory& category, const ChunkPos& chunk,
                              int& spawned);

@@ -240,8 +240,8 @@ TEST_F(RandomDrawOrderTest, AnArrowPickedUpPopsAtAPitchDrawnInReadingOrder) {
         arrow.shotByPlayer = 1;
         arrow.shake = 0;
         auto player = playerWith(ItemInstance());
-        Entity::sharedRandom.setSeed(seed);
-        Random expected = Entity::sharedRandom;
+        level->entityRandom.setSeed(seed);
+        Random expected = level->entityRandom;
         arrow.playerTouch(player.get());
 
         const DrawListener::Sound* pop = heard.sound("random.pop");

@@ -53,7 +53,6 @@ TEST_F(MultiPlayerLevelTest, TheClockRunsOnlyWhileTheHostSaysSo) {
 }
 
 TEST_F(MultiPlayerLevelTest, AClientRunsNoTileTicksAndSpawnsNothing) {
-    Level::spawnTickCounter = 0;
     auto level = makeClientLevel();
     level->levelData.setSpawnMobs(true);
     level->difficulty = 1;

@@ -13,8 +13,6 @@ namespace {
 
 class TickTest : public WorldTest {
 protected:
-    TickTest() { Level::spawnTickCounter = 0; }
-
     // A host level with the chunks 0..3 x 0..3 loaded and a broadcaster.
     std::unique_ptr<Level> loadedLevel(bool clientSide = false) {
         auto level = makeLevel(clientSide);
@@ -333,7 +331,6 @@ TEST_F(TickTest, SpawnerRunsEverySecondTickAndAnimalsOncePer400) {
         {"client level", true, true, 2, 0, 0, 0},
     };
     for (const Row& r : rows) {
-        Level::spawnTickCounter = 0;
         auto level = loadedLevel(r.client);
         level->levelData.setSpawnMobs(r.spawnMobs);
         level->difficulty = r.difficulty;
@@ -354,6 +351,30 @@ TEST_F(TickTest, SpawnerRunsEverySecondTickAndAnimalsOncePer400) {
             EXPECT_EQ(friendlyTimes, std::vector<int>({1, 401})) << r.name;
         }
     }
+}
+
+// A level's spawning passes follow its own ticks, not those another level
+// of the process has run: a world plays the same way whatever ran before.
+TEST_F(TickTest, EachLevelCountsItsOwnTicksToTheSpawner) {
+    std::vector<int> runTimes;
+    auto spawningLevel = [&] {
+        auto level = loadedLevel();
+        level->levelData.setSpawnMobs(true);
+        level->mobSpawner = [&runTimes](Level* l, bool, bool) {
+            runTimes.push_back(l->getTime());
+            return 0;
+        };
+        return level;
+    };
+    auto first = spawningLevel();
+    first->tick(); // leaves the first level one tick from its spawner's turn
+    runTimes.clear();
+    auto second = spawningLevel();
+    for (int i = 0; i < 4; i++) second->tick();
+    EXPECT_EQ(runTimes, std::vector<int>({1, 3})) << "the second and fourth tick of the new level";
+    runTimes.clear();
+    first->tick();
+    EXPECT_EQ(runTimes, std::vector<int>({1})) << "the first level's turn is still its own";
 }
 
 TEST_F(TickTest, AmbienceAsksTheTilesAroundAPosition) {
@@ -403,7 +424,7 @@ TEST_F(TickTest, ATickRunsItsStepsInOrder) {
         log.push_back("spawner");
         return 0;
     };
-    Level::spawnTickCounter = 1; // the spawner's turn
+    level->spawnTickCounter = 1; // the spawner's turn
     gen.onTick = [this] { log.push_back("chunk source"); };
     level->setTime(1000);    // far past the last time packet
     level->skyDarken = 5;    // noon has none: the darkening changes

@@ -9,6 +9,8 @@
 
 #include "math/PerlinNoise.h"
 #include "math/Random.h"
+#include "world/entity/AgableMob.h"
+#include "world/entity/Mob.h"
 #include "world/entity/player/Player.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/levelgen/RandomLevelSource.h"
@@ -156,30 +158,91 @@ uint64_t playedFingerprint(Level& level) {
     return h;
 }
 
+// The same, with what a mob's own choices change besides its place: its
+// health, its age, the exact position and the facing.
+uint64_t livingFingerprint(Level& level) {
+    uint64_t h = playedFingerprint(level);
+    for (Entity* e : level.getAllEntities()) {
+        auto* mob = dynamic_cast<Mob*>(e);
+        if (mob == nullptr) continue;
+        auto* agable = dynamic_cast<AgableMob*>(mob);
+        const float fields[6] = {mob->x, mob->y, mob->z, mob->yaw, (float)mob->health,
+                                 agable != nullptr ? (float)agable->getAge() : 0.0f};
+        WorldFingerprint::mix(h, reinterpret_cast<const uint8_t*>(fields), (int)sizeof fields);
+    }
+    return h;
+}
+
+// A generated world played with a player standing in it. With mobs, the
+// decoration places the first herds, the host's spawner adds animals and
+// monsters (on a level that is not peaceful) and every mob thinks, walks
+// and searches paths as it would in a game.
+struct PlayedWorld {
+    PlayedWorld(long long seed, bool mobs) : world(seed, mobs) {
+        Level& level = *world.level;
+        level.setUpdateLights(false);
+        if (mobs) {
+            // At night, so that monsters come out around the player.
+            level.difficulty = 2;
+            level.setTime(Level::DAY_LENGTH * 5 / 8);
+        } else {
+            level.mobSpawner = [](Level*, bool, bool) { return 0; };
+        }
+        Mth::_random.setSeed(1);
+        world.forceAll();
+        level.prepare();
+        auto* player = new Player(&level);
+        player->setPos(128.5f, (float)world.dryFeetHeight(128, 128), 128.5f);
+        level.addEntity(player);
+    }
+    void play(int ticks) {
+        for (int t = 0; t < ticks; t++) {
+            world.level->tickEntities();
+            world.level->tick();
+        }
+    }
+    int mobCount() {
+        int n = 0;
+        for (Entity* e : world.level->getAllEntities()) n += e->isMob() && !e->isPlayer() ? 1 : 0;
+        return n;
+    }
+    GeneratedLevel world;
+};
+
 } // namespace
 
-// A prepared world played for a while with a player standing in it: liquids
-// flow, lava sets fire, plants grow and the player falls and walks on the
-// ground. Any change to how a tick plays out shows here. Mobs are left out:
-// each draws from a generator of its own seeded from the clock.
+// A prepared world played for a while without mobs: liquids flow, lava sets
+// fire, plants grow and the player falls and walks on the ground. Any change
+// to how a tick of tiles plays out shows here.
 TEST_F(GenerationDeterminismTest, APlayedWorldKeepsItsPinnedFingerprint) {
+    PlayedWorld played(12345, false);
+    const uint64_t prepared = playedFingerprint(*played.world.level);
+    played.play(600);
+    const uint64_t after = playedFingerprint(*played.world.level);
+    EXPECT_NE(prepared, after) << "the ticks changed the world";
+    EXPECT_EQ(9697190490312176644ull, after);
+}
+
+// Mobs play from the world's seed too: two plays of one world give the same
+// world, whatever the process did before (other levels, other entities, the
+// generators of entities outside a level), and that world is pinned.
+TEST_F(GenerationDeterminismTest, APlayedWorldWithMobsRepeatsAndKeepsItsPinnedFingerprint) {
     constexpr int TICKS = 600;
-    GeneratedLevel world(12345);
-    Level& level = *world.level;
-    level.setUpdateLights(false);
-    level.mobSpawner = [](Level*, bool, bool) { return 0; };
-    Mth::_random.setSeed(1);
-    world.forceAll();
-    level.prepare();
-    auto* player = new Player(&level);
-    player->setPos(128.5f, (float)world.dryFeetHeight(128, 128), 128.5f);
-    level.addEntity(player);
-    const uint64_t prepared = playedFingerprint(level);
-    for (int t = 0; t < TICKS; t++) {
-        level.tickEntities();
-        level.tick();
+    PlayedWorld first(12345, true);
+    const int herds = first.mobCount();
+    first.play(TICKS);
+    const uint64_t once = livingFingerprint(*first.world.level);
+    EXPECT_GT(herds, 0) << "the decoration placed herds";
+    EXPECT_GT(first.mobCount(), herds) << "the spawner added mobs";
+
+    // Disturb what the process shares: ids, and the generators of
+    // entities that stand in no level.
+    for (int i = 0; i < 37; i++) {
+        Player stray(nullptr);
+        stray.sharedRandom().genrand_int32();
     }
-    const uint64_t played = playedFingerprint(level);
-    EXPECT_NE(prepared, played) << "the ticks changed the world";
-    EXPECT_EQ(9697190490312176644ull, played);
+    PlayedWorld second(12345, true);
+    second.play(TICKS);
+    EXPECT_EQ(once, livingFingerprint(*second.world.level));
+    EXPECT_EQ(411370731342844930ull, once);
 }

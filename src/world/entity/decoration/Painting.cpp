@@ -32,7 +32,7 @@ void Painting::setRandomMotive(int d) {
     if (fitting.empty()) {
         motive = Motive::DefaultImage;
     } else {
-        motive = fitting[sharedRandom.genrand_int32() % (unsigned)fitting.size()];
+        motive = fitting[sharedRandom().genrand_int32() % (unsigned)fitting.size()];
     }
     setDir(d);
 }

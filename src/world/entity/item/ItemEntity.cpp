@@ -38,9 +38,9 @@ void ItemEntity::tick() {
     motionY -= 0.04f;
     if (level != nullptr && level->getMaterial(Mth::floor(x), Mth::floor(y), Mth::floor(z)) ==
                                 Material::lava) {
-        const float r1 = sharedRandom.nextFloat(), r2 = sharedRandom.nextFloat();
-        const float r3 = sharedRandom.nextFloat(), r4 = sharedRandom.nextFloat();
-        const float r5 = sharedRandom.nextFloat();
+        const float r1 = sharedRandom().nextFloat(), r2 = sharedRandom().nextFloat();
+        const float r3 = sharedRandom().nextFloat(), r4 = sharedRandom().nextFloat();
+        const float r5 = sharedRandom().nextFloat();
         motionY = 0.2f;
         motionX = (r1 - r2) * 0.2f;
         motionZ = (r3 - r4) * 0.2f;
@@ -88,7 +88,7 @@ bool ItemEntity::checkInTile(float px, float py, float pz) {
         }
     }
     if (face < 0) return false;
-    const float speed = sharedRandom.nextFloat() * 0.2f + 0.1f;
+    const float speed = sharedRandom().nextFloat() * 0.2f + 0.1f;
     const float signed_ = (face & 1) != 0 ? speed : -speed;
     if (face < 2) motionX = signed_;
     else if (face < 4) motionY = signed_;
@@ -108,7 +108,7 @@ void ItemEntity::playerTouch(Player* player) {
     }
     const int count = item.count;
     if (!player->inventory->add(&item)) return;
-    const float r1 = sharedRandom.nextFloat(), r2 = sharedRandom.nextFloat();
+    const float r1 = sharedRandom().nextFloat(), r2 = sharedRandom().nextFloat();
     level->playSound(this, "random.pop", 0.3f, ((r1 - r2) * 0.7f + 1.0f) * 2.0f);
     player->take(this, count);
     remove();

@@ -4,8 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include <array>
+
+#include "world/entity/pathfinder/BinaryHeap.h"
 #include "world/entity/pathfinder/CellMemo.h"
 #include "world/entity/pathfinder/Node.h"
+#include "world/entity/pathfinder/SealedEnd.h"
 
 // The memory path searches keep between runs: the nodes, handed out from
 // blocks that stay allocated, and what the search under way has found out
@@ -32,6 +36,11 @@ public:
     void clear();
     int size() const { return used; }
     CellMemo& cellMemo() { return memo; }
+    SealedEnd& sealedEnd() { return lastSealed; }
+    // The open set and the work lists of a search, kept with their memory.
+    BinaryHeap& openSet() { return heap; }
+    std::vector<Node*>& route() { return routeNodes; }
+    std::vector<std::array<int, 3>>& sealedCells() { return sealing; }
 
 private:
     static constexpr unsigned BLOCK_SIZE = 512;
@@ -44,4 +53,8 @@ private:
     std::vector<Node*> slots;    // a power of two, at most half full
     std::vector<unsigned> taken; // the slots in use, so clearing is quick
     CellMemo memo;
+    SealedEnd lastSealed;
+    BinaryHeap heap;
+    std::vector<Node*> routeNodes;
+    std::vector<std::array<int, 3>> sealing;
 };

@@ -1,5 +1,8 @@
 #include "world/entity/pathfinder/PathFinder.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "math/Mth.h"
 #include "world/entity/Entity.h"
 #include "world/level/LevelSource.h"
@@ -15,7 +18,8 @@ int idOf(const Tile* tile) { return tile != nullptr ? tile->id : -1; }
 PathFinder::PathFinder(LevelSource* source, NodePool* pool, bool canPassDoors,
                        bool canOpenDoors, bool avoidWater, bool canFloat)
     : source(source), ownPool(pool == nullptr ? std::make_unique<NodePool>() : nullptr),
-      pool(pool != nullptr ? pool : ownPool.get()), canPassDoors(canPassDoors),
+      pool(pool != nullptr ? pool : ownPool.get()), openSet(this->pool->openSet()),
+      route(this->pool->route()), sealed(this->pool->sealedCells()), canPassDoors(canPassDoors),
       canOpenDoors(canOpenDoors), avoidWater(avoidWater), canFloat(canFloat),
       trapdoorId(idOf(Tile::trapdoor)), waterId(idOf(Tile::water)),
       calmWaterId(idOf(Tile::calmWater)), doorId(idOf(Tile::door_wood)),
@@ -98,12 +102,26 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end
     openSet.insert(start);
     Node* closest = start;
     visited = 0;
+    // No node other than the start comes nearer to a sealed end than this;
+    // below every distance while the end is not known to be sealed.
+    float nearEnough = -1.0f;
+    bool sealChecked = knownSealed(end, start, size, nearEnough);
+    int sinceCloser = 0; // nodes expanded since the closest one changed
 
     while (!openSet.isEmpty()) {
         Node* current = openSet.pop();
         if (current->equals(end)) return reconstruct_path(end);
         // Every node that was ever opened holds its distance to the end.
-        if (current->distanceToTarget < closest->distanceToTarget) closest = current;
+        if (current->distanceToTarget < closest->distanceToTarget) {
+            closest = current;
+            sinceCloser = 0;
+        }
+        if (!sealChecked && ++sinceCloser > SEAL_AFTER && closest->distanceToTarget <= SEAL_NEAR) {
+            sealChecked = true;
+            nearEnough = findSealed(mover, end, start, size);
+        }
+        // Nothing later can replace it: the answer of the whole flood.
+        if (closest->distanceToTarget <= nearEnough) break;
         current->closed = true;
         if (++visited >= MAX_VISITED_NODES) break;
 
@@ -140,11 +158,137 @@ int PathFinder::getNeighbors(Entity* mover, Node* current, const Node* size, Nod
     int count = 0;
     for (Node* n : candidates) {
         if (n == nullptr || n->closed) continue;
-        // The same value the search stores when it opens the node.
-        n->distanceToTarget = n->distanceTo(end);
+        // The same value the search stores when it opens the node (an open
+        // node holds it already).
+        if (!n->inOpenSet()) n->distanceToTarget = n->distanceTo(end);
         if (n->distanceToTarget < maxDist) neighbors[(size_t)count++] = n;
     }
     return count;
+}
+
+SealedEnd::Key PathFinder::sealKey(const Node* end, const Node* size) const {
+    return {end->x, end->y, end->z, size->x, size->y, size->z, canPassDoors, canOpenDoors,
+            avoidWater};
+}
+
+bool PathFinder::knownSealed(const Node* end, const Node* start, const Node* size,
+                             float& nearEnough) {
+    SealedEnd& known = pool->sealedEnd();
+    if (!known.holdsFor(sealKey(end, size))) return false;
+    for (const SealedEnd::Read& r : known.reads) {
+        if (tileAt(r.x, r.y, r.z) != r.id) {
+            known.forget();
+            return false;
+        }
+    }
+    // The finding holds for starts that could not step onto a sealed cell:
+    // the start is where a mover may stand without a floor.
+    for (const auto& c : known.sealed) {
+        const int dx = start->x - c[0], dy = start->y - c[1], dz = start->z - c[2];
+        if (std::abs(dx) + std::abs(dz) <= 1 && dy >= -1 && dy <= 3) return false;
+    }
+    nearEnough = known.nearEnough;
+    return true;
+}
+
+float PathFinder::findSealed(Entity* mover, const Node* end, const Node* start, const Node* size) {
+    // Most ends turn out open: those are told from the memo alone. A sealed
+    // one is worked out again from the tiles, which the pool then keeps.
+    if (!isSealed(mover, end, start, size)) return -1.0f;
+    SealedEnd& known = pool->sealedEnd();
+    known.begin(sealKey(end, size));
+    recording = &known;
+    readLava = false;
+    isSealed(mover, end, start, size);
+    const float nearest = nearestStand(mover, end, size);
+    recording = nullptr;
+    // A finding that read lava also hangs on whether the mover is in lava.
+    if (!readLava) known.keep(sealed, nearest);
+    return nearest;
+}
+
+bool PathFinder::isSealed(Entity* mover, const Node* end, const Node* start, const Node* size) {
+    // A step keeps the height, climbs one or drops at most three, so the
+    // steps onto a cell come from one below it to three above it.
+    static constexpr int SIDES[4][2] = {{0, 1}, {-1, 0}, {1, 0}, {0, -1}};
+    static constexpr int BELOW = 1, ABOVE = 3;
+    sealed.clear();
+    sealed.push_back({end->x, end->y, end->z});
+    for (size_t i = 0; i < sealed.size(); i++) {
+        const std::array<int, 3> onto = sealed[i];
+        for (const auto& side : SIDES) {
+            const int x = onto[0] - side[0], z = onto[2] - side[1];
+            // The free tests of the side column, from one under the lowest
+            // place a step can come from to one over the highest.
+            const int y0 = onto[1] - BELOW - 1;
+            int column[BELOW + ABOVE + 3];
+            for (int k = 0; k < BELOW + ABOVE + 3; k++) column[k] = freeTest(mover, x, y0 + k, z, size);
+            for (int k = 1; k <= BELOW + ABOVE + 1; k++) {
+                const int y = y0 + k;
+                if (x == start->x && y == start->y && z == start->z) return false;
+                const bool stands = column[k] == FREE_WITH_CARE ||
+                                    (column[k] == FREE && (y <= 1 || column[k - 1] != FREE));
+                if (!stands) continue;
+                const int jump = column[k + 1] == FREE ? 1 : 0;
+                if (reachHeight(mover, onto[0], y, onto[2], size, jump) != onto[1]) continue;
+                if (isSealedCell(x, y, z)) continue;
+                if (wasReached(x, y, z) || (int)sealed.size() >= MAX_SEALED) return false;
+                sealed.push_back({x, y, z});
+            }
+        }
+    }
+    return true;
+}
+
+bool PathFinder::isSealedCell(int x, int y, int z) const {
+    for (const auto& c : sealed) {
+        if (c[0] == x && c[1] == y && c[2] == z) return true;
+    }
+    return false;
+}
+
+bool PathFinder::canStand(Entity* mover, int x, int y, int z, const Node* size) {
+    const int r = freeTest(mover, x, y, z, size);
+    if (r == FREE_WITH_CARE) return true;
+    if (r != FREE) return false;
+    return y <= 1 || freeTest(mover, x, y - 1, z, size) != FREE;
+}
+
+bool PathFinder::wasReached(int x, int y, int z) {
+    const uint32_t* cell = memo->cell(x, y, z);
+    if (cell == nullptr) return true;
+    const int number = CellMemo::node(cell);
+    if (number < 0) return false;
+    const Node* n = pool->nodeAt(number);
+    return n->inOpenSet() || n->closed;
+}
+
+float PathFinder::nearestStand(Entity* mover, const Node* end, const Node* size) {
+    // The cells within SEAL_NEAR of the end, nearest first.
+    static constexpr int REACH = (int)SEAL_NEAR;
+    static const std::vector<std::array<int, 3>> around = [] {
+        std::vector<std::array<int, 3>> cells;
+        for (int dx = -REACH; dx <= REACH; dx++) {
+            for (int dy = -REACH; dy <= REACH; dy++) {
+                for (int dz = -REACH; dz <= REACH; dz++) {
+                    const int d = dx * dx + dy * dy + dz * dz;
+                    if (d > 0 && d <= REACH * REACH) cells.push_back({dx, dy, dz});
+                }
+            }
+        }
+        std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+            return a[0] * a[0] + a[1] * a[1] + a[2] * a[2] < b[0] * b[0] + b[1] * b[1] + b[2] * b[2];
+        });
+        return cells;
+    }();
+    for (const auto& c : around) {
+        const std::array<int, 3> at{end->x + c[0], end->y + c[1], end->z + c[2]};
+        if (!canStand(mover, at[0], at[1], at[2], size)) continue;
+        if (isSealedCell(at[0], at[1], at[2])) continue;
+        // The same distance the search gives a node there.
+        return Node(at[0], at[1], at[2]).distanceTo(end);
+    }
+    return -1.0f;
 }
 
 Node* PathFinder::getNode(int x, int y, int z) {
@@ -175,28 +319,31 @@ Node* PathFinder::getNode(Entity* mover, int x, int y, int z, const Node* size, 
 }
 
 Node* PathFinder::findReach(Entity* mover, int x, int y, int z, const Node* size, int jump) {
-    int r = freeTest(mover, x, y, z, size);
-    if (r == FREE_WITH_CARE) return getNode(x, y, z);
+    const int landing = reachHeight(mover, x, y, z, size, jump);
+    return landing != NO_HEIGHT ? getNode(x, landing, z) : nullptr;
+}
 
-    Node* best = nullptr;
-    if (r == FREE) best = getNode(x, y, z);
-    if (best == nullptr && jump > 0 && r != FENCE && r != TRAPDOOR &&
-        freeTest(mover, x, y + jump, z, size) == FREE) {
+int PathFinder::reachHeight(Entity* mover, int x, int y, int z, const Node* size, int jump) {
+    int r = freeTest(mover, x, y, z, size);
+    if (r == FREE_WITH_CARE) return y;
+
+    if (r != FREE) {
+        if (jump <= 0 || r == FENCE || r == TRAPDOOR || freeTest(mover, x, y + jump, z, size) != FREE) {
+            return NO_HEIGHT;
+        }
         y += jump;
-        best = getNode(x, y, z);
     }
-    if (best == nullptr || y <= 0) return best;
+    if (y <= 0) return y;
 
     // Fall: at most three tiles, never down to height 0, never onto lava.
     const int fallStart = y;
     for (;;) {
         r = freeTest(mover, x, y - 1, z, size);
-        if (avoidWater && r == WATER) return nullptr;
-        if (r != FREE) return r == LAVA ? nullptr : best;
-        if (fallStart - (y - 1) >= 4) return nullptr;
-        if (y == 1) return best;
+        if (avoidWater && r == WATER) return NO_HEIGHT;
+        if (r != FREE) return r == LAVA ? NO_HEIGHT : y;
+        if (fallStart - (y - 1) >= 4) return NO_HEIGHT;
+        if (y == 1) return y;
         y--;
-        best = getNode(x, y, z);
     }
 }
 
@@ -204,14 +351,21 @@ int PathFinder::freeTest(Entity* mover, int x, int y, int z, const Node* size) {
     uint32_t* cell = memo != nullptr ? memo->cell(x, y, z) : nullptr;
     if (cell == nullptr) return isFree(mover, x, y, z, size);
     int answer = CellMemo::freeTest(cell);
-    if (answer != CellMemo::UNKNOWN) return answer;
+    // A finding being recorded reads every tile it depends on itself.
+    if (answer != CellMemo::UNKNOWN && recording == nullptr) return answer;
     answer = isFree(mover, x, y, z, size);
     CellMemo::setFreeTest(cell, answer);
     return answer;
 }
 
-inline int PathFinder::tileTest(Entity* mover, int x, int y, int z, bool& care) {
+inline int PathFinder::tileAt(int x, int y, int z) {
     const int id = source->getTile(x, y, z);
+    if (recording != nullptr) recording->record(x, y, z, id);
+    return id;
+}
+
+inline int PathFinder::tileTest(Entity* mover, int x, int y, int z, bool& care) {
+    const int id = tileAt(x, y, z);
     if (id == 0) return GO_ON;
     if (id == trapdoorId) {
         care = true;
@@ -225,7 +379,10 @@ inline int PathFinder::tileTest(Entity* mover, int x, int y, int z, bool& care) 
     if (tile == nullptr) return BLOCKED;
     // Lava lets motion through, so it is refused before the tile's own
     // answer: a mover never walks into lava unless it is in lava already.
-    if (tile->material == Material::lava) return mover->isInLava() ? GO_ON : LAVA;
+    if (tile->material == Material::lava) {
+        readLava = true;
+        return mover->isInLava() ? GO_ON : LAVA;
+    }
     if (tile->isPathfindable(source, x, y, z)) return GO_ON;
     if (canOpenDoors && id == doorId) return GO_ON;
     if (id == fenceId || id == fenceGateId) return FENCE;

@@ -81,9 +81,9 @@ void Arrow::shoot(float dx, float dy, float dz, float power, float uncertainty) 
         dy /= len;
         dz /= len;
     }
-    dx += sharedRandom.nextGaussian() * 0.0075f * uncertainty;
-    dy += sharedRandom.nextGaussian() * 0.0075f * uncertainty;
-    dz += sharedRandom.nextGaussian() * 0.0075f * uncertainty;
+    dx += sharedRandom().nextGaussian() * 0.0075f * uncertainty;
+    dy += sharedRandom().nextGaussian() * 0.0075f * uncertainty;
+    dz += sharedRandom().nextGaussian() * 0.0075f * uncertainty;
     motionX = dx * power;
     motionY = dy * power;
     motionZ = dz * power;
@@ -105,7 +105,7 @@ void Arrow::lerpMotion(float dx, float dy, float dz) {
 void Arrow::playHitSound() {
     if (level == nullptr) return;
     level->playSound(this, "random.bowhit", 1.0f,
-                     1.2f / (sharedRandom.nextFloat() * 0.2f + 0.9f));
+                     1.2f / (sharedRandom().nextFloat() * 0.2f + 0.9f));
 }
 
 void Arrow::tick() {
@@ -122,9 +122,9 @@ void Arrow::tick() {
             return;
         }
         inGround = 0;
-        motionX *= sharedRandom.nextFloat() * 0.2f;
-        motionY *= sharedRandom.nextFloat() * 0.2f;
-        motionZ *= sharedRandom.nextFloat() * 0.2f;
+        motionX *= sharedRandom().nextFloat() * 0.2f;
+        motionY *= sharedRandom().nextFloat() * 0.2f;
+        motionZ *= sharedRandom().nextFloat() * 0.2f;
         ticksInGround = 0;
         ticksInAir = 0;
         return;
@@ -153,7 +153,7 @@ void Arrow::tick() {
     if (hit.type == HitResult::ENTITY) {
         const float speed = std::sqrt(motionX * motionX + motionY * motionY + motionZ * motionZ);
         int damage = (int)std::ceil(speed * 2.0f);
-        if (critical) damage += (int)(sharedRandom.genrand_int32() % (unsigned)(damage / 2 + 2));
+        if (critical) damage += (int)(sharedRandom().genrand_int32() % (unsigned)(damage / 2 + 2));
         Entity* target = hit.entity;
         if (target->hurt(this, damage)) {
             if (target->isMob()) static_cast<Mob*>(target)->arrowCount++;
@@ -217,8 +217,8 @@ void Arrow::playerTouch(Player* player) {
     if (!inGround || !shotByPlayer || shake > 0 || removed || Item::arrow == nullptr) return;
     ItemInstance stack(Item::arrow, 1);
     if (!player->inventory->add(&stack)) return;
-    const float r1 = sharedRandom.nextFloat();
-    const float r2 = sharedRandom.nextFloat();
+    const float r1 = sharedRandom().nextFloat();
+    const float r2 = sharedRandom().nextFloat();
     level->playSound(this, "random.pop", 0.2f, ((r1 - r2) * 0.7f + 1.0f) * 2.0f);
     player->take(this, 1);
     remove();

@@ -51,9 +51,9 @@ void Throwable::faceMotion() {
 }
 
 void Throwable::shoot(float dx, float dy, float dz, float power, float uncertainty) {
-    const float g1 = sharedRandom.nextGaussian();
-    const float g2 = sharedRandom.nextGaussian();
-    const float g3 = sharedRandom.nextGaussian();
+    const float g1 = sharedRandom().nextGaussian();
+    const float g2 = sharedRandom().nextGaussian();
+    const float g3 = sharedRandom().nextGaussian();
     const float len = std::sqrt(dx * dx + dy * dy + dz * dz);
     float ux = 0.0f, uy = 0.0f, uz = 0.0f;
     if (len >= 0.001f) {
@@ -93,9 +93,9 @@ void Throwable::tick() {
             return;
         }
         inGround = 0;
-        motionX *= sharedRandom.nextFloat() * 0.2f;
-        motionY *= sharedRandom.nextFloat() * 0.2f;
-        motionZ *= sharedRandom.nextFloat() * 0.2f;
+        motionX *= sharedRandom().nextFloat() * 0.2f;
+        motionY *= sharedRandom().nextFloat() * 0.2f;
+        motionZ *= sharedRandom().nextFloat() * 0.2f;
         ticksInGround = 0;
         ticksInAir = 0;
     } else {

@@ -17,8 +17,8 @@ int ThrownEgg::getEntityTypeId() const { return TYPE_ID; }
 void ThrownEgg::onHit(const HitResult& hit) {
     hurtHitEntity(hit);
     if (level != nullptr && !level->isClientSide) {
-        if ((sharedRandom.genrand_int32() & 7u) == 0) {
-            const int brood = (sharedRandom.genrand_int32() & 31u) == 0 ? 4 : 1;
+        if ((sharedRandom().genrand_int32() & 7u) == 0) {
+            const int brood = (sharedRandom().genrand_int32() & 31u) == 0 ? 4 : 1;
             for (int i = 0; i < brood; i++) {
                 Mob* chick = MobFactory::CreateMob(CHICKEN_TYPE_ID, level);
                 if (chick == nullptr) continue;

@@ -100,7 +100,7 @@ TEST_F(PaintingTest, ASecondPictureOverlappingTheFirstDoesNotSurvive) {
 TEST_F(PaintingTest, RandomPlacementPicksOnlySelectablePicturesThatFit) {
     std::set<std::string> big, small;
     for (int seed = 0; seed < 300; seed++) {
-        Entity::sharedRandom.setSeed(seed);
+        level->entityRandom.setSeed(seed);
         Painting p(level.get(), 10, GROUND + 4, 10, 0);
         ASSERT_NE(p.motive, nullptr);
         EXPECT_TRUE(p.motive->selectable) << p.motive->name;
@@ -113,7 +113,7 @@ TEST_F(PaintingTest, RandomPlacementPicksOnlySelectablePicturesThatFit) {
     // A single stone tile has room for the one-tile pictures only.
     level->setTileAndDataNoUpdate(5, GROUND + 20, 5, Tile::rock->id, 0);
     for (int seed = 0; seed < 100; seed++) {
-        Entity::sharedRandom.setSeed(seed);
+        level->entityRandom.setSeed(seed);
         Painting p(level.get(), 5, GROUND + 20, 5, 1);
         EXPECT_EQ(p.getWidth(), 16);
         EXPECT_EQ(p.getHeight(), 16);

@@ -1,7 +1,8 @@
 // Paths found in a generated world, pinned node for node: the searches a
 // crowd of mobs makes towards a player it can reach, towards a player on a
-// pillar it cannot reach (the search spends its whole node budget and
-// answers with the closest node), and towards a point deep in the rock.
+// pillar it cannot reach (the search answers with the closest node, and
+// stops once no node can come closer: the routes are those a flood of the
+// whole node budget found), and towards a point deep in the rock.
 // Any change to how the search reads the world or orders its nodes shows
 // here as a different path or a different number of expanded nodes.
 
@@ -106,12 +107,12 @@ TEST_F(GeneratedWorldPathsTest, CrowdSearchesFindTheSamePathsEveryTime) {
         {"near, from the north, stops short", 0, -5, Aim::PLAYER, 16,
          "nodes=9 end=146,69,127 expanded=19 route=91808b5d"},
         {"pillar, from the east", 9, 1, Aim::PILLAR, 16,
-         "nodes=10 end=147,64,128 expanded=780 route=b8cfa43a"},
+         "nodes=10 end=147,64,128 expanded=50 route=b8cfa43a"},
         {"pillar, from the north-west", -7, -9, Aim::PILLAR, 16,
-         "nodes=16 end=146,64,127 expanded=780 route=0d61cc9b"},
+         "nodes=16 end=146,64,127 expanded=119 route=0d61cc9b"},
         {"pillar, from the south", 2, 13, Aim::PILLAR, 16, "null expanded=1"},
         {"pillar, from far west", -14, 3, Aim::PILLAR, 16,
-         "nodes=19 end=146,64,127 expanded=789 route=ef84fd6a"},
+         "nodes=19 end=146,64,127 expanded=76 route=ef84fd6a"},
         {"rock below, far reach", 9, 1, Aim::ROCK, 64,
          "nodes=11 end=146,64,128 expanded=1024 route=f348e478"},
         {"rock below, from the south", 2, 13, Aim::ROCK, 64,

@@ -1,8 +1,10 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "world/entity/pathfinder/NodePool.h"
 #include "world/entity/pathfinder/PathFinder.h"
 #include "world/support/PathWorld.h"
 
@@ -173,9 +175,11 @@ TEST_F(PathFinderTest, TargetsFartherThanTheSearchDistanceGetNoCloser) {
 }
 
 TEST_F(PathFinderTest, NodeBudgetEndsAHopelessSearchAtTheClosestNode) {
-    // The target sits in a closed stone box; the open field around it would
-    // take far more than the budget to search with this distance.
-    fill(SX - 1, FEET, 59, SX + 1, FEET + 2, 61, Tile::rock);
+    // The target sits in a closed stone box with walls four thick, so the
+    // search never comes near enough to see that it is sealed off; the open
+    // field around it would take far more than the budget to search with
+    // this distance.
+    fill(SX - 4, FEET, 56, SX + 4, FEET + 5, 64, Tile::rock);
     put(SX, FEET, 60, nullptr);
     put(SX, FEET + 1, 60, nullptr);
     mover.standAt(SX, FEET, SZ);
@@ -187,6 +191,122 @@ TEST_F(PathFinderTest, NodeBudgetEndsAHopelessSearchAtTheClosestNode) {
     EXPECT_GT(last->z, SZ); // it made progress towards the box
     const Vec3 inTheBox(30.0f, 64.0f, 60.0f);
     EXPECT_FALSE(path->endsIn(&inTheBox));
+}
+
+// A target no step can reach, with little room around it: the search stops
+// as soon as its closest node is as near as any place to stand can be, and
+// answers with the path to it. Where the end can be reached after all, or
+// where the cells that lead to it are too many to check, it searches on.
+TEST_F(PathFinderTest, SealedEndsStopTheSearchNearTheEnd) {
+    constexpr int PX = SX, PZ = 40; // the foot of the pillar or the box
+    struct Row {
+        std::string name;
+        std::function<void()> build;
+        int ty;           // the target's height over the ground at (PX, PZ)
+        float nearest;    // the path's end from the end node; 0: the end itself
+        bool stopsEarly;  // far fewer nodes than a flood of the field, which
+                          // spends the whole budget
+    };
+    auto pillar = [this] { fill(PX, FEET, PZ, PX, FEET + 2, PZ, Tile::rock); };
+    const float beside = std::sqrt(1.0f + 9.0f); // at the foot, next to the pillar
+    const Row rows[] = {
+        {"on a pillar", pillar, 3, beside, true},
+        {"on a pillar under a ledge one could drop from",
+         [&] {
+             pillar();
+             // A slab in the air beside the pillar top: standing on it, a
+             // mover could step onto the pillar, but nothing gets up there.
+             fill(PX - 3, FEET + 3, PZ - 1, PX - 1, FEET + 3, PZ + 1, Tile::rock);
+         },
+         3, beside, true},
+        {"in a closed box",
+         [this] {
+             fill(PX - 1, FEET, PZ - 1, PX + 1, FEET + 2, PZ + 1, Tile::rock);
+             put(PX, FEET, PZ, nullptr);
+             put(PX, FEET + 1, PZ, nullptr);
+         },
+         0, 2.0f, true},
+        {"in a closed room of two cells",
+         [this] {
+             fill(PX - 1, FEET, PZ - 1, PX + 1, FEET + 2, PZ + 2, Tile::rock);
+             fill(PX, FEET, PZ, PX, FEET + 1, PZ + 1, nullptr);
+         },
+         0, 2.0f, true},
+        {"on a pillar with steps up", [&] {
+             pillar();
+             fill(PX, FEET, PZ - 3, PX, FEET, PZ - 3, Tile::rock);
+             fill(PX, FEET, PZ - 2, PX, FEET + 1, PZ - 2, Tile::rock);
+             fill(PX, FEET, PZ - 1, PX, FEET + 2, PZ - 1, Tile::rock);
+         },
+         3, 0.0f, false},
+        {"on a pillar among pillars",
+         [this] {
+             // Every other column is a pillar as high: their tops lie
+             // nearer to the end than any place the mover can reach, though
+             // no step leads from one to another.
+             for (int x = PX - 6; x <= PX + 6; x++) {
+                 for (int z = PZ - 6; z <= PZ + 6; z++) {
+                     if ((x + z) % 2 == 0) fill(x, FEET, z, x, FEET + 2, z, Tile::rock);
+                 }
+             }
+         },
+         3, -1.0f, false},
+        {"on a plateau too wide to check",
+         [this] { fill(PX - 3, FEET, PZ - 3, PX + 3, FEET + 2, PZ + 3, Tile::rock); }, 3, -1.0f,
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        resetWorld();
+        row.build();
+        mover.standAt(SX, FEET, SZ);
+        PathFinder finder(level.get(), nullptr, true, false, false, false);
+        auto path = finder.findPath(&mover, PX, FEET + row.ty, PZ, 40);
+        ASSERT_NE(path, nullptr);
+        const Node* last = path->last();
+        const Node endNode(PX, FEET + row.ty, PZ);
+        if (row.nearest >= 0) {
+            EXPECT_FLOAT_EQ(last->distanceTo(&endNode), row.nearest);
+        }
+        if (row.stopsEarly) {
+            EXPECT_LT(finder.visitedNodes(), 100);
+        } else if (row.nearest != 0) {
+            EXPECT_EQ(finder.visitedNodes(), PathFinder::MAX_VISITED_NODES);
+        }
+    }
+}
+
+// The pool keeps the last sealed end, so a crowd chasing one target need
+// not work it out for every search; it holds only while the tiles it was
+// worked out from stay as they were.
+TEST_F(PathFinderTest, ASealedEndIsKnownAgainUntilATileItReadChanges) {
+    constexpr int PX = SX, PZ = 40;
+    fill(PX, FEET, PZ, PX, FEET + 2, PZ, Tile::rock);
+    auto searchWith = [&](NodePool* pool, int& visited) {
+        PathFinder finder(level.get(), pool, true, false, false, false);
+        auto path = finder.findPath(&mover, PX, FEET + 3, PZ, 40);
+        visited = finder.visitedNodes();
+        return nodes(path.get());
+    };
+    mover.standAt(SX, FEET, SZ);
+    NodePool kept;
+    int first = 0, again = 0, fresh = 0;
+    const std::string worked = searchWith(&kept, first);
+    EXPECT_LT(first, 100) << "the sealed end stopped the first search";
+    EXPECT_EQ(searchWith(&kept, again), worked) << "known again: the same path";
+    EXPECT_LE(again, first);
+
+    mover.standAt(SX + 2, FEET, SZ + 1);
+    const std::string other = searchWith(nullptr, fresh);
+    EXPECT_EQ(searchWith(&kept, again), other) << "another start, the same answer as afresh";
+
+    // Steps up to the pillar top: the end can be reached now.
+    mover.standAt(SX, FEET, SZ);
+    put(PX, FEET, PZ - 3, Tile::rock);
+    fill(PX, FEET, PZ - 2, PX, FEET + 1, PZ - 2, Tile::rock);
+    fill(PX, FEET, PZ - 1, PX, FEET + 2, PZ - 1, Tile::rock);
+    PathFinder finder(level.get(), &kept, true, false, false, false);
+    EXPECT_EQ(end(finder.findPath(&mover, PX, FEET + 3, PZ, 40).get()), "30,67,40");
 }
 
 TEST_F(PathFinderTest, SwimmerStartsAtTheSurfaceAndLaterSearchesAvoidWaterAgain) {

@@ -90,7 +90,7 @@ TEST_F(ArrowTest, AMobAimsAtItsTargetFromATileTowardsIt) {
 }
 
 TEST_F(ArrowTest, AHitDealsTwiceTheSpeedRoundedUpAndACriticalAddsUpToHalfPlusOne) {
-    Entity::sharedRandom.setSeed(99);
+    level->entityRandom.setSeed(99);
     std::set<int> plain, critical;
     for (int i = 0; i < 200; i++) {
         for (bool crit : {false, true}) {

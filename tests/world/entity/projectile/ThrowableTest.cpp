@@ -75,7 +75,7 @@ TEST_F(ThrowableTest, AThrowFollowsTheDirectionWithTheSpreadOfTheUncertainty) {
         {"zero vector is all spread", 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.05f},
         {"zero vector, no spread", 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f},
     };
-    Entity::sharedRandom.setSeed(5);
+    level->entityRandom.setSeed(5);
     for (const Row& r : rows) {
         Snowball s(level.get(), 8.0f, 70.0f, 8.0f);
         s.shoot(r.dx, r.dy, r.dz, r.power, r.uncertainty);
@@ -107,7 +107,7 @@ TEST_F(ThrowableTest, WaterSlowsAThrownThingToFourFifthsInsteadOf99Hundredths) {
 }
 
 TEST_F(ThrowableTest, EggsHatchOneChickInEightHitsAndFourInOneOf256) {
-    Entity::sharedRandom.setSeed(2024);
+    level->entityRandom.setSeed(2024);
     std::map<size_t, int> broods;
     const int hits = 20000;
     for (int i = 0; i < hits; i++) {
@@ -158,7 +158,7 @@ TEST_F(ThrowableTest, SavedThrownThingsKeepHighTileIdsAndLieStillUntilTheirTileC
 
 TEST_F(ThrowableTest, AHatchedChickIsARealBabyChickenWhereTheEggBroke) {
     MobFactory::setMaker(nullptr);
-    Entity::sharedRandom.setSeed(7);
+    level->entityRandom.setSeed(7);
     Mob* chick = nullptr;
     for (int i = 0; i < 200 && chick == nullptr; i++) {
         ThrownEgg egg(level.get(), 6.5f, GROUND + 1.0f, 6.5f);
