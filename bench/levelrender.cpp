@@ -10,29 +10,17 @@
 #include "client/renderer/culling/Frustum.h"
 #include "client/renderer/culling/FrustumCuller.h"
 #include "world/entity/player/Player.h"
-#include "world/support/GeneratedWorld.h"
+#include "LitWorld.h"
 
 namespace {
 
 // Meshes stay in client memory: these measure the meshing, not the upload.
 void keepOnCpu(MeshBuffer&, const Tesselator::Batch&) {}
 
-// One generated, lit world shared by the benchmarks of this program.
-testworld::GeneratedLevel& world() {
-    static testworld::GeneratorTables tables;
-    static testworld::GeneratedLevel level = [] {
-        testworld::GeneratedLevel w(12345);
-        w.forceAll();
-        w.settleLight();
-        return w;
-    }();
-    return level;
-}
-
 // Every render chunk of the 256 × 256 × 128 world (2,048 sections) meshed
 // on one core, with the shaded (ambient occlusion) block path.
 void BM_MeshWholeWorld(benchmark::State& state) {
-    Level* level = world().level.get();
+    Level* level = bench::litWorld().level.get();
     std::vector<std::unique_ptr<RenderChunk>> chunks;
     for (int x = 0; x < 256; x += 16)
         for (int y = 0; y < 128; y += 16)
@@ -60,7 +48,7 @@ BENCHMARK(BM_MeshWholeWorld)->Unit(benchmark::kMillisecond);
 // One frame's cull and sort of the default grid (9 × 8 × 9) after it was
 // built, from mid-world looking north.
 void BM_CullAndSort(benchmark::State& state) {
-    Level* level = world().level.get();
+    Level* level = bench::litWorld().level.get();
     Cubeshire game;
     Player camera;
     camera.level = level;

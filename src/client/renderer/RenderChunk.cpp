@@ -4,8 +4,8 @@
 
 #include <epoxy/gl.h>
 
-#include "client/renderer/SectionSnapshot.h"
 #include "client/renderer/tile/TileRenderer.h"
+#include "client/renderer/tile/TileSnapshot.h"
 #include "world/entity/Entity.h"
 #include "world/level/Region.h"
 #include "world/level/chunk/LevelChunk.h"
@@ -75,22 +75,25 @@ void RenderChunk::rebuild() {
     LevelChunk::touchedSky = false;
 
     Region region(level, x - 1, y - 1, z - 1, x + xs + 1, y + ys + 1, z + zs + 1);
-    SectionSnapshot snapshot(region, x - 1, y - 1, z - 1);
+    // One snapshot serves every build: all builds run on the main thread.
+    static TileSnapshot snapshot;
+    snapshot.fill(&region, x, y, z);
     TileRenderer tiles(&snapshot);
     Tesselator& t = *tesselator;
     const Tesselator::Batch none;
-    // Most of a world is opaque cubes buried in opaque cubes, which show no
-    // face: the block paths would only find that out face by face.
-    bool opaqueCube[Tile::NUM_TILES];
+    // Per build, as the graphics mode may change what a tile answers.
     int8_t layerOf[Tile::NUM_TILES];
+    bool blockShaped[Tile::NUM_TILES];
     for (int id = 0; id < Tile::NUM_TILES; ++id) {
         Tile* tile = Tile::tiles[id];
-        opaqueCube[id] = tile != nullptr && tile->isSolidRender();
         layerOf[id] = static_cast<int8_t>(tile != nullptr ? tile->getRenderLayer() : -1);
+        blockShaped[id] = tile != nullptr && drawsAsBlock(tile);
     }
-    const bool inner = xs == 16 && ys == 16 && zs == 16; // the snapshot covers the neighbours
+    // The snapshot covers a 16-block section and its border.
+    const bool snapshotted = xs == 16 && ys == 16 && zs == 16;
+    const bool nothing = snapshotted && snapshot.sectionIsEmpty();
 
-    int layer = 0;
+    int layer = nothing ? LAYERS : 0;
     for (; layer < LAYERS; ++layer) {
         bool opened = false;
         bool drew = false;
@@ -98,7 +101,7 @@ void RenderChunk::rebuild() {
         for (int ty = y; ty < y + ys; ++ty) {
             for (int tz = z; tz < z + zs; ++tz) {
                 for (int tx = x; tx < x + xs; ++tx) {
-                    const int id = snapshot.getTile(tx, ty, tz);
+                    const int id = snapshotted ? snapshot.tileAt(tx, ty, tz) : snapshot.getTile(tx, ty, tz);
                     if (id <= 0) continue;
                     if (!opened) {
                         opened = true;
@@ -107,13 +110,11 @@ void RenderChunk::rebuild() {
                     }
                     const int tileLayer = layerOf[id & 255];
                     if (tileLayer < 0) continue; // an unknown id in the data draws nothing
-                    Tile* tile = Tile::tiles[id & 255];
                     if (tileLayer == layer) {
-                        if (inner && opaqueCube[id] && snapshot.enclosed(tx, ty, tz, opaqueCube) &&
-                            drawsAsBlock(tile)) {
-                            continue;
-                        }
-                        drew |= tiles.tesselateInWorld(tile, tx, ty, tz);
+                        // Most of a world is opaque cubes buried in opaque
+                        // cubes, which show no face.
+                        if (blockShaped[id & 255] && snapshotted && snapshot.isEnclosed(tx, ty, tz)) continue;
+                        drew |= tiles.tesselateInWorld(Tile::tiles[id & 255], tx, ty, tz);
                     } else if (tileLayer > layer) {
                         higherLayer = true;
                     }
@@ -135,7 +136,7 @@ void RenderChunk::rebuild() {
         if (!higherLayer) break;
     }
     // The layers above the last pass keep nothing from an earlier build.
-    for (++layer; layer < LAYERS; ++layer) upload(meshes[layer], none);
+    for (int rest = nothing ? 0 : layer + 1; rest < LAYERS; ++rest) upload(meshes[rest], none);
     for (MeshBuffer& mesh : meshes) {
         mesh.x = static_cast<float>(x);
         mesh.y = static_cast<float>(y);

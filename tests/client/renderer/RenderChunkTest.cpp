@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,40 @@ TEST_F(RenderChunkTest, ARebuildEmptiesLayersWhoseTilesWent) {
     EXPECT_FALSE(chunk->isEmpty(0));
     EXPECT_TRUE(chunk->isEmpty(2));
     EXPECT_EQ(chunk->getVertexCount(2), 0);
+}
+
+// Every upload a build makes: which layer's mesh and how many vertices.
+std::vector<std::pair<const MeshBuffer*, int>> uploads;
+void recordUpload(MeshBuffer& mesh, const Tesselator::Batch& batch) { uploads.emplace_back(&mesh, batch.vertexCount); }
+
+TEST_F(RenderChunkTest, EveryLayerMeshIsRewrittenByEachBuild) {
+    struct Case {
+        std::string name;
+        int id; // filled into y 32..33, 0 to empty the section
+        std::vector<int> layersWithVertices;
+    };
+    const std::vector<Case> cases = {
+        {"stone", Tile::rock->id, {0}},
+        {"water over it", Tile::calmWater->id, {2}},
+        {"emptied", 0, {}},
+        {"stone again", Tile::rock->id, {0}},
+    };
+    auto chunk = chunkAt(0, 32, 0);
+    chunk->upload = recordUpload;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(0, 32, 0, 16, 34, 16, c.id);
+        uploads.clear();
+        chunk->setDirty();
+        chunk->rebuild();
+        ASSERT_EQ(uploads.size(), 4u) << "one upload per layer, empty ones included";
+        for (int layer = 0; layer < RenderChunk::LAYERS; ++layer) {
+            EXPECT_EQ(uploads[static_cast<size_t>(layer)].first, &chunk->getRenderChunk(layer));
+            const bool filled = std::find(c.layersWithVertices.begin(), c.layersWithVertices.end(), layer) !=
+                                c.layersWithVertices.end();
+            EXPECT_EQ(uploads[static_cast<size_t>(layer)].second > 0, filled) << "layer " << layer;
+        }
+    }
 }
 
 TEST_F(RenderChunkTest, TouchedSkyTellsWhetherTheBuildReadSkyLight) {

@@ -15,6 +15,8 @@
 #include "client/renderer/culling/Frustum.h"
 #include "client/renderer/culling/FrustumCuller.h"
 #include "window/support/GLContext.h"
+#include "window/support/NoiseTexture.h"
+#include "window/support/WorldView.h"
 #include "world/entity/player/Player.h"
 #include "world/support/GeneratedWorld.h"
 
@@ -48,7 +50,7 @@ protected:
         game->cameraTarget = camera.get();
         renderer = std::make_unique<LevelRenderer>(game.get(), nullptr);
         renderer->setLevel(world->level.get());
-        makeNoiseTexture();
+        texture = makeNoiseTexture();
         setUpView();
     }
     void TearDown() override {
@@ -59,48 +61,10 @@ protected:
         GLContextTest::TearDown();
     }
 
-    void makeNoiseTexture() {
-        std::vector<unsigned char> pixels(256 * 256 * 4);
-        unsigned state = 12345u;
-        for (size_t i = 0; i < pixels.size(); i += 4) {
-            state = state * 1664525u + 1013904223u;
-            pixels[i] = static_cast<unsigned char>(96 + (state >> 24) % 128);
-            pixels[i + 1] = static_cast<unsigned char>(96 + (state >> 16) % 128);
-            pixels[i + 2] = static_cast<unsigned char>(64 + (state >> 8) % 96);
-            pixels[i + 3] = 255;
-        }
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    }
-
     void setUpView() {
-        glViewport(0, 0, gl.width, gl.height);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        const double zNear = 0.05, zFar = 128.0;
-        const double top = zNear * 0.7002; // tan(35°): 70 degrees high
-        const double right = top * gl.width / gl.height;
-        glFrustum(-right, right, -top, top, zNear, zFar);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
+        const float clear[3] = {CLEAR_R, CLEAR_G, CLEAR_B};
+        setUpWorldView(gl.width, gl.height, 128.0, 40.0f, 80.0f, clear);
         glRotatef(25.0f, 1.0f, 0.0f, 0.0f);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glEnable(GL_TEXTURE_2D);
-        glAlphaFunc(GL_GREATER, 0.1f);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnableClientState(GL_VERTEX_ARRAY);
-        // The far chunks are drawn with fog, which the frame sets up.
-        const float fog[4] = {CLEAR_R, CLEAR_G, CLEAR_B, 1.0f};
-        glFogi(GL_FOG_MODE, GL_LINEAR);
-        glFogf(GL_FOG_START, 40.0f);
-        glFogf(GL_FOG_END, 80.0f);
-        glFogfv(GL_FOG_COLOR, fog);
-        glClearColor(CLEAR_R, CLEAR_G, CLEAR_B, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         Frustum::frustum.calculateFrustum();
         culler = FrustumCuller(Frustum::frustum, camera->x, camera->y, camera->z);
