@@ -1,6 +1,7 @@
 #include "client/renderer/BlockHighlight.h"
 
 #include <cmath>
+#include <utility>
 #include <epoxy/gl.h>
 
 #include "client/renderer/BlendFunctionState.h"
@@ -9,6 +10,7 @@
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "client/renderer/tile/TileRenderer.h"
+#include "world/entity/player/Player.h"
 #include "world/level/Level.h"
 #include "world/tile/Tile.h"
 
@@ -68,4 +70,109 @@ void BlockHighlight::renderHit(Player*, const HitResult& hit, int mode, float de
     tileRenderer->tesselateInWorld(tile, hit.x, hit.y, hit.z, destroyStages.getUV(crackStage(destroyProgress)));
     t.draw();
     glPopMatrix();
+}
+
+namespace {
+Vec3 interpolated(Player* p, float partialTick) {
+    return Vec3(p->prevX + (p->x - p->prevX) * partialTick, p->prevY + (p->y - p->prevY) * partialTick,
+                p->prevZ + (p->z - p->prevZ) * partialTick);
+}
+} // namespace
+
+AABB BlockHighlight::selectionBox(const AABB& box) {
+    constexpr float G = 0.002f;
+    return AABB(box.minX - G, box.minY - G, box.minZ - G, box.maxX + G, box.maxY + G, box.maxZ + G);
+}
+
+void BlockHighlight::renderHitOutline(Player* player, const HitResult& hit, int mode, float partialTick) {
+    if (hit.type != HitResult::TILE || mode != 0 || level == nullptr || player == nullptr) return;
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    glLineWidth(1.0f);
+    DisableState texturing(GL_TEXTURE_2D);
+    const int id = level->getTile(hit.x, hit.y, hit.z);
+    if (id <= 0 || Tile::tiles[id] == nullptr) return;
+    Tile* tile = Tile::tiles[id];
+    tile->updateShape(level, hit.x, hit.y, hit.z);
+    AABB box = selectionBox(tile->getTileAABB(level, hit.x, hit.y, hit.z));
+    const Vec3 p = interpolated(player, partialTick);
+    box.move(-p.x, -p.y, -p.z);
+    Tesselator::instance.offset(0.0f, 0.0f, 0.0f);
+    render(nullptr, box);
+}
+
+void BlockHighlight::renderOutlineHitSelect(Player* player, float, Tile* tile, const HitResult& hit) {
+    if (tile == nullptr || level == nullptr) return;
+    DisableState texturing(GL_TEXTURE_2D);
+    glDepthMask(GL_FALSE);
+    glColor4f(0.0f, 0.0f, 0.0f, 0.4f);
+    render(player, selectionBox(tile->getTileAABB(level, hit.x, hit.y, hit.z)));
+    glDepthMask(GL_TRUE);
+}
+
+void BlockHighlight::renderFilledHitSelect(Player* player, float partialTick, Tile* tile, const HitResult& hit) {
+    if (!tileRenderer || player == nullptr) return;
+    if (tile == nullptr) tile = Tile::rock;
+    EnableState polygonOffset(GL_POLYGON_OFFSET_FILL);
+    if (textures != nullptr) textures->loadAndBindTexture("terrain-atlas.tga");
+    BlendFunctionState blend(GL_DST_COLOR, GL_SRC_COLOR);
+    glColor4f(0.65f, 0.65f, 0.65f, 1.0f);
+    const Vec3 p = interpolated(player, partialTick);
+    Tesselator& t = Tesselator::instance;
+    t.begin(0);
+    t.noColor();
+    t.offset(-p.x, -p.y, -p.z);
+    tileRenderer->tesselateInWorld(tile, hit.x, hit.y, hit.z);
+    t.draw();
+    t.offset(0.0f, 0.0f, 0.0f);
+}
+
+void BlockHighlight::render(Player* player, const AABB& b) {
+    if (textures != nullptr) textures->loadAndBindTexture("terrain-atlas.tga");
+    Tesselator& t = Tesselator::instance;
+    if (player != nullptr) {
+        const Vec3 p = player->getPos(1.0f);
+        t.offset(-p.x, -p.y, -p.z);
+    }
+    for (float y : {b.minY, b.maxY}) {
+        t.begin(GL_LINE_STRIP, 5);
+        t.vertex(b.minX, y, b.minZ);
+        t.vertex(b.maxX, y, b.minZ);
+        t.vertex(b.maxX, y, b.maxZ);
+        t.vertex(b.minX, y, b.maxZ);
+        t.vertex(b.minX, y, b.minZ);
+        t.draw();
+    }
+    t.begin(GL_LINES, 8);
+    for (auto [x, z] : {std::pair{b.minX, b.minZ}, std::pair{b.maxX, b.minZ}, std::pair{b.maxX, b.maxZ},
+                        std::pair{b.minX, b.maxZ}}) {
+        t.vertex(x, b.minY, z);
+        t.vertex(x, b.maxY, z);
+    }
+    t.draw();
+    t.offset(0.0f, 0.0f, 0.0f);
+}
+
+void BlockHighlight::renderDebug(Player* player, const AABB& b, float) {
+    BlendFunctionState blend(GL_DST_COLOR, GL_SRC_COLOR);
+    DisableState texturing(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    if (textures != nullptr) textures->loadAndBindTexture("terrain-atlas.tga");
+    Tesselator& t = Tesselator::instance;
+    if (player != nullptr) t.offset(-player->x, -player->y, -player->z);
+    t.begin(24);
+    // -z, +z, -y, +y, -x, +x.
+    t.vertexUV(b.minX, b.maxY, b.minZ, 0, 1); t.vertexUV(b.maxX, b.maxY, b.minZ, 1, 1);
+    t.vertexUV(b.maxX, b.minY, b.minZ, 1, 0); t.vertexUV(b.minX, b.minY, b.minZ, 0, 0);
+    t.vertexUV(b.minX, b.minY, b.maxZ, 0, 0); t.vertexUV(b.maxX, b.minY, b.maxZ, 1, 0);
+    t.vertexUV(b.maxX, b.maxY, b.maxZ, 1, 1); t.vertexUV(b.minX, b.maxY, b.maxZ, 0, 1);
+    t.vertexUV(b.minX, b.minY, b.minZ, 0, 0); t.vertexUV(b.maxX, b.minY, b.minZ, 1, 0);
+    t.vertexUV(b.maxX, b.minY, b.maxZ, 1, 1); t.vertexUV(b.minX, b.minY, b.maxZ, 0, 1);
+    t.vertexUV(b.minX, b.maxY, b.maxZ, 0, 1); t.vertexUV(b.maxX, b.maxY, b.maxZ, 1, 1);
+    t.vertexUV(b.maxX, b.maxY, b.minZ, 1, 0); t.vertexUV(b.minX, b.maxY, b.minZ, 0, 0);
+    t.vertexUV(b.minX, b.minY, b.maxZ, 0, 1); t.vertexUV(b.minX, b.maxY, b.maxZ, 1, 1);
+    t.vertexUV(b.minX, b.maxY, b.minZ, 1, 0); t.vertexUV(b.minX, b.minY, b.minZ, 0, 0);
+    t.vertexUV(b.maxX, b.minY, b.minZ, 0, 0); t.vertexUV(b.maxX, b.maxY, b.minZ, 1, 0);
+    t.vertexUV(b.maxX, b.maxY, b.maxZ, 1, 1); t.vertexUV(b.maxX, b.minY, b.maxZ, 0, 1);
+    t.draw();
+    t.offset(0.0f, 0.0f, 0.0f);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/renderer/texture/TextureAtlasTextureItem.h"
+#include "math/AABB.h"
 #include "math/HitResult.h"
 #include "math/Vec3.h"
 
@@ -28,6 +29,18 @@ public:
     // offset is the frame's render offset (the interpolated camera position).
     void renderHitSelect(Player* player, const HitResult& hit, int mode, const Vec3& offset);
     void renderHit(Player* player, const HitResult& hit, int mode, float destroyProgress, const Vec3& offset);
+
+    // Not used by the frame: the block's selection box as dark lines, the
+    // same without the mode test, the brightened block at the player's
+    // interpolated offset, and boxes as lines or as textured faces.
+    void renderHitOutline(Player* player, const HitResult& hit, int mode, float partialTick);
+    void renderOutlineHitSelect(Player* player, float partialTick, Tile* tile, const HitResult& hit);
+    void renderFilledHitSelect(Player* player, float partialTick, Tile* tile, const HitResult& hit);
+    void render(Player* player, const AABB& box);
+    void renderDebug(Player* player, const AABB& box, float partialTick);
+
+    // A tile's box grown by 0.002 on every side, so its lines show over it.
+    static AABB selectionBox(const AABB& box);
 
     // The tile drawn for a hit: the one at its position, rock for air.
     static Tile* tileOf(Level* level, const HitResult& hit);

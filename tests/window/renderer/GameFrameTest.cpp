@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include "client/renderer/BlockHighlight.h"
 #include "client/renderer/SkyRenderer.h"
 #include "world/entity/animal/Pig.h"
 #include "world/inventory/Inventory.h"
@@ -164,6 +165,31 @@ TEST_F(GameFrameTest, HeldItemsAreMeshedOnceAndAgainAfterASuspend) {
     EXPECT_FLOAT_EQ(hand.height, 0.0f);
     hand.tick();
     EXPECT_NEAR(hand.height, 0.4f, 1e-6f);
+}
+
+TEST_F(GameFrameTest, OutlineOfTheBlockUnderTheCrossHairDarkensItsEdges) {
+    frames->player->pitch = frames->player->prevPitch = 90.0f;
+    frames->settle();
+    ASSERT_EQ(frames->game.hitResult.type, HitResult::TILE);
+    GameRenderer& renderer = *frames->game.gameRenderer;
+    renderer.setupCamera(0.0f, 0);
+    const std::vector<unsigned char> before = gl.readPixels(0, 0, WIDTH, HEIGHT);
+    renderer.blockHighlight->renderHitOutline(frames->player, frames->game.hitResult, 0, 0.0f);
+    const std::vector<unsigned char> after = gl.readPixels(0, 0, WIDTH, HEIGHT);
+    size_t darker = 0, lighter = 0;
+    for (size_t i = 0; i < before.size(); i += 4) {
+        const int b = before[i] + before[i + 1] + before[i + 2], a = after[i] + after[i + 1] + after[i + 2];
+        darker += a < b ? 1 : 0;
+        lighter += a > b ? 1 : 0;
+    }
+    // Twelve one-pixel edges of one block close below the eye.
+    EXPECT_GT(darker, 200u);
+    EXPECT_LT(darker, before.size() / 4 / 10);
+    EXPECT_EQ(lighter, 0u);
+    // A hit of mode 1 or on an entity draws nothing.
+    renderer.blockHighlight->renderHitOutline(frames->player, frames->game.hitResult, 1, 0.0f);
+    EXPECT_EQ(gl.readPixels(0, 0, WIDTH, HEIGHT), after);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(GameFrameTest, TheFrameEndsAtTheBaselineState) {
