@@ -159,20 +159,17 @@ void BlockHighlight::renderDebug(Player* player, const AABB& b, float) {
     if (textures != nullptr) textures->loadAndBindTexture("terrain-atlas.tga");
     Tesselator& t = Tesselator::instance;
     if (player != nullptr) t.offset(-player->x, -player->y, -player->z);
+    // Corners as picks of the box's ends (0 minimum, 1 maximum) with their
+    // texture coordinates, four per face: -z, +z, -y, +y, -x, +x.
+    static constexpr unsigned char CORNERS[24][5] = {
+        {0, 1, 0, 0, 1}, {1, 1, 0, 1, 1}, {1, 0, 0, 1, 0}, {0, 0, 0, 0, 0}, {0, 0, 1, 0, 0}, {1, 0, 1, 1, 0},
+        {1, 1, 1, 1, 1}, {0, 1, 1, 0, 1}, {0, 0, 0, 0, 0}, {1, 0, 0, 1, 0}, {1, 0, 1, 1, 1}, {0, 0, 1, 0, 1},
+        {0, 1, 1, 0, 1}, {1, 1, 1, 1, 1}, {1, 1, 0, 1, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 1}, {0, 1, 1, 1, 1},
+        {0, 1, 0, 1, 0}, {0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, 1, 1, 1, 1}, {1, 0, 1, 0, 1}};
     t.begin(24);
-    // -z, +z, -y, +y, -x, +x.
-    t.vertexUV(b.minX, b.maxY, b.minZ, 0, 1); t.vertexUV(b.maxX, b.maxY, b.minZ, 1, 1);
-    t.vertexUV(b.maxX, b.minY, b.minZ, 1, 0); t.vertexUV(b.minX, b.minY, b.minZ, 0, 0);
-    t.vertexUV(b.minX, b.minY, b.maxZ, 0, 0); t.vertexUV(b.maxX, b.minY, b.maxZ, 1, 0);
-    t.vertexUV(b.maxX, b.maxY, b.maxZ, 1, 1); t.vertexUV(b.minX, b.maxY, b.maxZ, 0, 1);
-    t.vertexUV(b.minX, b.minY, b.minZ, 0, 0); t.vertexUV(b.maxX, b.minY, b.minZ, 1, 0);
-    t.vertexUV(b.maxX, b.minY, b.maxZ, 1, 1); t.vertexUV(b.minX, b.minY, b.maxZ, 0, 1);
-    t.vertexUV(b.minX, b.maxY, b.maxZ, 0, 1); t.vertexUV(b.maxX, b.maxY, b.maxZ, 1, 1);
-    t.vertexUV(b.maxX, b.maxY, b.minZ, 1, 0); t.vertexUV(b.minX, b.maxY, b.minZ, 0, 0);
-    t.vertexUV(b.minX, b.minY, b.maxZ, 0, 1); t.vertexUV(b.minX, b.maxY, b.maxZ, 1, 1);
-    t.vertexUV(b.minX, b.maxY, b.minZ, 1, 0); t.vertexUV(b.minX, b.minY, b.minZ, 0, 0);
-    t.vertexUV(b.maxX, b.minY, b.minZ, 0, 0); t.vertexUV(b.maxX, b.maxY, b.minZ, 1, 0);
-    t.vertexUV(b.maxX, b.maxY, b.maxZ, 1, 1); t.vertexUV(b.maxX, b.minY, b.maxZ, 0, 1);
+    for (const auto& k : CORNERS) {
+        t.vertexUV(k[0] ? b.maxX : b.minX, k[1] ? b.maxY : b.minY, k[2] ? b.maxZ : b.minZ, k[3], k[4]);
+    }
     t.draw();
     t.offset(0.0f, 0.0f, 0.0f);
 }
