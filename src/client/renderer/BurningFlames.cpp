@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/particle/Particle.h"
 #include "world/entity/Entity.h"
 #include "world/level/Level.h"
 #include "world/level/ParticleType.h"
@@ -26,10 +27,13 @@ void BurningFlames::spawn(Level* level, Entity* e) {
     const float mx = e->motionX * 0.5f, mz = e->motionZ * 0.5f;
     if (counter % 2 == 1) {
         const float y = p.y < e->y ? p.y + 1.0f : p.y;
-        level->addParticle(static_cast<ParticleType>(SMOKE), p.x, y, p.z, mx, 0.0f, mz, 250);
+        Particle* smoke = level->addParticle(static_cast<ParticleType>(SMOKE), p.x, y, p.z, mx, 0.0f, mz, 250);
+        if (smoke != nullptr) smoke->lifetime /= 2;
     }
     if (++counter == 10) {
         counter = 0;
-        level->addParticle(static_cast<ParticleType>(MOB_FLAME), p.x, e->box.minY, p.z, mx, 0.0f, mz, 0);
+        Particle* flame = level->addParticle(static_cast<ParticleType>(MOB_FLAME), p.x, e->box.minY, p.z, mx, 0.0f, mz, 0);
+        // The flame clings to the entity from now on.
+        if (flame != nullptr) flame->setEntity(e);
     }
 }

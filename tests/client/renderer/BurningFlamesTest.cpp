@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "client/particle/MobFlameParticle.h"
+#include "client/particle/Particle.h"
+#include "client/particle/ParticleEngine.h"
 #include "client/renderer/BurningFlames.h"
 #include "client/support/ModeWorld.h"
 #include "world/entity/animal/Pig.h"
@@ -9,15 +12,24 @@
 
 namespace {
 
-// Writes down the particle types the level is asked for.
+// Writes down the particle types the level is asked for; with an engine,
+// makes them too, as the level renderer does.
 class ParticleLog : public LevelListener {
 public:
-    Particle* addParticle(ParticleType type, float, float y, float, float, float, float, int data) override {
+    Particle* addParticle(ParticleType type, float x, float y, float z, float xa, float ya, float za,
+                          int data) override {
         types.push_back(static_cast<int>(type));
         datas.push_back(data);
         heights.push_back(y);
-        return nullptr;
+        if (engine == nullptr) return nullptr;
+        Particle* p = engine->instance(type, x, y, z, xa, ya, za, data);
+        made.push_back(p);
+        madeLifetimes.push_back(p != nullptr ? p->lifetime : 0);
+        return p;
     }
+    ParticleEngine* engine = nullptr;
+    std::vector<Particle*> made;
+    std::vector<int> madeLifetimes;
     int count(int type) const {
         int n = 0;
         for (int t : types) n += t == type ? 1 : 0;
@@ -69,6 +81,22 @@ TEST_F(BurningFlamesTest, OnlyBurningEntitiesTheFrameWouldDraw) {
     EXPECT_TRUE(log.types.empty()) << "the first-person camera is not drawn, so it does not smoke";
     for (int tick = 0; tick < 10; tick++) flames.tick(level.get(), camera, true);
     EXPECT_EQ(log.types.size(), 6u) << "in third person it is drawn";
+}
+
+TEST_F(BurningFlamesTest, SmokeLivesHalfAsLongAndTheFlameClingsToItsEntity) {
+    ParticleEngine engine(level.get(), nullptr);
+    log.engine = &engine;
+    Pig* pig = spawn(24.0f);
+    pig->setOnFire(8);
+    for (int tick = 0; tick < 10; tick++) flames.tick(level.get(), camera, false);
+    ASSERT_EQ(log.made.size(), 6u);
+    for (size_t i = 0; i + 1 < log.made.size(); i++) {
+        ASSERT_NE(log.made[i], nullptr);
+        EXPECT_EQ(log.made[i]->lifetime, log.madeLifetimes[i] / 2) << "smoke " << i;
+    }
+    auto* flame = dynamic_cast<MobFlameParticle*>(log.made.back());
+    ASSERT_NE(flame, nullptr);
+    EXPECT_EQ(flame->entity, pig->entityId);
 }
 
 TEST_F(BurningFlamesTest, TheCounterIsSharedByAllEntities) {
