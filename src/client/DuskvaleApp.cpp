@@ -124,6 +124,11 @@ void DuskvaleApp::createRenderers() {
 }
 
 void DuskvaleApp::initGLStates() {
+    applyGLBaseline();
+    isPowerVR = platform() != nullptr && platform()->isPowerVR();
+}
+
+void DuskvaleApp::applyGLBaseline() {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -150,7 +155,6 @@ void DuskvaleApp::initGLStates() {
     glStencilMask(255);
     glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 0.0f);
     glPolygonOffset(-1.0f, -1.0f);
-    isPowerVR = platform() != nullptr && platform()->isPowerVR();
 }
 
 void DuskvaleApp::update() {

@@ -31,6 +31,9 @@ public:
     void teardown() override;
     void restartServer();
     void initGLStates();
+    // The GL state every pass begins and ends with; set at start-up and on
+    // resume.
+    static void applyGLBaseline();
     void updateStats() {}
 
     std::vector<bool> backPresses;

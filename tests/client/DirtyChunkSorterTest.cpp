@@ -23,8 +23,10 @@ protected:
         add(7, true, 0, 64, 0);     // 0
     }
 
-    void add(int id, bool visible, float x, float y, float z) {
-        chunks.emplace_back(id, x, y, z);
+    // A chunk centred on (x, y, z): its origin lies 8 blocks below on each axis.
+    void add(int id, bool visible, int x, int y, int z) {
+        chunks.emplace_back(nullptr, x - 8, y - 8, z - 8, 16, 0);
+        chunks.back().id = id;
         chunks.back().visible = visible;
     }
 

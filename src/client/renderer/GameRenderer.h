@@ -2,26 +2,111 @@
 
 #include <memory>
 
+#include "client/renderer/BurningFlames.h"
 #include "client/renderer/ItemInHandRenderer.h"
+#include "client/renderer/WorldPasses.h"
+#include "math/Vec3.h"
+#include "util/Color4.h"
 
+class BlockHighlight;
 class Cubeshire;
+class EntityPass;
+class FrustumCuller;
+class LevelRenderer;
+class SkyRenderer;
 
-// Draws one frame: the world once it is ready, the HUD and the current
-// screen. For now the frame is cleared and the current screen is drawn in
-// GUI units over it; the world view comes with the world renderer.
-class GameRenderer {
+// Turns one frame of the game into GL calls: mouse look, the world passes in
+// their order (WorldFrame), the HUD and the open screen. Owns the camera
+// (projection, bobbing, hurt tilt, third-person distance), the fog and clear
+// colours, the pick under the cross-hair, the smoothing of mouse turns and
+// of the fog brightness, and the renderers of the sky, the entity pass, the
+// block highlight and the item in hand.
+class GameRenderer : private WorldPasses {
 public:
-    explicit GameRenderer(Cubeshire* cubeshire);
+    explicit GameRenderer(Cubeshire* game);
+    ~GameRenderer() override;
 
-    void tick(int, int) {}
+    void tick(int index, int lastIndex);
     void render(float partialTick);
-    // Writes what the cross-hair points at into the game's hit result.
+    void renderLevel(float partialTick);
+
+    void setupCamera(float partialTick, int unused);
+    void moveCameraToPlayer(float partialTick);
+    float getFov(float partialTick, bool applyModifier);
+    void bobHurt(float partialTick);
+    void bobView(float partialTick);
+    void setupClearColor(float partialTick);
+    void setupFog(int mode);
+    void renderSky(float partialTick);
+    void renderItemInHand(float partialTick, int unused);
+    void setupGuiScreen(bool unused);
     void pick(float partialTick);
+    // The touch pick through the saved matrices; whether a ray was made.
+    bool updateFreeformPickDirection(float partialTick, Vec3& position, Vec3& direction);
+    void saveMatrices();
+    void unZoomRegion() { zoom = 1.0f; }
 
     std::unique_ptr<ItemInHandRenderer> itemInHandRenderer;
+    std::unique_ptr<SkyRenderer> skyRenderer;
+    std::unique_ptr<EntityPass> entityPass;
+    std::unique_ptr<BlockHighlight> blockHighlight;
+
+    float renderDistance = 0.0f;
+    int tickCounter = 0;
+    Vec3 pickDirection = Vec3(1.0f, 0.0f, 0.0f);
+    float thirdDistance = 4.0f, prevThirdDistance = 4.0f;
+    float zoom = 1.0f, zoomX = 0.0f, zoomY = 0.0f;
+    float fovModifier = 1.0f, prevFovModifier = 1.0f;
+    float lastFov = 0.0f;
+    Color4 clearColor;
+    Color4 fogColor;
+    float fogBrightness = 0.0f, prevFogBrightness = 0.0f;
+    float turnAccumulatorX = 0.0f, turnAccumulatorY = 0.0f;
+    float turnPerTickX = 0.0f, turnPerTickY = 0.0f;
+    float lastTurnTime = 0.0f;
+    float savedProjection[16] = {};
+    float savedModelview[16] = {};
+    float handSwayPitch = 0.0f, handSwayYaw = 0.0f;
+    bool scissorOn = false;
+    int scissorRect[4] = {0, 0, 1, 1};
+    bool liquidFog = false;
+    float cameraDistance = 0.0f;
+    // Burning entities smoke from the tick, not from the frame.
+    BurningFlames burningFlames;
+
+    static bool matricesSaved;
+    // Ticks until a touch pick's hit is dropped; -1 for none.
+    static int pickHoldTicks;
+    // Blocks drawn for the render-distance option 0..3.
+    static const float renderDistanceTable[4];
 
 private:
-    void setupGuiScreen();
+    // The world passes, for WorldFrame.
+    void pick() override;
+    bool hasHit() override;
+    void clear() override;
+    void setupCamera() override;
+    void beginScissor() override;
+    void endScissor() override;
+    bool setupFog() override;
+    void cullAndRebuild() override;
+    void renderChunks(int layer, bool liquid) override;
+    void renderFarChunks() override;
+    void renderEntities() override;
+    void renderWater(bool inWater, bool liquid) override;
+    void renderSky() override;
+    void renderClouds() override;
+    void renderNameTags() override;
+    void renderHitSelect() override;
+    void renderHit() override;
+    void renderParticles() override;
+    void renderItemInHand() override;
 
-    Cubeshire* cubeshire;
+    bool cameraInWater() const;
+    bool cameraInLava() const;
+    Vec3 renderOffset() const;
+
+    std::unique_ptr<FrustumCuller> culler; // this frame's view
+    Cubeshire* game;
+    float framePartialTick = 0.0f;
 };

@@ -1,12 +1,64 @@
 #pragma once
 
-// Draws the held item. For now only the two hooks the game calls.
-class ItemInHandRenderer {
-public:
-    virtual ~ItemInHandRenderer() = default;
+#include <memory>
+#include <string>
+#include <unordered_map>
 
-    // The equip swing starts again.
-    virtual void itemUsed() {}
-    // Drops the cached item meshes.
-    virtual void onAppSuspended() {}
+#include "client/renderer/MeshBuffer.h"
+#include "platform/AppPlatform.h"
+#include "world/item/ItemInstance.h"
+
+class Cubeshire;
+class Mob;
+class TileRenderer;
+struct TextureUVCoordinateSet;
+
+// Draws what the player holds in first person with its swing, eating and
+// bow motions, and the burning and in-wall overlays. Each kind of held item
+// is tessellated once into a cached mesh and then drawn with one call.
+class ItemInHandRenderer : public AppPlatform::Listener {
+public:
+    // One held item's ready mesh.
+    struct RenderCall {
+        MeshBuffer mesh;
+        std::string texture;
+        int itemId = 0;
+        bool flat = false;
+        bool alphaTested = false;
+        bool unlit = false;
+    };
+
+    explicit ItemInHandRenderer(Cubeshire* game);
+    ~ItemInHandRenderer() override;
+
+    void tick();
+    void render(float partialTick);
+    void renderItem(Mob* mob, ItemInstance* stack);
+    RenderCall* rebuildItem(Mob* mob, ItemInstance& stack);
+    void renderScreenEffect(float partialTick);
+    void renderFire(float partialTick);
+    void renderTex(float partialTick, const TextureUVCoordinateSet& uv);
+
+    // The held item rises again from the bottom.
+    void itemUsed() { height = 0.0f; }
+    void itemPlaced() { height = 0.0f; }
+    void onAppSuspended() override { cache.clear(); }
+
+    // One tick of the raise: towards 1 by at most 0.4.
+    static float stepHeight(float height);
+    // How far a bow is drawn (0..1) after a use of the given length.
+    static float bowPull(int maxUseDuration, int useItemDuration, float partialTick);
+    // The bob of food being eaten; 0 once the bite is almost done.
+    static float eatBob(int maxUseDuration, int useItemDuration, float partialTick);
+    // The cache key of a stack, with the mob's kind when drawn for a mob.
+    static int frameId(Mob* mob, const ItemInstance* stack);
+
+    ItemInstance heldItem = ItemInstance(0, 1, 0);
+    float height = 0.0f;
+    float prevHeight = 0.0f;
+    std::unordered_map<int, std::unique_ptr<RenderCall>> cache;
+
+private:
+    Cubeshire* game;
+    std::unique_ptr<TileRenderer> tileRenderer;
 };

@@ -1,26 +1,458 @@
 #include "client/renderer/LevelRenderer.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
+#include <epoxy/gl.h>
+
 #include "client/Cubeshire.h"
+#include "client/renderer/DirtyChunkSorter.h"
+#include "client/renderer/EnableClientState.h"
+#include "client/renderer/EnableState.h"
+#include "client/renderer/culling/FrustumCuller.h"
 #include "client/renderer/texture/TextureAtlas.h"
+#include "client/renderer/tile/TileRenderer.h"
 #include "client/sound/SoundEngine.h"
+#include "math/Mth.h"
+#include "util/Clock.h"
+#include "world/entity/Mob.h"
 #include "world/level/Level.h"
+#include "world/tile/Tile.h"
+
+namespace {
+
+constexpr int DOOR_EVENT = 1003;
+
+// Floor division, also for negative values.
+int floorDiv(int a, int b) {
+    int q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+int floorMod(int a, int b) {
+    const int m = a % b;
+    return m < 0 ? m + b : m;
+}
+
+float distanceSqr(const Mob* e, float x, float y, float z) {
+    const float dx = e->x - x, dy = e->y - y, dz = e->z - z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+} // namespace
 
 LevelRenderer::LevelRenderer(Cubeshire* game, std::shared_ptr<TextureAtlas> atlas)
-    : cubeshire(game), terrainAtlas(std::move(atlas)) {}
+    : cloudColor(Color4::BLACK), shadowColor(0, 0, 0, 0), terrainAtlas(std::move(atlas)), cubeshire(game),
+      clock(getTimeS) {
+    if (cubeshire != nullptr) textures = cubeshire->textures.get();
+    if (terrainAtlas) destroyStages = terrainAtlas->getTextureItem("destroy_stage_x");
+    if (AppPlatform::_singleton != nullptr) AppPlatform::_singleton->addListener(this, 1.0f);
+}
 
 LevelRenderer::~LevelRenderer() {
-    setLevel(nullptr);
+    if (level != nullptr) level->removeListener(this);
+    if (AppPlatform::_singleton != nullptr) AppPlatform::_singleton->removeListener(this);
+    deleteChunks();
+}
+
+int LevelRenderer::viewDistanceOption() const {
+    return cubeshire != nullptr ? cubeshire->options.viewDistance : 2;
+}
+
+bool LevelRenderer::fancyGraphics() const {
+    return cubeshire != nullptr && cubeshire->options.fancyGraphics;
+}
+
+const Mob* LevelRenderer::cameraEntity() const {
+    return cubeshire != nullptr ? cubeshire->cameraTarget : nullptr;
 }
 
 void LevelRenderer::setLevel(Level* newLevel) {
     if (level != nullptr) level->removeListener(this);
     level = newLevel;
-    if (level != nullptr) level->addListener(this);
+    tileRenderer = std::make_unique<TileRenderer>(level);
+    if (level != nullptr) {
+        level->addListener(this);
+        allChanged();
+    }
+    entityDrawMap.clear();
 }
 
-void LevelRenderer::playSound(const std::string& name, float x, float y, float z, float volume,
-                              float pitch) {
-    if (cubeshire != nullptr && cubeshire->soundEngine) cubeshire->soundEngine->play(name, x, y, z, volume, pitch);
+void LevelRenderer::setMeshUpload(RenderChunk::MeshUpload upload) {
+    meshUpload = upload;
+    for (auto& chunk : chunks) chunk->upload = upload;
+}
+
+unsigned LevelRenderer::getLayerFeature(int layer, bool fancy) {
+    switch (layer) {
+    case 1: return GL_ALPHA_TEST;
+    case 2: return GL_BLEND;
+    case 3: return fancy ? GL_ALPHA_TEST : 0;
+    default: return 0;
+    }
+}
+
+int LevelRenderer::chunksPerSide(int option, bool powerVR) {
+    if (option > 2 || option < 0) return 5;
+    int width = 64 << (3 - option);
+    if (powerVR) width = static_cast<int>(static_cast<float>(width) * 0.8f);
+    width = std::min(width, 400);
+    return width / CHUNK_SIZE + 1;
+}
+
+void LevelRenderer::deleteChunks() {
+    chunks.clear();
+    dirtyChunks.clear();
+    nearChunks.clear();
+    farChunks.clear();
+    xChunks = yChunks = zChunks = 0;
+    cullCursor = 0;
+}
+
+void LevelRenderer::allChanged() {
+    deleteChunks();
+    const bool fancy = fancyGraphics();
+    for (Tile* tile : Tile::tiles) {
+        if (tile != nullptr) tile->onGraphicsModeChanged(fancy);
+    }
+    lastViewDistance = viewDistanceOption();
+    lastSortPos = Vec3(FLT_MAX, FLT_MAX, FLT_MAX);
+    // Without a level there is nothing to mesh; the next setLevel builds.
+    if (level != nullptr) createChunks();
+    noEntityRenderFrames = 2;
+}
+
+void LevelRenderer::createChunks() {
+    const int side = chunksPerSide(lastViewDistance, cubeshire != nullptr && cubeshire->isPowerVR);
+    xChunks = zChunks = side;
+    yChunks = Y_CHUNKS;
+    chunks.resize(static_cast<size_t>(xChunks * yChunks * zChunks));
+    dirtyChunks.clear();
+    dirtyChunks.reserve(chunks.size());
+    nearChunks.reserve(chunks.size());
+    farChunks.reserve(chunks.size());
+    urgent.reserve(chunks.size());
+    minX = minY = minZ = 0;
+    maxX = xChunks;
+    maxY = yChunks;
+    maxZ = zChunks;
+    int n = 0;
+    for (int x = 0; x < xChunks; ++x) {
+        for (int y = 0; y < yChunks; ++y) {
+            for (int z = 0; z < zChunks; ++z, ++n) {
+                auto chunk = std::make_unique<RenderChunk>(level, x * CHUNK_SIZE, y * CHUNK_SIZE, z * CHUNK_SIZE,
+                                                           CHUNK_SIZE, listBase + 3 * n);
+                chunk->id = n;
+                chunk->visible = true;
+                chunk->upload = meshUpload;
+                chunk->setDirty();
+                dirtyChunks.push_back(chunk.get());
+                chunks[static_cast<size_t>(x + xChunks * (y + yChunks * z))] = std::move(chunk);
+            }
+        }
+    }
+}
+
+void LevelRenderer::resortChunks(int x, int /*y*/, int z) {
+    ++resorts;
+    minX = minY = minZ = 2147483647;
+    maxX = maxY = maxZ = -2147483647 - 1;
+    const int sx = CHUNK_SIZE * xChunks;
+    const int sz = CHUNK_SIZE * zChunks;
+    for (int i = 0; i < xChunks; ++i) {
+        const int cx = CHUNK_SIZE * i - sx * floorDiv(CHUNK_SIZE * i + sx / 2 + 8 - x, sx);
+        for (int k = 0; k < zChunks; ++k) {
+            const int cz = CHUNK_SIZE * k - sz * floorDiv(CHUNK_SIZE * k + sz / 2 + 8 - z, sz);
+            for (int j = 0; j < yChunks; ++j) {
+                const int cy = CHUNK_SIZE * j;
+                RenderChunk* chunk = getChunk(i, j, k);
+                const bool wasDirty = chunk->isDirty();
+                chunk->setPos(cx, cy, cz);
+                if (!wasDirty && chunk->isDirty()) dirtyChunks.push_back(chunk);
+                minX = std::min(minX, cx), maxX = std::max(maxX, cx);
+                minY = std::min(minY, cy), maxY = std::max(maxY, cy);
+                minZ = std::min(minZ, cz), maxZ = std::max(maxZ, cz);
+            }
+        }
+    }
+}
+
+void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick) {
+    if (level != nullptr && viewDistanceOption() != lastViewDistance) allChanged();
+    nearChunks.clear();
+    farChunks.clear();
+    const Mob* camera = cameraEntity();
+    if (chunks.empty() || camera == nullptr) return;
+
+    if (distanceSqr(camera, lastSortPos.x, lastSortPos.y, lastSortPos.z) > 16.0f) {
+        lastSortPos = Vec3(camera->x, camera->y, camera->z);
+        resortChunks(Mth::floor(camera->x), Mth::floor(camera->y), Mth::floor(camera->z));
+    }
+
+    // A dirty flag set without a list entry is found within count / 10 frames.
+    const int count = static_cast<int>(chunks.size());
+    for (int i = 0; i < DIRTY_SCAN_PER_FRAME; ++i) {
+        cullCursor = (cullCursor + 1) % count;
+        RenderChunk* chunk = chunks[static_cast<size_t>(cullCursor)].get();
+        if (chunk->isDirty() && std::find(dirtyChunks.begin(), dirtyChunks.end(), chunk) == dirtyChunks.end()) {
+            dirtyChunks.push_back(chunk);
+        }
+    }
+
+    culledF = culledO = culledE = 0;
+    const float px = camera->lastTickX + (camera->x - camera->lastTickX) * partialTick;
+    const float py = camera->lastTickY + (camera->y - camera->lastTickY) * partialTick;
+    const float pz = camera->lastTickZ + (camera->z - camera->lastTickZ) * partialTick;
+    cameraPos = Vec3(px, py, pz);
+    const float farFrom = 0.5f * renderDistance * renderDistance;
+    for (int slot = 0; slot < count; ++slot) {
+        RenderChunk* chunk = chunks[static_cast<size_t>(slot)].get();
+        if (chunk->built && chunk->allEmpty) {
+            chunk->visible = false;
+            continue;
+        }
+        chunk->visible = culler == nullptr || culler->isVisible(chunk->bb);
+        if (!chunk->visible) continue;
+        const float dx = px - static_cast<float>(chunk->xm);
+        const float dy = (py - static_cast<float>(chunk->ym)) * 2.0f;
+        const float dz = pz - static_cast<float>(chunk->zm);
+        const float key = dx * dx + dy * dy + dz * dz;
+        (key >= farFrom ? farChunks : nearChunks).push_back({key, slot, chunk});
+    }
+    std::sort(nearChunks.begin(), nearChunks.end());
+    std::sort(farChunks.begin(), farChunks.end());
+    chunkCount = count;
+    ++cullCount;
+    chunksKept = static_cast<int>(nearChunks.size() + farChunks.size());
+}
+
+bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
+    if (dirtyChunks.empty()) return true;
+    if (camera == nullptr) return false;
+    const size_t listed = dirtyChunks.size();
+    const DirtyChunkSorter sorter(camera);
+
+    // The three best chunks beyond the urgent ones, best first, and their
+    // slots in the dirty list.
+    RenderChunk* candidates[MAX_FAR_REBUILDS] = {};
+    size_t candidateSlots[MAX_FAR_REBUILDS] = {};
+    urgent.clear();
+    for (size_t i = 0; i < listed; ++i) {
+        RenderChunk* chunk = dirtyChunks[i];
+        const bool isUrgent = visibleOnly ? chunk->visible : chunk->distanceToSqr(camera) <= URGENT_DISTANCE_SQR;
+        if (isUrgent) {
+            urgent.push_back(chunk);
+            dirtyChunks[i] = nullptr;
+            continue;
+        }
+        if (visibleOnly) continue;
+        for (int c = 0; c < MAX_FAR_REBUILDS; ++c) {
+            if (candidates[c] != nullptr && !sorter(candidates[c], chunk)) continue;
+            for (int d = MAX_FAR_REBUILDS - 1; d > c; --d) {
+                candidates[d] = candidates[d - 1];
+                candidateSlots[d] = candidateSlots[d - 1];
+            }
+            candidates[c] = chunk;
+            candidateSlots[c] = i;
+            break;
+        }
+    }
+
+    const double start = clock();
+    std::sort(urgent.begin(), urgent.end(), sorter);
+    size_t rebuilt = 0;
+    for (auto it = urgent.rbegin(); it != urgent.rend(); ++it) {
+        (*it)->rebuild();
+        (*it)->setClean();
+        ++rebuilt;
+    }
+    for (int c = 0; c < MAX_FAR_REBUILDS && candidates[c] != nullptr; ++c) {
+        if (clock() - start >= REBUILD_BUDGET_S) break;
+        // The best candidate is built even when out of view; a lesser one out
+        // of view waits.
+        if (c > 0 && !candidates[c]->visible) break;
+        candidates[c]->rebuild();
+        candidates[c]->setClean();
+        dirtyChunks[candidateSlots[c]] = nullptr;
+        ++rebuilt;
+    }
+
+    dirtyChunks.erase(std::remove(dirtyChunks.begin(), dirtyChunks.end(), nullptr), dirtyChunks.end());
+    return rebuilt == listed;
+}
+
+bool LevelRenderer::_renderChunk(MeshBuffer& mesh) {
+    if (mesh.getVertexCount() <= 2) return false;
+    mesh.render();
+    return true;
+}
+
+int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
+    if (layer < 0 || layer >= RenderChunk::LAYERS) return 0;
+    glPushMatrix();
+    EnableClientState colors(GL_COLOR_ARRAY);
+    EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
+    EnableState feature(getLayerFeature(layer, fancyGraphics()));
+    EnableState fogState(fog ? GL_FOG : 0);
+    glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
+    int drawn = 0;
+    auto draw = [&](const SortedChunk& entry) {
+        MeshBuffer& mesh = entry.chunk->getRenderChunk(layer);
+        if (!mesh.isValid()) return;
+        glPushMatrix();
+        glTranslatef(mesh.x, mesh.y, mesh.z);
+        if (_renderChunk(mesh)) ++drawn;
+        glPopMatrix();
+    };
+    if (layer == 2) {
+        // Blended water is drawn far to near, so nearer water lies over farther.
+        std::for_each(farChunks.rbegin(), farChunks.rend(), draw);
+        std::for_each(nearChunks.rbegin(), nearChunks.rend(), draw);
+    } else {
+        std::for_each(nearChunks.begin(), nearChunks.end(), draw);
+    }
+    glPopMatrix();
+    return drawn;
+}
+
+int LevelRenderer::drawFar(int layer, bool alphaTested, bool secondLayer) {
+    EnableState alpha(alphaTested ? GL_ALPHA_TEST : 0);
+    int drawn = 0;
+    for (const SortedChunk& entry : farChunks) {
+        RenderChunk* chunk = entry.chunk;
+        if (chunk->built && chunk->allEmpty) continue;
+        MeshBuffer& first = chunk->getRenderChunk(layer);
+        MeshBuffer& second = chunk->getRenderChunk(3);
+        const bool drawFirst = first.getVertexCount() > 2;
+        const bool drawSecond = secondLayer && second.getVertexCount() > 2;
+        if (!drawFirst && !drawSecond) continue;
+        glPushMatrix();
+        const MeshBuffer& place = chunk->getRenderChunk(0);
+        glTranslatef(place.x, place.y, place.z);
+        if (drawSecond && _renderChunk(second)) ++drawn;
+        if (drawFirst && _renderChunk(first)) ++drawn;
+        glPopMatrix();
+    }
+    return drawn;
+}
+
+int LevelRenderer::renderFarChunks(float /*partialTick*/) {
+    glPushMatrix();
+    EnableClientState colors(GL_COLOR_ARRAY);
+    EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
+    EnableState fogState(GL_FOG);
+    glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
+    // Leaves (layer 3) are opaque without fancy graphics and go with the
+    // opaque pass; the cut-out layers need the alpha test.
+    const bool fancy = fancyGraphics();
+    int drawn = drawFar(0, false, !fancy);
+    drawn += drawFar(1, true, fancy);
+    glPopMatrix();
+    return drawn;
+}
+
+int LevelRenderer::renderStencilChunks(float /*partialTick*/) {
+    glPushMatrix();
+    glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
+    int drawn = 0;
+    for (const SortedChunk& entry : farChunks) {
+        MeshBuffer& mesh = entry.chunk->getRenderChunk(2);
+        if (!mesh.isValid()) continue;
+        glPushMatrix();
+        glTranslatef(mesh.x, mesh.y, mesh.z);
+        if (_renderChunk(mesh)) ++drawn;
+        glPopMatrix();
+    }
+    glPopMatrix();
+    return drawn;
+}
+
+std::string LevelRenderer::gatherStats1() const {
+    return "C: " + std::to_string(chunksKept) + "/" + std::to_string(chunkCount) + ". F: " +
+           std::to_string(culledF) + ", O: " + std::to_string(culledO) + ", E: " + std::to_string(culledE) + "\n";
+}
+
+void LevelRenderer::markDirty(RenderChunk* chunk) {
+    if (chunk->isDirty()) return;
+    chunk->setDirty();
+    dirtyChunks.push_back(chunk);
+}
+
+void LevelRenderer::setDirty(int x0, int y0, int z0, int x1, int y1, int z1) {
+    if (chunks.empty()) return;
+    const int cx0 = floorDiv(x0, CHUNK_SIZE), cy0 = floorDiv(y0, CHUNK_SIZE), cz0 = floorDiv(z0, CHUNK_SIZE);
+    // A box wider than the grid wraps onto every slot once; going round
+    // again would only revisit them.
+    const int cx1 = std::min(floorDiv(x1, CHUNK_SIZE), cx0 + xChunks - 1);
+    const int cy1 = std::min(floorDiv(y1, CHUNK_SIZE), cy0 + yChunks - 1);
+    const int cz1 = std::min(floorDiv(z1, CHUNK_SIZE), cz0 + zChunks - 1);
+    for (int cx = cx0; cx <= cx1; ++cx) {
+        for (int cy = cy0; cy <= cy1; ++cy) {
+            for (int cz = cz0; cz <= cz1; ++cz) {
+                markDirty(getChunk(floorMod(cx, xChunks), floorMod(cy, yChunks), floorMod(cz, zChunks)));
+            }
+        }
+    }
+}
+
+void LevelRenderer::tileChanged(int x, int y, int z) {
+    setDirty(x - 1, y - 1, z - 1, x + 1, y + 1, z + 1);
+}
+
+void LevelRenderer::setTilesDirty(int x0, int y0, int z0, int x1, int y1, int z1) {
+    setDirty(x0 - 1, y0 - 1, z0 - 1, x1 + 1, y1 + 1, z1 + 1);
+}
+
+void LevelRenderer::skyColorChanged() {
+    for (auto& chunk : chunks) {
+        if (!chunk->isDirty() && chunk->touchedSky) markDirty(chunk.get());
+    }
+}
+
+void LevelRenderer::levelEvent(Player* /*source*/, int type, int x, int y, int z, int /*data*/) {
+    if (type != DOOR_EVENT || level == nullptr) return;
+    const char* name = Mth::random() < 0.5f ? "random.door_open" : "random.door_close";
+    const float pitch = level->random.nextFloat() * 0.1f + 0.9f;
+    level->playSound(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(z) + 0.5f, name,
+                     1.0f, pitch);
+}
+
+void LevelRenderer::playSound(const std::string& name, float x, float y, float z, float volume, float pitch) {
+    const Mob* camera = cameraEntity();
+    if (camera == nullptr || cubeshire == nullptr || !cubeshire->soundEngine) return;
+    const float range = volume > 1.0f ? 16.0f * volume : 16.0f;
+    if (distanceSqr(camera, x, y, z) < range * range) cubeshire->soundEngine->play(name, x, y, z, volume, pitch);
+}
+
+Particle* LevelRenderer::addParticle(ParticleType /*type*/, float x, float y, float z, float /*xa*/, float /*ya*/,
+                                     float /*za*/, int /*data*/) {
+    const Mob* camera = cameraEntity();
+    if (camera == nullptr || distanceSqr(camera, x, y, z) > 256.0f) return nullptr;
+    // The particle engine makes no particles of its own yet.
+    return nullptr;
+}
+
+void LevelRenderer::takePicture(TripodCamera* /*camera*/, Entity* /*owner*/) {}
+
+void LevelRenderer::_initResources() {
+    // The sky code builds these again on first use.
+    shadowVolumeMesh.reset();
+    shadowOverlayMesh.reset();
+    skyMesh.reset();
+    cloudMesh.reset();
+    starMesh.reset();
+}
+
+void LevelRenderer::onAppSuspended() {
+    _initResources();
+    deleteChunks();
+}
+
+void LevelRenderer::onAppResumed() {
+    _initResources();
+    allChanged();
 }

@@ -1,37 +1,206 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "client/renderer/MeshBuffer.h"
+#include "client/renderer/RenderChunk.h"
+#include "client/renderer/texture/TextureAtlasTextureItem.h"
+#include "math/Vec3.h"
+#include "platform/AppPlatform.h"
+#include "util/Color4.h"
 #include "world/level/LevelListener.h"
 
 class Cubeshire;
+class Entity;
+class FrustumCuller;
 class Level;
+class Mob;
 class TextureAtlas;
+class Textures;
+class TileEntity;
+class TileRenderer;
 
-// Draws the level and listens to it. For now it follows the level it is
-// given (as a listener, so the level's sounds reach the sound engine) and
-// keeps the breaking progress the game mode hands it; the render chunks
-// come with the world renderer.
-class LevelRenderer : public LevelListener {
+// Draws the static world of one level and observes it. A fixed grid of
+// render chunks around the camera wraps toroidally: when the camera moves, a
+// chunk left behind is moved to the front and rebuilt, never reallocated.
+// Each frame the game renderer culls and sorts (cullAndSort), rebuilds a
+// time-boxed handful of dirty chunks (updateDirtyChunks) and draws the layers
+// (renderChunks 0, 1, 3, renderFarChunks, the entities, renderChunks 2).
+// Tile changes reported by the level dirty the chunks around them. The sky,
+// cloud and shadow meshes and the entity pass's state live here for the
+// frame code that draws them. Main thread only.
+class LevelRenderer : public LevelListener, public AppPlatform::Listener {
 public:
+    static constexpr int CHUNK_SIZE = 16;
+    static constexpr int Y_CHUNKS = 8;
+    // Chunks at most this far (squared, blocks) are rebuilt in the frame
+    // they turn dirty, whatever the time.
+    static constexpr float URGENT_DISTANCE_SQR = 1024.0f;
+    // Time for the rebuilds beyond the urgent ones, per frame.
+    static constexpr double REBUILD_BUDGET_S = 0.01;
+    static constexpr int MAX_FAR_REBUILDS = 3;
+    static constexpr int DIRTY_SCAN_PER_FRAME = 10;
+
+    // Seconds, for the rebuild budget; getTimeS by default.
+    using Clock = std::function<double()>;
+    // A visible chunk of the frame keyed by its squared distance from the
+    // camera to its centre, the vertical counted double.
+    struct SortedChunk {
+        float key;
+        int slot; // grid index: equal keys keep grid order
+        RenderChunk* chunk;
+        bool operator<(const SortedChunk& o) const { return key != o.key ? key < o.key : slot < o.slot; }
+    };
+    // Nearest first; the vectors keep their storage from frame to frame.
+    using ChunkMap = std::vector<SortedChunk>;
+
     LevelRenderer(Cubeshire* cubeshire, std::shared_ptr<TextureAtlas> terrainAtlas);
     ~LevelRenderer() override;
+    LevelRenderer(const LevelRenderer&) = delete;
+    LevelRenderer& operator=(const LevelRenderer&) = delete;
 
-    // Stops listening to the previous level; null detaches.
+    // Switches to a level (null detaches) and rebuilds the grid for it.
     void setLevel(Level* newLevel);
-    void tick() {}
-    void allChanged() override {}
-    void playSound(const std::string& name, float x, float y, float z, float volume,
-                   float pitch) override;
-
     Level* getLevel() const { return level; }
+    void tick() { ++ticks; }
 
-    // 0..1, written every frame by the game mode.
+    // Frame operations, in the order the game renderer calls them.
+    void cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick);
+    // Rebuilds every dirty chunk within 32 blocks (or every visible one with
+    // visibleOnly) and up to three farther ones while the budget lasts; true
+    // when the dirty list was emptied.
+    bool updateDirtyChunks(Mob* camera, bool visibleOnly);
+    // Draws one layer of the near chunks (and of the far ones for the
+    // blended layer, far to near); the number of meshes drawn.
+    int renderChunks(int layer, float partialTick, bool fog);
+    // Layers 0, 1 and 3 of the far chunks, the alpha-tested ones with the
+    // alpha test; the number of meshes drawn.
+    int renderFarChunks(float partialTick);
+    // Layer 2 of the far chunks without any state change.
+    int renderStencilChunks(float partialTick);
+    // Draws the mesh when it holds more than two vertices.
+    bool _renderChunk(MeshBuffer& mesh);
+    // "C: kept/count. F: 0, O: 0, E: 0\n".
+    std::string gatherStats1() const;
+
+    // The GL capability a layer is drawn with (0 for none).
+    static unsigned getLayerFeature(int layer, bool fancy);
+    // Chunks per side of the grid for the render-distance option (0 far … 3
+    // tiny), with the PowerVR cut.
+    static int chunksPerSide(int renderDistanceOption, bool powerVR);
+
+    // Grid upkeep.
+    void resortChunks(int x, int y, int z);
+    void setDirty(int x0, int y0, int z0, int x1, int y1, int z1);
+    void deleteChunks();
+    void _initResources();
+
+    // Level listener.
+    void setTilesDirty(int x0, int y0, int z0, int x1, int y1, int z1) override;
+    void tileChanged(int x, int y, int z) override;
+    void skyColorChanged() override;
+    void allChanged() override;
+    void takePicture(TripodCamera* camera, Entity* owner) override;
+    Particle* addParticle(ParticleType type, float x, float y, float z, float xa, float ya, float za,
+                          int data) override;
+    void playSound(const std::string& name, float x, float y, float z, float volume, float pitch) override;
+    void levelEvent(Player* source, int type, int x, int y, int z, int data) override;
+
+    // Platform listener: GL objects do not survive a suspend.
+    void onAppSuspended() override;
+    void onAppResumed() override;
+
+    // What tests, statistics and the frame code read.
+    int getXChunks() const { return xChunks; }
+    int getYChunks() const { return yChunks; }
+    int getZChunks() const { return zChunks; }
+    int getChunkCount() const { return static_cast<int>(chunks.size()); }
+    // The chunk at grid slot (x, y, z), each 0 ≤ slot < size.
+    RenderChunk* getChunk(int x, int y, int z) const {
+        return chunks[static_cast<size_t>(x + xChunks * (y + yChunks * z))].get();
+    }
+    RenderChunk* getChunk(int index) const { return chunks[static_cast<size_t>(index)].get(); }
+    const std::vector<RenderChunk*>& getDirtyChunks() const { return dirtyChunks; }
+    const ChunkMap& getNearChunks() const { return nearChunks; }
+    const ChunkMap& getFarChunks() const { return farChunks; }
+    const Vec3& getLastSortPosition() const { return lastSortPos; }
+    // The interpolated camera position of the last cull.
+    const Vec3& getCameraPosition() const { return cameraPos; }
+    int getLastRenderDistance() const { return lastViewDistance; }
+    int getResortCount() const { return resorts; }
+    TileRenderer* getTileRenderer() const { return tileRenderer.get(); }
+    Cubeshire* getGame() const { return cubeshire; }
+
+    // The rebuild budget's clock and the chunks' mesh upload; tests and
+    // GL-free tools swap them.
+    void setClock(Clock clock) { this->clock = std::move(clock); }
+    void setMeshUpload(RenderChunk::MeshUpload upload);
+
+    // 0..1, the block being broken; written every frame by the game mode.
     float destroyProgress = 0.0f;
+    // Entity passes still to skip; 2 after every grid build.
+    int noEntityRenderFrames = 2;
+    int totalEntities = 0;
+    int renderedEntities = 0;
+    // Game ticks counted by tick(); drives the cloud drift.
+    int ticks = 0;
+
+    // The sky, cloud and shadow meshes, built and drawn by the sky code.
+    MeshBuffer shadowVolumeMesh;
+    MeshBuffer shadowOverlayMesh;
+    MeshBuffer skyMesh;
+    MeshBuffer cloudMesh;
+    MeshBuffer starMesh;
+    int cloudCellX = 0, cloudCellZ = 0;
+    Color4 cloudColor;
+    Color4 shadowColor;
+
+    Textures* textures = nullptr;
+    std::shared_ptr<TextureAtlas> terrainAtlas;
+    // The crack stages of the terrain atlas ("destroy_stage_x").
+    TextureAtlasTextureItem destroyStages;
+    // This frame's entities by entity renderer id, largest first.
+    std::multimap<int, Entity*, std::greater<int>> entityDrawMap;
+    std::vector<TileEntity*> shadowTileEntities;
 
 private:
+    void createChunks();
+    // Marks the chunk dirty and lists it, unless it already was.
+    void markDirty(RenderChunk* chunk);
+    int viewDistanceOption() const;
+    bool fancyGraphics() const;
+    const Mob* cameraEntity() const;
+    int drawFar(int layer, bool alphaTested, bool oneLayer);
+
     Cubeshire* cubeshire;
-    std::shared_ptr<TextureAtlas> terrainAtlas;
     Level* level = nullptr;
+    std::unique_ptr<TileRenderer> tileRenderer;
+
+    int cullCount = 0;
+    int chunkCount = 0;
+    int culledF = 0, culledO = 0, culledE = 0;
+    int chunksKept = 0;
+    int cullCursor = 0;
+    int minX = 0, minY = 0, minZ = 0, maxX = 0, maxY = 0, maxZ = 0;
+
+    std::vector<RenderChunk*> dirtyChunks;
+    std::vector<std::unique_ptr<RenderChunk>> chunks;
+    int xChunks = 0, yChunks = 0, zChunks = 0;
+    int listBase = 0;
+    int lastViewDistance = -1;
+    int resorts = 0;
+
+    ChunkMap nearChunks;
+    ChunkMap farChunks;
+    Vec3 lastSortPos{0, 0, 0};
+    Vec3 cameraPos{0, 0, 0};
+
+    Clock clock;
+    RenderChunk::MeshUpload meshUpload = RenderChunk::uploadToGL;
+    // Scratch lists of updateDirtyChunks, kept to avoid allocating per frame.
+    std::vector<RenderChunk*> urgent;
 };

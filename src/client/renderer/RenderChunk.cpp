@@ -1,13 +1,177 @@
 #include "client/renderer/RenderChunk.h"
 
-#include "world/entity/Entity.h"
+#include <cmath>
 
-RenderChunk::RenderChunk(int chunkId, float cx, float cy, float cz)
-    : id(chunkId), centreX(cx), centreY(cy), centreZ(cz) {}
+#include <epoxy/gl.h>
+
+#include "client/renderer/tile/TileRenderer.h"
+#include "client/renderer/tile/TileSnapshot.h"
+#include "world/entity/Entity.h"
+#include "world/level/Region.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/tile/Tile.h"
+
+int RenderChunk::updates = 0;
+
+namespace {
+
+// The shapes whose faces are drawn exactly when the neighbour behind them is
+// not an opaque cube: the plain block and the log.
+bool drawsAsBlock(Tile* tile) {
+    const int shape = tile->getRenderShape();
+    return shape == 0 || shape == 31;
+}
+
+} // namespace
+
+void RenderChunk::uploadToGL(MeshBuffer& mesh, const Tesselator::Batch& batch) {
+    if (batch.vertexCount == 0) {
+        mesh.reset();
+        return;
+    }
+    // Reuses the mesh's buffer names, so a rebuild takes none from the pool.
+    mesh.load(batch.format, batch.vertices, batch.vertexCount, batch.indices, batch.indexCount, batch.indexSize,
+              batch.mode);
+}
+
+RenderChunk::RenderChunk(Level* level, int x, int y, int z, int size, int listBase)
+    : level(level), xs(size), ys(size), zs(size),
+      radius(std::sqrt(static_cast<float>(3 * size * size)) * 0.5f), tesselator(&Tesselator::instance),
+      listBase(listBase) {
+    setPos(x, y, z);
+}
+
+void RenderChunk::setPos(int nx, int ny, int nz) {
+    if (nx == x && ny == y && nz == z) return;
+    x = nx;
+    y = ny;
+    z = nz;
+    xm = x + xs / 2;
+    ym = y + ys / 2;
+    zm = z + zs / 2;
+    // One block wider and two taller, so tiles that reach into the next
+    // section are not culled with it.
+    bb = AABB(static_cast<float>(x - 1), static_cast<float>(y), static_cast<float>(z - 1),
+              static_cast<float>(x + xs + 1), static_cast<float>(y + ys + 2), static_cast<float>(z + zs + 1));
+    reset();
+    dirty = true;
+}
+
+void RenderChunk::reset() {
+    for (bool& e : empty) e = true;
+    allEmpty = true;
+    visible = false;
+    built = false;
+}
+
+void RenderChunk::rebuild() {
+    if (!dirty) return;
+    ++updates;
+    for (int layer = 0; layer < LAYERS; ++layer) {
+        empty[layer] = true;
+        vertexCounts[layer] = 0;
+    }
+    allEmpty = true;
+    LevelChunk::touchedSky = false;
+
+    Region region(level, x - 1, y - 1, z - 1, x + xs + 1, y + ys + 1, z + zs + 1);
+    // One snapshot serves every build: all builds run on the main thread.
+    static TileSnapshot snapshot;
+    snapshot.fill(&region, x, y, z);
+    TileRenderer tiles(&snapshot);
+    Tesselator& t = *tesselator;
+    const Tesselator::Batch none;
+    // Per build, as the graphics mode may change what a tile answers.
+    int8_t layerOf[Tile::NUM_TILES];
+    bool blockShaped[Tile::NUM_TILES];
+    for (int id = 0; id < Tile::NUM_TILES; ++id) {
+        Tile* tile = Tile::tiles[id];
+        layerOf[id] = static_cast<int8_t>(tile != nullptr ? tile->getRenderLayer() : -1);
+        blockShaped[id] = tile != nullptr && drawsAsBlock(tile);
+    }
+    // The snapshot covers a 16-block section and its border.
+    const bool snapshotted = xs == 16 && ys == 16 && zs == 16;
+    const bool nothing = snapshotted && snapshot.sectionIsEmpty();
+
+    int layer = nothing ? LAYERS : 0;
+    for (; layer < LAYERS; ++layer) {
+        bool opened = false;
+        bool drew = false;
+        bool higherLayer = false;
+        for (int ty = y; ty < y + ys; ++ty) {
+            for (int tz = z; tz < z + zs; ++tz) {
+                for (int tx = x; tx < x + xs; ++tx) {
+                    const int id = snapshotted ? snapshot.tileAt(tx, ty, tz) : snapshot.getTile(tx, ty, tz);
+                    if (id <= 0) continue;
+                    if (!opened) {
+                        opened = true;
+                        t.begin(250);
+                        t.offset(static_cast<float>(-x), static_cast<float>(-y), static_cast<float>(-z));
+                    }
+                    const int tileLayer = layerOf[id & 255];
+                    if (tileLayer < 0) continue; // an unknown id in the data draws nothing
+                    if (tileLayer == layer) {
+                        // Most of a world is opaque cubes buried in opaque
+                        // cubes, which show no face.
+                        if (blockShaped[id & 255] && snapshotted && snapshot.isEnclosed(tx, ty, tz)) continue;
+                        drew |= tiles.tesselateInWorld(Tile::tiles[id & 255], tx, ty, tz);
+                    } else if (tileLayer > layer) {
+                        higherLayer = true;
+                    }
+                }
+            }
+        }
+        if (opened) {
+            const Tesselator::Batch batch = t.finishBatch();
+            upload(meshes[layer], batch);
+            vertexCounts[layer] = batch.vertexCount;
+            t.offset(0, 0, 0);
+            if (drew && batch.vertexCount > 0) {
+                empty[layer] = false;
+                allEmpty = false;
+            }
+        } else {
+            upload(meshes[layer], none);
+        }
+        if (!higherLayer) break;
+    }
+    // The layers above the last pass keep nothing from an earlier build.
+    for (int rest = nothing ? 0 : layer + 1; rest < LAYERS; ++rest) upload(meshes[rest], none);
+    for (MeshBuffer& mesh : meshes) {
+        mesh.x = static_cast<float>(x);
+        mesh.y = static_cast<float>(y);
+        mesh.z = static_cast<float>(z);
+    }
+
+    built = true;
+    touchedSky = LevelChunk::touchedSky;
+}
 
 float RenderChunk::distanceToSqr(const Entity* e) const {
-    const float dx = e->x - centreX;
-    const float dy = e->y - centreY;
-    const float dz = e->z - centreZ;
+    const float dx = e->x - static_cast<float>(xm);
+    const float dy = e->y - static_cast<float>(ym);
+    const float dz = e->z - static_cast<float>(zm);
     return dx * dx + dy * dy + dz * dz;
+}
+
+float RenderChunk::squishedDistanceToSqr(const Entity* e) const {
+    const float dx = e->x - static_cast<float>(xm);
+    const float dy = (e->y - static_cast<float>(ym)) * 2.0f;
+    const float dz = e->z - static_cast<float>(zm);
+    return dx * dx + dy * dy + dz * dz;
+}
+
+int RenderChunk::getList(int layer) const {
+    if (!visible || empty[layer]) return -1;
+    return listBase + layer;
+}
+
+int RenderChunk::getAllLists(int* out, int n, int layer) const {
+    if (!visible || empty[layer]) return n;
+    out[n] = listBase + layer;
+    return n + 1;
+}
+
+void RenderChunk::translateToPos() const {
+    glTranslatef(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
 }

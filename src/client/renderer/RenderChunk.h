@@ -1,17 +1,76 @@
 #pragma once
 
-class Entity;
+#include "client/renderer/MeshBuffer.h"
+#include "client/renderer/Tesselator.h"
+#include "math/AABB.h"
 
-// A render chunk of the level renderer. For now only what the rebuild order
-// reads; world rendering grows it.
+class Entity;
+class Level;
+
+// One 16 × 16 × 16 block section of the level renderer's grid with a mesh per
+// render layer (0 opaque, 1 alpha-tested, 2 blended, 3 leaves). Rebuilding
+// reads the level through a region one block wider than the section and
+// tessellates every tile into the layer it asks for. Vertices are relative to
+// the origin; each mesh keeps the origin as its position.
 class RenderChunk {
 public:
-    RenderChunk(int id, float centreX, float centreY, float centreZ);
+    static constexpr int LAYERS = 4;
 
-    // Squared distance from the entity's position to the chunk's centre.
+    // How a closed layer batch reaches its mesh: the GL upload by default;
+    // GL-free code and tests pass their own. An empty batch empties the mesh.
+    using MeshUpload = void (*)(MeshBuffer& mesh, const Tesselator::Batch& batch);
+    static void uploadToGL(MeshBuffer& mesh, const Tesselator::Batch& batch);
+
+    // Rebuilds since the last resetUpdates().
+    static int updates;
+    static void resetUpdates() { updates = 0; }
+
+    RenderChunk(Level* level, int x, int y, int z, int size, int listBase);
+
+    // Moves the chunk; a new origin makes it dirty, not built and not visible.
+    void setPos(int x, int y, int z);
+    // Rebuilds the meshes when dirty; leaves the dirty flag for the caller.
+    void rebuild();
+    // All layers empty, not visible, not built.
+    void reset();
+
+    void setDirty() { dirty = true; }
+    void setClean() { dirty = false; }
+    bool isDirty() const { return dirty; }
+
+    MeshBuffer& getRenderChunk(int layer) { return meshes[layer]; }
+    // Vertices the layer's last build produced.
+    int getVertexCount(int layer) const { return vertexCounts[layer]; }
+    bool isEmpty(int layer) const { return empty[layer]; }
+
     float distanceToSqr(const Entity* e) const;
+    // The same with the vertical difference counted double.
+    float squishedDistanceToSqr(const Entity* e) const;
 
+    // List numbers of the layers (list base + layer), or -1 when the chunk
+    // is not visible or the layer is empty.
+    int getList(int layer) const;
+    int getAllLists(int* out, int n, int layer) const;
+    void translateToPos() const;
+
+    Level* level;
+    int x = -999, y = -999, z = -999;
+    int xs, ys, zs;
+    bool empty[LAYERS] = {true, true, true, true};
+    int xm = 0, ym = 0, zm = 0; // the centre
+    float radius;
+    AABB bb;
+    int id = 0;
     bool visible = false;
-    int id;
-    float centreX, centreY, centreZ;
+    bool touchedSky = false;
+    MeshBuffer meshes[LAYERS];
+    Tesselator* tesselator;
+    int listBase;
+    bool built = false;
+    bool dirty = false;
+    bool allEmpty = true;
+    MeshUpload upload = uploadToGL;
+
+private:
+    int vertexCounts[LAYERS] = {0, 0, 0, 0};
 };

@@ -142,7 +142,9 @@ void LevelChunk::setBrightness(const LightLayer& layer, int lx, int y, int lz, i
 }
 
 int LevelChunk::getRawBrightness(int lx, int y, int lz, int skyDarken) {
-    const int sky = skyLight.get(lx, y, lz) - skyDarken;
+    const int skyRaw = skyLight.get(lx, y, lz);
+    if (skyRaw > 0) touchedSky = true;
+    const int sky = skyRaw - skyDarken;
     const int block = blockLight.get(lx, y, lz);
     return std::max(0, std::max(sky, block));
 }

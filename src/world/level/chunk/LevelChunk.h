@@ -95,6 +95,11 @@ public:
     bool hasTileEntityAt(const TileEntity* te) const;
     std::unordered_map<TilePos, TileEntity*>& getTileEntityMap() { return tileEntities; }
 
+    // Set whenever a combined-brightness query reads sky light above 0; a
+    // render-chunk build clears it before and reads it after, to know that a
+    // change of sky colour must rebuild that chunk.
+    static inline bool touchedSky = false;
+
     bool loaded = false;
     Level* level;
     DataLayer data;

@@ -1,0 +1,156 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/support/FrameWorld.h"
+
+// Whole frames of a generated world through the game renderer in a shown
+// 854 x 480 window, each ended by a buffer swap, as the program draws them:
+// from the spawn point, and along a fixed path that turns and walks, at every
+// render distance (option 0 far … 3 tiny). Counters give the frames per second
+// as the median and the 5th percentile over the frames. A last benchmark
+// reads the peak resident memory of the process once a world is loaded and
+// drawn. Needs a display (run under xvfb-run on a headless machine).
+namespace {
+
+constexpr int WIDTH = 854;
+constexpr int HEIGHT = 480;
+constexpr long long SEED = 20261227;
+
+class ShownWindow {
+public:
+    bool open() {
+        if (std::getenv("DISPLAY") == nullptr) return false;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("frame bench", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (window != nullptr) context = SDL_GL_CreateContext(window);
+        if (context != nullptr) SDL_GL_SetSwapInterval(0);
+        return context != nullptr;
+    }
+    ~ShownWindow() {
+        if (context != nullptr) SDL_GL_DeleteContext(context);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    void swap() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_GL_SwapWindow(window);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+// Frames per second at the median and the 5th percentile of frame times.
+void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
+    if (seconds.empty()) return;
+    std::sort(seconds.begin(), seconds.end());
+    const double median = seconds[seconds.size() / 2];
+    const double slow = seconds[std::min(seconds.size() - 1, seconds.size() * 95 / 100)];
+    state.counters["fps_median"] = 1.0 / median;
+    state.counters["fps_p5"] = 1.0 / slow;
+    state.counters["frames"] = static_cast<double>(seconds.size());
+}
+
+void runFrames(benchmark::State& state, bool walk) {
+    ShownWindow window;
+    if (!window.open()) {
+        state.SkipWithError("no display for a GL window");
+        return;
+    }
+    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
+    LocalPlayer* p = frames.player;
+    const float startX = p->x, startY = p->y, startZ = p->z;
+    p->yaw = p->prevYaw = 270.0f;
+    p->pitch = p->prevPitch = 10.0f;
+    frames.settle();
+    window.swap();
+
+    std::vector<double> seconds;
+    int frame = 0;
+    for (auto _ : state) {
+        if (walk) {
+            // One turn around the spawn every 600 frames, 24 blocks out, the
+            // view turning with the walk; the renderer ticks as the game
+            // would at 60 frames a second.
+            const float a = static_cast<float>(frame % 600) / 600.0f * 6.2832f;
+            p->prevX = p->lastTickX = p->x;
+            p->prevZ = p->lastTickZ = p->z;
+            p->prevYaw = p->yaw;
+            p->x = startX + 24.0f * std::cos(a);
+            p->z = startZ + 24.0f * std::sin(a);
+            p->y = p->prevY = p->lastTickY = startY + 6.0f;
+            p->yaw = a * 57.296f + 180.0f;
+            if (frame % 3 == 0) {
+                frames.game.gameRenderer->tick(0, 0);
+                frames.game.levelRenderer->tick();
+            }
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        frames.frame(0.5f);
+        window.swap();
+        const auto t1 = std::chrono::steady_clock::now();
+        seconds.push_back(std::chrono::duration<double>(t1 - t0).count());
+        frame++;
+    }
+    reportFrames(state, seconds);
+}
+
+void BM_FrameAtSpawn(benchmark::State& state) {
+    runFrames(state, false);
+}
+BENCHMARK(BM_FrameAtSpawn)->DenseRange(0, 3)->ArgName("distance")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_FrameAlongPath(benchmark::State& state) {
+    runFrames(state, true);
+}
+BENCHMARK(BM_FrameAlongPath)->DenseRange(0, 3)->ArgName("distance")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// kB of the process's peak resident set (VmHWM).
+double peakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6);
+    }
+    return -1.0;
+}
+
+void BM_PeakMemoryWithWorldDrawn(benchmark::State& state) {
+    ShownWindow window;
+    if (!window.open()) {
+        state.SkipWithError("no display for a GL window");
+        return;
+    }
+    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
+    frames.player->yaw = frames.player->prevYaw = 270.0f;
+    frames.settle();
+    for (auto _ : state) {
+        frames.frame(0.5f);
+        window.swap();
+    }
+    state.counters["VmHWM_MB"] = peakResidentKb() / 1024.0;
+}
+BENCHMARK(BM_PeakMemoryWithWorldDrawn)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+} // namespace

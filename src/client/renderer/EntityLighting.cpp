@@ -1,0 +1,65 @@
+#include "client/renderer/EntityLighting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <epoxy/gl.h>
+
+#include "world/entity/Entity.h"
+#include "world/level/Level.h"
+
+namespace {
+float clamp01(float v) {
+    return std::min(1.0f, std::max(0.0f, v));
+}
+} // namespace
+
+float EntityLighting::setupLighting(Entity* e, bool lit, float partialTick) {
+    float b = std::min(1.0f, std::max(0.35f, e->getBrightness(partialTick)));
+    if (!lit) {
+        glColor4f(b, b, b, 1.0f);
+        return b;
+    }
+    Level* level = e->level;
+    const bool sky = e->isSkyLit();
+    Vec3 target = sky && level != nullptr ? level->getSunlightDirection(partialTick) : Vec3(0.5f, 1.0f, 0.5f).normalized();
+    if (e->isOnFire()) {
+        b = 1.0f;
+        target = Vec3(0.0f, -1.0f, 0.0f);
+    } else if (!sky) {
+        b *= 1.3f;
+    }
+
+    float* d = e->lightDirection;
+    if (d[0] == 0.0f && d[1] == 0.0f && d[2] == 0.0f) {
+        d[0] = target.x, d[1] = target.y, d[2] = target.z;
+    } else {
+        const Vec3 eased =
+            Vec3(d[0] + (target.x - d[0]) * 0.1f, d[1] + (target.y - d[1]) * 0.1f, d[2] + (target.z - d[2]) * 0.1f)
+                .normalized();
+        d[0] = eased.x, d[1] = eased.y, d[2] = eased.z;
+    }
+    const float position[4] = {d[0], d[1], d[2], 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+
+    Color4 colour(b, b, b, 1.0f);
+    if (sky && level != nullptr) {
+        Color4 c = level->getSkyColor(e, partialTick);
+        c.lerp(c, Color4(b, b, b, 1.0f), 0.5f);
+        const Color4 sunrise = level->getSunriseColor(partialTick);
+        c.lerp(c, sunrise, sunrise.a);
+        colour = Color4(b + b * c.r, b + b * c.g, b + b * c.b, 1.0f);
+    }
+    Color4& kept = e->lightColor;
+    if (kept.r == 0.0f && kept.g == 0.0f && kept.b == 0.0f && kept.a == 0.0f) {
+        kept = colour;
+    } else {
+        kept.lerp(kept, colour, 0.1f);
+    }
+    const float diffuse[4] = {clamp01(b * kept.r * 2.0f), clamp01(b * kept.g * 2.0f), clamp01(b * kept.b * 2.0f), 1.0f};
+    const float ambientScale = 2.0f * b + 0.5f;
+    const float ambient[4] = {kept.r * ambientScale, kept.g * ambientScale, kept.b * ambientScale, 1.0f};
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    return b;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "math/AABB.h"
+#include "math/Vec3.h"
+
+class Cubeshire;
+class Entity;
+class SkyRenderer;
+class TileEntity;
+
+// The entities and tile entities of a frame: which are drawn (in the view,
+// in a loaded chunk, not the first-person camera), in what order (grouped by
+// renderer id, largest first), their name tags and, with fancy graphics,
+// their shadows.
+class EntityPass {
+public:
+    using Visible = std::function<bool(const AABB&)>;
+    using DrawMap = std::multimap<int, Entity*, std::greater<int>>;
+
+    EntityPass(Cubeshire* game, SkyRenderer* sky);
+
+    // Draws the frame's entities; shadows with fancy graphics. setupView
+    // sets the camera for the shadow overlay.
+    void renderEntities(const Vec3& cameraPos, const Visible& visible, bool shadows, float partialTick,
+                        const std::function<void()>& setupView);
+    // Fills the draw map and the shadow list; false when this frame draws
+    // no entities (the frames after a grid rebuild). GL-free.
+    bool collect(const Vec3& cameraPos, const Visible& visible);
+    void renderNameTags(float partialTick);
+    // Forgets the previous level's entities.
+    void clear();
+
+    DrawMap drawMap;
+    std::vector<TileEntity*> shadowTileEntities;
+    std::vector<TileEntity*> visibleTileEntities;
+    // Frames in which no entity is drawn; set after a grid rebuild.
+    int noEntityRenderFrames = 0;
+    int totalEntities = 0;
+    int renderedEntities = 0;
+
+private:
+    Cubeshire* game;
+    SkyRenderer* sky;
+};

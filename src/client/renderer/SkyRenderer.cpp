@@ -1,0 +1,261 @@
+#include "client/renderer/SkyRenderer.h"
+
+#include <cmath>
+#include <epoxy/gl.h>
+
+#include "client/renderer/BlendFunctionState.h"
+#include "client/renderer/DisableState.h"
+#include "client/renderer/EnableClientState.h"
+#include "client/renderer/EnableState.h"
+#include "client/renderer/Perspective.h"
+#include "client/renderer/SkyMaths.h"
+#include "client/renderer/Tesselator.h"
+#include "client/renderer/texture/TextureTesselator.h"
+#include "client/renderer/texture/Textures.h"
+#include "world/entity/Entity.h"
+#include "world/level/Level.h"
+#include "world/level/dimension/Dimension.h"
+#include "world/tile/entity/TileEntity.h"
+
+namespace {
+MeshBuffer meshOf(int mode, const std::vector<Vec3>& vertices, const std::vector<unsigned>& triangles) {
+    Tesselator& t = Tesselator::instance;
+    t.begin(mode, static_cast<int>(vertices.size()));
+    for (const Vec3& v : vertices) t.vertex(v.x, v.y, v.z);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) t.triangle(triangles[i], triangles[i + 1], triangles[i + 2]);
+    return t.end();
+}
+
+float lerp(float from, float to, float t) {
+    return from + (to - from) * t;
+}
+} // namespace
+
+SkyRenderer::SkyRenderer(Textures* textures) : textures(textures) {
+    generateSky();
+    _buildStarsMesh();
+    _buildShadowVolume();
+}
+
+void SkyRenderer::generateSky() {
+    skyMesh = meshOf(GL_TRIANGLE_FAN, SkyMaths::domeFan(), {});
+}
+
+void SkyRenderer::_buildStarsMesh() {
+    const std::vector<Vec3> corners = SkyMaths::starCorners();
+    Tesselator& t = Tesselator::instance;
+    t.begin(static_cast<int>(corners.size()));
+    for (const Vec3& c : corners) t.vertex(c.x, c.y, c.z);
+    starsMesh = t.end();
+}
+
+void SkyRenderer::_buildShadowVolume() {
+    shadowVolume = meshOf(GL_TRIANGLES, SkyMaths::shadowVolumeVertices(), SkyMaths::shadowVolumeTriangles());
+}
+
+void SkyRenderer::_buildShadowOverlay(const Color4& colour) {
+    const std::vector<Vec3> corners = SkyMaths::shadowOverlayVertices();
+    const std::vector<unsigned> walls = SkyMaths::shadowOverlayWallTriangles();
+    Tesselator& t = Tesselator::instance;
+    t.begin(GL_TRIANGLES, 8);
+    for (size_t i = 0; i < corners.size(); i++) {
+        const Color4& c = i < 4 ? Color4::NIL : colour;
+        t.color(c.r, c.g, c.b, c.a);
+        t.vertex(corners[i].x, corners[i].y, corners[i].z);
+    }
+    for (size_t i = 0; i + 2 < walls.size(); i += 3) t.triangle(walls[i], walls[i + 1], walls[i + 2]);
+    t.quad(4, false);
+    shadowOverlay = t.end();
+    shadowColour = colour;
+}
+
+void SkyRenderer::renderSky(Level* level, Entity* camera, float partialTick) {
+    glDepthMask(GL_FALSE);
+    {
+        EnableState fog(GL_FOG);
+        DisableState cull(GL_CULL_FACE);
+        DisableState texturing(GL_TEXTURE_2D);
+        const Color4 sky = level->getSkyColor(camera, partialTick);
+        glColor4f(sky.r, sky.g, sky.b, 1.0f);
+        skyMesh.render();
+    }
+    _renderSunOrMoon(level, partialTick, true);
+    _renderSunOrMoon(level, partialTick, false);
+    _renderStars(level, partialTick);
+    glDepthMask(GL_TRUE);
+}
+
+void SkyRenderer::_renderSunOrMoon(Level* level, float partialTick, bool sun) {
+    const float angle = SkyMaths::discAngle(level->getSunAngle(partialTick), sun);
+    if (!SkyMaths::discVisible(angle)) return;
+    SkyMaths::UV uv;
+    float h = 30.0f;
+    if (sun) {
+        uv.u1 = uv.v1 = 1.0f;
+    } else {
+        h = 20.0f;
+        uv = SkyMaths::moonPhaseUV(level->getMoonPhase());
+    }
+    if (textures != nullptr) textures->loadAndBindTexture(sun ? "environment/sun.png" : "environment/moon_phases.png");
+    DisableState cull(GL_CULL_FACE);
+    BlendFunctionState additive(GL_ONE, GL_ONE);
+    glPushMatrix();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glRotatef(angle, 1.0f, 0.0f, 0.0f);
+    Tesselator& t = Tesselator::instance;
+    t.begin(4);
+    t.vertexUV(-h, 120.0f, -h, uv.u1, uv.v0);
+    t.vertexUV(h, 120.0f, -h, uv.u0, uv.v0);
+    t.vertexUV(h, 120.0f, h, uv.u0, uv.v1);
+    t.vertexUV(-h, 120.0f, h, uv.u1, uv.v1);
+    t.draw();
+    glPopMatrix();
+}
+
+void SkyRenderer::_renderStars(Level* level, float partialTick) {
+    const float b = level->getStarBrightness(partialTick);
+    if (b <= 0.0f) return;
+    DisableState cull(GL_CULL_FACE);
+    DisableState texturing(GL_TEXTURE_2D);
+    BlendFunctionState blend(GL_ONE_MINUS_DST_COLOR, GL_ONE);
+    glPushMatrix();
+    glRotatef(level->getSunAngle(1.0f) / 6.2832f * 360.0f, 1.0f, 0.0f, 0.0f);
+    glColor4f(b, b, b, 1.0f);
+    starsMesh.render();
+    glPopMatrix();
+}
+
+void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, const CloudView& view) {
+    if (player == nullptr) return;
+    const float x = lerp(player->prevX, player->x, partialTick);
+    const float z = lerp(player->prevZ, player->z, partialTick);
+    const float y = lerp(player->lastTickY, player->y, partialTick);
+    const float cloudHeight = level->dimension ? level->dimension->getCloudHeight() : 128.0f;
+    const SkyMaths::CloudPlacement place =
+        SkyMaths::cloudPlacement(view.tickCounter, partialTick, x, y, z, cloudHeight);
+    const Color4 colour = level->getCloudColor(partialTick);
+
+    const bool sameCell = place.cellX == cloudCellX && place.cellZ == cloudCellZ;
+    if (SkyMaths::cloudMeshStale(sameCell, cloudMesh.isValid(), colour, cloudColour)) {
+        TextureData* image = textures != nullptr ? textures->loadAndGetTextureData("environment/clouds.png") : nullptr;
+        cloudMesh.reset();
+        if (image != nullptr) {
+            TextureTesselator cells(image, place.cellX - 32, place.cellZ - 32, place.cellX + 32, place.cellZ + 32,
+                                    Vec3(0.0f, 0.70711f, 0.70711f), Color4(0.6f, 0.6f, 0.6f, 1.0f),
+                                    Color4(colour.r, colour.g, colour.b, 0.7f));
+            cloudMesh = cells.tesselate();
+        }
+        cloudCellX = place.cellX;
+        cloudCellZ = place.cellZ;
+        cloudColour = Color4(colour.r, colour.g, colour.b, 0.7f);
+    }
+
+    EnableState fog(GL_FOG);
+    DisableState texturing(GL_TEXTURE_2D);
+    EnableClientState colours(GL_COLOR_ARRAY);
+    DisableState blending(view.fancy ? 0u : static_cast<unsigned>(GL_BLEND));
+    glFogf(GL_FOG_START, 0.0f);
+    glFogf(GL_FOG_END, place.fogEnd);
+    const bool depthRange = SkyMaths::cloudsTouchDepthRange(place.height);
+    if (depthRange) glDepthRange(0.0, 1.0);
+
+    glPushMatrix();
+    glTranslatef(-16.0f * place.fracX, place.height, -16.0f * place.fracZ);
+    glScalef(16.0f, 7.0f, 16.0f);
+    glTranslatef(-32.0f, 0.0f, -32.0f);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    applyPerspective(view.fov, view.aspect, 2.0f, place.fogEnd);
+    glMatrixMode(GL_MODELVIEW);
+    cloudMesh.render();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+
+    glFogf(GL_FOG_START, view.renderDistance * 0.7f);
+    glFogf(GL_FOG_END, view.renderDistance);
+    // The clouds leave the depth range where everything else is drawn:
+    // the whole range, as the application set it at start-up.
+    if (depthRange) glDepthRange(0.0, 1.0);
+}
+
+void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<Entity*>& entities,
+                                const std::vector<TileEntity*>& tileEntities, const Vec3& offset,
+                                float partialTick, const std::function<void()>& setupView) {
+    DisableState texturing(GL_TEXTURE_2D);
+    glDepthMask(GL_FALSE);
+    EnableState stencil(GL_STENCIL_TEST);
+
+    const Color4 colour = SkyMaths::shadowColour(level->getSkyColor(camera, partialTick), level->getSunriseColor(partialTick));
+    if (SkyMaths::shadowOverlayStale(shadowOverlay.isValid(), colour, shadowColour)) _buildShadowOverlay(colour);
+
+    glPushMatrix();
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    {
+        EnableState offsetFill(GL_POLYGON_OFFSET_FILL);
+        glTranslatef(-offset.x, -offset.y, -offset.z);
+        for (Entity* e : entities) {
+            const float r = e->getShadowRadius();
+            if (r == 0.0f || e->isOnFire()) continue;
+            const Vec3 at(lerp(e->lastTickX, e->x, partialTick),
+                          lerp(e->lastTickY, e->y, partialTick) - e->positionHeight + e->groundThickness,
+                          lerp(e->lastTickZ, e->z, partialTick));
+            _renderShadow(r, at);
+        }
+        for (TileEntity* te : tileEntities) {
+            const float r = te->getShadowRadius();
+            if (r != 0.0f) _renderShadow(r, Vec3(te->x + 0.5f, static_cast<float>(te->y), te->z + 0.5f));
+        }
+    }
+    glCullFace(GL_BACK);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPopMatrix();
+
+    glShadeModel(GL_SMOOTH);
+    {
+        EnableState blending(GL_BLEND);
+        DisableState depth(GL_DEPTH_TEST);
+        DisableState cull(GL_CULL_FACE);
+        EnableClientState colours(GL_COLOR_ARRAY);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        setupView();
+        glStencilFunc(GL_EQUAL, 1, 255);
+        shadowOverlay.render();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+    }
+    glShadeModel(GL_FLAT);
+    glDepthMask(GL_TRUE);
+}
+
+void SkyRenderer::_renderShadow(float radius, const Vec3& position) {
+    glPushMatrix();
+    glTranslatef(position.x, position.y, position.z);
+    glScalef(radius, radius, radius);
+    glStencilFunc(GL_ALWAYS, 1, 255);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glCullFace(GL_FRONT);
+    shadowVolume.render();
+    glCullFace(GL_BACK);
+    glStencilFunc(GL_ALWAYS, 0, 255);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    shadowVolume.render();
+    glPopMatrix();
+}
+
+void SkyRenderer::onAppResumed() {
+    generateSky();
+    _buildStarsMesh();
+    _buildShadowVolume();
+    cloudMesh.reset();
+    shadowOverlay.reset();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "client/renderer/MeshBuffer.h"
+#include "math/Vec3.h"
+#include "util/Color4.h"
+
+class Entity;
+class Level;
+class TileEntity;
+class Textures;
+
+// Draws the sky around the camera (dome, sun, moon in its phase, stars), the
+// cloud layer and the blob shadows under entities. The dome, stars and shadow
+// volume are built once; the cloud mesh and the shadow overlay are kept until
+// their key (cloud cell and colour, shadow colour) changes.
+class SkyRenderer {
+public:
+    // What the cloud layer needs of the frame.
+    struct CloudView {
+        int tickCounter = 0;
+        float fov = 70.0f;
+        float aspect = 1.0f;
+        float renderDistance = 64.0f;
+        bool fancy = true;
+    };
+
+    explicit SkyRenderer(Textures* textures);
+
+    void generateSky();
+    void _buildStarsMesh();
+    void _buildShadowVolume();
+    void _buildShadowOverlay(const Color4& colour);
+
+    void renderSky(Level* level, Entity* camera, float partialTick);
+    void _renderSunOrMoon(Level* level, float partialTick, bool sun);
+    void _renderStars(Level* level, float partialTick);
+    void renderClouds(Level* level, Entity* player, float partialTick, const CloudView& view);
+    // Shadows of the frame's entities and tile entities; offset is the
+    // frame's render offset (the interpolated camera position); the overlay
+    // is drawn in the camera's view, which setupView sets on both matrices.
+    void renderShadows(Level* level, Entity* camera, const std::vector<Entity*>& entities,
+                       const std::vector<TileEntity*>& tileEntities, const Vec3& offset, float partialTick,
+                       const std::function<void()>& setupView);
+    void _renderShadow(float radius, const Vec3& position);
+
+    // GPU data went away: meshes are built again (dome, stars, volume) or on
+    // next use (clouds, overlay).
+    void onAppResumed();
+
+    const MeshBuffer& getCloudMesh() const { return cloudMesh; }
+
+private:
+    Textures* textures;
+    MeshBuffer skyMesh;
+    MeshBuffer starsMesh;
+    MeshBuffer cloudMesh;
+    MeshBuffer shadowVolume;
+    MeshBuffer shadowOverlay;
+    int cloudCellX = 0, cloudCellZ = 0;
+    Color4 cloudColour;
+    Color4 shadowColour;
+};

@@ -1,0 +1,37 @@
+#include "client/renderer/WorldFrame.h"
+
+#include "client/renderer/WorldPasses.h"
+
+void WorldFrame::render(WorldPasses& passes, const Conditions& when) {
+    // Without a camera nothing is drawn, not even a clear.
+    if (!when.hasCamera) return;
+    if (when.hasLevelRenderer && when.cameraAlive) passes.pick();
+    passes.clear();
+    passes.setupCamera();
+    if (when.scissor) passes.beginScissor();
+    const bool liquidFog = passes.setupFog();
+    passes.cullAndRebuild();
+
+    // Opaque, cut-out and leaf layers; far chunks are hidden by liquid fog.
+    passes.renderChunks(0, liquidFog);
+    passes.renderChunks(1, liquidFog);
+    passes.renderChunks(3, liquidFog);
+    if (!liquidFog) passes.renderFarChunks();
+
+    passes.renderEntities();
+    passes.renderWater(when.inWater, liquidFog);
+
+    // Without fancy skies the clear colour is the sky and there are no clouds.
+    if (when.fancySkies) {
+        passes.renderSky();
+        passes.renderClouds();
+    }
+    passes.renderNameTags();
+    if (when.zoomIsOne && when.cameraIsPlayer && !when.screenOpen && passes.hasHit() && !when.inWater) {
+        passes.renderHitSelect();
+        passes.renderHit();
+    }
+    passes.renderParticles();
+    if (when.zoomIsOne) passes.renderItemInHand();
+    if (when.scissor) passes.endScissor();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The passes of one world frame, in the words of the frame's order. The game
+// renderer implements them with GL; WorldFrame calls them in order.
+class WorldPasses {
+public:
+    virtual ~WorldPasses() = default;
+
+    virtual void pick() = 0;
+    // Whether the cross-hair is on something after the pick.
+    virtual bool hasHit() = 0;
+    // Viewport, clear colour and the clear of colour, depth and stencil.
+    virtual void clear() = 0;
+    // Projection and view of the camera; the matrices are saved.
+    virtual void setupCamera() = 0;
+    virtual void beginScissor() = 0;
+    virtual void endScissor() = 0;
+    // World fog; true when the camera is in a liquid (liquid fog).
+    virtual bool setupFog() = 0;
+    // Frustum, chunk culling and sorting, then the dirty-chunk rebuilds.
+    virtual void cullAndRebuild() = 0;
+    virtual void renderChunks(int layer, bool liquidFog) = 0;
+    virtual void renderFarChunks() = 0;
+    virtual void renderEntities() = 0;
+    virtual void renderWater(bool inWater, bool liquidFog) = 0;
+    virtual void renderSky() = 0;
+    virtual void renderClouds() = 0;
+    virtual void renderNameTags() = 0;
+    virtual void renderHitSelect() = 0;
+    virtual void renderHit() = 0;
+    virtual void renderParticles() = 0;
+    virtual void renderItemInHand() = 0;
+};

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/renderer/WorldFrame.h"
+#include "client/renderer/WorldPasses.h"
+
+namespace {
+
+// Writes down the passes in the order they run.
+class RecordingPasses : public WorldPasses {
+public:
+    bool hit = true;
+    bool liquid = false;
+    std::vector<std::string> calls;
+
+    void pick() override { calls.push_back("pick"); }
+    bool hasHit() override { return hit; }
+    void clear() override { calls.push_back("clear"); }
+    void setupCamera() override { calls.push_back("camera"); }
+    void beginScissor() override { calls.push_back("scissor on"); }
+    void endScissor() override { calls.push_back("scissor off"); }
+    bool setupFog() override {
+        calls.push_back("fog");
+        return liquid;
+    }
+    void cullAndRebuild() override { calls.push_back("cull"); }
+    void renderChunks(int layer, bool liquidFog) override {
+        calls.push_back("chunks " + std::to_string(layer) + (liquidFog ? " liquid" : ""));
+    }
+    void renderFarChunks() override { calls.push_back("far"); }
+    void renderEntities() override { calls.push_back("entities"); }
+    void renderWater(bool inWater, bool) override { calls.push_back(inWater ? "water from inside" : "water"); }
+    void renderSky() override { calls.push_back("sky"); }
+    void renderClouds() override { calls.push_back("clouds"); }
+    void renderNameTags() override { calls.push_back("names"); }
+    void renderHitSelect() override { calls.push_back("highlight"); }
+    void renderHit() override { calls.push_back("cracks"); }
+    void renderParticles() override { calls.push_back("particles"); }
+    void renderItemInHand() override { calls.push_back("hand"); }
+};
+
+using Calls = std::vector<std::string>;
+
+const Calls FULL = {"pick",     "clear",  "camera", "fog",    "cull",      "chunks 0", "chunks 1",
+                    "chunks 3", "far",    "entities", "water", "sky",      "clouds",   "names",
+                    "highlight", "cracks", "particles", "hand"};
+
+Calls without(Calls calls, std::initializer_list<const char*> gone) {
+    for (const char* g : gone) std::erase(calls, std::string(g));
+    return calls;
+}
+
+struct FrameCase {
+    std::string name;
+    WorldFrame::Conditions when;
+    bool hit, liquid;
+    Calls expected;
+};
+
+WorldFrame::Conditions with(void (*change)(WorldFrame::Conditions&)) {
+    WorldFrame::Conditions c;
+    change(c);
+    return c;
+}
+
+TEST(WorldFrameTest, PassOrderAndTheConditionsThatSkipPasses) {
+    Calls liquidFrame = {"pick",          "clear",          "camera",         "fog",      "cull",
+                         "chunks 0 liquid", "chunks 1 liquid", "chunks 3 liquid", "entities", "water from inside",
+                         "sky",           "clouds",         "names",          "particles", "hand"};
+    const FrameCase cases[] = {
+        {"everything", {}, true, false, FULL},
+        {"nothing under the cross-hair", {}, false, false, without(FULL, {"highlight", "cracks"})},
+        {"plain skies", with([](auto& c) { c.fancySkies = false; }), true, false, without(FULL, {"sky", "clouds"})},
+        {"under water", with([](auto& c) { c.inWater = true; }), true, true, liquidFrame},
+        {"a screen is open", with([](auto& c) { c.screenOpen = true; }), true, false,
+         without(FULL, {"highlight", "cracks"})},
+        {"the camera is no player", with([](auto& c) { c.cameraIsPlayer = false; }), true, false,
+         without(FULL, {"highlight", "cracks"})},
+        {"zoomed", with([](auto& c) { c.zoomIsOne = false; }), true, false,
+         without(FULL, {"highlight", "cracks", "hand"})},
+        {"dead camera does not pick", with([](auto& c) { c.cameraAlive = false; }), true, false,
+         without(FULL, {"pick"})},
+        {"no level renderer does not pick", with([](auto& c) { c.hasLevelRenderer = false; }), true, false,
+         without(FULL, {"pick"})},
+        {"no camera draws nothing, not even a clear", with([](auto& c) { c.hasCamera = false; }), true, false, {}},
+    };
+    for (const FrameCase& c : cases) {
+        RecordingPasses passes;
+        passes.hit = c.hit;
+        passes.liquid = c.liquid;
+        WorldFrame::render(passes, c.when);
+        EXPECT_EQ(passes.calls, c.expected) << c.name;
+    }
+}
+
+TEST(WorldFrameTest, ScissorFramesTheWholeWorld) {
+    RecordingPasses passes;
+    WorldFrame::render(passes, with([](auto& c) { c.scissor = true; }));
+    ASSERT_GE(passes.calls.size(), 4u);
+    EXPECT_EQ(passes.calls[3], "scissor on");
+    EXPECT_EQ(passes.calls.back(), "scissor off");
+}
+
+} // namespace

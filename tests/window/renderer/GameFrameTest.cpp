@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "client/renderer/BlockHighlight.h"
+#include "client/renderer/SkyRenderer.h"
+#include "world/entity/animal/Pig.h"
+#include "world/inventory/Inventory.h"
+#include "window/support/FrameWorld.h"
+#include "window/support/GLContext.h"
+
+namespace {
+
+constexpr int WIDTH = 854;
+constexpr int HEIGHT = 480;
+constexpr long long SEED = 20261227;
+
+class GameFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
+    }
+    void TearDown() override {
+        frames.reset();
+        gl.close();
+    }
+
+    void saveScreenshot(const std::string& name) const { gl.keepScreenshot(name); }
+
+    static int channel(unsigned rgba, int shift) { return static_cast<int>((rgba >> shift) & 255u); }
+
+    GLContext gl;
+    std::unique_ptr<framework::FrameWorld> frames;
+};
+
+TEST_F(GameFrameTest, SpawnPointShowsSkyAboveAndTexturedTerrainBelow) {
+    // From the spawn point towards the open side of this seed's hill,
+    // looking a little down.
+    frames->player->yaw = frames->player->prevYaw = 270.0f;
+    frames->player->pitch = frames->player->prevPitch = 10.0f;
+    frames->settle();
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    saveScreenshot("game-frame-spawn.png");
+
+    // The top rows are sky: light, and blue where no cloud passes.
+    int samples = 0, blue = 0;
+    for (int x = 0; x < WIDTH; x += 7) {
+        const unsigned p = gl.pixelFromTop(x, 2);
+        samples++;
+        EXPECT_GE(channel(p, 8), channel(p, 24)) << "sky at " << x << " is no redder than blue";
+        EXPECT_GT(channel(p, 8), 150) << "sky at " << x << " is light";
+        if (channel(p, 8) > channel(p, 24) + 40) blue++;
+    }
+    EXPECT_GT(blue, samples / 2) << "most of the top is blue sky";
+
+    // The lower third is terrain: many colours (texture and shade), and not
+    // the sky colour.
+    const unsigned sky = gl.pixelFromTop(WIDTH / 2, 2);
+    std::vector<unsigned char> px = gl.readPixels(0, 0, WIDTH, HEIGHT / 3);
+    std::set<unsigned> colours;
+    size_t notSky = 0;
+    for (size_t i = 0; i < px.size(); i += 4) {
+        colours.insert(unsigned(px[i]) << 16 | unsigned(px[i + 1]) << 8 | px[i + 2]);
+        const int dr = px[i] - channel(sky, 24), dg = px[i + 1] - channel(sky, 16), db = px[i + 2] - channel(sky, 8);
+        if (dr * dr + dg * dg + db * db > 300) notSky++;
+    }
+    EXPECT_GT(notSky, px.size() / 4 * 9 / 10) << "the ground should fill the bottom of the view";
+    EXPECT_GT(colours.size(), 100u) << "textured terrain has many colours";
+}
+
+TEST_F(GameFrameTest, TheBlockUnderTheCrossHairIsDrawnBrighter) {
+    // Straight down at the ground under the feet.
+    frames->player->pitch = frames->player->prevPitch = 90.0f;
+    frames->settle();
+    ASSERT_EQ(frames->game.hitResult.type, HitResult::TILE);
+    EXPECT_LT(frames->game.hitResult.y, static_cast<int>(frames->player->y));
+    std::vector<unsigned char> lit = gl.readPixels(WIDTH / 2 - 8, HEIGHT / 2 - 8, 16, 16);
+
+    // A zoom other than 1 leaves the highlight (and the hand) out.
+    frames->game.gameRenderer->zoom = 1.0001f;
+    frames->frame(0.0f);
+    std::vector<unsigned char> plain = gl.readPixels(WIDTH / 2 - 8, HEIGHT / 2 - 8, 16, 16);
+    long litSum = 0, plainSum = 0;
+    for (size_t i = 0; i < lit.size(); i += 4) {
+        litSum += lit[i] + lit[i + 1] + lit[i + 2];
+        plainSum += plain[i] + plain[i + 1] + plain[i + 2];
+    }
+    ASSERT_GT(plainSum, 0);
+    // Twice 0.65 times the block's own colour.
+    const double ratio = static_cast<double>(litSum) / static_cast<double>(plainSum);
+    EXPECT_GT(ratio, 1.2);
+    EXPECT_LT(ratio, 1.4);
+}
+
+TEST_F(GameFrameTest, ThirdPersonMousePickStartsAtTheEye) {
+    // A pig two blocks ahead of the player, who looks level at it.
+    LocalPlayer* p = frames->player;
+    p->yaw = p->prevYaw = 270.0f;
+    p->pitch = p->prevPitch = 0.0f;
+    const Vec3 look = p->getViewVector(1.0f);
+    auto* pig = new Pig(frames->game.level);
+    pig->setPos(p->x + look.x * 2.0f, p->y - p->positionHeight + pig->positionHeight, p->z + look.z * 2.0f);
+    pig->setSize(0.9f, 3.0f); // tall enough to stand in the line of sight
+    pig->setPos(pig->x, pig->y, pig->z);
+    frames->game.level->addEntity(pig);
+    for (bool third : {false, true}) {
+        frames->game.options.thirdPersonView = third;
+        frames->game.hitResult = HitResult();
+        frames->game.gameRenderer->pick(1.0f);
+        ASSERT_EQ(frames->game.hitResult.type, HitResult::ENTITY) << (third ? "third person" : "first person");
+        EXPECT_EQ(frames->game.hitResult.entity, pig);
+    }
+}
+
+TEST_F(GameFrameTest, HeldItemsAreMeshedOnceAndAgainAfterASuspend) {
+    LocalPlayer* p = frames->player;
+    p->yaw = p->prevYaw = 270.0f;
+    ItemInHandRenderer& hand = *frames->game.gameRenderer->itemInHandRenderer;
+    auto holdAndDraw = [&](Tile* tile) {
+        ItemInstance stack(tile, 1, 0);
+        Inventory& inventory = *p->inventory;
+        const int slot = inventory.getFreeSlot();
+        ASSERT_GE(slot, 0);
+        inventory.setItem(slot, &stack);
+        inventory.linkSlot(inventory.selectedSlot, slot);
+        frames->settle();
+    };
+    holdAndDraw(Tile::rock);
+    ASSERT_EQ(hand.heldItem.tile, Tile::rock);
+    EXPECT_FLOAT_EQ(hand.height, 1.0f) << "raised within the ticks of a second";
+    ASSERT_EQ(hand.cache.size(), 1u);
+    const ItemInHandRenderer::RenderCall* call = hand.cache.begin()->second.get();
+    EXPECT_FALSE(call->flat);
+    EXPECT_TRUE(call->mesh.isValid()) << "the held block's faces";
+    EXPECT_FALSE(call->alphaTested);
+    // Once the hand's sway has caught up with the view, the block shows in
+    // the lower right, over the world, lit.
+    for (int i = 0; i < 20; i++) frames->frame(0.0f);
+    saveScreenshot("game-frame-held-rock.png");
+    const unsigned held = gl.pixelFromTop(WIDTH * 3 / 4, HEIGHT - 40);
+    const unsigned other = gl.pixelFromTop(WIDTH / 4, HEIGHT - 40);
+    EXPECT_NE(held >> 8, other >> 8);
+    EXPECT_GT(channel(held, 24) + channel(held, 16) + channel(held, 8), 3 * 40) << "the held block is lit";
+    frames->frame(0.0f);
+    hand.onAppSuspended();
+    EXPECT_TRUE(hand.cache.empty());
+    frames->frame(0.0f);
+    EXPECT_EQ(hand.cache.size(), 1u) << "drawn again, meshed again";
+
+    hand.itemUsed();
+    EXPECT_FLOAT_EQ(hand.height, 0.0f);
+    hand.tick();
+    EXPECT_NEAR(hand.height, 0.4f, 1e-6f);
+}
+
+TEST_F(GameFrameTest, OutlineOfTheBlockUnderTheCrossHairDarkensItsEdges) {
+    frames->player->pitch = frames->player->prevPitch = 90.0f;
+    frames->settle();
+    ASSERT_EQ(frames->game.hitResult.type, HitResult::TILE);
+    GameRenderer& renderer = *frames->game.gameRenderer;
+    renderer.setupCamera(0.0f, 0);
+    const std::vector<unsigned char> before = gl.readPixels(0, 0, WIDTH, HEIGHT);
+    renderer.blockHighlight->renderHitOutline(frames->player, frames->game.hitResult, 0, 0.0f);
+    const std::vector<unsigned char> after = gl.readPixels(0, 0, WIDTH, HEIGHT);
+    size_t darker = 0, lighter = 0;
+    for (size_t i = 0; i < before.size(); i += 4) {
+        const int b = before[i] + before[i + 1] + before[i + 2], a = after[i] + after[i + 1] + after[i + 2];
+        darker += a < b ? 1 : 0;
+        lighter += a > b ? 1 : 0;
+    }
+    // Twelve one-pixel edges of one block close below the eye.
+    EXPECT_GT(darker, 200u);
+    EXPECT_LT(darker, before.size() / 4 / 10);
+    EXPECT_EQ(lighter, 0u);
+    // A hit of mode 1 or on an entity draws nothing.
+    renderer.blockHighlight->renderHitOutline(frames->player, frames->game.hitResult, 1, 0.0f);
+    EXPECT_EQ(gl.readPixels(0, 0, WIDTH, HEIGHT), after);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GameFrameTest, TheFrameEndsAtTheBaselineState) {
+    frames->settle();
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_FOG));
+    EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_POLYGON_OFFSET_FILL));
+    EXPECT_FALSE(glIsEnabled(GL_COLOR_ARRAY));
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    GLboolean mask = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+    EXPECT_TRUE(mask);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GameFrameTest, DepthRangeIsWholeAgainAfterTheClouds) {
+    // Ten blocks under the cloud plane the clouds take the whole depth
+    // range; what is drawn after them must have it too.
+    frames->settle();
+    SkyRenderer& sky = *frames->game.gameRenderer->skyRenderer;
+    frames->player->y = frames->player->lastTickY = 128.0f - 10.0f + 0.33f;
+    SkyRenderer::CloudView view;
+    sky.renderClouds(frames->game.level, frames->player, 0.0f, view);
+    GLfloat range[2] = {-1.0f, -1.0f};
+    glGetFloatv(GL_DEPTH_RANGE, range);
+    EXPECT_FLOAT_EQ(range[0], 0.0f);
+    EXPECT_FLOAT_EQ(range[1], 1.0f);
+    EXPECT_TRUE(sky.getCloudMesh().isValid()) << "the cloud image gives cloud boxes";
+}
+
+} // namespace

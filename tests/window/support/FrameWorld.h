@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "client/Cubeshire.h"
+#include "client/DuskvaleApp.h"
+#include "client/gamemode/SurvivalMode.h"
+#include "client/player/LocalPlayer.h"
+#include "client/renderer/GLBufferPool.h"
+#include "client/renderer/GameRenderer.h"
+#include "client/renderer/LevelRenderer.h"
+#include "client/renderer/texture/TextureAtlas.h"
+#include "client/renderer/texture/Textures.h"
+#include "math/Mth.h"
+#include "platform/DesktopAppPlatform.h"
+#include "world/entity/MobCategory.h"
+#include "world/item/Item.h"
+#include "world/level/Level.h"
+#include "world/level/biome/Biome.h"
+#include "world/material/Material.h"
+#include "world/support/GeneratedWorld.h"
+#include "world/tile/HeavyTile.h"
+#include "world/tile/Tile.h"
+#include "world/tile/entity/TileEntity.h"
+
+namespace framework {
+
+// The game's atlases, read from the built asset folder.
+inline std::string assetRoot() {
+    const char* dir = std::getenv("CUBESHIRE_BUILD_DIR");
+    return std::string(dir != nullptr ? dir : ".") + "/assets";
+}
+
+// A main game object whose terrain atlas is the one the tiles were made with.
+class FrameGame : public Cubeshire {
+public:
+    std::shared_ptr<TextureAtlas> getTextureAtlas(int id) override { return id == 0 ? terrain : items; }
+    std::shared_ptr<TextureAtlas> terrain;
+    std::shared_ptr<TextureAtlas> items;
+};
+
+// A generated world with a survival player at its spawn point, and the
+// texture cache, level renderer and game renderer made as the program makes
+// them, for a window of the given size with a GL context current. Each
+// frame is drawn through GameRenderer::render.
+class FrameWorld {
+public:
+    FrameWorld(long long seed, int width, int height, int renderDistanceOption)
+        : platform(assetRoot()), world(nullptr) {
+        game.setPlatform(&platform);
+        game.terrain = loadAtlas("images/terrain.meta");
+        game.items = loadAtlas("images/items.meta");
+        Mth::init();
+        Material::initMaterials();
+        MobCategory::initMobCategories();
+        std::streambuf* quiet = std::cout.rdbuf(nullptr);
+        Item::teardownItems();
+        Tile::initTiles(game.terrain);
+        Item::initItems(game.items);
+        std::cout.rdbuf(quiet);
+        Biome::initBiomes();
+        TileEntity::initTileEntities();
+
+        // The desktop has a mouse, as Cubeshire::init finds on this platform.
+        game.supportsNonTouchscreen = !platform.supportsTouchscreen();
+        game.width = width;
+        game.height = height;
+        game.options.viewDistance = renderDistanceOption;
+        DuskvaleApp::applyGLBaseline();
+        game.textures = std::make_unique<Textures>(&game.options, &platform);
+        game.levelRenderer = std::make_unique<LevelRenderer>(&game, game.terrain);
+        game.gameRenderer = std::make_unique<GameRenderer>(&game);
+
+        world = std::make_unique<testworld::GeneratedLevel>(seed);
+        Level* level = world->level.get();
+        level->setTime(6000); // noon: a clear sky
+        world->forceAll();
+        world->settleLight();
+        level->validateSpawn();
+        game.level = level;
+        game.gameMode = std::make_unique<SurvivalMode>(&game);
+        game.gameMode->initLevel(level);
+        player = game.gameMode->createPlayer(level);
+        game.gameMode->initPlayer(player);
+        // As a new world places its first player: at the spawn, then up
+        // out of the ground.
+        level->loadPlayer(player, true);
+        player->resetPos(false);
+        player->prevX = player->lastTickX = player->x;
+        player->prevY = player->lastTickY = player->y;
+        player->prevZ = player->lastTickZ = player->z;
+        game.player = player;
+        game.cameraTarget = player;
+        game.levelRenderer->setLevel(level);
+    }
+
+    ~FrameWorld() {
+        game.gameRenderer.reset();
+        game.levelRenderer.reset();
+        game.textures.reset();
+        game.cameraTarget = nullptr;
+        game.player = nullptr;
+        game.level = nullptr;
+        world.reset(); // the level frees its entities, the player among them
+        glBufferPool.trim();
+        Biome::teardownBiomes();
+        Item::teardownItems();
+        Tile::teardownTiles();
+        HeavyTile::instaFall = false;
+        game.setPlatform(nullptr);
+    }
+
+    // The renderers' ticks (fog brightness, the held item) of one second.
+    void tickSecond() {
+        for (int i = 0; i < 20; i++) {
+            game.gameRenderer->tick(0, 0);
+            game.levelRenderer->tick();
+        }
+    }
+    // One frame as the program draws it.
+    void frame(float partialTick) { game.gameRenderer->render(partialTick); }
+    // A frame, every chunk in view rebuilt, and the frame again.
+    void settle() {
+        tickSecond();
+        frame(0.0f);
+        game.levelRenderer->updateDirtyChunks(player, true);
+        frame(0.0f);
+    }
+
+    DesktopAppPlatform platform;
+    FrameGame game;
+    std::unique_ptr<testworld::GeneratedLevel> world;
+    LocalPlayer* player = nullptr;
+
+private:
+    std::shared_ptr<TextureAtlas> loadAtlas(const std::string& name) {
+        auto atlas = std::make_shared<TextureAtlas>(name);
+        AssetFile file = platform.readAssetFile(name);
+        if (file.data != nullptr && file.size > 0) {
+            atlas->loadFromText(std::string(reinterpret_cast<const char*>(file.data), static_cast<size_t>(file.size)));
+        }
+        delete[] file.data;
+        return atlas;
+    }
+};
+
+} // namespace framework
