@@ -10,6 +10,7 @@
 #include "client/renderer/culling/Frustum.h"
 #include "client/renderer/culling/FrustumCuller.h"
 #include "window/support/GLContext.h"
+#include "window/support/NoiseTexture.h"
 #include "window/support/WorldView.h"
 #include "world/entity/player/Player.h"
 #include "world/support/RealLevel.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The game's tiles over a flat stone world (ground below y 16) drawn
 // through the level renderer, the camera mid-world looking north.
-class LevelRendererFarLayers : public GLContextTest {
+class LevelRendererLayers : public GLContextTest {
 protected:
     static void SetUpTestSuite() { testworld::RealRegistry::build(); }
     static void TearDownTestSuite() { testworld::RealRegistry::tearDown(); }
@@ -57,6 +58,19 @@ protected:
         return renderer->renderFarChunks(0.0f);
     }
 
+    // One frame of the opaque and water passes; the colour at the centre.
+    unsigned centreAfterWater() {
+        renderer->cullAndSort(&culler, 64.0f, 0.0f);
+        while (!renderer->updateDirtyChunks(camera.get(), false)) {
+        }
+        renderer->cullAndSort(&culler, 64.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderer->renderChunks(0, 0.0f, false);
+        renderer->renderFarChunks(0.0f);
+        renderer->renderChunks(2, 0.0f, false);
+        return gl.pixelFromTop(gl.width / 2, gl.height / 2);
+    }
+
     testworld::GeneratorLog gen;
     testworld::TestLevelStorage storage;
     std::unique_ptr<Level> level;
@@ -66,7 +80,7 @@ protected:
     FrustumCuller culler;
 };
 
-TEST_F(LevelRendererFarLayers, FarChunksDrawTheirCutOutLayer) {
+TEST_F(LevelRendererLayers, FarChunksDrawTheirCutOutLayer) {
     const int before = farMeshes();
     ASSERT_GT(before, 0) << "the far ground";
     // A glass block (the alpha-tested layer) alone in a section 70 blocks
@@ -78,6 +92,26 @@ TEST_F(LevelRendererFarLayers, FarChunksDrawTheirCutOutLayer) {
     EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
     EXPECT_FALSE(glIsEnabled(GL_FOG));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(LevelRendererLayers, BlendedWaterIsDrawnFarToNear) {
+    // Half-transparent water, one block near the camera and one far behind
+    // it on the line of sight: drawn far first, the far one shows through
+    // the near one; drawn near first, the depth test would hide it.
+    const GLuint texture = makeNoiseTexture(128);
+    camera->setPos(128.5f, 17.5f, 128.5f);
+    camera->lastTickX = camera->x, camera->lastTickY = camera->y, camera->lastTickZ = camera->z;
+    culler = FrustumCuller(Frustum::frustum, camera->x, camera->y, camera->z);
+    level->setTile(128, 17, 120, Tile::calmWater->id, 3);
+    level->setTile(128, 17, 60, Tile::calmWater->id, 3);
+    const unsigned both = centreAfterWater();
+    level->setTile(128, 17, 60, 0, 3);
+    const unsigned nearOnly = centreAfterWater();
+    level->setTile(128, 17, 120, 0, 3);
+    const unsigned none = centreAfterWater();
+    EXPECT_NE(nearOnly, none) << "the near water shows";
+    EXPECT_NE(both, nearOnly) << "the far water shows through the near water";
+    glDeleteTextures(1, &texture);
 }
 
 } // namespace
