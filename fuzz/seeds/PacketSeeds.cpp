@@ -8,7 +8,11 @@
 #include "network/PacketRows.h"
 #include "seeds/SeedFolder.h"
 #include "seeds/Seeds.h"
+#include "support/FuzzLevel.h"
 #include "support/PacketFamilies.h"
+#include "network/packet/ChunkDataPacket.h"
+#include "util/BitStream.h"
+#include "world/level/Level.h"
 
 namespace {
 Bytes parseHex(const std::string& text) {
@@ -25,6 +29,8 @@ void seeds::writePackets(SeedFolder& out) {
     Bytes session{1};
     // The same messages from the two joined clients in turn.
     Bytes host;
+    // The same messages as one host sends them to a client.
+    Bytes fromHost;
     for (const PacketRow& row : packetRows()) {
         const Bytes message = parseHex(row.bytes);
         const PacketFamily* family = familyOf(message[0]);
@@ -41,10 +47,29 @@ void seeds::writePackets(SeedFolder& out) {
             host.push_back(static_cast<uint8_t>(n % 2));
             host.push_back(static_cast<uint8_t>(message.size()));
             host.insert(host.end(), message.begin(), message.end());
+            fromHost.push_back(0);
+            fromHost.push_back(static_cast<uint8_t>(message.size()));
+            fromHost.insert(fromHost.end(), message.begin(), message.end());
         }
     }
     out.put("session_messages", "host", session);
     out.put("host_handler", "rows", host);
+    out.put("client_handler", "rows", fromHost);
+    // The answers to the client's first requests, with a changed section.
+    FuzzLevel world;
+    world.get()->setTile(130, 70, 130, 20, 3);
+    world.get()->setTileAndData(120, 20, 135, 17, 2, 3);
+    Bytes answers;
+    for (int x : {8, 7}) {
+        ChunkDataPacket answer(x, 8, world.get()->getChunk(x, 8));
+        BitStream stream;
+        answer.write(&stream);
+        const Bytes message = bytesOf(stream);
+        answers.push_back(static_cast<uint8_t>(message.size() >> 8));
+        answers.push_back(static_cast<uint8_t>(message.size() & 0xFF));
+        answers.insert(answers.end(), message.begin(), message.end());
+    }
+    out.put("client_handler", "chunks", answers);
     // A searching client: connection events and answers to its pings.
     BitStream pongs;
     for (const char* text : {"KUBIX;Demo;Lakeside", "KUBIX;FANFAIR;Stage", "KUBIX;Demo;", "OTHER;x"}) {

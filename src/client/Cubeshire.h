@@ -14,6 +14,7 @@
 #include "client/particle/ParticleEngine.h"
 #include "client/sound/SoundEngine.h"
 #include "network/IRakNetInstance.h"
+#include "network/ClientSideGame.h"
 #include "network/NetEventCallback.h"
 #include "network/ServerSideGame.h"
 #include "math/HitResult.h"
@@ -32,6 +33,7 @@ class GameRenderer;
 class IInputHolder;
 class IRakNetInstance;
 class Level;
+class LevelStorageSource;
 class LevelRenderer;
 class LevelSettings;
 class LocalPlayer;
@@ -57,7 +59,7 @@ struct PingedCompatibleServer;
 // being prepared its preparation thread owns the level and writes the
 // progress fields; the main thread then ticks only the HUD and touches the
 // level again only after it has joined the thread.
-class Cubeshire : public App, public ServerSideGame {
+class Cubeshire : public App, public ServerSideGame, public ClientSideGame {
 public:
     static constexpr int DEFAULT_PORT = 19132;
     static constexpr int MAX_INCOMING_CONNECTIONS = 4;
@@ -103,7 +105,7 @@ public:
     void connectToQVRServer(const std::string& name, const std::string& address, int port);
     void onTarvokConnectorStatus(TarvokConnectionStatus status);
     void leaveGame(bool keepCopy, bool openScreen);
-    void setLeaveGame() { leaveRequested = true; }
+    void setLeaveGame() override { leaveRequested = true; }
     // Takes the screen (null closes the current one).
     void setScreen(Screen* s);
     void pauseGame(bool alternative);
@@ -111,11 +113,11 @@ public:
     void respawnPlayer();
     Player* respawnPlayer(int entityId);
     void resetPlayer(Player* p);
-    void setIsCreativeMode(bool creative);
+    void setIsCreativeMode(bool creative) override;
 
     // ---- queries and small operations ----
     ExternalFileLevelStorageSource* getLevelSource() { return levelStorageSource.get(); }
-    bool isCreativeMode() const { return creativeMode; }
+    bool isCreativeMode() const override { return creativeMode; }
     bool isLevelGenerated() const;
     bool isOnline() const;
     bool isOnlineClient() const;
@@ -164,6 +166,19 @@ public:
     bool isServerVisible() override { return options.serverVisible; }
     std::string getHostName() override;
     void refreshScreen() override;
+
+    // ---- what the client's network handler reaches (CubeshireJoining.cpp) ----
+    std::string getLoginName() override;
+    int getLoginClientId() override { return clientId; }
+    std::string getJoinPayload() override;
+    LevelStorageSource* getJoinStorageSource() override;
+    Player* getLocalPlayer() override;
+    Player* createLocalPlayer(Level* joined, bool creative) override;
+    void setJoinedLevel(Level* joined, Player* joinedPlayer) override;
+    void hurtLocalPlayerTo(int health) override;
+    void addMessage(const std::string& source, const std::string& message, int ticks) override;
+    void displayClientMessage(const std::string& message) override;
+    void showDisconnection(const std::string& message) override;
 
     bool isLookingForMultiplayer = false;
     int width = 1;

@@ -204,7 +204,7 @@ void Cubeshire::_levelGenerated() {
 void Cubeshire::locateMultiplayer() {
     isLookingForMultiplayer = true;
     raknetInstance->pingForHosts(DEFAULT_PORT);
-    netCallback = std::make_unique<ClientSideNetworkHandler>(this, raknetInstance.get());
+    netCallback = std::make_unique<ClientSideNetworkHandler>(static_cast<ClientSideGame*>(this), raknetInstance.get());
 }
 
 void Cubeshire::cancelLocateMultiplayer() {
@@ -237,6 +237,9 @@ void Cubeshire::onTarvokConnectorStatus(TarvokConnectionStatus status) {
 void Cubeshire::leaveGame(bool keepCopy, bool openScreen) {
     // The level belongs to its preparation thread until it is finished.
     if (isGeneratingLevel || !levelGenerated) return;
+    // The host's entities leave before anything is saved; the session does
+    // not report a close of its own.
+    if (auto* client = dynamic_cast<ClientSideNetworkHandler*>(netCallback.get())) client->onLocalClose();
     raknetInstance->disconnect();
     if (level) {
         ChunkSource* source = level->getChunkSource();

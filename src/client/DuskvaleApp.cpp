@@ -118,7 +118,7 @@ void DuskvaleApp::createRenderers() {
 
     levelRenderer = std::make_unique<LevelRenderer>(this, _terrainTextureAtlas);
     gameRenderer = std::make_unique<GameRenderer>(this);
-    particleEngine = std::make_unique<ParticleEngine>();
+    particleEngine = std::make_unique<ParticleEngine>(nullptr, textures.get());
     font = std::make_unique<Font>(platform(), &options, "font/default8.png", textures.get());
     perfRenderer = std::make_unique<PerfRenderer>(this, font.get());
 }

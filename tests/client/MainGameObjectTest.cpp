@@ -9,9 +9,11 @@
 #include "client/Cubeshire.h"
 #include "client/gui/Gui.h"
 #include "client/gui/Screen.h"
+#include "client/gui/screens/DisconnectionScreen.h"
 #include "client/input/CustomInputHolder.h"
 #include "client/input/TouchInputHolder.h"
 #include "math/Random.h"
+#include "network/ClientSideNetworkHandler.h"
 #include "platform/DesktopAppPlatform.h"
 #include "util/Clock.h"
 
@@ -196,4 +198,29 @@ TEST_F(MainGameObjectTest, TheProgressMessageFollowsTheStatus) {
     }
     EXPECT_FALSE(game.isLevelGenerated());
     EXPECT_FALSE(game.isOnline());
+}
+
+TEST_F(MainGameObjectTest, TheClientHandlerReachesTheGameThroughItsJoiningSide) {
+    Cubeshire game;
+    game.options.username = "Steady";
+    game.clientId = 4242;
+    ClientSideGame& joining = game;
+    EXPECT_EQ(joining.getLoginName(), "Steady");
+    EXPECT_EQ(joining.getLoginClientId(), 4242);
+    EXPECT_EQ(joining.getLocalPlayer(), nullptr);
+
+    joining.showDisconnection("You have been disconnected");
+    auto* shown = dynamic_cast<DisconnectionScreen*>(game.screen);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->message, "You have been disconnected");
+    joining.setLeaveGame();
+    EXPECT_TRUE(game.leaveRequested);
+    joining.setIsCreativeMode(true);
+    EXPECT_TRUE(game.isCreativeMode());
+
+    // Opening the list of games makes the client handler, over the game.
+    game.locateMultiplayer();
+    EXPECT_NE(dynamic_cast<ClientSideNetworkHandler*>(game.netCallback.get()), nullptr);
+    game.cancelLocateMultiplayer();
+    EXPECT_EQ(game.netCallback, nullptr);
 }

@@ -13,6 +13,7 @@
 #include "network/FakePeer.h"
 #include "network/Packet.h"
 #include "network/RakNetInstance.h"
+#include "network/SentPackets.h"
 #include "network/ServerSideNetworkHandler.h"
 #include "network/packet/LoginPacket.h"
 #include "network/packet/ReadyPacket.h"
@@ -32,14 +33,6 @@ public:
         closed.push_back({guid.g, notify});
     }
     std::vector<std::pair<uint64_t, bool>> closed;
-};
-
-// A packet the host sent, as the client reads it.
-struct SentPacket {
-    int id;
-    uint64_t target;
-    bool broadcast;
-    std::unique_ptr<Packet> packet;
 };
 
 // A hosted world: the game's tiles and items, a world folder of stone up to
@@ -86,10 +79,7 @@ protected:
     // The packet arrives from the client and is handled as the session
     // handles it.
     void from(uint64_t client, Packet& packet) {
-        BitStream stream;
-        packet.write(&stream);
-        peer->deliver(std::vector<unsigned char>(stream.getData(), stream.getData() + stream.getNumberOfBytesUsed()),
-                      client);
+        peer->deliver(wireBytes(packet), client);
         game.raknetInstance->runEvents(handler.get());
     }
 
@@ -113,19 +103,7 @@ protected:
     }
 
     // What was sent since the last call, decoded.
-    std::vector<SentPacket> takeSent() {
-        std::vector<SentPacket> out;
-        for (const FakePeer::Sent& s : peer->sent) {
-            BitStream stream(s.bytes.data(), s.bytes.size());
-            uint8_t id = 0;
-            stream.readUInt8(id);
-            std::unique_ptr<Packet> packet = CubeshirePackets::createPacket(id);
-            if (packet != nullptr && !packet->read(&stream)) packet.reset();
-            out.push_back({id, s.target.g, s.broadcast, std::move(packet)});
-        }
-        peer->sent.clear();
-        return out;
-    }
+    std::vector<SentPacket> takeSent() { return ::takeSent(*peer); }
 
     // The ids of the packets sent since the last call.
     std::vector<int> sentIds() {
@@ -136,11 +114,7 @@ protected:
 
     template <typename T>
     std::vector<T*> sentOf(std::vector<SentPacket>& sent) {
-        std::vector<T*> out;
-        for (SentPacket& s : sent) {
-            if (s.id == T::ID && s.packet != nullptr) out.push_back(static_cast<T*>(s.packet.get()));
-        }
-        return out;
+        return ::sentOf<T>(sent);
     }
 
     testworld::GeneratorLog gen;

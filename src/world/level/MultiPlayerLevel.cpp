@@ -30,8 +30,11 @@ ChunkSource* MultiPlayerLevel::createChunkSource() { return Level::createChunkSo
 void MultiPlayerLevel::tickTiles() {}
 
 void MultiPlayerLevel::putEntity(int id, Entity* e) {
-    auto known = entitiesById.find(id);
-    if (known != entitiesById.end()) removeEntity(known->second);
+    // The level's own id map forgets an entity once it is unlinked; a copy
+    // kept here would outlive the entity and name whatever is made next at
+    // its address.
+    Entity* known = getEntity(id);
+    if (known != nullptr && known != e) removeEntity(known);
     e->entityId = id;
     Level::addEntity(e);
     entitiesById[id] = e;

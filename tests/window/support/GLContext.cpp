@@ -3,7 +3,13 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
 
 #include "client/renderer/GLBufferPool.h"
 
@@ -62,4 +68,22 @@ std::vector<unsigned char> GLContext::readPixels(int x, int y, int w, int h) con
 unsigned int GLContext::pixelFromTop(int x, int y) const {
     const std::vector<unsigned char> p = readPixels(x, height - 1 - y, 1, 1);
     return (static_cast<unsigned int>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+bool GLContext::saveScreenshot(const std::string& path) const {
+    const std::vector<unsigned char> rows = readPixels(0, 0, width, height);
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<unsigned char> topFirst(rows.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.data() + (height - 1 - y) * stride, stride, topFirst.data() + y * stride);
+    return stbi_write_png(path.c_str(), width, height, 4, topFirst.data(), static_cast<int>(stride)) != 0;
+}
+
+bool GLContext::keepScreenshot(const std::string& name) const {
+    // The suite runs in the build folder; ctest also names it.
+    const char* dir = std::getenv("CUBESHIRE_BUILD_DIR");
+    const std::string shots = std::string(dir != nullptr ? dir : ".") + "/window-shots";
+    std::error_code error;
+    std::filesystem::create_directories(shots, error);
+    return saveScreenshot(shots + "/" + name);
 }

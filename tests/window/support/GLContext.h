@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -24,6 +25,12 @@ public:
     std::vector<unsigned char> readPixels(int x, int y, int w, int h) const;
     // One pixel as 0xRRGGBBAA, y counted from the top like a screenshot.
     unsigned int pixelFromTop(int x, int y) const;
+    // The whole back buffer as a PNG, top row first like a screenshot;
+    // false when it could not be written.
+    bool saveScreenshot(const std::string& path) const;
+    // Keeps the picture as window-shots/<name> in the build folder, where a
+    // person looks at what the window tests drew.
+    bool keepScreenshot(const std::string& name) const;
 
     int width = 0;
     int height = 0;

@@ -107,3 +107,21 @@ TEST_F(MultiPlayerLevelTest, PutEntityKeepsTheHostsIds) {
     EXPECT_TRUE(level->addEntity(third));
     EXPECT_EQ(level->getEntity(third->entityId), third);
 }
+
+TEST_F(MultiPlayerLevelTest, AnIdComesBackAfterItsEntityLeftAndWasFreed) {
+    auto level = makeClientLevel();
+    auto* first = new Entity();
+    first->x = 8;
+    first->z = 8;
+    level->putEntity(600, first);
+    level->removeEntity(first);
+    // Unlinked on one pass, freed on the next.
+    level->tickEntities();
+    level->tickEntities();
+    auto* again = new Entity();
+    again->x = 9;
+    again->z = 9;
+    level->putEntity(600, again);
+    EXPECT_EQ(level->getEntity(600), again);
+    EXPECT_FALSE(again->removed);
+}

@@ -176,7 +176,7 @@ bool PathFinder::knownSealed(const Node* end, const Node* start, const Node* siz
     SealedEnd& known = pool->sealedEnd();
     if (!known.holdsFor(sealKey(end, size))) return false;
     for (const SealedEnd::Read& r : known.reads) {
-        if (tileAt(r.x, r.y, r.z) != r.id) {
+        if ((source->getTile(r.x, r.y, r.z) | source->getData(r.x, r.y, r.z) << 8) != r.id) {
             known.forget();
             return false;
         }
@@ -360,7 +360,9 @@ int PathFinder::freeTest(Entity* mover, int x, int y, int z, const Node* size) {
 
 inline int PathFinder::tileAt(int x, int y, int z) {
     const int id = source->getTile(x, y, z);
-    if (recording != nullptr) recording->record(x, y, z, id);
+    // A finding holds the data too: a trapdoor's state changes where a
+    // mover can stand without changing its id.
+    if (recording != nullptr) recording->record(x, y, z, id | source->getData(x, y, z) << 8);
     return id;
 }
 

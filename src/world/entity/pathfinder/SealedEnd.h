@@ -9,8 +9,8 @@
 // that the next searches towards it (a crowd chasing the same target in one
 // tick) need not work it out again: the search's footprint and flags, the
 // cells that can reach the end, the distance no other node comes nearer
-// than, and every tile id the finding read. It holds while each of those
-// tiles is unchanged.
+// than, and every tile id and data the finding read. It holds while each of
+// those tiles is unchanged.
 class SealedEnd {
 public:
     struct Key {
@@ -21,7 +21,7 @@ public:
     };
     struct Read {
         int x, y, z;
-        int id;
+        int id; // the tile id, its data in the bits above the low 8
     };
 
     // Starts recording a new finding for the key; forgets the old one.

@@ -309,6 +309,36 @@ TEST_F(PathFinderTest, ASealedEndIsKnownAgainUntilATileItReadChanges) {
     EXPECT_EQ(end(finder.findPath(&mover, PX, FEET + 3, PZ, 40).get()), "30,67,40");
 }
 
+// A trapdoor opens or closes without changing its id: the data of every
+// cell a finding read is part of what it holds for.
+TEST_F(PathFinderTest, ASealedEndIsForgottenWhenOnlyTheDataOfACellItReadChanges) {
+    constexpr int PX = SX, PZ = 40;
+    fill(PX, FEET, PZ, PX, FEET + 2, PZ, Tile::rock);
+    mover.standAt(SX, FEET, SZ);
+    NodePool kept;
+    auto search = [&] {
+        PathFinder finder(level.get(), &kept, true, false, false, false);
+        finder.findPath(&mover, PX, FEET + 3, PZ, 40);
+    };
+    search();
+    const SealedEnd& known = kept.sealedEnd();
+    ASSERT_FALSE(known.reads.empty()) << "the first search found the end sealed";
+    const SealedEnd::Read read = known.reads.front();
+    EXPECT_EQ(read.id, level->getTile(read.x, read.y, read.z) | level->getData(read.x, read.y, read.z) << 8);
+
+    level->setDataNoUpdate(read.x, read.y, read.z, (level->getData(read.x, read.y, read.z) + 1) & 15);
+    search();
+    // Worked out again from the tiles as they are now, not kept as it was.
+    bool seen = false;
+    for (const SealedEnd::Read& r : kept.sealedEnd().reads) {
+        if (r.x == read.x && r.y == read.y && r.z == read.z) {
+            seen = true;
+            EXPECT_EQ(r.id, read.id + (((read.id >> 8) + 1) & 15) * 256 - (read.id >> 8) * 256);
+        }
+    }
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(PathFinderTest, SwimmerStartsAtTheSurfaceAndLaterSearchesAvoidWaterAgain) {
     fill(SX - 5, FEET - 4, SZ - 5, SX + 5, FEET, SZ + 5, Tile::calmWater);
     PathFinder finder(level.get(), nullptr, true, false, true, true);
