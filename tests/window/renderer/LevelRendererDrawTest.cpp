@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <epoxy/gl.h>
-#include <stb_image_write.h>
 
 #include "client/Cubeshire.h"
 #include "client/renderer/GLBufferPool.h"
@@ -85,15 +83,6 @@ protected:
         return drawn;
     }
 
-    void saveScreenshot(const std::string& name) const {
-        const char* dir = std::getenv("CUBESHIRE_BUILD_DIR");
-        if (dir == nullptr) return;
-        std::vector<unsigned char> px = gl.readPixels(0, 0, gl.width, gl.height);
-        stbi_flip_vertically_on_write(1);
-        stbi_write_png((std::string(dir) + "/" + name).c_str(), gl.width, gl.height, 4, px.data(), gl.width * 4);
-        stbi_flip_vertically_on_write(0);
-    }
-
     static testworld::GeneratorTables* tables;
     std::unique_ptr<testworld::GeneratedLevel> world;
     std::unique_ptr<Cubeshire> game;
@@ -109,7 +98,7 @@ TEST_F(LevelRendererDraw, TerrainBelowTheHorizonIsTexturedAndNotTheClearColour) 
     const int drawn = drawFrame();
     EXPECT_GT(drawn, 0);
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    saveScreenshot("level-renderer-draw.png");
+    EXPECT_TRUE(gl.keepScreenshot("level-renderer-draw.png"));
 
     // The lower third of the frame looks down at the ground.
     const std::vector<unsigned char> px = gl.readPixels(0, 0, gl.width, gl.height / 3);
