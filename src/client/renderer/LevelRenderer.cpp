@@ -15,6 +15,7 @@
 #include "client/renderer/culling/FrustumCuller.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/tile/TileRenderer.h"
+#include "client/particle/ParticleEngine.h"
 #include "client/sound/SoundEngine.h"
 #include "math/Mth.h"
 #include "util/Clock.h"
@@ -428,12 +429,11 @@ void LevelRenderer::playSound(const std::string& name, float x, float y, float z
     if (distanceSqr(camera, x, y, z) < range * range) cubeshire->soundEngine->play(name, x, y, z, volume, pitch);
 }
 
-Particle* LevelRenderer::addParticle(ParticleType /*type*/, float x, float y, float z, float /*xa*/, float /*ya*/,
-                                     float /*za*/, int /*data*/) {
+Particle* LevelRenderer::addParticle(ParticleType type, float x, float y, float z, float xa, float ya, float za,
+                                     int data) {
     const Mob* camera = cameraEntity();
-    if (camera == nullptr || distanceSqr(camera, x, y, z) > 256.0f) return nullptr;
-    // The particle engine makes no particles of its own yet.
-    return nullptr;
+    if (camera == nullptr || !cubeshire->particleEngine || distanceSqr(camera, x, y, z) > 256.0f) return nullptr;
+    return cubeshire->particleEngine->instance(type, x, y, z, xa, ya, za, data);
 }
 
 void LevelRenderer::takePicture(TripodCamera* /*camera*/, Entity* /*owner*/) {}

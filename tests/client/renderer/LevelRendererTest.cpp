@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/Cubeshire.h"
+#include "client/particle/ParticleEngine.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/culling/Frustum.h"
 #include "client/renderer/culling/FrustumCuller.h"
@@ -417,6 +418,27 @@ TEST_F(LevelRendererTest, SoundsAreHeardWithinTheirRange) {
         renderer->playSound("step.stone", camera->x + c.distance, camera->y, camera->z, c.volume, 1.0f);
         EXPECT_EQ(played->size(), c.heard ? 1u : 0u);
     }
+}
+
+TEST_F(LevelRendererTest, ParticlesAreMadeOnlyWithinSixteenBlocks) {
+    renderer->setLevel(level.get());
+    game->particleEngine = std::make_unique<ParticleEngine>(level.get(), nullptr);
+    struct Case {
+        std::string name;
+        float distance;
+        bool made;
+    };
+    const std::vector<Case> cases = {
+        {"near", 3.0f, true}, {"exactly 16 blocks", 16.0f, true}, {"just beyond", 16.01f, false}};
+    const ParticleType smoke = ParticleType(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Particle* p = renderer->addParticle(smoke, camera->x + c.distance, camera->y, camera->z, 0, 0, 0, 0);
+        EXPECT_EQ(p != nullptr, c.made);
+    }
+    game->cameraTarget = nullptr;
+    EXPECT_EQ(renderer->addParticle(smoke, camera->x, camera->y, camera->z, 0, 0, 0, 0), nullptr) << "no camera";
+    game->cameraTarget = camera.get();
 }
 
 TEST_F(LevelRendererTest, DoorEventsPlayADoorSoundAtTheBlockCentre) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -84,8 +83,6 @@ protected:
         return drawn;
     }
 
-    void saveScreenshot(const std::string& name) const { gl.keepScreenshot(name); }
-
     static testworld::GeneratorTables* tables;
     std::unique_ptr<testworld::GeneratedLevel> world;
     std::unique_ptr<Cubeshire> game;
@@ -101,7 +98,7 @@ TEST_F(LevelRendererDraw, TerrainBelowTheHorizonIsTexturedAndNotTheClearColour) 
     const int drawn = drawFrame();
     EXPECT_GT(drawn, 0);
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    saveScreenshot("level-renderer-draw.png");
+    EXPECT_TRUE(gl.keepScreenshot("level-renderer-draw.png"));
 
     // The lower third of the frame looks down at the ground.
     const std::vector<unsigned char> px = gl.readPixels(0, 0, gl.width, gl.height / 3);

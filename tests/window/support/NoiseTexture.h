@@ -6,8 +6,8 @@
 
 // A 256 × 256 texture of random earthy colours, nearest-filtered, standing in
 // for the terrain atlas where only "textured, not one colour" matters. Left
-// bound; the caller deletes it.
-inline GLuint makeNoiseTexture() {
+// bound; the caller deletes it. Every texel has the given alpha.
+inline GLuint makeNoiseTexture(unsigned char alpha = 255) {
     std::vector<unsigned char> pixels(256 * 256 * 4);
     unsigned state = 12345u;
     for (size_t i = 0; i < pixels.size(); i += 4) {
@@ -15,7 +15,7 @@ inline GLuint makeNoiseTexture() {
         pixels[i] = static_cast<unsigned char>(96 + (state >> 24) % 128);
         pixels[i + 1] = static_cast<unsigned char>(96 + (state >> 16) % 128);
         pixels[i + 2] = static_cast<unsigned char>(64 + (state >> 8) % 96);
-        pixels[i + 3] = 255;
+        pixels[i + 3] = alpha;
     }
     GLuint name = 0;
     glGenTextures(1, &name);
