@@ -106,13 +106,17 @@ bool DuskvaleApp::loadAtlas(TextureAtlas& atlas) {
     return false;
 }
 
+void DuskvaleApp::addAnimatedTextures(Textures& cache, TextureAtlas& terrain) {
+    cache.addDynamicTexture(new FireTexture());
+    cache.addDynamicTexture(new WaterTexture(terrain.getTextureItem("still_water").getUV(0)));
+    cache.addDynamicTexture(new WaterSideTexture());
+    cache.addDynamicTexture(new LavaTexture());
+    cache.addDynamicTexture(new LavaSideTexture(terrain.getTextureItem("flowing_lava").getUV(0)));
+}
+
 void DuskvaleApp::createRenderers() {
     textures = std::make_unique<Textures>(&options, platform());
-    textures->addDynamicTexture(new FireTexture());
-    textures->addDynamicTexture(new WaterTexture(_terrainTextureAtlas->getTextureItem("still_water").getUV(0)));
-    textures->addDynamicTexture(new WaterSideTexture());
-    textures->addDynamicTexture(new LavaTexture());
-    textures->addDynamicTexture(new LavaSideTexture(_terrainTextureAtlas->getTextureItem("flowing_lava").getUV(0)));
+    addAnimatedTextures(*textures, *_terrainTextureAtlas);
     Gui::texturesLoaded(textures.get());
     texturesPrimed = false;
 

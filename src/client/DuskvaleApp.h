@@ -6,6 +6,7 @@
 #include "client/Cubeshire.h"
 
 class TextureAtlas;
+class Textures;
 
 // The application the desktop platform runs: the game plus what needs a GL
 // context or happens once per process (the folder tree, the sine table, the
@@ -34,6 +35,8 @@ public:
     // The GL state every pass begins and ends with; set at start-up and on
     // resume.
     static void applyGLBaseline();
+    // The fire, water and lava animations of the terrain atlas, into the cache.
+    static void addAnimatedTextures(Textures& cache, TextureAtlas& terrain);
     void updateStats() {}
 
     std::vector<bool> backPresses;

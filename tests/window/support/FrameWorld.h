@@ -74,6 +74,7 @@ public:
         game.options.viewDistance = renderDistanceOption;
         DuskvaleApp::applyGLBaseline();
         game.textures = std::make_unique<Textures>(&game.options, &platform);
+        DuskvaleApp::addAnimatedTextures(*game.textures, *game.terrain);
         game.levelRenderer = std::make_unique<LevelRenderer>(&game, game.terrain);
         game.gameRenderer = std::make_unique<GameRenderer>(&game);
 
@@ -116,20 +117,24 @@ public:
         game.setPlatform(nullptr);
     }
 
-    // The renderers' ticks (fog brightness, the held item) of one second.
+    // The renderers' ticks (fog brightness, the held item) and the animated
+    // textures' frames of one second.
     void tickSecond() {
         for (int i = 0; i < 20; i++) {
+            game.textures->tick(true);
             game.gameRenderer->tick(0, 0);
             game.levelRenderer->tick();
         }
     }
     // One frame as the program draws it.
     void frame(float partialTick) { game.gameRenderer->render(partialTick); }
-    // A frame, every chunk in view rebuilt, and the frame again.
+    // A frame, every chunk in view rebuilt (as the frames of the first
+    // seconds of play do, a time-boxed handful each), and the frame again.
     void settle() {
         tickSecond();
         frame(0.0f);
-        game.levelRenderer->updateDirtyChunks(player, true);
+        for (int pass = 0; pass < 1000 && !game.levelRenderer->getDirtyChunks().empty(); pass++)
+            game.levelRenderer->updateDirtyChunks(player, true);
         frame(0.0f);
     }
 
