@@ -1,6 +1,23 @@
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 
+#include "client/model/ChickenModel.h"
+#include "client/model/CowModel.h"
+#include "client/model/CreeperModel.h"
+#include "client/model/HumanoidModel.h"
+#include "client/model/PigModel.h"
+#include "client/model/SheepModel.h"
+#include "client/model/SkeletonModel.h"
+#include "client/model/SpiderModel.h"
+#include "client/model/ZombieModel.h"
+#include "client/renderer/entity/ChickenRenderer.h"
+#include "client/renderer/entity/CreeperRenderer.h"
 #include "client/renderer/entity/EntityRenderer.h"
+#include "client/renderer/entity/HumanoidMobRenderer.h"
+#include "client/renderer/entity/MobRenderer.h"
+#include "client/renderer/entity/PigRenderer.h"
+#include "client/renderer/entity/PlayerRenderer.h"
+#include "client/renderer/entity/SheepRenderer.h"
+#include "client/renderer/entity/SpiderRenderer.h"
 #include "math/Mth.h"
 #include "world/entity/Mob.h"
 #include "world/level/Level.h"
@@ -102,5 +119,14 @@ float EntityRenderDispatcher::distanceToSqr(float x, float y, float z) const {
 // left empty so that nothing is ever drawn through a missing model.
 void EntityRenderDispatcher::buildRenderers() {
     // ---- mob renderers ----
+    assign(8, new PigRenderer(new PigModel(0.0f), 0.7f));
+    assign(7, new MobRenderer(new CowModel(), 0.7f));
+    assign(6, new ChickenRenderer(new ChickenModel(), 0.3f));
+    assign(9, new SheepRenderer(new SheepModel(false), new SheepModel(true), 0.7f));
+    assign(12, new HumanoidMobRenderer(new SkeletonModel(), 0.5f));
+    assign(11, new HumanoidMobRenderer(new ZombieModel(), 0.5f));
+    assign(14, new CreeperRenderer(new CreeperModel(0.0f), 0.5f));
+    assign(13, new SpiderRenderer(new SpiderModel(), 1.0f));
+    assign(16, new PlayerRenderer(new HumanoidModel(0.0f, 0.0f), 0.5f));
     // ---- object renderers (items, TNT, arrows, sprites, paintings, falling tiles, minecarts) ----
 }
