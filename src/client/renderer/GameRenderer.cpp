@@ -67,7 +67,8 @@ GameRenderer::GameRenderer(Cubeshire* game)
 GameRenderer::~GameRenderer() {
     // The dispatcher outlives this renderer; it must not keep pointers to
     // what goes with it.
-    EntityRenderDispatcher* entities = EntityRenderDispatcher::getInstance();
+    EntityRenderDispatcher* entities = EntityRenderDispatcher::existingInstance();
+    if (entities == nullptr) return;
     if (entities->itemInHandRenderer == itemInHandRenderer.get()) entities->itemInHandRenderer = nullptr;
     if (game != nullptr && entities->textures == game->textures.get()) entities->textures = nullptr;
 }

@@ -27,6 +27,8 @@ public:
 
     static EntityRenderDispatcher* getInstance();
     static void destroy();
+    // The dispatcher if one exists; never builds one.
+    static EntityRenderDispatcher* existingInstance() { return instance.get(); }
 
     void prepare(Level* level, Font* font, Entity* camera, Options* options, float a);
     void render(Entity* e, float a);
