@@ -6,6 +6,10 @@
 #include "world/tile/Tile.h"
 #include "world/tile/entity/SignTileEntity.h"
 
+bool SignRenderer::isStanding(const Tile* tile) {
+    return tile != nullptr && tile == Tile::sign;
+}
+
 SignRenderer::Pose SignRenderer::pose(bool standing, int data) {
     Pose p;
     p.standing = standing;
@@ -31,7 +35,7 @@ std::string SignRenderer::lineText(const SignTileEntity& sign, int i) {
 void SignRenderer::render(TileEntity* te, float x, float y, float z, float a, bool fancy) {
     auto* sign = dynamic_cast<SignTileEntity*>(te);
     if (sign == nullptr) return;
-    const Pose p = pose(sign->getTile() == Tile::sign, sign->getData());
+    const Pose p = pose(isStanding(sign->getTile()), sign->getData());
     setupLighting(te, a);
     glPushMatrix();
     glTranslatef(x + 0.5f, y + 0.5f, z + 0.5f);

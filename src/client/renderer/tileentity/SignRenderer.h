@@ -6,6 +6,7 @@
 #include "client/renderer/tileentity/TileEntityRenderer.h"
 
 class SignTileEntity;
+class Tile;
 
 // Draws a sign's board (on its post when standing) and its four lines of
 // black text, each centred on the board.
@@ -24,6 +25,8 @@ public:
 
     void render(TileEntity* te, float x, float y, float z, float partialTick, bool fancy) override;
 
+    // A sign whose tile is unknown (no level) is drawn as a wall sign.
+    static bool isStanding(const Tile* tile);
     // standing: the sign's tile is the standing sign; data: its tile data.
     static Pose pose(bool standing, int data);
     // Line i as drawn: the line being edited is marked "> line <".

@@ -193,6 +193,16 @@ TEST_F(TileEntityRenderersTest, SignsTurnByTheirDataAndOnlyStandingSignsShowTheP
     }
 }
 
+TEST_F(TileEntityRenderersTest, OnlyTheStandingSignTileStandsOnAPost) {
+    EXPECT_TRUE(SignRenderer::isStanding(Tile::sign));
+    EXPECT_FALSE(SignRenderer::isStanding(Tile::wallSign));
+    EXPECT_FALSE(SignRenderer::isStanding(nullptr)) << "a sign with no level has no tile";
+    Tile* const standing = Tile::sign;
+    Tile::sign = nullptr; // a registry not yet filled must not make every unknown tile a standing sign
+    EXPECT_FALSE(SignRenderer::isStanding(nullptr));
+    Tile::sign = standing;
+}
+
 TEST_F(TileEntityRenderersTest, SignLinesAreTenUnitsApartInBlackWithTheEditedLineMarked) {
     SignTileEntity sign;
     sign.lines[0] = "Home";
