@@ -106,8 +106,8 @@ void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, b
 
 void EntityPass::renderNameTags(float partialTick) {
     glDepthFunc(GL_ALWAYS);
-    for (auto& [id, entity] : drawMap) {
-        EntityRenderer* renderer = EntityRenderDispatcher::getInstance()->getRenderer(id);
+    for (auto& [rendererId, entity] : drawMap) {
+        EntityRenderer* renderer = EntityRenderDispatcher::getInstance()->getRenderer(entity);
         if (renderer != nullptr) renderer->renderName(entity, partialTick);
     }
     glDepthFunc(GL_LEQUAL);

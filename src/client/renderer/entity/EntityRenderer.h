@@ -1,11 +1,35 @@
 #pragma once
 
-class Entity;
+#include <string>
 
-// The drawing of one entity kind. The kinds come with the entity rendering;
-// the frame only asks a renderer for an entity's name tag.
+class AABB;
+class Entity;
+class EntityRenderDispatcher;
+class Font;
+
+// The drawing of one entity kind. Renderers hold no data of their own here;
+// they share the dispatcher (one per process) for textures, font, options
+// and the frame's camera.
 class EntityRenderer {
 public:
     virtual ~EntityRenderer() = default;
-    virtual void renderName(Entity* /*entity*/, float /*partialTick*/) {}
+
+    // x, y, z: the entity's place relative to the camera; rot: its
+    // interpolated yaw in degrees; a: the partial tick.
+    virtual void render(Entity* e, float x, float y, float z, float rot, float a) = 0;
+    // Burning entities give off smoke and clinging flames.
+    virtual void postRender(Entity* e, float x, float y, float z, float rot, float a);
+    virtual void renderName(Entity* /*e*/, float /*a*/) {}
+
+    static void init(EntityRenderDispatcher* dispatcher);
+    void bindTexture(const std::string& name);
+    Font* getFont();
+    bool isFancy();
+    void renderFlame(Entity* e, float x, float y, float z, float a);
+    // A white untextured box at the offset, for outlines.
+    void render(const AABB& box, float x, float y, float z);
+    // The same six faces, with no offset, colour or texture change.
+    void renderFlat(const AABB& box);
+
+    static EntityRenderDispatcher* entityRenderDispatcher;
 };

@@ -1,0 +1,93 @@
+#include "client/renderer/entity/EntityRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include "client/Options.h"
+#include "client/particle/Particle.h"
+#include "client/renderer/Tesselator.h"
+#include "client/renderer/entity/EntityRenderDispatcher.h"
+#include "client/renderer/texture/Textures.h"
+#include "math/AABB.h"
+#include "world/entity/Entity.h"
+#include "world/level/Level.h"
+
+EntityRenderDispatcher* EntityRenderer::entityRenderDispatcher = nullptr;
+
+namespace {
+// Shared by every burning entity and across frames: every second call
+// puffs smoke, every tenth adds a flame that clings to the entity.
+int flameParticleCounter = 0;
+constexpr ParticleType SMOKE = ParticleType(3);
+constexpr ParticleType MOB_FLAME = ParticleType(13);
+
+void emitBox(Tesselator& t, const AABB& b) {
+    const float x0 = b.minX, y0 = b.minY, z0 = b.minZ, x1 = b.maxX, y1 = b.maxY, z1 = b.maxZ;
+    const float v[24][3] = {
+        {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}, {x0, y0, z0}, // -z
+        {x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, // +z
+        {x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, // -y
+        {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, {x0, y1, z0}, // +y
+        {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, // -x
+        {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, // +x
+    };
+    for (const auto& p : v) t.vertex(p[0], p[1], p[2]);
+}
+} // namespace
+
+void EntityRenderer::init(EntityRenderDispatcher* dispatcher) {
+    entityRenderDispatcher = dispatcher;
+}
+
+void EntityRenderer::postRender(Entity* e, float x, float y, float z, float /*rot*/, float a) {
+    if (e->isOnFire()) renderFlame(e, x, y, z, a);
+}
+
+void EntityRenderer::bindTexture(const std::string& name) {
+    if (entityRenderDispatcher != nullptr && entityRenderDispatcher->textures != nullptr)
+        entityRenderDispatcher->textures->loadAndBindTexture(name);
+}
+
+Font* EntityRenderer::getFont() {
+    return entityRenderDispatcher != nullptr ? entityRenderDispatcher->getFont() : nullptr;
+}
+
+bool EntityRenderer::isFancy() {
+    return entityRenderDispatcher != nullptr && entityRenderDispatcher->options != nullptr &&
+           entityRenderDispatcher->options->fancyGraphics;
+}
+
+void EntityRenderer::renderFlame(Entity* e, float /*x*/, float /*y*/, float /*z*/, float /*a*/) {
+    Level* level = e->level;
+    if (level == nullptr) return;
+    const Vec3 p = e->getRandomPointInAABB(level->random);
+    if (flameParticleCounter % 2 != 0) {
+        const float py = p.y < e->y ? p.y + 1.0f : p.y;
+        Particle* smoke = level->addParticle(SMOKE, p.x, py, p.z, e->motionX * 0.5f, 0.0f, e->motionZ * 0.5f, 250);
+        if (smoke != nullptr) smoke->lifetime /= 2;
+    }
+    if (++flameParticleCounter == 10) {
+        flameParticleCounter = 0;
+        Particle* flame = level->addParticle(MOB_FLAME, p.x, e->box.minY, p.z, e->motionX * 0.5f, 0.0f,
+                                             e->motionZ * 0.5f, 0);
+        if (flame != nullptr) flame->setEntity(e);
+    }
+}
+
+void EntityRenderer::render(const AABB& box, float x, float y, float z) {
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    Tesselator& t = Tesselator::instance;
+    t.begin(24);
+    t.offset(x, y, z);
+    emitBox(t, box);
+    t.offset(0.0f, 0.0f, 0.0f);
+    t.draw();
+    glEnable(GL_TEXTURE_2D);
+}
+
+void EntityRenderer::renderFlat(const AABB& box) {
+    Tesselator& t = Tesselator::instance;
+    t.begin(24);
+    emitBox(t, box);
+    t.draw();
+}

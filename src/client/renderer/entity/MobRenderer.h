@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "client/renderer/entity/EntityRenderer.h"
+#include "util/Color4.h"
+
+class Mob;
+class Model;
+
+// Draws a mob from a box model: its pose from the mob's interpolated state,
+// its texture, up to four armour layers, extras from subclasses, and the
+// burning, hurt and renderer-specific colour overlays. Also the cow's
+// renderer. One object draws every mob of its kind, so render is not
+// reentrant.
+class MobRenderer : public EntityRenderer {
+public:
+    MobRenderer(Model* model, float shadow);
+    ~MobRenderer() override;
+
+    void render(Entity* e, float x, float y, float z, float rot, float a) override;
+
+    // Binds the layer's texture, picks `armor` and answers >= 0 when the
+    // layer is drawn; -1 for no layer.
+    virtual int prepareArmor(Mob* mob, int layer, float a);
+    virtual void setupPosition(Entity* e, float x, float y, float z);
+    virtual void setupRotations(Entity* e, float bob, float bodyRot, float a);
+    virtual float getAttackAnim(Mob* mob, float a);
+    virtual float getBob(Mob* mob, float a);
+    virtual float getFlipDegrees(Mob* mob);
+    // 0xAARRGGBB drawn over the mob; alpha 0 draws nothing.
+    virtual int getOverlayColor(Mob* mob, float brightness, float a);
+    virtual void scale(Mob* mob, float a);
+    virtual void additionalRendering(Mob* mob, float a);
+    // Enabled around the armour layers; 0 enables nothing.
+    virtual int getArmorTransparencyMode();
+
+    Model* getArmor() { return armor; }
+    // Does not take ownership.
+    void setArmor(Model* value) { armor = value; }
+    Model* getModel() { return model; }
+
+    // Set around the player preview of the armour screen: mobs are drawn at
+    // full brightness without the level's light.
+    static bool menuMode;
+
+protected:
+    // The cached pose drawn again in one flat colour, armour included.
+    void _renderColorOverlay(Mob* mob, const Color4& colour, float a);
+    // Swaps the main model (the sheep's two coats); the caller owns both.
+    void useModel(Model* value);
+
+    Model* armor = nullptr;
+    float walkPos = 0.0f;
+    float walkSpeed = 0.0f;
+    float bob = 0.0f;
+    float headRot = 0.0f;
+    float bodyRot = 0.0f;
+    float headPitch = 0.0f;
+    float modelScale = 0.0625f;
+
+private:
+    void renderOverlays(Mob* mob, float brightness, float a);
+    void renderModel(Model* m, Mob* mob);
+
+    std::unique_ptr<Model> ownedModel;
+    Model* model = nullptr;
+};
