@@ -15,6 +15,7 @@
 #include "client/renderer/entity/FallingTileRenderer.h"
 #include "client/renderer/entity/HumanoidMobRenderer.h"
 #include "client/renderer/entity/MobRenderer.h"
+#include "client/renderer/entity/PaintingRenderer.h"
 #include "client/renderer/entity/PigRenderer.h"
 #include "client/renderer/entity/PlayerRenderer.h"
 #include "client/renderer/entity/SheepRenderer.h"
@@ -132,5 +133,6 @@ void EntityRenderDispatcher::buildRenderers() {
     assign(16, new PlayerRenderer(new HumanoidModel(0.0f, 0.0f), 0.5f));
     // ---- object renderers (items, TNT, arrows, sprites, paintings, falling tiles, minecarts) ----
     assign(2, new TntRenderer());
+    assign(19, new PaintingRenderer());
     assign(20, new FallingTileRenderer());
 }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
+#include "client/renderer/Tesselator.h"
+
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/entity/FallingTileRenderer.h"
+#include "client/renderer/entity/PaintingRenderer.h"
 #include "client/renderer/entity/TntRenderer.h"
 #include "client/renderer/support/ChunkWorld.h"
 #include "world/tile/Tile.h"
@@ -55,10 +61,73 @@ TEST_F(ObjectRenderersTest, AFallingTileIsDrawnOnlyWhenItsIdNamesATile) {
     }
 }
 
-TEST_F(ObjectRenderersTest, TheDispatcherHoldsTheTntAndFallingTileRenderers) {
+// The positions and texture coordinates of a painting's vertices.
+struct PaintingVertices {
+    int count = 0;
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+    float frontU0 = 1e9f, frontU1 = -1e9f, frontV0 = 1e9f, frontV1 = -1e9f;
+};
+
+PaintingVertices tesselated(int w, int h, int u, int v) {
+    using Format = MeshBuffer::VertexFormat;
+    Tesselator t;
+    t.begin(0);
+    PaintingRenderer::tesselatePainting(t, w, h, u, v);
+    const Tesselator::Batch batch = t.finishBatch();
+    PaintingVertices out;
+    out.count = batch.vertexCount;
+    for (int i = 0; i < batch.vertexCount; ++i) {
+        const uint8_t* at = batch.vertices + i * batch.format->stride;
+        float p[3], uv[2];
+        std::memcpy(p, at + batch.format->offset(Format::POSITION), sizeof p);
+        std::memcpy(uv, at + batch.format->offset(Format::UV), sizeof uv);
+        out.x0 = std::min(out.x0, p[0]), out.x1 = std::max(out.x1, p[0]);
+        out.y0 = std::min(out.y0, p[1]), out.y1 = std::max(out.y1, p[1]);
+        out.z0 = std::min(out.z0, p[2]), out.z1 = std::max(out.z1, p[2]);
+        if (i % PaintingRenderer::VERTICES_PER_CELL < 4) { // the front quad of each cell
+            out.frontU0 = std::min(out.frontU0, uv[0]), out.frontU1 = std::max(out.frontU1, uv[0]);
+            out.frontV0 = std::min(out.frontV0, uv[1]), out.frontV1 = std::max(out.frontV1, uv[1]);
+        }
+    }
+    return out;
+}
+
+TEST_F(ObjectRenderersTest, APaintingIsOneSixQuadCellPerSixteenPixels) {
+    struct Case {
+        const char* name;
+        int w, h;
+        int cells;
+    } cases[] = {
+        {"16 x 16", 16, 16, 1},   {"64 x 32", 64, 32, 8},   {"32 x 16", 32, 16, 2},
+        {"64 x 48", 64, 48, 12},  {"too narrow", 8, 16, 0}, {"too low", 16, 8, 0},
+        {"nothing", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PaintingRenderer::cellCount(c.w, c.h), c.cells) << c.name;
+        EXPECT_EQ(tesselated(c.w, c.h, 0, 0).count, c.cells * PaintingRenderer::VERTICES_PER_CELL) << c.name;
+    }
+}
+
+TEST_F(ObjectRenderersTest, APaintingIsCentredOneBlockThickWithItsPictureInFront) {
+    const PaintingVertices p = tesselated(64, 32, 0, 96);
+    EXPECT_EQ(p.x0, -32.0f);
+    EXPECT_EQ(p.x1, 32.0f);
+    EXPECT_EQ(p.y0, -16.0f);
+    EXPECT_EQ(p.y1, 16.0f);
+    EXPECT_EQ(p.z0, -0.5f);
+    EXPECT_EQ(p.z1, 0.5f);
+    const float k = 0.0039062f;
+    EXPECT_NEAR(p.frontU0, 0.0f, 1e-6f);
+    EXPECT_NEAR(p.frontU1, 64.0f * k, 1e-6f);
+    EXPECT_NEAR(p.frontV0, 96.0f * k, 1e-6f);
+    EXPECT_NEAR(p.frontV1, 128.0f * k, 1e-6f) << "the picture's own rectangle of the sheet";
+}
+
+TEST_F(ObjectRenderersTest, TheDispatcherHoldsTheObjectRenderers) {
     EntityRenderDispatcher* dispatcher = EntityRenderDispatcher::getInstance();
     EXPECT_NE(dynamic_cast<TntRenderer*>(dispatcher->getRenderer(2)), nullptr);
     EXPECT_NE(dynamic_cast<FallingTileRenderer*>(dispatcher->getRenderer(20)), nullptr);
+    EXPECT_NE(dynamic_cast<PaintingRenderer*>(dispatcher->getRenderer(19)), nullptr);
     EntityRenderDispatcher::destroy();
 }
 
