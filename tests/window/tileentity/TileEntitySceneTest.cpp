@@ -10,15 +10,17 @@
 
 #include "client/renderer/Font.h"
 #include "client/renderer/GLBufferPool.h"
+#include "client/renderer/entity/PaintingRenderer.h"
 #include "client/renderer/texture/Textures.h"
 #include "client/renderer/tileentity/TileEntityRenderDispatcher.h"
 #include "math/Mth.h"
 #include "platform/DesktopAppPlatform.h"
 #include "window/support/GLContext.h"
+#include "world/entity/decoration/Motive.h"
 #include "world/tile/entity/ChestTileEntity.h"
 #include "world/tile/entity/SignTileEntity.h"
 
-// A chest (lid half open) and a sign with text, drawn through the tile-entity
+// A chest (lid half open), a sign with text and a painting, drawn through the tile-entity
 // dispatcher with the generated assets in a perspective view; the picture
 // is kept as window-shots/tile-entities.png.
 namespace {
@@ -95,7 +97,7 @@ protected:
     std::unique_ptr<TileEntityRenderDispatcher> dispatcher;
 };
 
-TEST_F(TileEntitySceneTest, AChestAndASignDrawTexturedWithTheSignsText) {
+TEST_F(TileEntitySceneTest, AChestASignAndAPaintingDrawTextured) {
     glRotatef(20.0f, 1, 0, 0); // looking down a little
 
     ChestTileEntity chest;
@@ -110,6 +112,24 @@ TEST_F(TileEntitySceneTest, AChestAndASignDrawTexturedWithTheSignsText) {
     glColor4f(1, 1, 1, 1);
     dispatcher->render(&sign, 0.6f, -1.0f, -5.0f, 1.0f);
 
+    // The widest picture, drawn from its cached mesh as the painting renderer does.
+    PaintingRenderer paintings;
+    const Motive* motive = nullptr;
+    for (const Motive* m : Motive::getAllMotivesAsList())
+        if (motive == nullptr || m->width * m->height > motive->width * motive->height) motive = m;
+    ASSERT_NE(motive, nullptr);
+    MeshBuffer* mesh = paintings._getMesh(motive);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(paintings._getMesh(motive), mesh) << "one mesh per picture";
+    glPushMatrix();
+    glTranslatef(0.0f, 0.2f, -10.0f);
+    glRotatef(180.0f, 0, 1, 0); // the picture's face is its -z side
+    textures->loadAndBindTexture("art/canvas.png");
+    glScalef(0.0625f, 0.0625f, 0.0625f);
+    glColor4f(1, 1, 1, 1);
+    mesh->render();
+    glPopMatrix();
+
     ASSERT_TRUE(gl.keepScreenshot("tile-entities.png"));
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 
@@ -119,6 +139,9 @@ TEST_F(TileEntitySceneTest, AChestAndASignDrawTexturedWithTheSignsText) {
     EXPECT_GT(left.colours, 4u) << "the chest is textured";
     EXPECT_GT(right.covered, 2000) << "the sign";
     EXPECT_GT(right.black, 50) << "the sign's text is black";
+    const Coverage top = coverage(gl.width / 4, 0, gl.width / 2, gl.height / 4);
+    EXPECT_GT(top.covered, 2000) << "the painting";
+    EXPECT_GT(top.colours, 8u) << "the painting shows its picture";
 }
 
 } // namespace
