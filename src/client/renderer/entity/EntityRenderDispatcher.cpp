@@ -14,6 +14,7 @@
 #include "client/renderer/entity/EntityRenderer.h"
 #include "client/renderer/entity/FallingTileRenderer.h"
 #include "client/renderer/entity/HumanoidMobRenderer.h"
+#include "client/renderer/entity/MinecartRenderer.h"
 #include "client/renderer/entity/MobRenderer.h"
 #include "client/renderer/entity/PaintingRenderer.h"
 #include "client/renderer/entity/PigRenderer.h"
@@ -135,4 +136,5 @@ void EntityRenderDispatcher::buildRenderers() {
     assign(2, new TntRenderer());
     assign(19, new PaintingRenderer());
     assign(20, new FallingTileRenderer());
+    assign(21, new MinecartRenderer());
 }

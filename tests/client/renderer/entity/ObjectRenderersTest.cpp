@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "client/renderer/Tesselator.h"
 
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/entity/FallingTileRenderer.h"
+#include "client/renderer/entity/MinecartRenderer.h"
 #include "client/renderer/entity/PaintingRenderer.h"
+#include "math/Mth.h"
+#include "world/entity/item/MinecartRideable.h"
 #include "client/renderer/entity/TntRenderer.h"
 #include "client/renderer/support/ChunkWorld.h"
 #include "world/tile/Tile.h"
@@ -123,11 +127,68 @@ TEST_F(ObjectRenderersTest, APaintingIsCentredOneBlockThickWithItsPictureInFront
     EXPECT_NEAR(p.frontV1, 128.0f * k, 1e-6f) << "the picture's own rectangle of the sheet";
 }
 
+TEST_F(ObjectRenderersTest, AMinecartTiltsAlongItsRail) {
+    struct Case {
+        const char* name;
+        Vec3 q0, q1;
+        float yaw, pitch;
+    } cases[] = {
+        {"east-west, heading west", Vec3(0.3f, 0, 0), Vec3(-0.3f, 0, 0), 180.0f, 0.0f},
+        {"east-west, heading east", Vec3(-0.3f, 0, 0), Vec3(0.3f, 0, 0), 0.0f, 0.0f},
+        {"north-south", Vec3(0, 0, -0.3f), Vec3(0, 0, 0.3f), 90.0f, 0.0f},
+        {"up a 45 degree slope", Vec3(-0.3f, -0.3f, 0), Vec3(0.3f, 0.3f, 0), 0.0f, std::atan(0.70711f) * 73.0f},
+        {"no span keeps its own", Vec3(1, 2, 3), Vec3(1, 2, 3), 12.0f, 34.0f},
+    };
+    for (const Case& c : cases) {
+        float yaw = 12.0f, pitch = 34.0f;
+        MinecartRenderer::alongRail(c.q0, c.q1, yaw, pitch);
+        EXPECT_NEAR(std::fabs(yaw), c.yaw, 0.01f) << c.name;
+        EXPECT_NEAR(pitch, c.pitch, 0.01f) << c.name;
+    }
+    float yaw = 0, pitch = 0;
+    MinecartRenderer::alongRail(Vec3(-0.3f, -0.3f, 0), Vec3(0.3f, 0.3f, 0), yaw, pitch);
+    EXPECT_NEAR(pitch, 44.9f, 0.1f);
+}
+
+TEST_F(ObjectRenderersTest, AMinecartOffRailsKeepsItsOwnYawAndPitch) {
+    MinecartRideable cart(level.get(), 5.5f, 40.0f, 5.5f);
+    cart.lastTickX = cart.x, cart.lastTickY = cart.y, cart.lastTickZ = cart.z;
+    cart.prevPitch = 10.0f, cart.pitch = 20.0f;
+    const MinecartRenderer::Pose p = MinecartRenderer::pose(cart, 1.0f, 2.0f, 3.0f, 45.0f, 0.5f);
+    EXPECT_EQ(p.x, 1.0f);
+    EXPECT_EQ(p.y, 2.0f);
+    EXPECT_EQ(p.z, 3.0f);
+    EXPECT_EQ(p.yaw, 45.0f);
+    EXPECT_FLOAT_EQ(p.pitch, 15.0f);
+}
+
+TEST_F(ObjectRenderersTest, AHitMinecartWobblesInItsHurtDirectionAndSettles) {
+    Mth::init();
+    const float full = MinecartRenderer::wobble(10, 20.0f, 1, 0.0f);
+    EXPECT_NEAR(full, Mth::sin(10.0f) * 10.0f * 20.0f / 10.0f, 1e-4f);
+    EXPECT_NE(full, 0.0f);
+    EXPECT_FLOAT_EQ(MinecartRenderer::wobble(10, 20.0f, -1, 0.0f), -full) << "the other hurt direction";
+    EXPECT_EQ(MinecartRenderer::wobble(0, 20.0f, 1, 0.0f), 0.0f) << "no hurt time";
+    EXPECT_EQ(MinecartRenderer::wobble(1, 20.0f, 1, 1.0f), 0.0f) << "settled within the tick";
+    EXPECT_EQ(MinecartRenderer::wobble(10, 0.0f, 1, 0.5f), 0.0f) << "no damage";
+}
+
+TEST_F(ObjectRenderersTest, CartsInOnePlaceAreDrawnAFractionApart) {
+    const Vec3 a = MinecartRenderer::antiFlicker(1), b = MinecartRenderer::antiFlicker(2);
+    EXPECT_FALSE(a.x == b.x && a.y == b.y && a.z == b.z);
+    for (int id : {0, 1, 2, 77, 123456, -5}) {
+        const Vec3 o = MinecartRenderer::antiFlicker(id);
+        for (float v : {o.x, o.y, o.z}) EXPECT_LE(std::fabs(v), 0.00175f + 1e-7f) << id;
+    }
+    EXPECT_EQ(MinecartRenderer::antiFlicker(77).x, MinecartRenderer::antiFlicker(77).x) << "the same id, the same place";
+}
+
 TEST_F(ObjectRenderersTest, TheDispatcherHoldsTheObjectRenderers) {
     EntityRenderDispatcher* dispatcher = EntityRenderDispatcher::getInstance();
     EXPECT_NE(dynamic_cast<TntRenderer*>(dispatcher->getRenderer(2)), nullptr);
     EXPECT_NE(dynamic_cast<FallingTileRenderer*>(dispatcher->getRenderer(20)), nullptr);
     EXPECT_NE(dynamic_cast<PaintingRenderer*>(dispatcher->getRenderer(19)), nullptr);
+    EXPECT_NE(dynamic_cast<MinecartRenderer*>(dispatcher->getRenderer(21)), nullptr);
     EntityRenderDispatcher::destroy();
 }
 
