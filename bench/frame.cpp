@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "window/support/FrameWorld.h"
+#include "world/entity/MobFactory.h"
 
 // Whole frames of a generated world through the game renderer in a shown
 // 854 x 480 window, each ended by a buffer swap, as the program draws them:
@@ -115,6 +116,45 @@ void runFrames(benchmark::State& state, bool walk) {
     }
     reportFrames(state, seconds);
 }
+
+// The spawn frame with 100 mobs of every kind in view ahead of the player,
+// beside the same frame with none (argument: the number of mobs).
+void BM_FrameWithMobs(benchmark::State& state) {
+    ShownWindow window;
+    if (!window.open()) {
+        state.SkipWithError("no display for a GL window");
+        return;
+    }
+    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
+    LocalPlayer* p = frames.player;
+    p->yaw = p->prevYaw = 270.0f;
+    p->pitch = p->prevPitch = 10.0f;
+    Level* level = frames.game.level;
+    const int count = static_cast<int>(state.range(0));
+    const int kinds[] = {32, 33, 34, 35, 10, 11, 12, 13}; // every mob kind
+    for (int i = 0; i < count; i++) {
+        Mob* mob = MobFactory::CreateMob(kinds[i % 8], level);
+        if (mob == nullptr) continue;
+        const float ahead = 4.0f + static_cast<float>(i / 10) * 1.5f;
+        const float side = (static_cast<float>(i % 10) - 4.5f) * 1.5f;
+        mob->moveTo(p->x + ahead, p->y - 1.0f, p->z + side, static_cast<float>(i * 37 % 360), 0.0f);
+        mob->lastTickX = mob->x;
+        mob->lastTickY = mob->y;
+        mob->lastTickZ = mob->z;
+        level->addEntity(mob);
+    }
+    frames.settle();
+    window.swap();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        frames.frame(0.5f);
+        window.swap();
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    reportFrames(state, seconds);
+}
+BENCHMARK(BM_FrameWithMobs)->Arg(0)->Arg(100)->ArgName("mobs")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_FrameAtSpawn(benchmark::State& state) {
     runFrames(state, false);

@@ -56,11 +56,21 @@ GameRenderer::GameRenderer(Cubeshire* game)
       culler(std::make_unique<FrustumCuller>()),
       game(game) {
     saveMatrices();
+    EntityRenderDispatcher* entities = EntityRenderDispatcher::getInstance();
+    entities->itemInHandRenderer = itemInHandRenderer.get();
+    entities->textures = game != nullptr ? game->textures.get() : nullptr;
+    entities->setCubeshire(game);
     std::shared_ptr<TextureAtlas> terrain = game != nullptr ? game->getTextureAtlas(0) : nullptr;
     if (terrain) blockHighlight->setDestroyStages(terrain->getTextureItem("destroy_stage_x"));
 }
 
-GameRenderer::~GameRenderer() = default;
+GameRenderer::~GameRenderer() {
+    // The dispatcher outlives this renderer; it must not keep pointers to
+    // what goes with it.
+    EntityRenderDispatcher* entities = EntityRenderDispatcher::getInstance();
+    if (entities->itemInHandRenderer == itemInHandRenderer.get()) entities->itemInHandRenderer = nullptr;
+    if (game != nullptr && entities->textures == game->textures.get()) entities->textures = nullptr;
+}
 
 void GameRenderer::saveMatrices() {
     glGetFloatv(GL_PROJECTION_MATRIX, savedProjection);

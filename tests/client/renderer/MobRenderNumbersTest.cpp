@@ -175,8 +175,10 @@ TEST_F(EntityRenderDispatcherTest, IdOneAsksTheEntityForItsSlot) {
 TEST_F(EntityRenderDispatcherTest, DestroyWithoutInstanceDoesNothingAndGetInstanceBuildsAfresh) {
     EntityRenderDispatcher::destroy();
     EntityRenderDispatcher::destroy();
+    EXPECT_EQ(EntityRenderer::entityRenderDispatcher, nullptr) << "no renderer keeps the destroyed dispatcher";
     dispatcher = EntityRenderDispatcher::getInstance();
     EXPECT_NE(dispatcher->getRenderer(7), nullptr);
+    EXPECT_EQ(EntityRenderer::entityRenderDispatcher, dispatcher);
 }
 
 TEST_F(EntityRenderDispatcherTest, PrepareInterpolatesTheCamera) {
@@ -230,6 +232,14 @@ TEST_F(EntityRenderDispatcherTest, BurningEntitiesPuffSmokeEverySecondCallAndAFl
     EXPECT_EQ(log.count(3), 5);
     EXPECT_EQ(log.count(13), 1);
     for (const ParticleLog::Entry& e : log.entries) EXPECT_EQ(e.data, e.type == 3 ? 250 : 0);
+
+    // Drawing a burning mob adds none: the game renderer's tick already
+    // does, once per tick rather than once per frame.
+    log.entries.clear();
+    zombie->setOnFire(5);
+    ASSERT_TRUE(zombie->isOnFire());
+    for (int i = 0; i < 20; ++i) renderer->postRender(zombie, 0, 0, 0, 0, 0);
+    EXPECT_TRUE(log.entries.empty());
     level->removeListener(&log);
 }
 

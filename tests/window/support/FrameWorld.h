@@ -15,6 +15,7 @@
 #include "client/renderer/GLBufferPool.h"
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/LevelRenderer.h"
+#include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/texture/Textures.h"
 #include "math/Mth.h"
@@ -103,6 +104,8 @@ public:
 
     ~FrameWorld() {
         game.gameRenderer.reset();
+        // The renderers' models hold meshes of this context.
+        EntityRenderDispatcher::destroy();
         game.levelRenderer.reset();
         game.textures.reset();
         game.cameraTarget = nullptr;

@@ -39,6 +39,8 @@ EntityRenderDispatcher::EntityRenderDispatcher() {
 
 EntityRenderDispatcher::~EntityRenderDispatcher() {
     for (int i = RENDERER_COUNT - 1; i >= 0; --i) renderers[static_cast<size_t>(i)].reset();
+    // Renderers made elsewhere must not reach a dispatcher that is gone.
+    if (EntityRenderer::entityRenderDispatcher == this) EntityRenderer::init(nullptr);
 }
 
 EntityRenderDispatcher* EntityRenderDispatcher::getInstance() {

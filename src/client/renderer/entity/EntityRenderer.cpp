@@ -3,7 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "client/Options.h"
-#include "client/particle/Particle.h"
+#include "client/renderer/BurningFlames.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/texture/Textures.h"
@@ -16,9 +16,7 @@ EntityRenderDispatcher* EntityRenderer::entityRenderDispatcher = nullptr;
 namespace {
 // Shared by every burning entity and across frames: every second call
 // puffs smoke, every tenth adds a flame that clings to the entity.
-int flameParticleCounter = 0;
-constexpr ParticleType SMOKE = ParticleType(3);
-constexpr ParticleType MOB_FLAME = ParticleType(13);
+BurningFlames flames;
 
 void emitBox(Tesselator& t, const AABB& b) {
     const float x0 = b.minX, y0 = b.minY, z0 = b.minZ, x1 = b.maxX, y1 = b.maxY, z1 = b.maxZ;
@@ -38,8 +36,10 @@ void EntityRenderer::init(EntityRenderDispatcher* dispatcher) {
     entityRenderDispatcher = dispatcher;
 }
 
-void EntityRenderer::postRender(Entity* e, float x, float y, float z, float /*rot*/, float a) {
-    if (e->isOnFire()) renderFlame(e, x, y, z, a);
+void EntityRenderer::postRender(Entity*, float, float, float, float, float) {
+    // Burning entities get their smoke and flames from the game renderer's
+    // tick (BurningFlames), so that their number does not grow with the
+    // frame rate; spawning them here as well would double them.
 }
 
 void EntityRenderer::bindTexture(const std::string& name) {
@@ -57,20 +57,7 @@ bool EntityRenderer::isFancy() {
 }
 
 void EntityRenderer::renderFlame(Entity* e, float /*x*/, float /*y*/, float /*z*/, float /*a*/) {
-    Level* level = e->level;
-    if (level == nullptr) return;
-    const Vec3 p = e->getRandomPointInAABB(level->random);
-    if (flameParticleCounter % 2 != 0) {
-        const float py = p.y < e->y ? p.y + 1.0f : p.y;
-        Particle* smoke = level->addParticle(SMOKE, p.x, py, p.z, e->motionX * 0.5f, 0.0f, e->motionZ * 0.5f, 250);
-        if (smoke != nullptr) smoke->lifetime /= 2;
-    }
-    if (++flameParticleCounter == 10) {
-        flameParticleCounter = 0;
-        Particle* flame = level->addParticle(MOB_FLAME, p.x, e->box.minY, p.z, e->motionX * 0.5f, 0.0f,
-                                             e->motionZ * 0.5f, 0);
-        if (flame != nullptr) flame->setEntity(e);
-    }
+    if (e->level != nullptr) flames.spawn(e->level, e);
 }
 
 void EntityRenderer::render(const AABB& box, float x, float y, float z) {

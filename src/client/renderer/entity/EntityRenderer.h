@@ -17,7 +17,7 @@ public:
     // x, y, z: the entity's place relative to the camera; rot: its
     // interpolated yaw in degrees; a: the partial tick.
     virtual void render(Entity* e, float x, float y, float z, float rot, float a) = 0;
-    // Burning entities give off smoke and clinging flames.
+    // Nothing: burning entities smoke from the game renderer's tick.
     virtual void postRender(Entity* e, float x, float y, float z, float rot, float a);
     virtual void renderName(Entity* /*e*/, float /*a*/) {}
 
@@ -25,6 +25,7 @@ public:
     void bindTexture(const std::string& name);
     Font* getFont();
     bool isFancy();
+    // Smoke every second call, a clinging flame every tenth.
     void renderFlame(Entity* e, float x, float y, float z, float a);
     // A white untextured box at the offset, for outlines.
     void render(const AABB& box, float x, float y, float z);
