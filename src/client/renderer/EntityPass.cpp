@@ -69,6 +69,7 @@ bool EntityPass::collect(const Vec3& cameraPos, const Visible& visible) {
 void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, bool shadows, float partialTick,
                                 const std::function<void()>& setupView) {
     Entity* camera = game->cameraTarget;
+    TileEntityRenderDispatcher::getInstance()->cubeshire = game; // for the fancy-graphics option
     TileEntityRenderDispatcher::getInstance()->prepare(game->level, game->textures.get(), game->font.get(), camera,
                                                        partialTick);
     EntityRenderDispatcher::getInstance()->prepare(game->level, game->font.get(), camera, &game->options, partialTick);

@@ -12,12 +12,16 @@
 #include "client/renderer/entity/ChickenRenderer.h"
 #include "client/renderer/entity/CreeperRenderer.h"
 #include "client/renderer/entity/EntityRenderer.h"
+#include "client/renderer/entity/FallingTileRenderer.h"
 #include "client/renderer/entity/HumanoidMobRenderer.h"
+#include "client/renderer/entity/MinecartRenderer.h"
 #include "client/renderer/entity/MobRenderer.h"
+#include "client/renderer/entity/PaintingRenderer.h"
 #include "client/renderer/entity/PigRenderer.h"
 #include "client/renderer/entity/PlayerRenderer.h"
 #include "client/renderer/entity/SheepRenderer.h"
 #include "client/renderer/entity/SpiderRenderer.h"
+#include "client/renderer/entity/TntRenderer.h"
 #include "math/Mth.h"
 #include "world/entity/Mob.h"
 #include "world/level/Level.h"
@@ -131,4 +135,8 @@ void EntityRenderDispatcher::buildRenderers() {
     assign(13, new SpiderRenderer(new SpiderModel(), 1.0f));
     assign(16, new PlayerRenderer(new HumanoidModel(0.0f, 0.0f), 0.5f));
     // ---- object renderers (items, TNT, arrows, sprites, paintings, falling tiles, minecarts) ----
+    assign(2, new TntRenderer());
+    assign(19, new PaintingRenderer());
+    assign(20, new FallingTileRenderer());
+    assign(21, new MinecartRenderer());
 }
