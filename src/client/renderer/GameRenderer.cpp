@@ -22,7 +22,7 @@
 #include "client/renderer/EntityPass.h"
 #include "client/renderer/FramePick.h"
 #include "client/renderer/LevelRenderer.h"
-#include "client/renderer/Perspective.h"
+#include "client/renderer/GLProjection.h"
 #include "client/renderer/SkyRenderer.h"
 #include "client/renderer/WorldFrame.h"
 #include "client/renderer/culling/Frustum.h"

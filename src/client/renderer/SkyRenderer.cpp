@@ -7,7 +7,7 @@
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
-#include "client/renderer/Perspective.h"
+#include "client/renderer/GLProjection.h"
 #include "client/renderer/SkyMaths.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/texture/TextureTesselator.h"

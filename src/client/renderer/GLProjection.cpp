@@ -1,4 +1,4 @@
-#include "client/renderer/Perspective.h"
+#include "client/renderer/GLProjection.h"
 
 #include <cmath>
 #include <epoxy/gl.h>
