@@ -18,6 +18,7 @@
 #include "network/JoiningGame.h"
 #include "network/RakNetInstance.h"
 #include "network/ServerSideGame.h"
+#include "network/BareHost.h"
 #include "network/ServerSideNetworkHandler.h"
 #include "world/item/Item.h"
 #include "world/level/Level.h"
@@ -43,29 +44,6 @@ void buildRegistry() {
     Item::initItems(items.atlas);
     TileEntity::initTileEntities();
 }
-
-// A host with no player, game mode or chat of its own.
-class BareHost : public ServerSideGame {
-public:
-    explicit BareHost(IRakNetInstance* session) : session(session) {}
-    IRakNetInstance* getHostSession() override { return session; }
-    Player* getHostPlayer() override { return nullptr; }
-    bool isHostCreative() override { return false; }
-    bool isHostSurvival() override { return true; }
-    void initAbilities(Abilities&) override {}
-    void useItem(Player*, Level*, ItemInstance*) override {}
-    void useItemOn(Player*, Level*, ItemInstance*, int, int, int, int, const Vec3&) override {}
-    void releaseUsingItem(Player*) override {}
-    void attack(Player*, Entity*) override {}
-    void interact(Player*, Entity*) override {}
-    void addChatMessage(const std::string&, const std::string&) override {}
-    bool isServerVisible() override { return true; }
-    std::string getHostName() override { return "host"; }
-    void refreshScreen() override {}
-
-private:
-    IRakNetInstance* session;
-};
 
 class FlatClientHandler : public ClientSideNetworkHandler {
 public:

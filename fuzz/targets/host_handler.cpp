@@ -12,6 +12,7 @@
 #include "network/FakePeer.h"
 #include "network/RakNetInstance.h"
 #include "network/ServerSideGame.h"
+#include "network/BareHost.h"
 #include "network/ServerSideNetworkHandler.h"
 #include "network/packet/LoginPacket.h"
 #include "network/packet/ReadyPacket.h"
@@ -25,29 +26,6 @@
 namespace {
 constexpr uint64_t FIRST_CLIENT = 1;
 constexpr int CLIENTS = 2;
-
-// A host without a game mode, chat or screen of its own.
-class BareHost : public ServerSideGame {
-public:
-    explicit BareHost(IRakNetInstance* session) : session(session) {}
-    IRakNetInstance* getHostSession() override { return session; }
-    Player* getHostPlayer() override { return nullptr; }
-    bool isHostCreative() override { return false; }
-    bool isHostSurvival() override { return true; }
-    void initAbilities(Abilities&) override {}
-    void useItem(Player*, Level*, ItemInstance*) override {}
-    void useItemOn(Player*, Level*, ItemInstance*, int, int, int, int, const Vec3&) override {}
-    void releaseUsingItem(Player*) override {}
-    void attack(Player*, Entity*) override {}
-    void interact(Player*, Entity*) override {}
-    void addChatMessage(const std::string&, const std::string&) override {}
-    bool isServerVisible() override { return true; }
-    std::string getHostName() override { return "host"; }
-    void refreshScreen() override {}
-
-private:
-    IRakNetInstance* session;
-};
 
 void deliver(FakePeer& peer, Packet& packet, uint64_t guid) {
     BitStream stream;
