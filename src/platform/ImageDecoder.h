@@ -21,6 +21,7 @@ public:
     // file's own). On success fills pixels, width and height and returns the
     // file's own channel count; returns 0 and leaves the image alone on failure.
     // The declared size is read first: a picture larger than the game can
-    // use is logged and refused before any pixel is decoded.
+    // use is logged and refused before any pixel is decoded, and so is a PNG
+    // whose parts declare more bytes than the file holds.
     static int decodeFile(const std::string& path, int channels, ImageData& image);
 };

@@ -157,4 +157,43 @@ TEST_F(OversizedImageTest, AnEmptyDataChunkBeforeThePixelsDecodesAsTheFileWithou
     EXPECT_EQ(std::memcmp(image.pixels.get(), px.data(), px.size()), 0);
 }
 
+// A damaged PNG whose data chunk declares far more bytes than the file holds
+// is refused before the decoder makes room for them (about 700 MB for this
+// 100-byte file, found by the fuzzer); chunks that fit still decode.
+TEST_F(OversizedImageTest, ChunksLongerThanTheFileAreRefusedBeforeDecoding) {
+    const int w = 4, h = 3;
+    std::vector<unsigned char> px(static_cast<size_t>(w * h * 4), 200);
+    std::string plain;
+    auto append = [](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<char*>(data), static_cast<size_t>(size)); };
+    ASSERT_NE(stbi_write_png_to_func(append, &plain, w, h, 4, px.data(), w * 4), 0);
+    const size_t afterHeader = 8 + 8 + 13 + 4;
+    auto withDataLength = [&](uint32_t length) {
+        std::string bytes = plain.substr(0, afterHeader);
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((length >> shift) & 0xff);
+        return bytes + "IDAT" + std::string(16, 'x');
+    };
+    struct Row {
+        const char* name;
+        std::string file;
+        bool loads;
+        bool logged;
+    };
+    const std::vector<Row> rows = {
+        {"whole.png", plain, true, false},
+        {"cut-in-its-data.png", plain.substr(0, plain.size() - 20), false, true},
+        {"chunk-of-700mb.png", withDataLength(0x2A494441u), false, true},
+        {"chunk-of-4gb.png", withDataLength(0xFFFFFFF0u), false, true},
+        {"chunk-one-byte-over.png", withDataLength(17), false, true},
+    };
+    for (const Row& r : rows) {
+        put(r.name, r.file);
+        ImageData image;
+        testing::internal::CaptureStderr();
+        const int channels = ImageDecoder::decodeFile(images() + r.name, 4, image);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(channels != 0, r.loads) << r.name;
+        EXPECT_EQ(err.find("runs past the end of the file") != std::string::npos, r.logged) << r.name << ": " << err;
+    }
+}
+
 }  // namespace
