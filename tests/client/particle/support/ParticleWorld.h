@@ -10,6 +10,7 @@
 #include "client/particle/Particle.h"
 #include "client/particle/ParticleEngine.h"
 #include "client/renderer/Tesselator.h"
+#include "client/renderer/support/BatchVertices.h"
 #include "math/Mth.h"
 #include "world/level/LevelListener.h"
 #include "world/support/RealLevel.h"
@@ -28,10 +29,7 @@ public:
     ParticleEngine* engine;
 };
 
-struct Vertex {
-    float x, y, z, u, v;
-    int r, g, b, a;
-};
+using batchread::Vertex;
 
 // The real registries over a level of stone up to y 63, an engine on that
 // level with no textures, and both random sources seeded so that every run
@@ -78,22 +76,7 @@ protected:
     }
 
     static std::vector<Vertex> vertices() {
-        const Tesselator& t = Tesselator::instance;
-        const MeshBuffer::VertexFormat& f = t.getFormat();
-        std::vector<Vertex> out;
-        const uint8_t* base = t.getVertexBytes().data();
-        for (int i = 0; i < t.getVertexCount(); ++i) {
-            const uint8_t* at = base + i * f.stride;
-            Vertex v{};
-            std::memcpy(&v.x, at + f.offset(MeshBuffer::VertexFormat::POSITION), 12);
-            if (f.has(MeshBuffer::VertexFormat::UV)) std::memcpy(&v.u, at + f.offset(MeshBuffer::VertexFormat::UV), 8);
-            if (f.has(MeshBuffer::VertexFormat::COLOR)) {
-                const uint8_t* c = at + f.offset(MeshBuffer::VertexFormat::COLOR);
-                v.r = c[0], v.g = c[1], v.b = c[2], v.a = c[3];
-            }
-            out.push_back(v);
-        }
-        return out;
+        return batchread::vertices();
     }
 
     std::unique_ptr<ParticleEngine> engine;

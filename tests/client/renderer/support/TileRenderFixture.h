@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "client/renderer/Tesselator.h"
+#include "client/renderer/support/BatchVertices.h"
 #include "client/renderer/tile/TileRenderer.h"
 #include "world/level/LevelSource.h"
 #include "world/material/Material.h"
@@ -61,10 +62,7 @@ private:
     std::map<Key, float> brightness;
 };
 
-struct Vertex {
-    float x, y, z, u, v;
-    int r, g, b, a;
-};
+using batchread::Vertex;
 
 // The game's registries, a small world and an open quad batch on the shared
 // tesselator; tests read back the vertices the renderer left in it.
@@ -83,22 +81,7 @@ protected:
     }
 
     std::vector<Vertex> vertices() const {
-        const Tesselator& t = Tesselator::instance;
-        const MeshBuffer::VertexFormat& f = t.getFormat();
-        std::vector<Vertex> out;
-        const uint8_t* base = t.getVertexBytes().data();
-        for (int i = 0; i < t.getVertexCount(); ++i) {
-            const uint8_t* at = base + i * f.stride;
-            Vertex v{};
-            std::memcpy(&v.x, at + f.offset(MeshBuffer::VertexFormat::POSITION), 12);
-            if (f.has(MeshBuffer::VertexFormat::UV)) std::memcpy(&v.u, at + f.offset(MeshBuffer::VertexFormat::UV), 8);
-            if (f.has(MeshBuffer::VertexFormat::COLOR)) {
-                const uint8_t* c = at + f.offset(MeshBuffer::VertexFormat::COLOR);
-                v.r = c[0], v.g = c[1], v.b = c[2], v.a = c[3];
-            }
-            out.push_back(v);
-        }
-        return out;
+        return batchread::vertices();
     }
     // Drops what the batch holds so far.
     void restart() {
