@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/gui/GuiComponent.h"
 #include "online/TarvokConnectionStatus.h"
 
 class Cubeshire;
@@ -11,7 +12,7 @@ class Font;
 // game and offers the hooks the main game object calls; the widgets, the
 // input handling and the backgrounds come with the GUI framework (the menu
 // panorama is already drawn, so the title is not a blank frame).
-class Screen {
+class Screen : public GuiComponent {
 public:
     Screen() = default;
     virtual ~Screen() = default;
