@@ -444,6 +444,9 @@ void LevelRenderer::takePicture(TripodCamera* camera, Entity* /*owner*/) {
     Options& options = cubeshire->options;
     const bool hideGui = options.hideGui, thirdPerson = options.thirdPersonView;
     Mob* const viewer = cubeshire->cameraTarget;
+    // The picture's frame picks from the camera; the player's build actions
+    // of the ticks still due must keep the player's own pick.
+    const HitResult pick = cubeshire->hitResult;
     options.hideGui = true;
     options.thirdPersonView = false;
     cubeshire->cameraTarget = camera;
@@ -451,6 +454,7 @@ void LevelRenderer::takePicture(TripodCamera* camera, Entity* /*owner*/) {
     options.hideGui = hideGui;
     options.thirdPersonView = thirdPerson;
     cubeshire->cameraTarget = viewer;
+    cubeshire->hitResult = pick;
     if (AppPlatform* platform = cubeshire->platform()) {
         platform->saveScreenshot(pictureName(cubeshire->dataPath, getTimeMs()), cubeshire->width, cubeshire->height);
     }

@@ -25,7 +25,7 @@ class TripodCameraDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
-        frames = std::make_unique<framework::FrameWorld>(1, WIDTH, HEIGHT, 0);
+        frames = std::make_unique<framework::FrameWorld>(20261227, WIDTH, HEIGHT, 2);
         dispatcher = EntityRenderDispatcher::getInstance();
         renderer = dynamic_cast<TripodCameraRenderer*>(dispatcher->getRenderer(TripodCamera::RENDERER_ID));
         camera = std::make_unique<TripodCamera>(frames->world->level.get(), frames->player, 0.0f, 80.0f, 0.0f);
@@ -113,6 +113,37 @@ TEST_F(TripodCameraDrawTest, ASuspensionDropsTheBoxsMeshAndTheNextDrawBuildsItAg
     draw();
     EXPECT_TRUE(renderer->cameraCube.getMesh().isValid());
     EXPECT_EQ(at(0.0f, 0.6875f), before);
+}
+
+TEST_F(TripodCameraDrawTest, ThePictureIsTheLevelSeenFromTheCameraAndThePlayersViewIsKept) {
+    LocalPlayer* player = frames->player;
+    player->pitch = player->prevPitch = 90.0f; // down at the ground under the feet
+    frames->settle();
+    const HitResult before = frames->game.hitResult;
+    ASSERT_EQ(before.type, HitResult::TILE) << "the player looks at a tile";
+    const unsigned ground = gl.pixelFromTop(WIDTH / 2, HEIGHT - 20);
+
+    // Set down at the player, looking straight up at the sky.
+    TripodCamera camera(frames->world->level.get(), player, player->x, player->y, player->z);
+    camera.pitch = camera.prevPitch = -90.0f;
+    frames->world->level->takePicture(&camera, player);
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    gl.keepScreenshot("tripod-picture.png");
+    for (int y : {20, HEIGHT / 2, HEIGHT - 20}) {
+        const unsigned p = gl.pixelFromTop(WIDTH / 2, y);
+        EXPECT_GT(static_cast<int>((p >> 8) & 255u), static_cast<int>(p >> 24) + 30) << "sky at row " << y;
+    }
+    EXPECT_NE(gl.pixelFromTop(WIDTH / 2, HEIGHT - 20), ground);
+
+    // The player's camera, options and pick are as they were.
+    EXPECT_EQ(frames->game.cameraTarget, player);
+    EXPECT_FALSE(frames->game.options.hideGui);
+    EXPECT_FALSE(frames->game.options.thirdPersonView);
+    EXPECT_EQ(frames->game.hitResult.type, before.type);
+    EXPECT_EQ(frames->game.hitResult.x, before.x);
+    EXPECT_EQ(frames->game.hitResult.y, before.y);
+    EXPECT_EQ(frames->game.hitResult.z, before.z);
+    EXPECT_EQ(frames->game.hitResult.face, before.face);
 }
 
 } // namespace
