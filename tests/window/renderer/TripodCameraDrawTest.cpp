@@ -146,4 +146,23 @@ TEST_F(TripodCameraDrawTest, ThePictureIsTheLevelSeenFromTheCameraAndThePlayersV
     EXPECT_EQ(frames->game.hitResult.face, before.face);
 }
 
+TEST_F(TripodCameraDrawTest, WhatStandsBehindTheLegsShowsBetweenTheSticks) {
+    draw();
+    // A red wall behind the camera, drawn after it.
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(1, 0, 0, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(-2, -2, -5);
+    glVertex3f(2, -2, -5);
+    glVertex3f(2, 2, -5);
+    glVertex3f(-2, 2, -5);
+    glEnd();
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1, 1, 1, 1);
+    EXPECT_EQ(at(-0.4f, 0.0f), 0xFF0000FFu) << "between the sticks, inside the legs' quads";
+    EXPECT_NE(at(0.0f, 0.0f), 0xFF0000FFu) << "where they cross";
+    EXPECT_NE(at(0.0f, 0.6875f), 0xFF0000FFu) << "the box";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "client/Cubeshire.h"
+#include "client/renderer/EnableState.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "math/HitResult.h"
@@ -70,7 +71,11 @@ void TripodCameraRenderer::render(Entity* e, float x, float y, float z, float, f
     Tesselator& t = Tesselator::instance;
     t.begin(0);
     tesselateLegs(t);
-    t.draw(true);
+    {
+        // The clear texels round the sticks must not hide what lies behind.
+        EnableState cutOut(GL_ALPHA_TEST);
+        t.draw(true);
+    }
 
     bindTexture("item/camera.png");
     cameraCube.render(MODEL_SCALE);
