@@ -10,7 +10,7 @@
 #include "client/gui/components/Slider.h"
 #include "client/input/Mouse.h"
 #include "platform/DesktopAppPlatform.h"
-#include "support/WatchingGame.h"
+#include "client/support/WatchingGame.h"
 
 using Option = Options::Option;
 

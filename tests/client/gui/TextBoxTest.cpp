@@ -9,7 +9,7 @@
 #include "client/gui/components/TButton.h"
 #include "client/gui/components/TextBox.h"
 #include "platform/DesktopAppPlatform.h"
-#include "support/WatchingGame.h"
+#include "client/support/WatchingGame.h"
 
 using Option = Options::Option;
 
@@ -43,10 +43,13 @@ protected:
     std::unique_ptr<TextBox> nameBox() {
         auto box = std::make_unique<TextBox>(&game, &Option::NAME, "Name");
         box->setValidChars(TextBox::extendedAcsii, TextBox::extendedAcsiiLength);
-        box->x = 10;
-        box->y = 20;
-        box->width = 100;
+        place(*box);
         return box;
+    }
+    static void place(TextBox& box) {
+        box.x = 10;
+        box.y = 20;
+        box.width = 100;
     }
     void focus(TextBox& box) {
         box.mouseClicked(&game, 15, 25, 1);
@@ -90,6 +93,7 @@ TEST_F(TextBoxTest, InputIsFilteredByItsFirstByteAndRefusedWholeWhenTooLong) {
 
 TEST_F(TextBoxTest, LimitsCountCharactersNotBytesAndFiltersCanBeEmptyOrAbsent) {
     auto box = std::make_unique<TextBox>(&game, "Seed", 3, nullptr, 0, nullptr, nullptr, 0, 7);
+    place(*box);
     focus(*box);
     type(*box, "\xc3\xa9\xc3\xa9");  // two characters of two bytes each
     type(*box, "\xe2\x82\xac");      // a third of three bytes
@@ -113,6 +117,7 @@ TEST_F(TextBoxTest, LimitsCountCharactersNotBytesAndFiltersCanBeEmptyOrAbsent) {
 
 TEST_F(TextBoxTest, AProvisionalInputIsReplacedByTheNext) {
     auto box = std::make_unique<TextBox>(&game, "Name", 16, nullptr, 0, nullptr, nullptr, 0, 0);
+    place(*box);
     focus(*box);
     type(*box, "a");
     box->keyboardNewChar(&game, "b", 1);
@@ -221,7 +226,7 @@ TEST_F(TextBoxTest, ALockedNameTurnsTheBoxGreyAndDropsTheEdit) {
 TEST_F(TextBoxTest, TheOwnerHearsEveryEndOfAnEditWithTheBoxKey) {
     TextBox box(&game, "World name", 32, nullptr, 0, &screen, static_cast<TextBox::Callback>(&OwnerScreen::editEnded),
                 0, 42);
-    box.x = 10, box.y = 20, box.width = 100;
+    place(box);
     EXPECT_EQ(box.getDoneButton()->height, 38);
     EXPECT_FALSE(box.loseFocus(&game));
     focus(box);

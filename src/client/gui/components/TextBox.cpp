@@ -149,7 +149,7 @@ void TextBox::keyboardNewChar(Cubeshire*, std::string input, unsigned char provi
     if (Util::utf8len(candidate) <= maxLength) text = candidate;
 }
 
-bool TextBox::backPressed(Cubeshire* cubeshire, unsigned char) {
+bool TextBox::backPressed(Cubeshire* cubeshire, bool) {
     if (!focused) return false;
     finishEditing(cubeshire);
     return true;

@@ -39,7 +39,7 @@ public:
     void focusuedMouseReleased(Cubeshire* cubeshire, int x, int y, int button) override;
     void keyPressed(Cubeshire* cubeshire, int key) override;
     void keyboardNewChar(Cubeshire* cubeshire, std::string text, unsigned char provisional) override;
-    bool backPressed(Cubeshire* cubeshire, unsigned char down) override;
+    bool backPressed(Cubeshire* cubeshire, bool down) override;
     bool suppressOtherGUI() override { return focused; }
     void setTextboxText(const std::string& text) override;
 
