@@ -99,10 +99,12 @@ float ScrolledSelectionList::handlePointer(int mouseX, int mouseY, float partial
         if (dragState >= 0) {
             if (std::fabs(velocity) < MinCoastSpeed) velocity = 0.0f;
             if (static_cast<int>(clock()) - pressTime <= ClickMs && itemHeight > 0) {
-                const int item = static_cast<int>(y - y0 - static_cast<float>(headerHeight) +
-                                                  static_cast<float>(static_cast<int>(scrollPos)) - 4.0f) /
-                                 itemHeight;
-                if (item >= 0 && item < getNumberOfItems() && std::abs(pressY - mouseY) < itemHeight) {
+                // The row under the release, across the whole width; a click
+                // in the space above the first row is no click on it.
+                const int pos = static_cast<int>(y - y0 - static_cast<float>(headerHeight) +
+                                                 static_cast<float>(static_cast<int>(scrollPos)) - 4.0f);
+                const int item = pos / itemHeight;
+                if (pos >= 0 && item < getNumberOfItems() && std::abs(pressY - mouseY) < itemHeight) {
                     selectItem(item, false);
                     velocity = 0.0f;  // a click does not coast
                 }
