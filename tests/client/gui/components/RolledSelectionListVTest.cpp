@@ -132,6 +132,19 @@ TEST_F(RolledSelectionListVTest, ATapSelectsItsRowWithinNineUnitsOnTheSameRowHow
     }
 }
 
+TEST_F(RolledSelectionListVTest, EachTapOfADoubleTapSelectsItsRow) {
+    RowsV list(20);
+    list.shown();
+    for (int y : {72, 72, 130}) {
+        pointer.down();
+        frame(list, 213, y);
+        pointer.up();
+        frame(list, 213, y);
+    }
+    EXPECT_EQ(list.selected, (std::vector<int>{1, 1, 3}));
+    EXPECT_EQ(list.starts, (std::vector<int>{1, 1, 3}));
+}
+
 TEST_F(RolledSelectionListVTest, APressStartsOnItsRowAndTravelBeyondNineUnitsCancelsIt) {
     RowsV list(20);
     list.shown();

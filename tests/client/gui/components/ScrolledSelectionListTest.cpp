@@ -99,6 +99,27 @@ TEST_F(ScrolledSelectionListTest, APressLastingOneFrameIsJudgedByItsOwnTimeAndPl
     EXPECT_EQ(list.pressY, 61);
 }
 
+TEST_F(ScrolledSelectionListTest, BothClicksOfADoubleClickSelectTheirOwnRows) {
+    struct Case {
+        const char* name;
+        int secondY;
+        int secondFrames;  // frames the second press lasts
+        std::vector<int> selected;
+    } cases[] = {
+        {"on the same row", 61, 2, {1, 1}},
+        {"on another row", 120, 2, {1, 3}},
+        {"the second press lasting one frame", 120, 1, {1, 3}},
+    };
+    for (const Case& c : cases) {
+        RowsS list(20);
+        show(list, 0);
+        click(list, 61, 61, 2, 80);
+        pointer.now += 60;
+        click(list, c.secondY, c.secondY, c.secondFrames, 0);
+        EXPECT_EQ(list.selected, c.selected) << c.name;
+    }
+}
+
 TEST_F(ScrolledSelectionListTest, ClicksAboveOrBelowCentredRowsSelectNothing) {
     struct Case {
         const char* name;

@@ -263,6 +263,31 @@ TEST_F(WorldSelectionListTest, TouchTapsOnANeighbourStepToIt) {
     }
 }
 
+TEST_F(WorldSelectionListTest, ADoubleTapStepsOnceOrChoosesOnce) {
+    Touch::TouchWorldSelectionList touch(nullptr, 427, 240);
+    prepare(touch, 4);
+    settle(touch);
+    tap(touch, 333);
+    tickAndFrame(touch);
+    ASSERT_EQ(touch.currentIndex, -1) << "moving";
+    // The second press stops the step where it is, 3.75 units on; its tap
+    // steps nowhere, and the strip snaps back to the nearest entry.
+    tap(touch, 333);
+    EXPECT_EQ(touch.tweenActive, 0);
+    settle(touch);
+    EXPECT_EQ(touch.currentIndex, 0);
+    EXPECT_FLOAT_EQ(touch.scrollPos, 120.0f * 0 - 153.0f);
+
+    WorldSelectionList desktop(nullptr, 427, 240);
+    prepare(desktop, 4);
+    settle(desktop);
+    tap(desktop, 213);
+    desktop.selectedSummary.levelId = "seen";  // what the owner does with it
+    tap(desktop, 213);
+    EXPECT_TRUE(desktop.chosen);
+    EXPECT_EQ(desktop.selectedSummary.levelId, "seen") << "the second tap changes nothing";
+}
+
 TEST_F(WorldSelectionListTest, TouchCreateNewShowsItsPressAndIsChosenWithoutASummary) {
     Touch::TouchWorldSelectionList list(nullptr, 427, 240);
     prepare(list, 2);
