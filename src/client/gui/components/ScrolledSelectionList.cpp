@@ -64,17 +64,20 @@ void ScrolledSelectionList::capYPosition() {
 }
 
 void ScrolledSelectionList::tick() {
+    const bool down = Mouse::isButtonDown(1);
+    // A release that render has not judged yet may be a click, which stops
+    // the rows where they are.
+    if (!down && dragState >= 0) return;
     // Held, the velocity only dies away (a drag adds to it frame by frame);
     // released, the rows coast on it.
-    if (!Mouse::isButtonDown(1)) {
+    if (!down) {
         scrollPos -= velocity;
         capYPosition();
     }
     velocity *= Damping;
 }
 
-float ScrolledSelectionList::handlePointer(int mouseX, int mouseY, float partialTick) {
-    (void)mouseX;
+float ScrolledSelectionList::handlePointer(int, int mouseY, float partialTick) {
     const float y = static_cast<float>(mouseY);
     const bool down = Mouse::isButtonDown(1);
     if (down) {

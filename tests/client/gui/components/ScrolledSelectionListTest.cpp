@@ -226,6 +226,22 @@ TEST_F(ScrolledSelectionListTest, AClickStopsTheCoasting) {
     EXPECT_FLOAT_EQ(list.scrollPos, 188);
 }
 
+TEST_F(ScrolledSelectionListTest, ATickBeforeTheReleaseIsSeenLeavesTheRowsForTheClick) {
+    RowsS list(20);
+    show(list, 200);
+    list.velocity = 12;
+    pointer.down();
+    frame(list, 61);
+    list.tick();
+    EXPECT_FLOAT_EQ(list.velocity, 9);
+    pointer.up();  // the game's tick runs before the frame that sees this
+    list.tick();
+    EXPECT_FLOAT_EQ(list.scrollPos, 200);
+    frame(list, 61);
+    EXPECT_EQ(list.selected, std::vector<int>{(61 - 28 + 200) / 28});
+    EXPECT_FLOAT_EQ(list.velocity, 0);
+}
+
 TEST_F(ScrolledSelectionListTest, RowsThatAllFitAreCentredAndCannotBeDragged) {
     RowsS list(3);
     show(list, 0);
