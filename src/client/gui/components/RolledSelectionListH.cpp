@@ -124,7 +124,8 @@ void RolledSelectionListH::render(int mouseX, int mouseY, float partialTick) {
     const float bottom = bottomBand ? y1 : static_cast<float>(height);
     ListBackdrop::area(cubeshire, x0, top, x1, bottom, position, 0.0f);
 
-    const int left = count == 0 ? static_cast<int>(x0) : static_cast<int>(x0 - static_cast<float>(static_cast<int>(position)));
+    const int left =
+        count == 0 ? static_cast<int>(x0) : static_cast<int>(x0 - static_cast<float>(static_cast<int>(position)));
     Tesselator& t = Tesselator::instance;
     if (showHeader) renderHeader(left, height / 2 - 40, t);
     for (int i = 0; i < count; ++i) {

@@ -88,7 +88,7 @@ TEST_F(WorldSelectionListTest, CommitBuildsEachWorldsPictureAndFourLinesOnBothCa
     };
     WorldSelectionList desktop(&game, 427, 240);
     Touch::TouchWorldSelectionList touch(&game, 427, 240);
-    for (WorldSelectionList* list : {static_cast<WorldSelectionList*>(&desktop), static_cast<WorldSelectionList*>(&touch)}) {
+    for (WorldSelectionList* list : {&desktop, static_cast<WorldSelectionList*>(&touch)}) {
         list->summaries = summaries;
         list->commit();
         EXPECT_EQ(list->textLines, lines);

@@ -47,7 +47,8 @@ void TouchWorldSelectionList::renderItem(int item, int x, int y, int, Tesselator
         drawWorldEntry(item, x, y, {44, 54, 64, 74}, {bright, dim, dim, bright}, bright, 0.125f, 0.875f, t);
         return;
     }
-    if (cubeshire != nullptr && cubeshire->font) drawCenteredString(cubeshire->font.get(), CreateText, centre, y + 56, bright);
+    if (cubeshire != nullptr && cubeshire->font)
+        drawCenteredString(cubeshire->font.get(), CreateText, centre, y + 56, bright);
     ListBackdrop::bind(cubeshire, CreateImage);
     // The texel squares (168, 32) and, pressed, (168, 86), 54 on a side.
     const float v0 = createPressed ? 0.33594f : 0.125f;
