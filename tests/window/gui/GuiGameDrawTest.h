@@ -66,7 +66,8 @@ protected:
     unsigned texel(const std::string& name, int column, int row) {
         const TextureData* data = game->textures->loadAndGetTextureData(name);
         if (data == nullptr || !data->pixels) return 0xdeadbeef;
-        const uint8_t* p = &data->pixels[(row * data->width + column) * 4];
+        const int bytes = data->format == ImageData::FORMAT_RGB8 ? 3 : 4;
+        const uint8_t* p = &data->pixels[(row * data->width + column) * bytes];
         return (unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2];
     }
 
