@@ -41,25 +41,31 @@ protected:
         game.reset();
     }
 
-    // Replaces the image name with a 256 × 256 sheet whose texel (column,
-    // row) is (column, row, 128, 255), drawn with nearest sampling, so a
-    // pixel's red and green tell which texel it came from.
-    void useCoordinateSheet(const std::string& name) {
+    // Replaces the image name with a w × h picture whose texel (column,
+    // row) is colour(column, row) as 0xRRGGBB, opaque, nearest sampled.
+    template <typename Colour>
+    void useImage(const std::string& name, int w, int h, Colour colour) {
         TextureData data;
-        data.width = 256;
-        data.height = 256;
+        data.width = w;
+        data.height = h;
         data.format = ImageData::FORMAT_RGBA8;
-        data.pixels = ImageData::allocate(256 * 256 * 4);
-        for (int row = 0; row < 256; ++row) {
-            for (int column = 0; column < 256; ++column) {
-                uint8_t* p = &data.pixels[(row * 256 + column) * 4];
-                p[0] = static_cast<uint8_t>(column);
-                p[1] = static_cast<uint8_t>(row);
-                p[2] = 128;
+        data.pixels = ImageData::allocate(static_cast<size_t>(w) * h * 4);
+        for (int row = 0; row < h; ++row) {
+            for (int column = 0; column < w; ++column) {
+                const unsigned c = colour(column, row);
+                uint8_t* p = &data.pixels[(static_cast<size_t>(row) * w + column) * 4];
+                p[0] = static_cast<uint8_t>(c >> 16);
+                p[1] = static_cast<uint8_t>(c >> 8);
+                p[2] = static_cast<uint8_t>(c);
                 p[3] = 255;
             }
         }
         game->textures->assignTexture(name, data, false);
+    }
+    // A 256 × 256 sheet whose texel (column, row) is (column, row, 128), so
+    // a pixel's red and green tell which texel it came from.
+    void useCoordinateSheet(const std::string& name) {
+        useImage(name, 256, 256, [](int column, int row) { return unsigned(column) << 16 | unsigned(row) << 8 | 128; });
     }
 
     // The image's texel as 0xRRGGBB.

@@ -32,34 +32,28 @@ protected:
         GuiGameDrawTest::TearDown();
     }
 
-    // A stone world up to y 63 with a sign standing at (6, 64, 6).
-    SignTileEntity* placeSign() {
+    // A stone world up to y 63 with a sign standing at (6, 64, 6) holding
+    // the lines, and its editor open.
+    SignTileEntity* openEditor(std::initializer_list<std::string> lines) {
         gen.groundHeight = 64;
         level = std::make_unique<Level>(&storage, "signs", LevelSettings(12345, 0), false, 1,
                                         new testworld::TestDimension(&gen));
         game->level = level.get();
         level->setTile(6, 64, 6, Tile::sign->id, 3);
-        return static_cast<SignTileEntity*>(level->getTileEntity(6, 64, 6));
+        auto* sign = static_cast<SignTileEntity*>(level->getTileEntity(6, 64, 6));
+        if (sign == nullptr) return nullptr;
+        int i = 0;
+        for (const std::string& line : lines) sign->lines[i++] = line;
+        editor = new TextEditScreen(sign);
+        game->setScreen(editor);
+        return sign;
     }
 
     // Replaces "item/sign.png" with a 64 × 32 sheet whose texel (column,
     // row) is (4·column, 8·row, 128), so a pixel tells its texel.
     void useSignCoordinates() {
-        TextureData data;
-        data.width = 64;
-        data.height = 32;
-        data.format = ImageData::FORMAT_RGBA8;
-        data.pixels = ImageData::allocate(64 * 32 * 4);
-        for (int row = 0; row < 32; ++row) {
-            for (int column = 0; column < 64; ++column) {
-                uint8_t* p = &data.pixels[(row * 64 + column) * 4];
-                p[0] = static_cast<uint8_t>(column * 4);
-                p[1] = static_cast<uint8_t>(row * 8);
-                p[2] = 128;
-                p[3] = 255;
-            }
-        }
-        game->textures->assignTexture("item/sign.png", data, false);
+        useImage("item/sign.png", 64, 32,
+                 [](int column, int row) { return unsigned(column * 4) << 16 | unsigned(row * 8) << 8 | 128; });
     }
     // The window pixel (x, y from the top) as 0xRRGGBBAA.
     unsigned pixel(int x, int y) const { return gl.pixelFromTop(x, y); }
@@ -67,6 +61,7 @@ protected:
     testworld::GeneratorLog gen;
     MemoryLevelStorage storage{nullptr};
     std::unique_ptr<Level> level;
+    TextEditScreen* editor = nullptr;
 };
 
 TEST_F(InGameScreenDrawTest, TheDeathScreenShowsItsButtonsOnlyAfterItsPause) {
@@ -114,13 +109,9 @@ TEST_F(InGameScreenDrawTest, TheBedScreenDimsTheGameAndCentresItsButtonLow) {
 }
 
 TEST_F(InGameScreenDrawTest, TheSignEditorDrawsTheWholeBoardAndTheLinesInBlack) {
-    SignTileEntity* sign = placeSign();
-    ASSERT_NE(sign, nullptr);
-    sign->lines[0] = "Welcome";
-    sign->lines[1] = "home";
     useSignCoordinates();
-    auto* editor = new TextEditScreen(sign);
-    game->setScreen(editor);
+    SignTileEntity* sign = openEditor({"Welcome", "home"});
+    ASSERT_NE(sign, nullptr);
     editor->render(0, 0, 0);
     EXPECT_EQ(game->screen, editor);
     EXPECT_EQ(sign->selectedLine, -1) << "marked only while drawn";
@@ -160,13 +151,8 @@ TEST_F(InGameScreenDrawTest, TheSignEditorDrawsTheWholeBoardAndTheLinesInBlack) 
 }
 
 TEST_F(InGameScreenDrawTest, TheSignEditorOnTheGeneratedSignImage) {
-    SignTileEntity* sign = placeSign();
+    SignTileEntity* sign = openEditor({"Welcome", "home", "fifteen letters"});
     ASSERT_NE(sign, nullptr);
-    sign->lines[0] = "Welcome";
-    sign->lines[1] = "home";
-    sign->lines[2] = "fifteen letters";
-    auto* editor = new TextEditScreen(sign);
-    game->setScreen(editor);
     editor->render(0, 0, 0);
     EXPECT_EQ(rgb(at(30, 30)), 0u) << "no level behind it here: half black over black";
     gl.keepScreenshot("screen-sign.png");

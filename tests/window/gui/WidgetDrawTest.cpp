@@ -27,23 +27,9 @@ class WidgetDrawTest : public GuiGameDrawTest {
 protected:
     // "test/cells.png": 8 × 8 texels, column and row bands 0–1, 2–5, 6–7.
     void useCellImage() {
-        TextureData data;
-        data.width = 8;
-        data.height = 8;
-        data.format = ImageData::FORMAT_RGBA8;
-        data.pixels = ImageData::allocate(8 * 8 * 4);
         auto band = [](int t) { return t < 2 ? 0 : (t < 6 ? 1 : 2); };
-        for (int row = 0; row < 8; ++row) {
-            for (int column = 0; column < 8; ++column) {
-                const unsigned c = CELL_COLOURS[band(row) * 3 + band(column)];
-                uint8_t* p = &data.pixels[(row * 8 + column) * 4];
-                p[0] = static_cast<uint8_t>(c >> 16);
-                p[1] = static_cast<uint8_t>(c >> 8);
-                p[2] = static_cast<uint8_t>(c);
-                p[3] = 255;
-            }
-        }
-        game->textures->assignTexture("test/cells.png", data, false);
+        useImage("test/cells.png", 8, 8,
+                 [&](int column, int row) { return CELL_COLOURS[band(row) * 3 + band(column)]; });
     }
 };
 
