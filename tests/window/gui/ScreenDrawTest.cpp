@@ -91,4 +91,27 @@ TEST_F(ScreenDrawTest, TheBackgroundsDimTheGameOrTileTheDarkenedDirt) {
     gl.keepScreenshot("gui-dirt-background.png");
 }
 
+TEST_F(ScreenDrawTest, ThePanoramaPutsBackTheStateItFoundAndVeilsItself) {
+    Screen screen;
+    screen.init(game.get(), 427, 240);
+    struct Case {
+        const char* name;
+        bool depth, cull;
+    } cases[] = {{"both off, as the GUI draws", false, false}, {"both on", true, true}};
+    for (const Case& c : cases) {
+        if (c.depth) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+        if (c.cull) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        screen.renderMenuBackground(0);
+        EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST) == GL_TRUE, c.depth) << c.name;
+        EXPECT_EQ(glIsEnabled(GL_CULL_FACE) == GL_TRUE, c.cull) << c.name;
+        EXPECT_TRUE(glIsEnabled(GL_BLEND)) << c.name;
+        EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D)) << c.name;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    EXPECT_NE(rgb(at(213, 120)), 0u) << "the panorama fills the screen";
+    gl.keepScreenshot("gui-panorama.png");
+}
+
 } // namespace
