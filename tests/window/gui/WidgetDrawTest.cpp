@@ -8,6 +8,9 @@
 
 #include "client/gui/Screen.h"
 #include "client/gui/components/Button.h"
+#include "client/gui/components/CategoryButton.h"
+#include "client/gui/components/CraftButton.h"
+#include "client/gui/components/ImageWithBackground.h"
 #include "client/gui/components/GuiElement.h"
 #include "client/gui/components/NinePatchFactory.h"
 #include "client/gui/components/NinePatchLayer.h"
@@ -182,6 +185,68 @@ TEST_F(WidgetDrawTest, AHeaderDrawsItsStripsAndItsLabelInOneColour) {
     EXPECT_EQ(green(at(20, 45)), 52) << "the bottom strip";
     EXPECT_GT(countPixels(20, 20, 120, 46, 0xe0e0e0), 0);
     EXPECT_EQ(countPixels(20, 20, 120, 46, 0xffffa0), 0) << "no highlight colour";
+}
+
+TEST_F(WidgetDrawTest, ACategoryTabStaysOnItsSelectedFrameWhileItsScreenPointsAtIt) {
+    useCellImage();
+    useImage("test/selected.png", 8, 8, [](int, int) { return 0x3060c0u; });
+    NinePatchFactory cells(game->textures.get(), "test/cells.png");
+    NinePatchFactory selected(game->textures.get(), "test/selected.png");
+    auto normalLayer = cells.createSymmetrical(IntRectangle{0, 0, 8, 8}, 2, 2, 48, 48);
+    auto selectedLayer = selected.createSymmetrical(IntRectangle{0, 0, 8, 8}, 2, 2, 48, 48);
+    Button* current = nullptr;
+    CategoryButton tab(3, normalLayer.get(), selectedLayer.get(), &current);
+    tab.x = 20;
+    tab.y = 20;
+    tab.render(game.get(), 0, 0);
+    EXPECT_EQ(rgb(at(40, 40)), CELL_COLOURS[4]) << "the normal frame";
+    current = &tab;
+    tab.render(game.get(), 0, 0);
+    EXPECT_EQ(rgb(at(40, 40)), 0x3060c0u) << "chosen without any press";
+    current = nullptr;
+    tab.setPressed();
+    tab.render(game.get(), 30, 30);
+    EXPECT_EQ(rgb(at(40, 40)), 0x3060c0u) << "held with the pointer on it";
+}
+
+TEST_F(WidgetDrawTest, FramedImageButtonsSwapFramesWhenHeldOrHighlighted) {
+    useCellImage();
+    useImage("test/selected.png", 8, 8, [](int, int) { return 0x3060c0u; });
+    ImageWithBackground framed(10);
+    framed.render(game.get(), 0, 0);  // no frames yet: nothing behind the image
+    EXPECT_EQ(rgb(at(36, 36)), 0u);
+    framed.init(game->textures.get(), 72, 72, IntRectangle{0, 0, 8, 8}, IntRectangle{0, 0, 8, 8}, 2, 2,
+                "test/cells.png");
+    framed.pressedLayer = NinePatchFactory(game->textures.get(), "test/selected.png")
+                              .createSymmetrical(IntRectangle{0, 0, 8, 8}, 2, 2, 72, 72);
+    framed.render(game.get(), 0, 0);
+    EXPECT_EQ(rgb(at(36, 36)), CELL_COLOURS[4]);
+    framed.highlighted = true;
+    framed.render(game.get(), 0, 0);
+    EXPECT_EQ(rgb(at(36, 36)), 0x3060c0u) << "highlighted";
+
+    CraftButton craft(4);
+    craft.init(game->textures.get());
+    craft.x = 200;
+    craft.render(game.get(), 0, 0);
+    const unsigned normal = texel("gui/spritesheet.png", 114, 30);
+    EXPECT_EQ(rgb(at(202, 16)), normal) << "its frame stays 32 units until setSize";
+    EXPECT_EQ(rgb(at(240, 16)), 0u);
+}
+
+TEST_F(WidgetDrawTest, ALargeImageButtonShrinksOneStepAFrameWhileHeldAndGrowsBack) {
+    LargeImageButton large(1, "Big");
+    large.setPressed();
+    const float held[] = {0.975f, 0.95f, 0.95f};
+    for (float expected : held) {
+        large.render(game.get(), 10, 10);
+        EXPECT_NEAR(large.scale, expected, 1e-5f);
+    }
+    const float released[] = {0.975f, 1.0f, 1.0f};
+    for (float expected : released) {
+        large.render(game.get(), 100, 100);  // pointer away: not hovered
+        EXPECT_NEAR(large.scale, expected, 1e-5f);
+    }
 }
 
 } // namespace
