@@ -99,8 +99,9 @@ protected:
         TempFolderTest::SetUp();
         game = std::make_unique<WorldsGame>(root);
         game->setPlatform(&platform);
-        game->options.init(game.get(), root);
+        // A desktop with a mouse: the tab keys and highlights work.
         game->supportsNonTouchscreen = true;
+        game->options.init(game.get(), root);
         game->width = 854;
         game->height = 480;
         savedScale = Gui::GuiScale;
