@@ -109,7 +109,7 @@ void SelectWorldScreen::buttonClicked(Button* button) {
         if (AppPlatform* platform = cubeshire->platform()) platform->createUserInput(DIALOG_CREATE_WORLD);
         waitingForInput = true;
     } else if (button->id == deleteButton.id) {
-        if (!isIndexValid(worldList->currentIndex)) return;
+        if (!worldList || !isIndexValid(worldList->currentIndex)) return;
         cubeshire->setScreen(new Touch::DeleteWorldScreen(worldList->summaries[worldList->currentIndex]));
     } else if (button->id == backButton.id) {
         cubeshire->cancelLocateMultiplayer();
