@@ -9,16 +9,7 @@
 QVRInviteListItemElement::QVRInviteListItemElement(std::string name, ManageQVRServerScreen& screen,
                                                    RemovedCallback removed)
     : GuiElementContainer(false, true, 0, 0, 24, 24), name(std::move(name)), screen(&screen), removed(removed) {
-    ImageDef cross;
-    cross.name = "gui/gui.png";
-    cross.width = 11.0f;
-    cross.height = 11.0f;
-    cross.sourceX = 182;
-    cross.sourceY = 10;
-    cross.sourceWidth = 11;
-    cross.sourceHeight = 11;
-    cross.useSourceRect = true;
-    removeButton = std::make_unique<ImageButton>(0, "", cross);
+    removeButton = std::make_unique<ImageButton>(0, "", ImageDef::cut("gui/gui.png", 182, 10, 11, 11));
     removeButton->setActiveAndVisibility(false);
 }
 

@@ -25,20 +25,7 @@ QVRServerListItemElement::QVRServerListItemElement(Cubeshire* cubeshire, QVRServ
     joinButton->init(cubeshire, "gui/spritesheet.png", IntRectangle{8, 32, 8, 8}, IntRectangle{0, 32, 8, 8}, 2, 2, 120,
                      32);
     if (!withManageButton) return;
-    manageButton = std::make_unique<ImageWithBackground>(2);
-    manageButton->init(cubeshire != nullptr ? cubeshire->textures.get() : nullptr, 32, 32, IntRectangle{112, 0, 8, 67},
-                       IntRectangle{120, 0, 8, 67}, 2, 2, "gui/spritesheet.png");
-    ImageDef icon;
-    icon.name = "gui/touchgui.png";
-    icon.width = 22.0f;
-    icon.height = 21.0f;
-    icon.sourceX = 218;
-    icon.sourceWidth = 22;
-    icon.sourceHeight = 21;
-    icon.useSourceRect = true;
-    manageButton->setImageDef(icon, false);
-    manageButton->setSize(32.0f, 32.0f);
-    manageButton->setupPositions();
+    manageButton = ImageWithBackground::gearButton(2, cubeshire != nullptr ? cubeshire->textures.get() : nullptr);
     if (!this->item.manageable) manageButton->setActiveAndVisibility(false);
 }
 

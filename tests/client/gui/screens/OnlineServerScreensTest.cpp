@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "TempFolderTest.h"
-#include "client/gui/Gui.h"
 #include "client/gui/components/ImageButton.h"
 #include "client/gui/components/ImageWithBackground.h"
 #include "client/gui/components/QVRInviteListItemElement.h"
@@ -13,8 +11,7 @@
 #include "client/gui/screens/ManageQVRServerScreen.h"
 #include "client/gui/screens/PlayScreen.h"
 #include "client/input/Mouse.h"
-#include "client/support/WatchingGame.h"
-#include "platform/DesktopAppPlatform.h"
+#include "client/support/GuiGameTest.h"
 
 namespace {
 
@@ -26,23 +23,11 @@ public:
     std::vector<std::string> removed;
 };
 
-class OnlineServerScreensTest : public TempFolderTest {
+class OnlineServerScreensTest : public GuiGameTest<> {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        game.setPlatform(&platform);
-        game.options.init(&game, root);
-        game.width = 854;
-        game.height = 480;
-        Gui::GuiScale = 2.0f;
-        Gui::InvGuiScale = 0.5f;
-    }
     void TearDown() override {
-        game.setScreen(nullptr);
         Mouse::reset();
-        Gui::GuiScale = 1.0f;
-        Gui::InvGuiScale = 1.0f;
-        TempFolderTest::TearDown();
+        GuiGameTest::TearDown();
     }
     // A 300-unit row at (10, 40) whose joins are written down.
     std::unique_ptr<QVRServerListItemElement> row(bool joinable, bool manageable) {
@@ -63,8 +48,6 @@ protected:
         r.mouseClicked(&game, x, y, 1);
     }
 
-    DesktopAppPlatform platform{"."};
-    WatchingGame game;
     std::vector<std::string> joins;
 };
 
