@@ -12,6 +12,7 @@
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
+#include "world/entity/item/ItemEntity.h"
 #include "world/entity/projectile/Arrow.h"
 
 // Item icons drawn as the HUD draws them, in GUI units of four window
@@ -188,6 +189,37 @@ TEST_F(ItemIconDrawTest, TheArrowsMeshIsMadeAgainAfterASuspend) {
         EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)) << moment;
         frames->platform._fireAppSuspended();
         EXPECT_EQ(arrows->mesh.getVertexBuffer(), 0u) << "released on " << moment;
+    }
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(ItemIconDrawTest, DroppedStacksWithNothingToShowDrawNothing) {
+    EntityRenderDispatcher* dispatcher = EntityRenderDispatcher::getInstance();
+    dispatcher->playerRotY = 180.0f; // the sprite's face towards +z, the viewer
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1.6, 1.6, -0.9, 0.9, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_ALPHA_TEST);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    struct Case {
+        const char* name;
+        ItemInstance stack;
+        bool drawn;
+    } cases[] = {
+        {"an apple", ItemInstance(Item::apple, 1, 0), true},
+        {"a sapling", ItemInstance(Tile::sapling, 1, 0), true},
+        {"no item", ItemInstance(), false},
+        {"an invalid stack", ItemInstance(false), false},
+    };
+    for (const Case& c : cases) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        ItemEntity dropped(frames->game.level, 0, 0, 0, c.stack);
+        dispatcher->render(&dropped, 0.0f, -0.2f, 0.0f, 0.0f, 0.0f);
+        EXPECT_EQ(covered(0, 0, float(WIDTH) / SCALE, float(HEIGHT) / SCALE) > 200, c.drawn) << c.name;
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST)) << c.name;
     }
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
