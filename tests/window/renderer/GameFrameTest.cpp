@@ -79,6 +79,8 @@ TEST_F(GameFrameTest, SpawnPointShowsSkyAboveAndTexturedTerrainBelow) {
 TEST_F(GameFrameTest, TheBlockUnderTheCrossHairIsDrawnBrighter) {
     // Straight down at the ground under the feet.
     frames->player->pitch = frames->player->prevPitch = 90.0f;
+    // The HUD's inverting cross-hair sits on the block's middle.
+    frames->game.options.hideGui = true;
     frames->settle();
     ASSERT_EQ(frames->game.hitResult.type, HitResult::TILE);
     EXPECT_LT(frames->game.hitResult.y, static_cast<int>(frames->player->y));
