@@ -12,6 +12,7 @@
 #include "client/renderer/Font.h"
 #include "client/support/ModeWorld.h"
 #include "network/packet/MessagePacket.h"
+#include "platform/AppPlatform.h"
 #include "util/Util.h"
 
 namespace {
@@ -26,6 +27,13 @@ public:
         RecordingSession::send(packet);
     }
     std::vector<std::string> chat;
+};
+
+// A platform without images; its keyboard flag is the base one.
+class KeyboardPlatform : public AppPlatform {
+public:
+    std::string getImagePath(const std::string& name, bool) override { return name; }
+    void loadPNG(ImageData&, const std::string&, bool) override {}
 };
 
 // The chat screen open over the stone world of a local game, its player
@@ -102,6 +110,33 @@ TEST_F(ChatScreenTest, TheBackButtonAndTheBackKeyClose) {
     EXPECT_FALSE(chat->keyboardVisible);
     EXPECT_TRUE(chat->handleBackEvent(false));
     EXPECT_EQ(game.screen, nullptr);
+}
+
+TEST_F(ChatScreenTest, ADesktopKeepsTheTextInputOnWhileTheChatIsOpen) {
+    // The platform passes typed text only while its keyboard is up.
+    KeyboardPlatform platform;
+    game.setPlatform(&platform);
+    game.setScreen(nullptr);
+    struct Case {
+        const char* name;
+        bool mouse;
+        bool textOnOpen;
+    } cases[] = {{"desktop", true, true}, {"touch screen", false, false}};
+    for (const Case& c : cases) {
+        game.supportsNonTouchscreen = c.mouse;
+        game.options.useTouchscreen = !c.mouse;
+        chat = new ChatScreen();
+        game.setScreen(chat);
+        EXPECT_FALSE(chat->keyboardVisible) << c.name << ": the layout without the on-screen keyboard";
+        EXPECT_EQ(platform.isKeyboardVisible(), c.textOnOpen) << c.name;
+        chat->buttonClicked(chat->textAreaButton.get());
+        EXPECT_TRUE(platform.isKeyboardVisible()) << c.name << ": a tap on the line";
+        chat->handleBackEvent(false);
+        EXPECT_EQ(platform.isKeyboardVisible(), c.textOnOpen) << c.name;
+        game.setScreen(nullptr);
+        EXPECT_FALSE(platform.isKeyboardVisible()) << c.name << ": closed";
+    }
+    game.setPlatform(nullptr);
 }
 
 TEST_F(ChatScreenTest, ALineTakesAtMost160Characters) {

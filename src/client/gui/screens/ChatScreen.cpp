@@ -152,7 +152,10 @@ void ChatScreen::updateTextBox() {
 
 void ChatScreen::updateKeyboardVisibility() {
     AppPlatform* platform = cubeshire != nullptr ? cubeshire->platform() : nullptr;
-    if (keyboardVisible) {
+    // The platform hands over typed text only while its keyboard is up. A
+    // desktop types on its own keyboard, so there it stays up for as long as
+    // the chat is open; the on-screen layout is still only the touch one's.
+    if (keyboardVisible || (cubeshire != nullptr && !useTouchscreen())) {
         if (platform != nullptr) platform->showKeyboard(&chatText, MaxLength, false);
     } else {
         hidePlatformKeyboard();
