@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/gamemode/CreativeMode.h"
 #include "client/gui/Gui.h"
+#include "client/input/IInputHolder.h"
 #include "client/renderer/Font.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
@@ -337,6 +339,47 @@ TEST_F(HudDrawTest, CrossHairInvertsWhatIsBehindIt) {
     drawHud(1.0f);
     const Rgb dark = at(cx + bx, cy + by);
     EXPECT_LT(dark.r + dark.g + dark.b, 765 - 600) << "and dark over white";
+}
+
+// The touch layout's input: a held build pointer at the middle of the window.
+class HeldPointer : public IInputHolder {
+public:
+    IMoveInput* getMoveInput() override { return nullptr; }
+    ITurnInput* getTurnInput() override { return nullptr; }
+    IBuildInput* getBuildInput() override { return nullptr; }
+};
+
+TEST_F(HudDrawTest, TheTouchLayoutShowsTheRingAtThePointerInsteadOfTheCrossHair) {
+    game().options.useTouchscreen = true;
+    game().setSize(WIDTH, HEIGHT);
+    auto pointer = std::make_unique<HeldPointer>();
+    pointer->pickX = WIDTH / 2;
+    pointer->pickY = HEIGHT / 2;
+    pointer->holdProgress = 1.0f;
+    game().inputHolder = std::move(pointer);
+    game().hitResult = HitResult();  // aimed at nothing: the faint ring
+    drawHud();
+    gl.keepScreenshot("hud-black-touch-ring.png");
+    // Outer radius 10 · 12 · 0.3333 ≈ 40 units, inner 95 % of it: the ring
+    // at 39 units from the pointer, white at 0.4 over black.
+    const int cx = WIDTH / 2 * W / WIDTH, cy = H / 2;
+    for (const auto& d : {std::pair{39, 0}, std::pair{-39, 0}, std::pair{0, 39}, std::pair{0, -39}}) {
+        EXPECT_NEAR(at(cx + d.first, cy + d.second).r, 102, 6) << d.first << ", " << d.second;
+    }
+    EXPECT_TRUE(blank(cx - 8, cy - 8, 16, 16)) << "no cross-hair on the ring layout";
+    EXPECT_TRUE(blank(cx + 42, cy - 2, 4, 4)) << "nothing outside the ring";
+
+    // A bow in hand hides the ring until it is drawn.
+    Inventory& inventory = *player()->inventory;
+    ItemInstance bow(Item::bow);
+    const int free = inventory.getFreeSlot();
+    inventory.setItem(free, &bow);
+    inventory.linkSlot(inventory.selectedSlot, free);
+    ASSERT_EQ(inventory.getSelected()->item, Item::bow);
+    drawHud();
+    EXPECT_TRUE(blank(cx + 38, cy - 1, 3, 3)) << "no ring with the bow";
+    EXPECT_TRUE(blank(cx - 8, cy - 8, 16, 16)) << "and no cross-hair";
+    game().inputHolder.reset();
 }
 
 TEST_F(HudDrawTest, InTheWorldFrame) {
