@@ -341,6 +341,65 @@ TEST_F(HudDrawTest, CrossHairInvertsWhatIsBehindIt) {
     EXPECT_LT(dark.r + dark.g + dark.b, 765 - 600) << "and dark over white";
 }
 
+TEST_F(HudDrawTest, HoldToDropGaugeFillsTheSlotAndTurnsTheFrameGreen) {
+    showInSlot(2, 5);
+    player()->inventory->selectSlot(0);
+    drawHud();
+    const int cell = X0 + 40;
+    // The selection frame on slot 0: a light row of its top edge.
+    const int fx = X0 - 1 + 12, fy = H - 23 + 2;
+    const Rgb frameBefore = at(fx, fy);
+    Gui& gui = game().gui;
+    gui.dropSlot = 2;
+    gui.dropProgress = 20.0f;  // int(20 · 17 / 40) = 8 units high
+    drawHud();
+    gl.keepScreenshot("hud-black-drop-gauge.png");
+    // The gauge's first column is left of the item's icon, which covers the rest.
+    const int x = cell + 3;
+    for (int y = H - 3 - 8; y < H - 3; y++) {
+        const Rgb bar = expected({{GUI, 3, y - (H - 22), 0.65f}}, 40, 0);
+        EXPECT_GE(at(x, y).g, bar.g + 60) << "the gauge's green at y " << y;
+    }
+    for (int y : {H - 3 - 9, H - 3}) {
+        EXPECT_TRUE(near(at(x, y), expected({{GUI, 43, y - (H - 22), 0.65f}}, 0, 0))) << "only the bar at y " << y;
+    }
+    const Rgb frame = at(fx, fy);
+    EXPECT_GT(frameBefore.r, 100);
+    EXPECT_LT(frame.r, frameBefore.r / 2) << "the frame is drawn green from the third tick";
+    EXPECT_NEAR(frame.g, frameBefore.g, 10);
+}
+
+TEST_F(HudDrawTest, SelectedItemNameShowsAboveTheBarThenGoes) {
+    showInSlot(0, 3);
+    game().gui.resetItemNameOverlay();
+    drawHud();
+    const int y = H - 19 - 22;  // 41 units above the bottom
+    auto lit = [&]() {
+        int n = 0;
+        for (int dy = 0; dy < 8; dy++)
+            for (int x = W / 2 - 40; x < W / 2 + 40; x++) n += at(x, y + dy).r > 200 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(lit(), 10) << "the name in white";
+    game().gui.itemNameTime = 1.0f;
+    drawHud();
+    EXPECT_EQ(lit(), 0) << "gone after twenty ticks";
+}
+
+TEST_F(HudDrawTest, SleepFadesTheScreenToDarkBlue) {
+    player()->sleepTimer = 50;
+    player()->allPlayersSleeping = true;
+    ASSERT_EQ(player()->getSleepTimer(), 50);
+    drawHud();
+    // Alpha 110 of (16, 16, 32) over black, away from the cross-hair.
+    const Rgb c = at(W / 2 + 30, H / 2);
+    EXPECT_NEAR(c.r, 16 * 110 / 255, 2);
+    EXPECT_NEAR(c.b, 32 * 110 / 255, 2);
+    player()->allPlayersSleeping = false;
+    drawHud();
+    EXPECT_TRUE(blank(W / 2 + 28, H / 2 - 2, 4, 4)) << "no fade while awake";
+}
+
 // The touch layout's input: a held build pointer at the middle of the window.
 class HeldPointer : public IInputHolder {
 public:
