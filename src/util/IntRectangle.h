@@ -1,7 +1,7 @@
 #pragma once
 
-// A rectangle of whole units: its top-left corner, then its width and
-// height. Pane areas, cell sizes, clipping and texel rectangles.
+// A rectangle of whole units: x, y, width, height. Texel rectangles of
+// nine-patches and images, pane areas, cells and clipping rectangles.
 struct IntRectangle {
     int x = 0;
     int y = 0;

@@ -11,15 +11,7 @@ namespace {
 // What one blit emits, caught in an open outer batch: with begin and draw
 // voided the quad's vertices land in the outer batch instead of on the GPU.
 std::vector<batchread::Vertex> blitted(GuiComponent& gui, int x, int y, int u, int v, int w, int h, int uw, int vh) {
-    Tesselator& t = Tesselator::instance;
-    t.begin(16);
-    t.voidBeginAndEndCalls(true);
-    gui.blit(x, y, u, v, w, h, uw, vh);
-    t.voidBeginAndEndCalls(false);
-    std::vector<batchread::Vertex> out = batchread::vertices();
-    t.cancel();
-    t.clear();
-    return out;
+    return batchread::caught([&] { gui.blit(x, y, u, v, w, h, uw, vh); }, 16);
 }
 
 TEST(GuiComponentTest, BlitEmitsItsQuadCounterClockwiseFromTheBottomLeft) {
