@@ -9,11 +9,14 @@
 #include "client/model/SkeletonModel.h"
 #include "client/model/SpiderModel.h"
 #include "client/model/ZombieModel.h"
+#include "client/renderer/ItemRenderer.h"
+#include "client/renderer/entity/ArrowRenderer.h"
 #include "client/renderer/entity/ChickenRenderer.h"
 #include "client/renderer/entity/CreeperRenderer.h"
 #include "client/renderer/entity/EntityRenderer.h"
 #include "client/renderer/entity/FallingTileRenderer.h"
 #include "client/renderer/entity/HumanoidMobRenderer.h"
+#include "client/renderer/entity/ItemSpriteRenderer.h"
 #include "client/renderer/entity/MinecartRenderer.h"
 #include "client/renderer/entity/MobRenderer.h"
 #include "client/renderer/entity/PaintingRenderer.h"
@@ -24,6 +27,7 @@
 #include "client/renderer/entity/TntRenderer.h"
 #include "math/Mth.h"
 #include "world/entity/Mob.h"
+#include "world/item/Item.h"
 #include "world/level/Level.h"
 #include "world/tile/Tile.h"
 
@@ -124,6 +128,7 @@ float EntityRenderDispatcher::distanceToSqr(float x, float y, float z) const {
 // monster base class's default, which every concrete monster replaces) is
 // left empty so that nothing is ever drawn through a missing model.
 void EntityRenderDispatcher::buildRenderers() {
+    assign(4, new ItemRenderer());
     // ---- mob renderers ----
     assign(8, new PigRenderer(new PigModel(0.0f), 0.7f));
     assign(7, new MobRenderer(new CowModel(), 0.7f));
@@ -136,6 +141,9 @@ void EntityRenderDispatcher::buildRenderers() {
     assign(16, new PlayerRenderer(new HumanoidModel(0.0f, 0.0f), 0.5f));
     // ---- object renderers (items, TNT, arrows, sprites, paintings, falling tiles, minecarts) ----
     assign(2, new TntRenderer());
+    assign(15, new ArrowRenderer());
+    assign(17, new ItemSpriteRenderer(Item::egg));
+    assign(18, new ItemSpriteRenderer(Item::snowBall));
     assign(19, new PaintingRenderer());
     assign(20, new FallingTileRenderer());
     assign(21, new MinecartRenderer());
