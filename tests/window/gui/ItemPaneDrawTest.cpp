@@ -224,4 +224,25 @@ TEST_F(ItemPaneDrawTest, TheTakenItemFlashesDarkOverItselfAndBrightensBack) {
     Mouse::reset();
 }
 
+TEST_F(ItemPaneDrawTest, IconsComeBackAfterTheApplicationResumes) {
+    const ItemInstance stone(Tile::rock, 1), apple(Item::apple, 1);
+    Chest chest;
+    chest.stacks = {&stone, &apple};
+    Touch::InventoryPane grid(&chest, game.get(), {200, 40, 64, 32}, 64, 4.0f, 2, 32, 4, false);
+    const auto colours = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        grid.render(0, 0, 0.0f);
+        std::set<unsigned> seen;
+        for (int y = 48; y < 64; ++y)
+            for (int x = 208; x < 256; ++x) seen.insert(rgb(at(x, y)));
+        return seen;
+    };
+    const std::set<unsigned> baked = colours();
+    grid.onAppSuspended(); // the meshes went with the context
+    const std::set<unsigned> bare = colours();
+    grid.onAppResumed();
+    EXPECT_LT(bare.size(), baked.size());
+    EXPECT_EQ(colours(), baked);
+}
+
 } // namespace
