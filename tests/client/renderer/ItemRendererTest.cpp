@@ -341,4 +341,35 @@ TEST_F(ItemRendererTest, ThePreRenderedSheetKnowsItsCells) {
     EXPECT_EQ(ItemRenderer::getAtlasPos(&invalid), -1);
 }
 
+TEST_F(ItemRendererTest, APreRenderedIconIsItsCellOfTheSheet) {
+    struct Case {
+        const char* name;
+        ItemInstance stack;
+        float u0, v0;
+        int alpha;
+    } cases[] = {
+        {"stone, cell 7", ItemInstance(Tile::rock, 1, 0), 7 * 0.09375f, 0.0f, 255},
+        {"orange wool, cell 59", ItemInstance(Tile::cloth, 3, 1), 9 * 0.09375f, 5 * 0.09375f, 255},
+        {"an empty slot's ghost", ItemInstance(Tile::rock, 0, 0), 7 * 0.09375f, 0.0f, 0x60},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        ItemRenderer::renderGuiItem(nullptr, nullptr, &c.stack, 5.0f, 6.0f, 0);
+        const std::vector<Vertex> v = batchread::vertices();
+        ASSERT_EQ(v.size(), 4u) << c.name;
+        const Extent e = extentOf(v);
+        EXPECT_EQ(e.x0, 5.0f) << c.name;
+        EXPECT_EQ(e.y0, 6.0f) << c.name;
+        EXPECT_EQ(e.width(), 16.0f) << c.name;
+        EXPECT_EQ(e.height(), 16.0f) << c.name;
+        // Bottom-left first: the cell's bottom-left corner.
+        EXPECT_NEAR(v[0].u, c.u0, 1e-6f) << c.name;
+        EXPECT_NEAR(v[0].v, c.v0 + 0.09375f, 1e-6f) << c.name;
+        EXPECT_NEAR(v[2].u, c.u0 + 0.09375f, 1e-6f) << c.name;
+        EXPECT_NEAR(v[2].v, c.v0, 1e-6f) << c.name;
+        EXPECT_EQ(rgb(v[0]), 0xFFFFFF) << c.name;
+        EXPECT_EQ(v[0].a, c.alpha) << c.name;
+    }
+}
+
 } // namespace
