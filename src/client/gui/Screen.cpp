@@ -10,10 +10,12 @@
 #include "client/gui/components/GuiElement.h"
 #include "client/input/Keyboard.h"
 #include "client/input/Mouse.h"
+#include "client/renderer/DisableState.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "client/sound/SoundEngine.h"
 #include "math/Mth.h"
+#include "util/Color4.h"
 
 const char* const Screen::_panorama_images[PANORAMA_FACES] = {
     "gui/background/panorama_0.png", "gui/background/panorama_1.png", "gui/background/panorama_2.png",
@@ -241,53 +243,41 @@ void Screen::renderMenuBackground(float partialTick) {
     const float t = partialTick + panoramaTime;
     unsigned int faces[PANORAMA_FACES];
     for (int i = 0; i < PANORAMA_FACES; i++) faces[i] = cubeshire->textures->loadTexture(_panorama_images[i], true, true);
-
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    perspective(120.0, 1.0, 0.05, 10.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
-    glRotatef(Mth::sin(t / 400.0f) + 20.0f, 1.0f, 0.0f, 0.0f);
-    glRotatef(-(t * 0.1f), 0.0f, 1.0f, 0.0f);
-    static const float turns[PANORAMA_FACES][4] = {
-        {0, 0, 0, 0}, {90, 0, 1, 0}, {180, 0, 1, 0}, {-90, 0, 1, 0}, {90, 1, 0, 0}, {-90, 1, 0, 0}};
-    for (int i = 0; i < PANORAMA_FACES; i++) {
+    {
+        DisableState blending(GL_BLEND);
+        DisableState culling(GL_CULL_FACE);
+        DisableState depth(GL_DEPTH_TEST);
+        glMatrixMode(GL_PROJECTION);
         glPushMatrix();
-        if (i > 0) glRotatef(turns[i][0], turns[i][1], turns[i][2], turns[i][3]);
-        cubeshire->textures->bind(faces[i]);
-        glBegin(GL_QUADS);
-        glTexCoord2f(0, 0); glVertex3f(-1, -1, 1);
-        glTexCoord2f(1, 0); glVertex3f(1, -1, 1);
-        glTexCoord2f(1, 1); glVertex3f(1, 1, 1);
-        glTexCoord2f(0, 1); glVertex3f(-1, 1, 1);
-        glEnd();
+        glLoadIdentity();
+        perspective(120.0, 1.0, 0.05, 10.0);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        glRotatef(180.0f, 1.0f, 0.0f, 0.0f);
+        glRotatef(Mth::sin(t / 400.0f) + 20.0f, 1.0f, 0.0f, 0.0f);
+        glRotatef(-(t * 0.1f), 0.0f, 1.0f, 0.0f);
+        static const float turns[PANORAMA_FACES][4] = {
+            {0, 0, 0, 0}, {90, 0, 1, 0}, {180, 0, 1, 0}, {-90, 0, 1, 0}, {90, 1, 0, 0}, {-90, 1, 0, 0}};
+        Tesselator& tess = Tesselator::instance;
+        for (int i = 0; i < PANORAMA_FACES; i++) {
+            glPushMatrix();
+            if (i > 0) glRotatef(turns[i][0], turns[i][1], turns[i][2], turns[i][3]);
+            cubeshire->textures->bind(faces[i]);
+            tess.begin(4);
+            tess.vertexUV(-1, -1, 1, 0, 0);
+            tess.vertexUV(1, -1, 1, 1, 0);
+            tess.vertexUV(1, 1, 1, 1, 1);
+            tess.vertexUV(-1, 1, 1, 0, 1);
+            tess.draw();
+            glPopMatrix();
+        }
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
         glPopMatrix();
     }
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-
     // A white-to-black veil at 35 % over the panorama.
-    glDisable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glShadeModel(GL_SMOOTH);
-    glBegin(GL_QUADS);
-    glColor4f(1, 1, 1, 0.35f); glVertex2f(static_cast<float>(width), 0); glVertex2f(0, 0);
-    glColor4f(0, 0, 0, 0.35f); glVertex2f(0, static_cast<float>(height)); glVertex2f(static_cast<float>(width), static_cast<float>(height));
-    glEnd();
-    glShadeModel(GL_FLAT);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glColor4f(1, 1, 1, 1);
+    fillGradient(0, 0, width, height, Color4(1, 1, 1, 0.35f).toARGB(), Color4(0, 0, 0, 0.35f).toARGB());
 }

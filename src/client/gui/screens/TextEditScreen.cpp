@@ -34,8 +34,8 @@ TextEditScreen::~TextEditScreen() = default;
 SignTileEntity* TextEditScreen::findSign() {
     if (cubeshire == nullptr || cubeshire->level == nullptr) return nullptr;
     TileEntity* te = cubeshire->level->getTileEntity(signX, signY, signZ);
-    if (te == nullptr || te->type != SIGN_TYPE) return nullptr;
-    return dynamic_cast<SignTileEntity*>(te);
+    if (!TileEntity::isType(te, SIGN_TYPE)) return nullptr;
+    return static_cast<SignTileEntity*>(te);
 }
 
 void TextEditScreen::failedToFindSignEntity() {
@@ -142,6 +142,15 @@ void TextEditScreen::render(int mouseX, int mouseY, float partialTick) {
     glEnable(GL_CULL_FACE);
 }
 
+std::string TextEditScreen::displayedLine(const std::string& line, bool edited) {
+    if (edited && Util::utf8len(line) <= MAX_MARKED_LENGTH) return "> " + line + " <";
+    return line;
+}
+
+float TextEditScreen::boardScale(int pixelHeight) {
+    return static_cast<float>(pixelHeight / 64) * 0.9f;
+}
+
 void TextEditScreen::drawBoard(SignTileEntity& sign) {
     const float pixelWidth = static_cast<float>(cubeshire->width);
     const int pixelHeight = cubeshire->height;
@@ -157,7 +166,7 @@ void TextEditScreen::drawBoard(SignTileEntity& sign) {
     if (cubeshire->textures) cubeshire->textures->loadAndBindTexture("item/sign.png");
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glTranslatef(pixelWidth * 0.5f, 5.0f, 0.0f);
-    const float f = static_cast<float>(pixelHeight / 64) * 0.9f;
+    const float f = boardScale(pixelHeight);
     glScalef(f, f, 1.0f);
 
     Tesselator& t = Tesselator::instance;
@@ -174,8 +183,7 @@ void TextEditScreen::drawBoard(SignTileEntity& sign) {
     glScalef(0.72727f, 0.72727f, 1.0f);
     if (font != nullptr) {
         for (int i = 0; i < LINE_COUNT; ++i) {
-            std::string text = sign.lines[i];
-            if (i == sign.selectedLine && Util::utf8len(text) <= MAX_MARKED_LENGTH) text = "> " + text + " <";
+            const std::string text = displayedLine(sign.lines[i], i == sign.selectedLine);
             font->draw(text, -(font->width(text) * 0.5f), static_cast<float>(i * 10), static_cast<int>(0xFF000000u),
                        false);
         }

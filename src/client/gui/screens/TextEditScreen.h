@@ -33,6 +33,12 @@ public:
     // Hides the keyboard and closes the screen.
     void failedToFindSignEntity();
 
+    // The line as drawn: the edited one between markers while it is short
+    // enough for them.
+    static std::string displayedLine(const std::string& line, bool edited);
+    // Window pixels per board unit: whole 64ths of the window height, times 0.9.
+    static float boardScale(int pixelHeight);
+
     static constexpr int MAX_LINE_LENGTH = 15;
     // Longer selected lines are drawn without the markers.
     static constexpr int MAX_MARKED_LENGTH = 13;
