@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -243,6 +244,62 @@ TEST_F(ItemPaneDrawTest, IconsComeBackAfterTheApplicationResumes) {
     grid.onAppResumed();
     EXPECT_LT(bare.size(), baked.size());
     EXPECT_EQ(colours(), baked);
+}
+
+TEST_F(ItemPaneDrawTest, ACraftableNameIsBrightAndOneThatCannotBeMadeIsGreyedOneUnitLower) {
+    // Rows 2 and 3 of six lie below the top edge's shadow.
+    CItem planks(ItemInstance(Tile::wood, 4), nullptr, "Planks");
+    CItem pick(ItemInstance(Item::pickAxe_iron, 1), nullptr, "Pickaxe");
+    planks.canCraft = true;
+    CraftingList list;
+    list.entries = {&pick, &pick, &planks, &pick, &pick, &pick};
+    ItemPane recipes(&list, cache(), {20, 30, 150, 200}, 6, GuiHeight, gl.height, true);
+    recipes.font = game->font.get();
+    glClear(GL_COLOR_BUFFER_BIT);
+    recipes.render(0, 0, 0.0f);
+
+    // The name's first letter: its top row is the first below the row's
+    // frame whose colour differs from the frame's inside.
+    struct Row {
+        const char* name;
+        int yf;
+        int textTop;
+        bool bright;
+    } rows[] = {{"craftable", 30 + 44, 30 + 44 + 6, true}, {"cannot be made", 30 + 66, 30 + 66 + 7, false}};
+    for (const Row& r : rows) {
+        const unsigned inside = rgb(at(40, r.yf + 3));
+        int top = -1;
+        unsigned brightest = 0;
+        for (int y = r.yf + 3; y < r.yf + 20 && top < 0; ++y)
+            for (int x = 24; x < 30; ++x)
+                if (rgb(at(x, y)) != inside) top = y;
+        for (int y = r.yf + 3; y < r.yf + 20; ++y)
+            for (int x = 24; x < 60; ++x) brightest = std::max(brightest, rgb(at(x, y)) & 0xff);
+        EXPECT_EQ(top, r.textTop) << r.name;
+        if (r.bright) {
+            EXPECT_EQ(brightest, 0xF0u) << r.name;
+        } else {
+            EXPECT_LT(brightest, 0xC0u) << r.name;
+        }
+    }
+}
+
+TEST_F(ItemPaneDrawTest, InCreativeModeTheGridDrawsNoCounts) {
+    const ItemInstance dirt(Tile::dirt, 42);
+    Chest chest;
+    chest.stacks = {&dirt};
+    Touch::InventoryPane grid(&chest, game.get(), {200, 40, 64, 32}, 64, 4.0f, 1, 32, 4, false);
+    const auto countPixels = [&] {
+        glClear(GL_COLOR_BUFFER_BIT);
+        grid.render(0, 0, 0.0f);
+        int n = 0;
+        for (int y = 40; y < 72; ++y)
+            for (int x = 200; x < 232; ++x) n += rgb(at(x, y)) == 0xCCCCCCu ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(countPixels(), 5);
+    game->creativeMode = true;
+    EXPECT_EQ(countPixels(), 0);
 }
 
 } // namespace
