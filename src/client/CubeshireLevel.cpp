@@ -235,8 +235,10 @@ void Cubeshire::onTarvokConnectorStatus(TarvokConnectionStatus status) {
 }
 
 void Cubeshire::leaveGame(bool keepCopy, bool openScreen) {
-    // The level belongs to its preparation thread until it is finished.
-    if (isGeneratingLevel || !levelGenerated) return;
+    // The level belongs to its preparation thread until it is finished;
+    // without a level (a join that never got one) there is only the
+    // connection to close.
+    if (isGeneratingLevel || (level && !levelGenerated)) return;
     // The host's entities leave before anything is saved; the session does
     // not report a close of its own.
     if (auto* client = dynamic_cast<ClientSideNetworkHandler*>(netCallback.get())) client->onLocalClose();

@@ -215,8 +215,9 @@ TEST_F(EntitySceneTest, EveryKindOfEntityDrawsInOneFrame) {
 
     frames->world->settleLight();
     frames->settle();
-    // The first frames after the chunk grid is built draw no entities.
-    for (int i = 0; i < 3; ++i) frames->frame(0.0f);
+    // The first frames after the chunk grid is built draw no entities, and
+    // the empty hand's arm sways until it has caught up with the view.
+    for (int i = 0; i < 20; ++i) frames->frame(0.0f);
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     ASSERT_TRUE(gl.keepScreenshot("entity-scene.png"));
 

@@ -25,8 +25,10 @@
 #include "client/renderer/entity/SheepRenderer.h"
 #include "client/renderer/entity/SpiderRenderer.h"
 #include "client/renderer/entity/TntRenderer.h"
+#include "client/renderer/entity/TripodCameraRenderer.h"
 #include "math/Mth.h"
 #include "world/entity/Mob.h"
+#include "world/entity/TripodCamera.h"
 #include "world/item/Item.h"
 #include "world/level/Level.h"
 #include "world/tile/Tile.h"
@@ -124,7 +126,8 @@ float EntityRenderDispatcher::distanceToSqr(float x, float y, float z) const {
 }
 
 // The table of kinds: one renderer per slot, built in this order. Slots 0,
-// 1, 5 and 10 stay empty (id 1 asks the entity for its slot). Slot 3 (the
+// 1 and 10 stay empty (id 1 asks the entity for its slot); slot 5 shows the
+// tripod cameras players set up, which would otherwise stand unseen. Slot 3 (the
 // monster base class's default, which every concrete monster replaces) is
 // left empty so that nothing is ever drawn through a missing model.
 void EntityRenderDispatcher::buildRenderers() {
@@ -147,4 +150,5 @@ void EntityRenderDispatcher::buildRenderers() {
     assign(19, new PaintingRenderer());
     assign(20, new FallingTileRenderer());
     assign(21, new MinecartRenderer());
+    assign(TripodCamera::RENDERER_ID, new TripodCameraRenderer());
 }
