@@ -187,6 +187,7 @@ void Cubeshire::_levelGenerated() {
         gameMode->initPlayer(player);
     }
     if (player != nullptr && inputHolder) player->input = inputHolder->getMoveInput();
+    if (player != nullptr) player->setScreens(&playerScreens);
     if (gameMode) gameMode->adjustPlayer(player);
     gui.onLevelGenerated();
     level->validateSpawn();

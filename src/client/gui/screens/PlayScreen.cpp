@@ -211,7 +211,8 @@ void PlayScreen::buttonClicked(Button* button) {
     if (button == backButton.get()) {
         leaveToTitle();
     } else if (button == newButton.get()) {
-        cubeshire->setScreen(new CreateWorldScreen(state == PlayScreenStateLocal ? 0 : 1, QVRServerListItem()));
+        cubeshire->setScreen(new CreateWorldScreen(state == PlayScreenStateLocal ? CREATE_LOCAL_WORLD : CREATE_ONLINE_SERVER,
+                                                   QVRServerListItem()));
     } else if (button == editButton.get()) {
         editSelection = editSelection == nullptr ? editButton.get() : nullptr;
         if (isOnlineListState(state)) applyState(PlayScreenStateEditServers);

@@ -244,6 +244,6 @@ TEST_F(LocalServerListItemElementTest, TheDeleteIconOfAWorldAsksForConfirmation)
     clickAt(row.deleteIcon->x + 5, row.deleteIcon->y + 5);
     auto* confirm = screenAs<Touch::DeleteWorldScreen>();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->world.levelId, "w9");
+    EXPECT_EQ(confirm->level.levelId, "w9");
     EXPECT_TRUE(game.selected.empty()) << "the icon does not open the world";
 }

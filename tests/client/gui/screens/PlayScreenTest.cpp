@@ -241,7 +241,7 @@ TEST_F(PlayScreenTest, NewAndExternalOpenTheirScreens) {
     clickAt(screen->newButton->x + 2, screen->newButton->y + 2);
     auto* create = dynamic_cast<CreateWorldScreen*>(game.screen);
     ASSERT_NE(create, nullptr);
-    EXPECT_EQ(create->kind, 0) << "a local world from the local list";
+    EXPECT_EQ(create->screenType, CREATE_LOCAL_WORLD) << "a local world from the local list";
 
     screen = open(true);
     screen->buttonClicked(screen->editButton.get());

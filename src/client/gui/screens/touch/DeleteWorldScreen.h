@@ -1,17 +1,20 @@
 #pragma once
 
-#include "client/gui/Screen.h"
+#include "client/gui/screens/ConfirmScreen.h"
 #include "world/level/storage/LevelSummary.h"
 
 namespace Touch {
 
-// Stand-in until the delete-world confirmation lands.
-class DeleteWorldScreen : public Screen {
+// The touch form of the delete question: either answer returns to the play
+// screen's local worlds, read again from the storage.
+class DeleteWorldScreen : public ConfirmScreen {
 public:
-    explicit DeleteWorldScreen(const LevelSummary& world) : world(world) {}
-    bool isInGameScreen() override { return false; }
+    explicit DeleteWorldScreen(const LevelSummary& level);
+    ~DeleteWorldScreen() override;
 
-    LevelSummary world;
+    void postResult(bool yes) override;
+
+    LevelSummary level;
 };
 
 } // namespace Touch
