@@ -207,7 +207,7 @@ void ChestScreen::render(int mouseX, int mouseY, float partialTick) {
 void ChestScreen::renderFlyingItems() {
     if (flyingItems.empty()) return;
     glEnable(GL_SCISSOR_TEST);
-    if (cubeshire != nullptr) cubeshire->gui.setScissorRect(flightArea.x, flightArea.y, flightArea.w, flightArea.h);
+    if (cubeshire != nullptr) cubeshire->gui.setScissorRect(flightArea);
     Tesselator& t = Tesselator::instance;
     t.beginOverride();
     Textures* textures = cubeshire != nullptr ? cubeshire->textures.get() : nullptr;
