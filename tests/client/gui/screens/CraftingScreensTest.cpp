@@ -7,6 +7,7 @@
 
 #include "client/gui/components/CategoryButton.h"
 #include "client/gui/components/ItemPane.h"
+#include "client/gui/components/NinePatchLayer.h"
 #include "client/gui/screens/InventoryWorld.h"
 #include "client/gui/screens/StonecutterScreen.h"
 #include "client/gui/screens/WorkbenchScreen.h"
@@ -382,6 +383,16 @@ TEST_F(CraftingScreensTest, NothingIsCraftedWithoutAPlayer) {
     press(*screen);
     game.player = player.get();
     EXPECT_EQ(held(Tile::treeTrunk->id), 1);
+}
+
+TEST_F(CraftingScreensTest, AScreenOpenedOverAnotherKeepsItsOwnListFrame) {
+    // The old screen goes away after the new one was set up; the frame of
+    // the new one's list must not go with it.
+    open<WorkbenchScreen>(1);
+    WorkbenchScreen* second = open<WorkbenchScreen>(1);
+    ASSERT_NE(second->paneFrameLayer, nullptr);
+    EXPECT_EQ(second->paneFrameLayer->layerWidth, static_cast<float>(second->paneArea.w + 2));
+    EXPECT_EQ(second->paneFrameLayer->layerHeight, static_cast<float>(second->paneArea.h + 4));
 }
 
 TEST_F(CraftingScreensTest, ThePlayerOfThisMachineOpensTheCraftingScreensOutsideCreative) {

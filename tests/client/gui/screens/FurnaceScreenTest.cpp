@@ -235,6 +235,28 @@ TEST_F(FurnaceScreenTest, OnAClientMovesAreReportedPerFurnaceSlot) {
     EXPECT_EQ(held(Tile::ironOre->id), 3);
 }
 
+TEST_F(FurnaceScreenTest, AMoveThatEmptiesAnotherEntrysSlotBlanksThatEntry) {
+    // Two ore stacks: taking from the second entry takes from the first
+    // matching slot, which empties (and frees) the first entry's stack.
+    const int first = inventory().getLinkedSlotsCount();
+    ItemInstance one(Tile::ironOre, 1), five(Tile::ironOre, 5);
+    inventory().setItem(first, &one);
+    inventory().setItem(first + 1, &five);
+    FurnaceScreen* screen = open();
+    ASSERT_EQ(screen->getItems(nullptr).size(), 2u);
+    tap(*screen, 1);
+    EXPECT_EQ(in(INPUT), 1);
+    const auto items = screen->getItems(nullptr);
+    ASSERT_EQ(items.size(), 2u) << "the list keeps its entries until the next tick";
+    EXPECT_EQ(items[0], nullptr) << "the emptied slot's entry is blank, not a freed stack";
+    ASSERT_NE(items[1], nullptr);
+    EXPECT_EQ(items[1]->count, 5);
+    EXPECT_FALSE(screen->isAllowed(0));
+    EXPECT_FALSE(tap(*screen, 0));
+    screen->tick();
+    EXPECT_EQ(screen->getItems(nullptr).size(), 1u);
+}
+
 // Hostile input: bad entries and slots, and long runs of rapid taps, slot
 // choices and holds never create or destroy an item.
 TEST_F(FurnaceScreenTest, NoSequenceOfTapsDuplicatesOrLosesItems) {
