@@ -169,9 +169,10 @@ void ChestScreen::buttonClicked(Button* button) {
 }
 
 void ChestScreen::tick() {
-    BaseContainerScreen::tick();
     if (inventoryPane) inventoryPane->tick();
     if (chestPane) chestPane->tick();
+    // Last: it may close the screen.
+    BaseContainerScreen::tick();
 }
 
 void ChestScreen::holdStep(Touch::InventoryPane& pane) {

@@ -236,13 +236,14 @@ void FurnaceScreen::buttonClicked(Button* button) {
 }
 
 void FurnaceScreen::tick() {
-    BaseContainerScreen::tick();
     if (inventoryPane) inventoryPane->tick();
     if (needsRebuild) {
         recheckRecipes();
         setupInventoryPane();
         needsRebuild = false;
     }
+    // Last: it may close the screen.
+    BaseContainerScreen::tick();
 }
 
 void FurnaceScreen::setupPositions() {
