@@ -12,7 +12,7 @@ BaseContainerScreen::BaseContainerScreen(Player* player, std::unique_ptr<BaseCon
 BaseContainerScreen::~BaseContainerScreen() {
     if (worldGone()) {
         // The menu would tell a freed container that it closed.
-        static_cast<void>(menu.release());
+        menu->forgetContainer();
         return;
     }
     // A screen closed without closing its container (the hotbar's inventory
