@@ -253,6 +253,8 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         p->yaw = p->prevYaw = v.yaw;
         p->pitch = p->prevPitch = v.pitch;
         frames->game.options.thirdPersonView = v.thirdPerson;
+        // The hand sways from frame to frame; the world alone is compared.
+        frames->game.options.hideGui = true;
         frames->settle();
         LevelRenderer& levels = *frames->game.levelRenderer;
         frames->frame(0.0f);
