@@ -9,8 +9,6 @@ constexpr GameFlowTest::Point NewButton{657, 38};
 constexpr GameFlowTest::Point GenerateButton{428, 415};
 constexpr GameFlowTest::Point MiddleOfTheView{427, 200};
 
-bool sky(const Region& r) { return r.blue > r.red + 40; }
-
 // The light band of the selection frame's top edge over hotbar slot i, in
 // window pixels (nine slots of 20 units from x 52); over a slot that is not
 // selected the dark hotbar body shows there.
@@ -35,7 +33,7 @@ TEST_F(ChatFlowTest, TheWheelMovesTheSelectionAndATypedLineShowsInTheChat) {
     click(NewButton);
     ASSERT_TRUE(waitFor("chat-create.png", 260, 390, 600, 440, buttonGrey));
     click(GenerateButton);
-    ASSERT_TRUE(waitFor("chat-world.png", 0, 0, 854, 60, sky, 120)) << game->output();
+    ASSERT_TRUE(waitForHotbar("chat-world.png")) << game->output();
     ASSERT_TRUE(slotSelected("chat-hotbar-first.png", 0)) << "the first slot is selected";
 
     const std::string id = std::to_string(window);

@@ -32,8 +32,6 @@ TEST_F(FrontDoorFlowTest, ANewWorldIsMadePlayedLeftListedAndDeleted) {
     click(GenerateButton);
     ASSERT_TRUE(waitFor("flow-world.png", 8, 8, 240, 26, hearts, 120)) << "the HUD's hearts over the new world\n"
                                                                       << game->output();
-    ASSERT_TRUE(waitFor("flow-world.png", 0, 0, 854, 100, [](const Region& r) { return r.blue > r.red; }))
-        << "sky above";
     ASSERT_TRUE(std::filesystem::exists(dataFolder() + "/cubeshireWorlds/My World/level.dat")) << "saved on the disk";
 
     ASSERT_TRUE(WindowTools::key(window, "Escape"));

@@ -92,6 +92,15 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    // A world is on the screen: the HUD's hotbar of nine slots along the
+    // bottom shows the icons of a creative player's stacks (whatever the
+    // view of the world, which the seed decides).
+    bool waitForHotbar(const std::string& name, int limitSeconds = 120) {
+        // The last slot's three white dots, then the icons before it.
+        return waitFor(name, 640, 430, 692, 460, [](const Region& r) { return r.nearWhite > 20; }, limitSeconds) &&
+               waitFor(name, 160, 414, 630, 474, [](const Region& r) { return r.distinctColours > 60; }, 10);
+    }
+
     // Looks of the menus.
     static bool darkGrey(const Region& r) {
         return r.red < 110 && std::abs(r.red - r.blue) < 12 && std::abs(r.red - r.green) < 12;

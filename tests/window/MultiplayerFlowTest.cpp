@@ -16,9 +16,6 @@ constexpr GameFlowTest::Point NewButton{657, 38};
 constexpr GameFlowTest::Point GenerateButton{428, 415};
 constexpr GameFlowTest::Point FirstRow{400, 140};
 
-// The daytime sky across the top of a world.
-bool sky(const Region& r) { return r.blue > r.red + 40; }
-
 } // namespace
 
 class MultiplayerFlowTest : public GameFlowTest {
@@ -48,7 +45,7 @@ TEST_F(MultiplayerFlowTest, ASecondCopyFindsTheHostsWorldOnTheLanAndJoinsIt) {
     click(NewButton);
     ASSERT_TRUE(waitFor("mp-host-create.png", 260, 390, 600, 440, buttonGrey));
     click(GenerateButton);
-    ASSERT_TRUE(waitFor("mp-host-world.png", 0, 0, 854, 60, sky, 120)) << host->output();
+    ASSERT_TRUE(waitForHotbar("mp-host-world.png")) << host->output();
 
     nameSecondPlayer("joiner", "Wren");
     startGame(&network, "joiner", hostWindow);
@@ -57,7 +54,7 @@ TEST_F(MultiplayerFlowTest, ASecondCopyFindsTheHostsWorldOnTheLanAndJoinsIt) {
     click(PlayButton);
     ASSERT_TRUE(waitFor("mp-joiner-play.png", 40, 100, 800, 185, buttonGrey, 60)) << "the host's game listed";
     click(FirstRow);
-    ASSERT_TRUE(waitFor("mp-joined.png", 0, 0, 854, 60, sky, 120)) << game->output();
+    ASSERT_TRUE(waitForHotbar("mp-joined.png")) << game->output();
     ASSERT_TRUE(waitFor("mp-joined.png", 0, 240, 854, 480, [](const Region& r) { return r.distinctColours > 30; }))
         << "the host's terrain below";
     EXPECT_TRUE(host->running()) << host->output();
