@@ -15,8 +15,8 @@ std::vector<ChunkPos> everyChunk() {
 
 // "New world ready": all 256 chunks generated and decorated, then the light
 // settled, as the level-preparation thread does it. The argument is the
-// number of threads the raw terrain is shaped on ahead (0: the machine's);
-// decoration and light stay on the preparing thread.
+// number of threads the raw terrain is shaped on ahead and the light is
+// settled on (0: the machine's); decoration stays on the preparing thread.
 void BM_NewWorldReady(benchmark::State& state) {
     testworld::GeneratorTables tables;
     const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
@@ -24,7 +24,7 @@ void BM_NewWorldReady(benchmark::State& state) {
         testworld::GeneratedLevel world(12345);
         world.level->getChunkSource()->shapeAhead(everyChunk(), threads);
         world.forceAll();
-        world.settleLight();
+        world.level->settleLights(threads);
         benchmark::DoNotOptimize(world.level->getTile(128, 64, 128));
     }
 }
