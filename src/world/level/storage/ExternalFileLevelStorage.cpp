@@ -304,6 +304,7 @@ bool ExternalFileLevelStorage::stageChunk(LevelChunk* chunk) {
 }
 
 void ExternalFileLevelStorage::commitChunks() {
+    stagedRewrites = 0;
     if (stagedChunks.empty()) return;
     if (regionFile != nullptr && regionFile->commit()) {
         for (LevelChunk* chunk : stagedChunks) chunk->unsaved = false;
@@ -316,7 +317,9 @@ void ExternalFileLevelStorage::commitChunks() {
 
 void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunks) {
     for (LevelChunk* chunk : chunks) {
-        if (stageChunk(chunk) && (int)stagedChunks.size() >= COMMIT_GROUP) commitChunks();
+        RegionFile* file = chunk != nullptr && usable ? regionFileForUse() : nullptr;
+        const bool rewrite = file != nullptr && file->getEntry(chunk->x, chunk->z) != 0;
+        if (stageChunk(chunk) && rewrite && ++stagedRewrites >= COMMIT_GROUP) commitChunks();
     }
     commitChunks();
 }
