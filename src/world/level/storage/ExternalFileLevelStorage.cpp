@@ -292,9 +292,7 @@ LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
 bool ExternalFileLevelStorage::stageChunk(LevelChunk* chunk) {
     if (!usable || chunk == nullptr || chunk->blocks == nullptr) return false;
     RegionFile* file = regionFileForUse();
-    if (file != nullptr) ChunkRecord::write(chunk, recordBuffer);
-    if (file == nullptr ||
-        !file->stageChunk(chunk->x, chunk->z, recordBuffer.data(), recordBuffer.size())) {
+    if (file == nullptr || !file->stageChunk(chunk->x, chunk->z, ChunkRecord::parts(chunk))) {
         std::fprintf(stderr, "%s: chunk %d, %d could not be written%s\n", levelPath.c_str(),
                      chunk->x, chunk->z, file == nullptr ? " (chunks.dat cannot be opened)" : "");
         return false;
