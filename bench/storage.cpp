@@ -44,15 +44,17 @@ testworld::GeneratorTables& tables() {
 // A world folder opened as a level over the terrain generator (with its
 // animals), all 256 chunks present: read from the folder when it holds them,
 // generated, decorated and lit otherwise.
-// A new world's raw terrain is shaped ahead, and its light settled, on
-// `threads` threads.
+// A new world's raw terrain is shaped ahead, and its light settled at the
+// end, on `threads` threads.
 struct FolderWorld {
     explicit FolderWorld(const std::string& folder, unsigned threads = 1)
         : storage(std::make_unique<ExternalFileLevelStorage>("bench", folder)),
           level(std::make_unique<Level>(storage.get(), "bench", LevelSettings(SEED, 0), false, 1,
                                         new testworld::GeneratorDimension(true))) {
         const bool fresh = level->isNew;
-        if (!fresh) level->setUpdateLights(false);
+        // A saved world's light comes with it; a new world's is settled once
+        // everything is decorated, so no light boxes are queued meanwhile.
+        level->setUpdateLights(false);
         if (fresh && threads > 1) {
             std::vector<ChunkPos> all;
             for (int z = 0; z < 16; z++) {

@@ -13,8 +13,8 @@ std::vector<ChunkPos> everyChunk() {
     return all;
 }
 
-// "New world ready": all 256 chunks generated and decorated, then the light
-// settled, as the level-preparation thread does it. The argument is the
+// "New world ready": all 256 chunks generated and decorated without queueing
+// light, then the light settled at once. The argument is the
 // number of threads the raw terrain is shaped on ahead and the light is
 // settled on (0: the machine's); decoration stays on the preparing thread.
 void BM_NewWorldReady(benchmark::State& state) {
@@ -23,7 +23,9 @@ void BM_NewWorldReady(benchmark::State& state) {
     for (auto _ : state) {
         testworld::GeneratedLevel world(12345);
         world.level->getChunkSource()->shapeAhead(everyChunk(), threads);
+        world.level->setUpdateLights(false);
         world.forceAll();
+        world.level->setUpdateLights(true);
         world.level->settleLights(threads);
         benchmark::DoNotOptimize(world.level->getTile(128, 64, 128));
     }

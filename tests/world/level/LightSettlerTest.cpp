@@ -91,6 +91,25 @@ TEST_F(LightSettlerTest, NewWorldsSettleToTheQueuesBytesOnAnyNumberOfThreads) {
     }
 }
 
+// A new world decorated without queueing light boxes at all, then settled,
+// is the world decorated with them and settled by the queue, to the byte:
+// decoration reads no light that the boxes would change.
+TEST_F(LightSettlerTest, DecoratingWithoutLightBoxesThenSettlingGivesTheSameWorld) {
+    for (long long seed : {12345LL, -98765LL}) {
+        GeneratedLevel queued(seed, true), quiet(seed, true);
+        queued.forceAll();
+        queued.settleLight();
+        quiet.level->setUpdateLights(false);
+        quiet.forceAll();
+        quiet.level->setUpdateLights(true);
+        EXPECT_EQ(0, quiet.level->getLightsToUpdate());
+        quiet.level->settleLights(6);
+        EXPECT_EQ(WorldFingerprint::of(*queued.level, true), WorldFingerprint::of(*quiet.level, true)) << seed;
+        EXPECT_EQ(queued.level->getAllEntities().size(), quiet.level->getAllEntities().size()) << seed;
+        EXPECT_EQ(queued.level->getPendingTickCount(), quiet.level->getPendingTickCount()) << seed;
+    }
+}
+
 // When not every chunk is due, or someone listens for light changes, the
 // queue runs as before: its boxes are settled and the listener hears them.
 TEST_F(LightSettlerTest, APartialRelightOrAListenerRunsTheQueue) {
