@@ -3,13 +3,14 @@
 #include <string>
 
 #include "client/IConfigListener.h"
+#include "client/gui/GuiComponent.h"
 
 class Cubeshire;
 class Textures;
 
 // The in-game HUD. For now the GUI scale, the hotbar's slot count and the
 // hotbar keys; the drawing, chat and touch parts come with the HUD.
-class Gui : public IConfigListener {
+class Gui : public GuiComponent, public IConfigListener {
 public:
     explicit Gui(Cubeshire* cubeshire);
 

@@ -8,6 +8,9 @@
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableState.h"
 #include "client/renderer/Tesselator.h"
+#include "client/renderer/entity/EntityRenderDispatcher.h"
+#include "client/renderer/entity/EntityTileRenderer.h"
+#include "client/renderer/entity/HumanoidMobRenderer.h"
 #include "client/renderer/texture/TextureTesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "client/renderer/tile/TileRenderer.h"
@@ -75,9 +78,7 @@ void ItemInHandRenderer::render(float partialTick) {
     const int u = player->getUseItemDuration();
     glPushMatrix();
     if (heldItem.item == nullptr) {
-        // The bare arm comes with the player's model; only its swing is set.
-        glTranslatef(-std::sin(std::sqrt(a) * PI) * 0.3f, std::sin(std::sqrt(a) * PI * 2.0f) * 0.4f,
-                     -std::sin(a * PI) * 0.4f);
+        renderArm(player, a, h);
         glPopMatrix();
         return;
     }
@@ -134,10 +135,31 @@ void ItemInHandRenderer::render(float partialTick) {
     glPopMatrix();
 }
 
+void ItemInHandRenderer::renderArm(LocalPlayer* player, float a, float h) {
+    // The swing, then the arm brought from the model's shoulder into view.
+    const float root = std::sqrt(a);
+    glTranslatef(-std::sin(root * PI) * 0.3f, std::sin(root * PI * 2.0f) * 0.4f, -std::sin(a * PI) * 0.4f);
+    glTranslatef(0.64f, -0.6f - (1.0f - h) * 0.6f, -0.72f);
+    glRotatef(45.0f, 0.0f, 1.0f, 0.0f);
+    glRotatef(std::sin(root * PI) * 70.0f, 0.0f, 1.0f, 0.0f);
+    glRotatef(-std::sin(a * a * PI) * 20.0f, 0.0f, 0.0f, 1.0f);
+    if (game->textures) game->textures->loadAndBindTexture("mob/char.png");
+    glTranslatef(-1.0f, 3.6f, 3.5f);
+    glRotatef(120.0f, 0.0f, 0.0f, 1.0f);
+    glRotatef(200.0f, 1.0f, 0.0f, 0.0f);
+    glRotatef(-135.0f, 0.0f, 1.0f, 0.0f);
+    glTranslatef(5.6f, 0.0f, 0.0f);
+    auto* renderer = dynamic_cast<HumanoidMobRenderer*>(EntityRenderDispatcher::getInstance()->getRenderer(player));
+    if (renderer != nullptr) renderer->renderHand();
+}
+
 void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack) {
-    // Tiles drawn as entity models (the chest) come with the tile-entity
-    // renderers; they are not cached here.
-    if (stack->tile != nullptr && stack->tile->getRenderShape() == CHEST_SHAPE) return;
+    // Tiles drawn as entity models (the chest) come from the tile-entity
+    // renderers at brightness 1; they are not cached here.
+    if (stack->tile != nullptr && stack->tile->getRenderShape() == CHEST_SHAPE) {
+        EntityTileRenderer::instance.render(stack->tile, stack->getAuxValue(), 1.0f);
+        return;
+    }
     const int id = frameId(mob, stack);
     auto found = cache.find(id);
     RenderCall* call = found != cache.end() ? found->second.get() : rebuildItem(mob, *stack);

@@ -9,6 +9,7 @@
 #include "world/item/ItemInstance.h"
 
 class Cubeshire;
+class LocalPlayer;
 class Mob;
 class TileRenderer;
 struct TextureUVCoordinateSet;
@@ -59,6 +60,9 @@ public:
     std::unordered_map<int, std::unique_ptr<RenderCall>> cache;
 
 private:
+    // The bare arm of the player's own model, swung by a and raised by h.
+    void renderArm(LocalPlayer* player, float a, float h);
+
     Cubeshire* game;
     std::unique_ptr<TileRenderer> tileRenderer;
 };

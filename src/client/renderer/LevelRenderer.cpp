@@ -12,6 +12,7 @@
 #include "client/renderer/DirtyChunkSorter.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
+#include "client/renderer/GameRenderer.h"
 #include "client/renderer/culling/FrustumCuller.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/tile/TileRenderer.h"
@@ -20,6 +21,7 @@
 #include "math/Mth.h"
 #include "util/Clock.h"
 #include "world/entity/Mob.h"
+#include "world/entity/TripodCamera.h"
 #include "world/level/Level.h"
 #include "world/tile/Tile.h"
 
@@ -436,7 +438,33 @@ Particle* LevelRenderer::addParticle(ParticleType type, float x, float y, float 
     return cubeshire->particleEngine->instance(type, x, y, z, xa, ya, za, data);
 }
 
-void LevelRenderer::takePicture(TripodCamera* /*camera*/, Entity* /*owner*/) {}
+void LevelRenderer::takePicture(TripodCamera* camera, Entity* /*owner*/) {
+    if (cubeshire == nullptr || camera == nullptr) return;
+    // The level once as the tripod camera sees it: no hand, no HUD.
+    Options& options = cubeshire->options;
+    const bool hideGui = options.hideGui, thirdPerson = options.thirdPersonView;
+    Mob* const viewer = cubeshire->cameraTarget;
+    // The picture's frame picks from the camera; the player's build actions
+    // of the ticks still due must keep the player's own pick.
+    const HitResult pick = cubeshire->hitResult;
+    options.hideGui = true;
+    options.thirdPersonView = false;
+    cubeshire->cameraTarget = camera;
+    if (cubeshire->gameRenderer) cubeshire->gameRenderer->renderLevel(0.0f);
+    options.hideGui = hideGui;
+    options.thirdPersonView = thirdPerson;
+    cubeshire->cameraTarget = viewer;
+    cubeshire->hitResult = pick;
+    if (AppPlatform* platform = cubeshire->platform()) {
+        platform->saveScreenshot(pictureName(cubeshire->dataPath, getTimeMs()), cubeshire->width, cubeshire->height);
+    }
+}
+
+std::string LevelRenderer::pictureName(const std::string& dataPath, int64_t timeMs) {
+    char number[32];
+    std::snprintf(number, sizeof number, "%.4d", static_cast<int>(timeMs));
+    return dataPath + "/games/com.tarvok/img_" + number + ".jpg";
+}
 
 void LevelRenderer::_initResources() {
     // The sky code builds these again on first use.

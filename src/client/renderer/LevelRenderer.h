@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -104,7 +105,12 @@ public:
     void tileChanged(int x, int y, int z) override;
     void skyColorChanged() override;
     void allChanged() override;
+    // Draws the level once from the tripod camera (no hand, no HUD, first
+    // person) and hands the picture's name to the platform.
     void takePicture(TripodCamera* camera, Entity* owner) override;
+    // Where a picture taken at timeMs is named: the data folder's
+    // games/com.tarvok/img_NNNN.jpg.
+    static std::string pictureName(const std::string& dataPath, int64_t timeMs);
     Particle* addParticle(ParticleType type, float x, float y, float z, float xa, float ya, float za,
                           int data) override;
     void playSound(const std::string& name, float x, float y, float z, float volume, float pitch) override;

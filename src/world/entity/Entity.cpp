@@ -184,6 +184,19 @@ bool Entity::hasCubesBelow(float dx, float dz) {
     return !level->getCubes(this, moved(box, dx, -1.0f, dz), nullptr).empty();
 }
 
+void Entity::fallAndSettle() {
+    motionY -= 0.04f;
+    move(motionX, motionY, motionZ);
+    motionX *= 0.98f;
+    motionY *= 0.98f;
+    motionZ *= 0.98f;
+    if (onGround) {
+        motionX *= 0.7f;
+        motionZ *= 0.7f;
+        motionY *= -0.5f;
+    }
+}
+
 void Entity::move(float dx, float dy, float dz) {
     if (ignoresCollision) {
         box.move(dx, dy, dz);

@@ -51,6 +51,9 @@ public:
     virtual void setPos(EntityPos* pos);
     // A collision move; see Entity.cpp.
     virtual void move(float dx, float dy, float dz);
+    // The fall of a light object: gravity 0.04 and drag 0.98 a tick; on the
+    // ground it slows to 0.7 sideways and turns half its vertical motion back.
+    void fallAndSettle();
     // Places the entity with its feet at y and turns it; previous and
     // last-tick positions follow, so nothing is interpolated.
     virtual void moveTo(float x, float y, float z, float yaw, float pitch);

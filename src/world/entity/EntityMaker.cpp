@@ -1,6 +1,7 @@
 #include "world/entity/EntityMaker.h"
 
 #include "world/entity/MobFactory.h"
+#include "world/entity/TripodCamera.h"
 #include "world/entity/decoration/HangingEntity.h"
 #include "world/entity/decoration/Painting.h"
 #include "world/entity/item/Minecart.h"
@@ -45,7 +46,9 @@ bool EntityMaker::survives(Entity* hanging) {
 
 // Mobs come from the mob factory, which knows every kind that is built.
 Mob* EntityMaker::createMob(int typeId, Level* level) { return MobFactory::CreateMob(typeId, level); }
-Entity* EntityMaker::createTripodCamera(Level*, Player*, float, float, float) { return nullptr; }
+Entity* EntityMaker::createTripodCamera(Level* level, Player* owner, float x, float y, float z) {
+    return new TripodCamera(level, owner, x, y, z);
+}
 
 EntityMaker* EntityMaker::get() { return current; }
 

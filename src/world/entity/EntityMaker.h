@@ -9,9 +9,9 @@ class Player;
 
 // Makes the entities that items and tile entities put into a level
 // (projectiles, minecarts, paintings, mobs, the tripod camera). The base
-// makes the arrows, thrown things, minecarts, paintings and (through the
-// mob factory) mobs; kinds it cannot
-// make (null) are treated by a caller like one that does not fit. Tests
+// makes the arrows, thrown things, minecarts, paintings, tripod cameras and
+// (through the mob factory) mobs; kinds it cannot make (null) are treated
+// by a caller like one that does not fit. Tests
 // install a maker of their own.
 // Whatever a maker returns is owned by the caller.
 class EntityMaker {

@@ -150,7 +150,8 @@ protected:
 TEST_F(EntityRenderDispatcherTest, EveryMobKindHasItsSlotAndEmptySlotsStayEmpty) {
     const int mobSlots[] = {6, 7, 8, 9, 11, 12, 13, 14, 16};
     for (int id : mobSlots) EXPECT_NE(dynamic_cast<MobRenderer*>(dispatcher->getRenderer(id)), nullptr) << id;
-    const int empty[] = {0, 1, 3, 5, 10, -1, 22, 1000};
+    // Slot 5 holds the tripod camera's renderer (its own test).
+    const int empty[] = {0, 1, 3, 10, -1, 22, 1000};
     for (int id : empty) EXPECT_EQ(dispatcher->getRenderer(id), nullptr) << id;
     EXPECT_NE(dynamic_cast<PlayerRenderer*>(dispatcher->getRenderer(16)), nullptr);
 }

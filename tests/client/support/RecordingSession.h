@@ -9,6 +9,7 @@
 #include "network/packet/ContainerClosePacket.h"
 #include "network/packet/ContainerSetSlotPacket.h"
 #include "network/packet/DropItemPacket.h"
+#include "network/packet/EntityDataPacket.h"
 #include "network/packet/EntityEventPacket.h"
 #include "network/packet/MovePlayerPacket.h"
 #include "network/packet/PlayerActionPacket.h"
@@ -76,6 +77,11 @@ public:
             out << "SetEntityLink " << q->type << " " << q->riderId << " " << q->riddenId;
         } else if (auto* q = dynamic_cast<RespawnPacket*>(&p)) {
             out << "Respawn " << q->entityId << " " << q->x << " " << q->y << " " << q->z;
+        } else if (auto* q = dynamic_cast<EntityDataPacket*>(&p)) {
+            out << "EntityData " << q->x << " " << q->y << " " << q->z;
+            for (const char* key : {"Text1", "Text2", "Text3", "Text4"}) {
+                if (q->tag.contains(key)) out << " [" << q->tag.getString(key) << "]";
+            }
         } else if (auto* q = dynamic_cast<EntityEventPacket*>(&p)) {
             out << "EntityEvent " << q->entityId << " " << int(q->eventId);
         } else {

@@ -9,11 +9,14 @@
 #include "client/model/SkeletonModel.h"
 #include "client/model/SpiderModel.h"
 #include "client/model/ZombieModel.h"
+#include "client/renderer/ItemRenderer.h"
+#include "client/renderer/entity/ArrowRenderer.h"
 #include "client/renderer/entity/ChickenRenderer.h"
 #include "client/renderer/entity/CreeperRenderer.h"
 #include "client/renderer/entity/EntityRenderer.h"
 #include "client/renderer/entity/FallingTileRenderer.h"
 #include "client/renderer/entity/HumanoidMobRenderer.h"
+#include "client/renderer/entity/ItemSpriteRenderer.h"
 #include "client/renderer/entity/MinecartRenderer.h"
 #include "client/renderer/entity/MobRenderer.h"
 #include "client/renderer/entity/PaintingRenderer.h"
@@ -22,8 +25,11 @@
 #include "client/renderer/entity/SheepRenderer.h"
 #include "client/renderer/entity/SpiderRenderer.h"
 #include "client/renderer/entity/TntRenderer.h"
+#include "client/renderer/entity/TripodCameraRenderer.h"
 #include "math/Mth.h"
 #include "world/entity/Mob.h"
+#include "world/entity/TripodCamera.h"
+#include "world/item/Item.h"
 #include "world/level/Level.h"
 #include "world/tile/Tile.h"
 
@@ -120,10 +126,12 @@ float EntityRenderDispatcher::distanceToSqr(float x, float y, float z) const {
 }
 
 // The table of kinds: one renderer per slot, built in this order. Slots 0,
-// 1, 5 and 10 stay empty (id 1 asks the entity for its slot). Slot 3 (the
+// 1 and 10 stay empty (id 1 asks the entity for its slot); slot 5 shows the
+// tripod cameras players set up, which would otherwise stand unseen. Slot 3 (the
 // monster base class's default, which every concrete monster replaces) is
 // left empty so that nothing is ever drawn through a missing model.
 void EntityRenderDispatcher::buildRenderers() {
+    assign(4, new ItemRenderer());
     // ---- mob renderers ----
     assign(8, new PigRenderer(new PigModel(0.0f), 0.7f));
     assign(7, new MobRenderer(new CowModel(), 0.7f));
@@ -136,7 +144,11 @@ void EntityRenderDispatcher::buildRenderers() {
     assign(16, new PlayerRenderer(new HumanoidModel(0.0f, 0.0f), 0.5f));
     // ---- object renderers (items, TNT, arrows, sprites, paintings, falling tiles, minecarts) ----
     assign(2, new TntRenderer());
+    assign(15, new ArrowRenderer());
+    assign(17, new ItemSpriteRenderer(Item::egg));
+    assign(18, new ItemSpriteRenderer(Item::snowBall));
     assign(19, new PaintingRenderer());
     assign(20, new FallingTileRenderer());
     assign(21, new MinecartRenderer());
+    assign(TripodCamera::RENDERER_ID, new TripodCameraRenderer());
 }

@@ -32,16 +32,7 @@ void PrimedTnt::tick() {
     prevX = x;
     prevY = y;
     prevZ = z;
-    motionY -= 0.04f;
-    move(motionX, motionY, motionZ);
-    motionX *= 0.98f;
-    motionY *= 0.98f;
-    motionZ *= 0.98f;
-    if (onGround) {
-        motionX *= 0.7f;
-        motionZ *= 0.7f;
-        motionY *= -0.5f;
-    }
+    fallAndSettle();
     fuse--;
     if (level == nullptr) return;
     if (!level->isClientSide && fuse <= 0) {

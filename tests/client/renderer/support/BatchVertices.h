@@ -35,4 +35,20 @@ inline std::vector<Vertex> vertices() {
     return out;
 }
 
+// What draw emits through the shared tesselator, caught in an open outer
+// batch: with begin and draw voided its quads land there instead of on the
+// GPU. The tesselator is left empty.
+template <typename Draw>
+std::vector<Vertex> caught(Draw draw, int room = 64) {
+    Tesselator& t = Tesselator::instance;
+    t.begin(room);
+    t.voidBeginAndEndCalls(true);
+    draw();
+    t.voidBeginAndEndCalls(false);
+    std::vector<Vertex> out = vertices();
+    t.cancel();
+    t.clear();
+    return out;
+}
+
 } // namespace batchread
