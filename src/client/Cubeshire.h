@@ -8,6 +8,7 @@
 #include "client/Timer.h"
 #include "client/gui/Gui.h"
 #include "client/gui/ScreenChooser.h"
+#include "client/player/LocalPlayerScreens.h"
 #include "client/gamemode/GameMode.h"
 #include "client/input/IInputHolder.h"
 #include "client/input/MouseHandler.h"
@@ -193,6 +194,8 @@ public:
     std::unique_ptr<Textures> textures;
     bool texturesPrimed = false;
     ScreenChooser screenChooser;
+    // The screens the player of this machine opens (given to it with the world).
+    LocalPlayerScreens playerScreens{this};
     std::unique_ptr<Font> font;
     Gui gui;
     MouseHandler mouseHandler;

@@ -187,6 +187,7 @@ void Cubeshire::_levelGenerated() {
         gameMode->initPlayer(player);
     }
     if (player != nullptr && inputHolder) player->input = inputHolder->getMoveInput();
+    if (player != nullptr) player->setScreens(&playerScreens);
     if (gameMode) gameMode->adjustPlayer(player);
     gui.onLevelGenerated();
     level->validateSpawn();
@@ -235,8 +236,10 @@ void Cubeshire::onTarvokConnectorStatus(TarvokConnectionStatus status) {
 }
 
 void Cubeshire::leaveGame(bool keepCopy, bool openScreen) {
-    // The level belongs to its preparation thread until it is finished.
-    if (isGeneratingLevel || !levelGenerated) return;
+    // The level belongs to its preparation thread until it is finished;
+    // without a level (a join that never got one) there is only the
+    // connection to close.
+    if (isGeneratingLevel || (level && !levelGenerated)) return;
     // The host's entities leave before anything is saved; the session does
     // not report a close of its own.
     if (auto* client = dynamic_cast<ClientSideNetworkHandler*>(netCallback.get())) client->onLocalClose();

@@ -198,6 +198,7 @@ TEST_F(WorldLifecycleTest, CreatingAWorldReportsItsStagesInOrderWithARisingPerce
     EXPECT_EQ(game->cameraTarget, game->player);
     const auto& players = game->level->players;
     EXPECT_NE(std::find(players.begin(), players.end(), game->player), players.end());
+    EXPECT_EQ(&game->player->screens(), &game->playerScreens) << "the player opens this machine's screens";
     EXPECT_EQ(game->lastInputTimeMs, 0);
 }
 

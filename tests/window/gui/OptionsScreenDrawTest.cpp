@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "client/Cubeshire.h"
-#include "client/I18n.h"
-#include "client/gui/Gui.h"
 #include "client/gui/components/ImageButton.h"
 #include "client/gui/components/OptionsGroup.h"
 #include "client/gui/components/OptionsItem.h"
 #include "client/gui/components/OptionsPane.h"
 #include "client/gui/components/TextBox.h"
 #include "client/gui/screens/OptionsScreen.h"
-#include "window/support/GuiDrawTest.h"
+#include "window/support/GameScreenDrawTest.h"
 
 namespace {
 
@@ -24,45 +19,9 @@ int blue(unsigned rgba) { return static_cast<int>((rgba >> 8) & 0xff); }
 
 // The options screen of a game that has the generated assets' textures,
 // font and texts, drawn as the frame draws screens.
-class OptionsScreenDrawTest : public GuiDrawTest {
+class OptionsScreenDrawTest : public GameScreenDrawTest {
 protected:
-    void SetUp() override {
-        GuiDrawTest::SetUp();
-        if (HasFatalFailure()) return;
-        char folder[] = "/tmp/cubeshire-options-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        settings = folder;
-        I18n::loadLanguage(platform.get(), "en_US");
-        game.setPlatform(platform.get());
-        game.options.init(&game, settings);
-        game.supportsNonTouchscreen = true;
-        game.width = gl.width;
-        game.height = gl.height;
-        game.textures = std::move(textures);
-        game.font = std::move(font);
-        Gui::GuiScale = Scale;
-        Gui::InvGuiScale = 1.0f / Scale;
-    }
-    void TearDown() override {
-        game.setScreen(nullptr);
-        game.font.reset();
-        game.textures.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(settings, ignored);
-        GuiDrawTest::TearDown();
-    }
-    OptionsScreen* open() {
-        auto* screen = new OptionsScreen(true);
-        game.setScreen(screen);
-        return screen;
-    }
-    void draw(OptionsScreen& screen) {
-        glClear(GL_COLOR_BUFFER_BIT);
-        screen.render(0, 0, 0.0f);
-    }
-
-    Cubeshire game;
-    std::string settings;
+    OptionsScreen* open() { return GameScreenDrawTest::open(new OptionsScreen(true)); }
 };
 
 TEST_F(OptionsScreenDrawTest, DrawsTheStripTabsAndRowsOfTheChosenCategory) {

@@ -1,0 +1,22 @@
+#include "client/player/LocalPlayerScreens.h"
+
+#include "client/Cubeshire.h"
+#include "client/gui/Screen.h"
+#include "client/gui/screens/InBedScreen.h"
+#include "client/gui/screens/TextEditScreen.h"
+#include "world/tile/entity/SignTileEntity.h"
+
+void LocalPlayerScreens::openTextEdit(TileEntity* sign) {
+    // The local player has already checked that it is a sign.
+    game->setScreen(new TextEditScreen(static_cast<SignTileEntity*>(sign)));
+}
+
+void LocalPlayerScreens::openInBed() { game->setScreen(new InBedScreen()); }
+
+bool LocalPlayerScreens::closeOnPlayerHurt() { return game->screen != nullptr && game->screen->closeOnPlayerHurt(); }
+
+bool LocalPlayerScreens::isScreenOpen() { return game->screen != nullptr; }
+
+bool LocalPlayerScreens::screenPassesEvents() { return game->screen != nullptr && game->screen->passEvents; }
+
+void LocalPlayerScreens::closeScreen() { game->setScreen(nullptr); }

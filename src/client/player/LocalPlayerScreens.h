@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "world/entity/player/PlayerScreens.h"
+
+class Cubeshire;
+
+// What the player of this machine opens: the bed and sign screens, and the
+// closing and state of whatever screen is current. The game gives it to its
+// player when the world is ready.
+class LocalPlayerScreens : public PlayerScreens {
+public:
+    explicit LocalPlayerScreens(Cubeshire* game) : game(game) {}
+
+    void openTextEdit(TileEntity* sign) override;
+    void openInBed() override;
+    bool closeOnPlayerHurt() override;
+    bool isScreenOpen() override;
+    bool screenPassesEvents() override;
+    void closeScreen() override;
+
+private:
+    Cubeshire* game;
+};
