@@ -21,7 +21,8 @@ void waitAMoment() {
 }
 } // namespace
 
-bool GameProcess::start(const std::string& executable, const std::string& home, const std::string& outputFile) {
+bool GameProcess::start(const std::string& executable, const std::string& home, const std::string& outputFile,
+                        bool ownNetwork) {
     outputPath = outputFile;
     pid = fork();
     if (pid < 0) return false;
@@ -34,7 +35,14 @@ bool GameProcess::start(const std::string& executable, const std::string& home, 
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
-        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        if (ownNetwork) {
+            // unshare and the shell each give way to the next, so the pid
+            // stays the game's.
+            execl("/usr/bin/unshare", "unshare", "-n", "sh", "-c", "ip link set lo up && exec \"$0\"",
+                  executable.c_str(), static_cast<char*>(nullptr));
+        } else {
+            execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     return true;
@@ -142,6 +150,18 @@ bool geometry(unsigned long window, int& x, int& y, int& width, int& height) {
 
 bool screenshot(const std::string& path) {
     return std::system(("import -window root '" + path + "'").c_str()) == 0;
+}
+
+bool click(unsigned long window, int x, int y) {
+    const std::string id = std::to_string(window);
+    return std::system(("xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) +
+                        " click 1").c_str()) == 0;
+}
+
+bool key(unsigned long window, const std::string& keys) {
+    const std::string id = std::to_string(window);
+    std::system(("xdotool windowactivate --sync " + id + " >/dev/null 2>&1").c_str());
+    return std::system(("xdotool key --window " + id + " " + keys).c_str()) == 0;
 }
 
 } // namespace WindowTools

@@ -9,8 +9,12 @@
 // XDG_DATA_HOME, its output collected in a file.
 class GameProcess {
 public:
-    // Starts the executable; false when it could not be started.
-    bool start(const std::string& executable, const std::string& home, const std::string& outputFile);
+    // Starts the executable; false when it could not be started. With
+    // ownNetwork the game runs in a network namespace of its own with only
+    // its loopback up, so a hosted world's port and the LAN pings stay in it
+    // (needs root, as CI is).
+    bool start(const std::string& executable, const std::string& home, const std::string& outputFile,
+               bool ownNetwork = false);
     ~GameProcess();
 
     // What the game has printed so far.
@@ -45,4 +49,8 @@ bool resize(unsigned long window, int width, int height);
 bool geometry(unsigned long window, int& x, int& y, int& width, int& height);
 // A screenshot of the whole screen saved at path; false on failure.
 bool screenshot(const std::string& path);
+// A left click at a point of the window, in window pixels.
+bool click(unsigned long window, int x, int y);
+// Keys pressed and released in the window, as xdotool names them.
+bool key(unsigned long window, const std::string& keys);
 }
