@@ -38,14 +38,21 @@ protected:
         TempFolderTest::SetUp();
         shots = buildDir() + "/window-shots";
         std::filesystem::create_directories(shots);
-        startGame();
+        if (startsAtOnce) startGame();
     }
 
-    // Starts the game (again) and waits for its first picture.
-    void startGame() {
+    // Starts the game (again) and waits for its first picture: in a network
+    // of its own, or in the shared one with its own home below this test's
+    // folder (the window of `other`, when given, is not taken for it).
+    void startGame(const SharedNetwork* network = nullptr, const std::string& home = "",
+                   unsigned long other = 0) {
         game = std::make_unique<GameProcess>();
-        ASSERT_TRUE(game->start(buildDir() + "/cubeshire", root, at("game-output.txt"), true));
-        window = WindowTools::findWindow(Title);
+        const std::string folder = home.empty() ? root : at(home);
+        std::filesystem::create_directories(folder);
+        const std::string output = folder + "/game-output.txt";
+        if (network != nullptr) ASSERT_TRUE(game->start(buildDir() + "/cubeshire", folder, output, *network));
+        else ASSERT_TRUE(game->start(buildDir() + "/cubeshire", folder, output, true));
+        window = WindowTools::findWindow(Title, other);
         ASSERT_NE(window, 0u) << "no window titled " << Title << "\n" << game->output();
         ImageData shot;
         ASSERT_TRUE(ScreenLook::waitForPicture(window, shots + "/flow-start.png", shot)) << game->output();
@@ -91,6 +98,8 @@ protected:
     }
     static bool buttonGrey(const Region& r) { return r.red > 100 && r.red < 160 && std::abs(r.red - r.blue) < 12; }
 
+    // The test starts its game(s) itself when false.
+    bool startsAtOnce = true;
     std::unique_ptr<GameProcess> game;
     unsigned long window = 0;
     std::string shots;
