@@ -44,14 +44,17 @@ testworld::GeneratorTables& tables() {
 // A world folder opened as a level over the terrain generator (with its
 // animals), all 256 chunks present: read from the folder when it holds them,
 // generated, decorated and lit otherwise.
-// A new world's raw terrain is shaped ahead on `threads` threads first.
+// A new world's raw terrain is shaped ahead, and its light settled at the
+// end, on `threads` threads.
 struct FolderWorld {
     explicit FolderWorld(const std::string& folder, unsigned threads = 1)
         : storage(std::make_unique<ExternalFileLevelStorage>("bench", folder)),
           level(std::make_unique<Level>(storage.get(), "bench", LevelSettings(SEED, 0), false, 1,
                                         new testworld::GeneratorDimension(true))) {
         const bool fresh = level->isNew;
-        if (!fresh) level->setUpdateLights(false);
+        // A saved world's light comes with it; a new world's is settled once
+        // everything is decorated, so no light boxes are queued meanwhile.
+        level->setUpdateLights(false);
         if (fresh && threads > 1) {
             std::vector<ChunkPos> all;
             for (int z = 0; z < 16; z++) {
@@ -63,10 +66,7 @@ struct FolderWorld {
             for (int x = 0; x < 16; x++) level->getChunk(x, z);
         }
         level->setUpdateLights(true);
-        if (fresh) {
-            while (level->updateLights()) {
-            }
-        }
+        if (fresh) level->settleLights(threads);
     }
     ~FolderWorld() {
         level.reset();
@@ -115,7 +115,7 @@ BENCHMARK(BM_SaveNewGeneratedWorld)->Unit(benchmark::kMillisecond)->Iterations(5
 // included, as the level preparation makes it: all 256 chunks generated,
 // decorated and lit, the spawn chosen, everything written, the idle ticks
 // dropped. The argument is the number of threads the raw terrain is shaped
-// on (0: the machine's).
+// and the light settled on (0: the machine's).
 void BM_NewWorldReadyIncludingFirstSave(benchmark::State& state) {
     const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
     tables();

@@ -13,22 +13,39 @@ std::vector<ChunkPos> everyChunk() {
     return all;
 }
 
-// "New world ready": all 256 chunks generated and decorated, then the light
-// settled, as the level-preparation thread does it. The argument is the
-// number of threads the raw terrain is shaped on ahead (0: the machine's);
-// decoration and light stay on the preparing thread.
+// "New world ready": all 256 chunks generated and decorated without queueing
+// light, then the light settled at once. The argument is the
+// number of threads the raw terrain is shaped on ahead and the light is
+// settled on (0: the machine's); decoration stays on the preparing thread.
 void BM_NewWorldReady(benchmark::State& state) {
     testworld::GeneratorTables tables;
     const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
     for (auto _ : state) {
         testworld::GeneratedLevel world(12345);
         world.level->getChunkSource()->shapeAhead(everyChunk(), threads);
+        world.level->setUpdateLights(false);
         world.forceAll();
-        world.settleLight();
+        world.level->setUpdateLights(true);
+        world.level->settleLights(threads);
         benchmark::DoNotOptimize(world.level->getTile(128, 64, 128));
     }
 }
 BENCHMARK(BM_NewWorldReady)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(0);
+
+// Only the light of a new world: every chunk decorated and due to be relit,
+// settled on the given number of threads (0: the machine's).
+void BM_SettleNewWorldLight(benchmark::State& state) {
+    testworld::GeneratorTables tables;
+    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
+    testworld::GeneratedLevel world(12345);
+    world.forceAll();
+    for (auto _ : state) {
+        for (int i = 0; i < 256; i++) world.level->chunksToRelight.insert(ChunkPos(i >> 4, i & 15));
+        world.level->settleLights(threads);
+        benchmark::DoNotOptimize(world.level->getBrightness(128, 64, 128));
+    }
+}
+BENCHMARK(BM_SettleNewWorldLight)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(0);
 
 // The same without the light: generation and decoration only.
 void BM_GenerateAndDecorate(benchmark::State& state) {

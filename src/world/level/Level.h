@@ -186,6 +186,11 @@ public:
     // Runs up to MAX_LIGHT_RUNS queued boxes, newest first; true when some
     // remain for the next call.
     bool updateLights();
+    // Runs updateLights until nothing is left. When every chunk of the world
+    // is due to be relit (a new world just decorated) and nobody listens, the
+    // whole world's light is worked out at once on up to `threads` threads
+    // instead: the same bytes, as the rule has only one settled state.
+    void settleLights(unsigned threads);
     void setUpdateLights(bool on) { updateLightsEnabled = on; }
     int getLightsToUpdate() const { return (int)lightUpdates.size(); }
     // The queued boxes, oldest first; the next updateLights runs the newest.

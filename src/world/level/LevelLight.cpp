@@ -8,6 +8,7 @@
 #include "world/level/LowHalfLight.h"
 #include "world/level/LevelListener.h"
 #include "world/level/LightLayer.h"
+#include "world/level/LightSettler.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/dimension/Dimension.h"
 #include "world/tile/Tile.h"
@@ -164,6 +165,21 @@ bool Level::updateLights() {
     }
     lightUpdateDepth--;
     return !lightUpdates.empty();
+}
+
+void Level::settleLights(unsigned threads) {
+    bool wholeWorld = listeners.empty() && lightUpdateDepth == 0;
+    for (int i = 0; i < 256 && wholeWorld; i++) {
+        wholeWorld = chunksToRelight.count(ChunkPos(i >> 4, i & 15)) != 0;
+    }
+    if (wholeWorld && LightSettler::settle(*this, threads)) {
+        // Every box still queued lies inside the world that was just settled.
+        lightUpdates.clear();
+        chunksToRelight.clear();
+        return;
+    }
+    while (updateLights()) {
+    }
 }
 
 int Level::getSkyDarken(float partialTick) {

@@ -12,11 +12,17 @@ constexpr size_t FIRST_INDEX_SIZE = 1024;
 } // namespace
 
 size_t ScheduledTicks::home(int x, int y, int z, int tileId) const {
-    uint64_t h = (uint64_t)(uint32_t)x * 0x9E3779B97F4A7C15ull;
-    h ^= (uint64_t)(uint32_t)z * 0xC2B2AE3D27D4EB4Full;
-    h ^= (uint64_t)(uint32_t)(y * 256 + tileId) * 0x165667B19E3779F9ull;
+    // Ticks come in bursts of neighbouring tiles (a vein's gravel, a pool's
+    // water): the tiles of one 8 x 8 x 8 block share one run of 512 slots,
+    // so a burst touches a few cache lines instead of one per tick. The
+    // block picks its run by a hash of the block and the tile.
+    const uint32_t ux = (uint32_t)x, uy = (uint32_t)y, uz = (uint32_t)z;
+    uint64_t h = (uint64_t)(ux >> 3) * 0x9E3779B97F4A7C15ull;
+    h ^= (uint64_t)(uz >> 3) * 0xC2B2AE3D27D4EB4Full;
+    h ^= (uint64_t)((uy >> 3) * 256u + (uint32_t)tileId) * 0x165667B19E3779F9ull;
     h ^= h >> 29;
-    return (size_t)h & (index.size() - 1);
+    const size_t inBlock = (size_t)((ux & 7u) << 6 | (uz & 7u) << 3 | (uy & 7u));
+    return ((size_t)h << 9 | inBlock) & (index.size() - 1);
 }
 
 size_t ScheduledTicks::find(int x, int y, int z, int tileId) const {

@@ -117,4 +117,35 @@ TEST(ScheduledTicksTest, AgreesWithOrderedSetsThroughLongMixedRuns) {
     }
 }
 
+// Ticks of whole neighbouring blocks (a vein's gravel), as the generator
+// schedules them: every one is found and handed out once, in order, while
+// the index grows and its runs spill from block to block.
+TEST(ScheduledTicksTest, DenseBurstsOfNeighbouringTilesAreAllKeptAndFound) {
+    ScheduledTicks ticks;
+    const int firstC = TickNextTickData::C;
+    int added = 0;
+    for (int x = -8; x < 16; x++) {
+        for (int z = 0; z < 16; z++) {
+            for (int y = 0; y < 16; y++) {
+                ASSERT_TRUE(ticks.add(x, y, z, 13, 5)) << x << "," << y << "," << z;
+                added++;
+            }
+        }
+    }
+    EXPECT_FALSE(ticks.add(3, 3, 3, 13, 1)) << "one per place and tile";
+    EXPECT_TRUE(ticks.add(3, 3, 3, 12, 1)) << "another tile at the same place";
+    for (int x = -8; x < 16; x++) {
+        for (int z = 0; z < 16; z++) {
+            for (int y = 0; y < 16; y++) ASSERT_EQ(ticks.dueTime(x, y, z, 13), 5);
+        }
+    }
+    EXPECT_EQ(ticks.takeFirst().tileId, 12);
+    for (int i = 0; i < added; i++) {
+        const TickNextTickData r = ticks.takeFirst();
+        ASSERT_EQ(r.c, firstC + 1 + i) << "in scheduling order";
+        ASSERT_FALSE(ticks.dueTime(r.x, r.y, r.z, 13).has_value());
+    }
+    EXPECT_TRUE(ticks.empty());
+}
+
 } // namespace

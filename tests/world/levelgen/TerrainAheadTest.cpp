@@ -102,4 +102,39 @@ TEST_F(TerrainAheadTest, ChunksAlreadyPresentAreNotShapedAgain) {
     EXPECT_EQ(42, world.level->getChunk(3, 4)->getTile(0, 120, 0));
 }
 
+// The preparing thread takes chunks while the workers are still shaping the
+// rest; a second hint while a batch is under way hands over what the two
+// share and shapes the rest on request, and every chunk is still the one the
+// generator makes on request.
+TEST_F(TerrainAheadTest, ASecondHintDuringABatchKeepsEveryChunkAsMadeOnRequest) {
+    GeneratedLevel host(2024);
+    OwnedGenerator onRequest(host.level.get(), 2024);
+    OwnedGenerator ahead(host.level.get(), 2024);
+    std::vector<ChunkPos> first, second;
+    for (int i = 0; i < 40; i++) first.emplace_back(i >> 4, i & 15);
+    for (int i = 20; i < 60; i++) second.emplace_back(i >> 4, i & 15);
+    ahead.gen.shapeAhead(first, 4);
+    ahead.gen.shapeAhead(second, 4);
+    EXPECT_EQ(40u, ahead.gen.shapedWaiting()) << "0..19 in the batch, 20..39 handed over";
+    for (int i = 59; i >= 0; i--) {
+        LevelChunk* a = ahead.gen.getChunk(i >> 4, i & 15);
+        LevelChunk* b = onRequest.gen.getChunk(i >> 4, i & 15);
+        ASSERT_EQ(0, std::memcmp(a->blocks, b->blocks, LevelChunk::CELLS)) << "chunk " << i;
+    }
+    EXPECT_EQ(0u, ahead.gen.shapedWaiting());
+}
+
+// A generator dropped while its workers are still shaping waits for them
+// and frees every chunk nobody took (the sanitizer builds see any leak or
+// race).
+TEST_F(TerrainAheadTest, AGeneratorDroppedDuringABatchStopsItsWorkers) {
+    GeneratedLevel host(2024);
+    for (int taken : {0, 3}) {
+        OwnedGenerator ahead(host.level.get(), 2024);
+        ahead.gen.shapeAhead(everyChunk(), 6);
+        for (int i = 0; i < taken; i++) ahead.gen.getChunk(i >> 4, i & 15);
+        EXPECT_EQ(256u - (size_t)taken, ahead.gen.shapedWaiting());
+    }
+}
+
 } // namespace

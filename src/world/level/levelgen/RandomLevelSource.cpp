@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <latch>
 #include <memory>
-#include <system_error>
 #include <typeinfo>
 
 #include "world/level/Level.h"
@@ -18,12 +16,11 @@
 #include "world/level/levelgen/feature/OreFeature.h"
 #include "world/level/levelgen/feature/ReedsFeature.h"
 #include "world/level/levelgen/feature/SpringFeature.h"
-#include "world/level/levelgen/TerrainJob.h"
+#include "world/level/levelgen/TerrainAhead.h"
 #include "world/level/levelgen/feature/TreeFeatureChooser.h"
 #include "world/material/Material.h"
 #include "world/tile/HeavyTile.h"
 #include "world/tile/Tile.h"
-#include "util/ThreadCollection.h"
 
 namespace {
 
@@ -87,6 +84,7 @@ BiomeSource* RandomLevelSource::climateSource() {
 }
 
 RandomLevelSource::~RandomLevelSource() {
+    ahead.reset();
     for (auto& [key, chunk] : shaped) {
         chunk->deleteBlockData();
         delete chunk;
@@ -109,13 +107,19 @@ LevelChunk* RandomLevelSource::getChunk(int cx, int cz) {
     auto found = generatedChunks.find(key);
     if (found != generatedChunks.end()) return found->second;
 
-    auto ready = shaped.find(key);
-    if (ready != shaped.end()) {
-        LevelChunk* chunk = ready->second;
-        shaped.erase(ready);
-        generatedChunks[key] = chunk;
-        chunk->lightAllGaps();
-        return chunk;
+    LevelChunk* ready = nullptr;
+    auto kept = shaped.find(key);
+    if (kept != shaped.end()) {
+        ready = kept->second;
+        shaped.erase(kept);
+    } else if (ahead != nullptr && ahead->has(key)) {
+        ready = ahead->take(key);
+        if (ahead->waiting() == 0) ahead.reset();
+    }
+    if (ready != nullptr) {
+        generatedChunks[key] = ready;
+        ready->lightAllGaps();
+        return ready;
     }
     auto* blocks = new unsigned char[LevelChunk::CELLS];
     shapeTerrain(cx, cz, blocks);
@@ -138,47 +142,31 @@ void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned
     // biome source allows.
     BiomeSource* own = level->getBiomeSource();
     if (threads < 2 || own == nullptr || typeid(*own) != typeid(BiomeSource)) return;
+    // An earlier batch still being shaped is handed over first.
+    if (ahead != nullptr) {
+        std::vector<uint32_t> earlier;
+        for (const ChunkPos& p : chunks) {
+            if (ahead->has(chunkKey(p.x, p.z))) earlier.push_back(chunkKey(p.x, p.z));
+        }
+        for (uint32_t key : earlier) {
+            if (LevelChunk* chunk = ahead->take(key)) shaped[key] = chunk;
+        }
+        if (ahead->waiting() > 0) return;
+        ahead.reset();
+    }
     std::vector<ChunkPos> todo;
+    std::vector<uint32_t> keys;
     for (const ChunkPos& p : chunks) {
         const uint32_t key = chunkKey(p.x, p.z);
-        if (generatedChunks.count(key) == 0 && shaped.count(key) == 0) todo.push_back(p);
+        if (generatedChunks.count(key) == 0 && shaped.count(key) == 0 &&
+            std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            todo.push_back(p);
+            keys.push_back(key);
+        }
     }
     if (todo.size() < 2) return;
-    const size_t workers = std::min<size_t>(threads, todo.size());
-    std::vector<LevelChunk*> made(todo.size(), nullptr);
-
-    std::vector<std::shared_ptr<TerrainJob>> jobs;
-    std::unique_ptr<ThreadCollection> pool;
-    try {
-        pool = std::make_unique<ThreadCollection>((unsigned)workers);
-    } catch (const std::system_error& e) {
-        // Without workers every chunk is shaped on request, as on one core.
-        std::printf("could not start the terrain workers: %s\n", e.what());
-        return;
-    }
-    {
-        std::latch done((std::ptrdiff_t)workers);
-        // Neighbours share noise columns, so each worker takes a run of
-        // neighbouring chunks.
-        for (size_t w = 0; w < workers; w++) {
-            const size_t first = w * todo.size() / workers, end = (w + 1) * todo.size() / workers;
-            jobs.push_back(std::make_shared<TerrainJob>(level, worldSeed, todo, made, first, end, done));
-            Job::addToThreadCollection(jobs.back(), *pool);
-        }
-        done.wait();
-        pool.reset(); // the workers are joined while the latch their jobs hold exists
-    }
-    bool complete = true;
-    for (const std::shared_ptr<TerrainJob>& job : jobs) complete = complete && job->getStatus() == JobStatusDone;
-    for (size_t i = 0; i < todo.size(); i++) {
-        // A share that did not run leaves its chunks to be shaped on request.
-        if (complete) {
-            shaped[chunkKey(todo[i].x, todo[i].z)] = made[i];
-        } else if (made[i] != nullptr) {
-            made[i]->deleteBlockData();
-            delete made[i];
-        }
-    }
+    auto batch = std::make_unique<TerrainAhead>();
+    if (batch->start(level, worldSeed, todo, keys, threads)) ahead = std::move(batch);
 }
 
 void RandomLevelSource::fillDensity(float* out, int xs, int ys, int zs, const float* scale2d,

@@ -10,6 +10,7 @@
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/levelgen/LargeCaveFeature.h"
 #include "world/level/levelgen/NoiseColumnCache.h"
+#include "world/level/levelgen/TerrainAhead.h"
 
 class Biome;
 class BiomeSource;
@@ -50,8 +51,8 @@ public:
     // The raw terrain of chunk (cx, cz): rock against air and water, then
     // the biome surfaces and bedrock, into a CELLS-long array.
     void shapeTerrain(int cx, int cz, unsigned char* blocks);
-    // Chunks shaped ahead and not yet asked for.
-    size_t shapedWaiting() const { return shaped.size(); }
+    // Chunks shaped ahead, or being shaped, and not yet asked for.
+    size_t shapedWaiting() const { return shaped.size() + (ahead != nullptr ? ahead->waiting() : 0); }
 
     void prepareHeights(int cx, int cz, unsigned char* blocks, void* unused, float* temperatures);
     void buildSurfaces(int cx, int cz, unsigned char* blocks, Biome** biomes);
@@ -108,4 +109,6 @@ private:
     // Chunks shaped ahead of their requests, by chunk key: raw terrain,
     // heights and sky light from the top, their gaps not yet lit.
     std::map<uint32_t, LevelChunk*> shaped;
+    // The batch being shaped on the pool, handed over chunk by chunk.
+    std::unique_ptr<TerrainAhead> ahead;
 };

@@ -5,27 +5,35 @@
 #include "world/level/levelgen/RandomLevelSource.h"
 
 TerrainJob::TerrainJob(Level* lvl, int worldSeed, const std::vector<ChunkPos>& wanted,
-                       std::vector<LevelChunk*>& out, size_t firstIndex, size_t endIndex,
-                       std::latch& finished)
-    : level(lvl), seed(worldSeed), positions(wanted), made(out), first(firstIndex), end(endIndex),
-      done(finished) {}
+                       std::vector<LevelChunk*>& out, std::atomic<int>* chunkSlots,
+                       size_t firstIndex, size_t endIndex)
+    : level(lvl), seed(worldSeed), climate(std::make_unique<BiomeSource>(lvl)), positions(wanted),
+      made(out), slots(chunkSlots), first(firstIndex), end(endIndex) {}
+
+TerrainJob::~TerrainJob() = default;
 
 void TerrainJob::run() {
+    size_t i = first;
     if (trySetStatus(JobStatusRunning) == JobStatusRunning) {
-        BiomeSource climate(level);
-        RandomLevelSource shaper(level, seed, &climate);
-        for (size_t i = first; i < end; i++) {
+        RandomLevelSource shaper(level, seed, climate.get());
+        for (; i < end && getStatus() != JobStatusStopped; i++) {
             auto* blocks = new unsigned char[LevelChunk::CELLS];
             shaper.shapeTerrain(positions[i].x, positions[i].z, blocks);
             auto* chunk = new LevelChunk(level, blocks, positions[i].x, positions[i].z);
             chunk->recalcHeightsAndSky();
             made[i] = chunk;
+            // Released with the chunk: whoever sees SHAPED sees the chunk.
+            slots[i].store(SHAPED, std::memory_order_release);
+            slots[i].notify_all();
         }
         trySetStatus(JobStatusDone);
     }
-    // Counted down even when stopped, so the preparing thread never waits
-    // for a share that will not come.
-    done.count_down();
+    // What a stopped job did not shape is left to requests, so nobody waits
+    // for a chunk that will not come.
+    for (; i < end; i++) {
+        slots[i].store(LEFT, std::memory_order_release);
+        slots[i].notify_all();
+    }
 }
 
 void TerrainJob::stop() { trySetStatus(JobStatusStopped); }

@@ -1,25 +1,33 @@
 #pragma once
 
-#include <latch>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "math/ChunkPos.h"
 #include "util/Job.h"
 
+class BiomeSource;
 class Level;
 class LevelChunk;
 
 // Raw terrain for a share of a new world's chunks, on a pool worker. The
-// job makes its own generator and climate from the level's seed, so it
-// shares nothing that changes with the other jobs or the preparing thread;
-// each chunk's terrain depends only on the seed and its position.
+// job has its own generator and climate, made from the level's seed (the
+// climate on the thread that makes the job), so it shares nothing that
+// changes with the other jobs or the preparing thread; each chunk's terrain
+// depends only on the seed and its position.
 class TerrainJob : public Job {
 public:
+    // What a chunk's slot holds: still being shaped, shaped (its chunk is in
+    // made), or left to be shaped on request because its share never ran.
+    enum Slot : int { SHAPING = 0, SHAPED = 1, LEFT = 2 };
+
     // made[i] receives chunk positions[i] with its raw terrain, heights and
     // sky light from the top, for every i of the job's share [first, end);
-    // done counts down once at the end.
+    // slots[i] then turns SHAPED (or LEFT) and its waiters are woken.
     TerrainJob(Level* level, int seed, const std::vector<ChunkPos>& positions,
-               std::vector<LevelChunk*>& made, size_t first, size_t end, std::latch& done);
+               std::vector<LevelChunk*>& made, std::atomic<int>* slots, size_t first, size_t end);
+    ~TerrainJob() override;
 
     void run() override;
     void stop() override;
@@ -28,8 +36,9 @@ public:
 private:
     Level* level;
     int seed;
+    std::unique_ptr<BiomeSource> climate;
     const std::vector<ChunkPos>& positions;
     std::vector<LevelChunk*>& made;
+    std::atomic<int>* slots;
     size_t first, end;
-    std::latch& done;
 };

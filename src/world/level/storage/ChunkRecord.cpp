@@ -23,18 +23,23 @@ bool ChunkRecord::hasLight(size_t size, int storageVersion) {
     return storageVersion > 0 || size >= PAYLOAD;
 }
 
+std::array<std::span<const uint8_t>, 5> ChunkRecord::parts(const LevelChunk* chunk) {
+    return {{
+        {chunk->blocks, IDS},
+        {chunk->data.data.get(), NIBBLES},
+        {chunk->skyLight.data.get(), NIBBLES},
+        {chunk->blockLight.data.get(), NIBBLES},
+        {chunk->updateMap, UPDATE_MAP},
+    }};
+}
+
 void ChunkRecord::write(const LevelChunk* chunk, std::vector<uint8_t>& out) {
     out.resize(PAYLOAD);
     uint8_t* p = out.data();
-    std::memcpy(p, chunk->blocks, IDS);
-    p += IDS;
-    std::memcpy(p, chunk->data.data.get(), NIBBLES);
-    p += NIBBLES;
-    std::memcpy(p, chunk->skyLight.data.get(), NIBBLES);
-    p += NIBBLES;
-    std::memcpy(p, chunk->blockLight.data.get(), NIBBLES);
-    p += NIBBLES;
-    std::memcpy(p, chunk->updateMap, UPDATE_MAP);
+    for (const std::span<const uint8_t>& part : parts(chunk)) {
+        std::memcpy(p, part.data(), part.size());
+        p += part.size();
+    }
 }
 
 LevelChunk* ChunkRecord::read(Level* level, int x, int z, const uint8_t* payload, size_t size,

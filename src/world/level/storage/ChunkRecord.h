@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 class Level;
@@ -21,6 +23,9 @@ public:
 
     // The current layout, light included.
     static void write(const LevelChunk* chunk, std::vector<uint8_t>& out);
+    // The same payload as the chunk's own arrays, in order, for writing them
+    // without copying.
+    static std::array<std::span<const uint8_t>, 5> parts(const LevelChunk* chunk);
     // A new chunk (owned by the caller, owning its ids) from a payload of the
     // given storage version; bytes the payload lacks read as zero. Cloth of
     // version 1 is converted and unknown ids become the placeholder tile;

@@ -292,9 +292,7 @@ LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
 bool ExternalFileLevelStorage::stageChunk(LevelChunk* chunk) {
     if (!usable || chunk == nullptr || chunk->blocks == nullptr) return false;
     RegionFile* file = regionFileForUse();
-    if (file != nullptr) ChunkRecord::write(chunk, recordBuffer);
-    if (file == nullptr ||
-        !file->stageChunk(chunk->x, chunk->z, recordBuffer.data(), recordBuffer.size())) {
+    if (file == nullptr || !file->stageChunk(chunk->x, chunk->z, ChunkRecord::parts(chunk))) {
         std::fprintf(stderr, "%s: chunk %d, %d could not be written%s\n", levelPath.c_str(),
                      chunk->x, chunk->z, file == nullptr ? " (chunks.dat cannot be opened)" : "");
         return false;
@@ -304,6 +302,7 @@ bool ExternalFileLevelStorage::stageChunk(LevelChunk* chunk) {
 }
 
 void ExternalFileLevelStorage::commitChunks() {
+    stagedRewrites = 0;
     if (stagedChunks.empty()) return;
     if (regionFile != nullptr && regionFile->commit()) {
         for (LevelChunk* chunk : stagedChunks) chunk->unsaved = false;
@@ -316,7 +315,9 @@ void ExternalFileLevelStorage::commitChunks() {
 
 void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunks) {
     for (LevelChunk* chunk : chunks) {
-        if (stageChunk(chunk) && (int)stagedChunks.size() >= COMMIT_GROUP) commitChunks();
+        RegionFile* file = chunk != nullptr && usable ? regionFileForUse() : nullptr;
+        const bool rewrite = file != nullptr && file->getEntry(chunk->x, chunk->z) != 0;
+        if (stageChunk(chunk) && rewrite && ++stagedRewrites >= COMMIT_GROUP) commitChunks();
     }
     commitChunks();
 }

@@ -28,8 +28,10 @@ public:
     // passed since the last entity save or load.
     static constexpr int ENTITY_SAVE_INTERVAL = 1200;
     // A rewritten record needs room beside the one it replaces until it is
-    // committed; committing in groups of this many keeps that room to 2.7 MB
-    // while a save of the whole world costs 16 flushes rather than 512.
+    // committed; committing after this many rewrites keeps that room to
+    // 2.7 MB while a save of the whole world costs 16 flushes rather than
+    // 512. Records new to the file replace nothing and need no such room:
+    // they wait for the next commit, so a new world's first save costs two.
     static constexpr int COMMIT_GROUP = 32;
 
     // Opens the world: reads its level data at once. A world stored by an
@@ -126,4 +128,6 @@ private:
     std::vector<uint8_t> recordBuffer;
     // Chunks whose records are staged in the region file, not yet committed.
     std::vector<LevelChunk*> stagedChunks;
+    // How many of the staged records replace one the file holds.
+    int stagedRewrites = 0;
 };

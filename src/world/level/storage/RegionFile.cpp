@@ -1,13 +1,18 @@
 #include "world/level/storage/RegionFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
+
+// At most this many pieces go to one gathered write.
+constexpr int IOV_MAX_PIECES = 16;
 uint32_t readLE32(const uint8_t* p) {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
 }
@@ -151,21 +156,58 @@ bool RegionFile::writeAt(long long offset, const uint8_t* bytes, size_t count) {
     return true;
 }
 
-bool RegionFile::writeRecord(int sector, const uint8_t* payload, size_t bytes, int padToSectors) {
+bool RegionFile::writeRecord(int sector, std::span<const std::span<const uint8_t>> parts,
+                             int padToSectors) {
     // Length and payload (and, for sectors new to the file, the zeros that
-    // fill them) go out in one write.
-    size_t total = bytes + 4;
+    // fill them) go out in one write, gathered from where they lie.
+    size_t bytes = 0;
+    for (const std::span<const uint8_t>& part : parts) bytes += part.size();
+    uint8_t length[4];
+    putLE32(length, (uint32_t)(bytes + 4));
+    pieces.clear();
+    pieces.emplace_back(length, sizeof length);
+    for (const std::span<const uint8_t>& part : parts) {
+        if (!part.empty()) pieces.push_back(part);
+    }
     const size_t padded = (size_t)padToSectors * SECTOR_BYTES;
-    if (padded > total) total = padded;
-    scratch.assign(total, 0);
-    putLE32(scratch.data(), (uint32_t)(bytes + 4));
-    if (bytes > 0) std::memcpy(scratch.data() + 4, payload, bytes);
-    return writeAt((long long)sector * SECTOR_BYTES, scratch.data(), total);
+    for (size_t tail = padded > bytes + 4 ? padded - bytes - 4 : 0; tail > 0;) {
+        const size_t n = std::min(tail, zeroSector.size());
+        pieces.emplace_back(zeroSector.data(), n);
+        tail -= n;
+    }
+    long long offset = (long long)sector * SECTOR_BYTES;
+    iovec vec[IOV_MAX_PIECES];
+    size_t next = 0;
+    size_t skip = 0; // bytes of pieces[next] already written
+    while (next < pieces.size()) {
+        int count = 0;
+        for (size_t i = next; i < pieces.size() && count < IOV_MAX_PIECES; i++, count++) {
+            const size_t from = i == next ? skip : 0;
+            vec[count].iov_base = const_cast<uint8_t*>(pieces[i].data() + from);
+            vec[count].iov_len = pieces[i].size() - from;
+        }
+        const ssize_t n = pwritev(fd, vec, count, (off_t)offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        offset += n;
+        for (size_t left = (size_t)n; left > 0;) {
+            const size_t rest = pieces[next].size() - skip;
+            if (left < rest) {
+                skip += left;
+                break;
+            }
+            left -= rest;
+            next++;
+            skip = 0;
+        }
+    }
+    return true;
 }
 
 bool RegionFile::write(int sector, const uint8_t* payload, size_t bytes) {
     if (fd < 0 || sector < 1) return false;
-    return writeRecord(sector, payload, bytes, 0);
+    const std::span<const uint8_t> whole(payload, bytes);
+    return writeRecord(sector, {&whole, 1}, 0);
 }
 
 int RegionFile::findFreeRun(int needed) const {
@@ -191,6 +233,13 @@ bool RegionFile::writeEntry(int index, int entry) {
 }
 
 bool RegionFile::stageChunk(int x, int z, const uint8_t* payload, size_t bytes) {
+    const std::span<const uint8_t> whole(payload, bytes);
+    return stageChunk(x, z, {&whole, 1});
+}
+
+bool RegionFile::stageChunk(int x, int z, std::span<const std::span<const uint8_t>> parts) {
+    size_t bytes = 0;
+    for (const std::span<const uint8_t>& part : parts) bytes += part.size();
     if (fd < 0 || !inside(x, z)) return false;
     const size_t neededSize = (bytes + 4) / SECTOR_BYTES + 1;
     if (neededSize > (size_t)MAX_SECTORS_PER_RECORD) return false;
@@ -202,7 +251,7 @@ bool RegionFile::stageChunk(int x, int z, const uint8_t* payload, size_t bytes) 
     const int start = findFreeRun(needed);
     // Sectors appended to the file are filled with zeros.
     const int pad = start + needed > (int)freeMap.size() ? needed : 0;
-    if (!writeRecord(start, payload, bytes, pad)) return false;
+    if (!writeRecord(start, parts, pad)) return false;
     setUsed(start, needed, true);
 
     const int entry = start << 8 | needed;

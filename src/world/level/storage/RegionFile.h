@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     // still names the old one until commit(). Staging a chunk again replaces
     // its staged record. False as writeChunk.
     bool stageChunk(int x, int z, const uint8_t* payload, size_t bytes);
+    // The same with the payload in parts that follow one another (a chunk's
+    // arrays, read where they lie).
+    bool stageChunk(int x, int z, std::span<const std::span<const uint8_t>> parts);
     // Flushes the staged records to the disk, then switches their table
     // entries and flushes those; the replaced records' sectors become free.
     // False when a write or flush failed: the entries that could not be
@@ -61,7 +65,7 @@ private:
     bool isFree(int sector) const;
     void setUsed(int first, int count, bool used);
     bool writeAt(long long offset, const uint8_t* bytes, size_t count);
-    bool writeRecord(int sector, const uint8_t* payload, size_t bytes, int padToSectors);
+    bool writeRecord(int sector, std::span<const std::span<const uint8_t>> parts, int padToSectors);
     // The first run of `needed` free sectors, reaching past the end of the
     // file when none lies inside it.
     int findFreeRun(int needed) const;
@@ -79,7 +83,8 @@ private:
     // Per sector inside the file (a trailing partial sector counts): 1 free,
     // 0 used. Its size is the file's length in sectors.
     std::vector<uint8_t> freeMap;
-    std::vector<uint8_t> scratch;
+    // The pieces of the record being written: length, parts, zeros.
+    std::vector<std::span<const uint8_t>> pieces;
     // Records written but not yet named by the table; their sectors count
     // as used.
     std::vector<Staged> staged;

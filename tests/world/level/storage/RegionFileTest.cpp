@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,52 @@ TEST_F(RegionFileTest, StagedRecordsCommitTogetherAndAChunkStagedTwiceKeepsItsLa
     ASSERT_TRUE(f.open());
     EXPECT_EQ(f.getStagedCount(), 0);
     EXPECT_EQ(read(f, 0, 0), payload(5000, 0));
+}
+
+// A payload staged in parts (empty ones, more parts than one gathered write
+// takes, a last sector to fill with zeros) leaves the same file as the same
+// bytes staged whole.
+TEST_F(RegionFileTest, APayloadInPartsWritesTheSameFileAsWhole) {
+    struct Row {
+        const char* name;
+        std::vector<size_t> sizes;
+    };
+    const std::vector<Row> rows = {
+        {"a chunk's five arrays", {32768, 16384, 16384, 16384, 256}},
+        {"empty parts between", {0, 100, 0, 0, 4000, 0}},
+        {"forty parts", std::vector<size_t>(40, 211)},
+        {"exactly a sector with the length", {SECTOR - 4}},
+    };
+    for (const Row& row : rows) {
+        std::vector<uint8_t> whole;
+        for (size_t n : row.sizes) {
+            const std::vector<uint8_t> part = payload(n, (uint8_t)whole.size());
+            whole.insert(whole.end(), part.begin(), part.end());
+        }
+        std::vector<std::span<const uint8_t>> parts;
+        for (size_t n : row.sizes) {
+            const size_t at = parts.empty() ? 0 : (size_t)(parts.back().data() - whole.data()) + parts.back().size();
+            parts.emplace_back(whole.data() + at, n);
+        }
+        std::vector<uint8_t> files[2];
+        for (int gathered = 0; gathered < 2; gathered++) {
+            std::filesystem::remove(path());
+            RegionFile f(root);
+            ASSERT_TRUE(f.open());
+            // Once into sectors new to the file (zeros after it), once into
+            // the sectors that rewriting (1, 1) left free.
+            write(f, 1, 1, payload(whole.size(), 9));
+            write(f, 1, 1, payload(whole.size(), 10));
+            for (int z : {5, 3}) {
+                ASSERT_TRUE(gathered ? f.stageChunk(2, z, parts) : f.stageChunk(2, z, whole.data(), whole.size()));
+                ASSERT_TRUE(f.commit());
+                EXPECT_EQ(read(f, 2, z), whole) << row.name;
+            }
+            f.close();
+            files[gathered] = fileBytes(path());
+        }
+        EXPECT_EQ(files[0], files[1]) << row.name;
+    }
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "math/ChunkPos.h"
+
+class Level;
+class LevelChunk;
+class TerrainJob;
+class ThreadCollection;
+
+// A batch of new chunks whose raw terrain is being shaped on pool workers
+// while the preparing thread goes on: each chunk is handed over when it is
+// asked for, waiting for its worker if need be. Neighbours share noise
+// columns, so each worker takes a run of neighbouring chunks of the batch.
+class TerrainAhead {
+public:
+    TerrainAhead();
+    ~TerrainAhead();
+    TerrainAhead(const TerrainAhead&) = delete;
+    TerrainAhead& operator=(const TerrainAhead&) = delete;
+
+    // Starts shaping `chunks` (keyed by `keys`) on up to `threads` workers;
+    // false, with nothing started, when the workers cannot start.
+    bool start(Level* level, int seed, const std::vector<ChunkPos>& chunks,
+               const std::vector<uint32_t>& keys, unsigned threads);
+    // Whether the chunk of this key is in the batch and not yet taken.
+    bool has(uint32_t key) const { return slotOf.count(key) != 0; }
+    // The chunk of this key once it is shaped (the caller owns it), or null
+    // when its share never ran and it is left to be shaped on request.
+    // Only for a key the batch has.
+    LevelChunk* take(uint32_t key);
+    size_t waiting() const { return slotOf.size(); }
+
+private:
+    void join();
+
+    std::vector<ChunkPos> chunks;
+    std::vector<LevelChunk*> made;
+    std::unique_ptr<std::atomic<int>[]> slots;
+    std::map<uint32_t, size_t> slotOf; // the chunks not yet taken
+    std::vector<std::shared_ptr<TerrainJob>> jobs;
+    std::unique_ptr<ThreadCollection> pool;
+};
