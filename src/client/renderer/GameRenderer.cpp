@@ -152,6 +152,7 @@ void GameRenderer::render(float partialTick) {
         if (!skipLevel) renderLevel(partialTick);
         setupGuiScreen(false);
         glDisable(GL_DEPTH_TEST);
+        if (!game->options.hideGui) game->gui.render(partialTick, game->screen != nullptr, cursorX, cursorY);
     } else {
         glViewport(0, 0, game->width, game->height);
         glMatrixMode(GL_PROJECTION);

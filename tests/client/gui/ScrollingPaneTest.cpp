@@ -241,6 +241,40 @@ TEST_F(ScrollingPaneTest, AFlingStartsAboveAThirdOfAUnitPerFifteenMilliseconds) 
     }
 }
 
+TEST_F(ScrollingPaneTest, AMouseReleasedWhileMovingFlingsTheListOnAndItSlowsToAStop) {
+    // Ten pixels a unit, a frame every 20 ms. The release frame comes 20 ms
+    // after the last move, so the last 100 ms hold four moves: a speed of
+    // 0.6 of a frame's move per 15 ms.
+    struct Case {
+        const char* name;
+        int pixelsPerFrame;
+        bool flings;
+    } cases[] = {
+        {"half a unit a frame: 0.30", 5, false},
+        {"0.6 of a unit a frame: 0.36", 6, true},
+        {"three units a frame: 1.8", 30, true},
+    };
+    for (const Case& c : cases) {
+        releaseMouse();
+        make(List, {10, 20, 100, 200}, {0, 0, 100, 20}, 1, 50, 10.0f);
+        press(500, 2000, 20);
+        int y = 1900;
+        moveTo(500, y, 20); // starts the drag
+        for (int i = 0; i < 20; ++i) moveTo(500, y -= c.pixelsPerFrame, 20);
+        const float released = offsetY();
+        release(20);
+        EXPECT_EQ(pane->isDecelerating(), c.flings) << c.name;
+        const int frames = settle();
+        if (c.flings) {
+            EXPECT_LT(offsetY(), released - 1.0f) << c.name; // carried on upwards
+            EXPECT_GT(frames, 10) << c.name;
+        } else {
+            EXPECT_FLOAT_EQ(offsetY(), released) << c.name;
+        }
+        EXPECT_FALSE(pane->isDecelerating()) << c.name;
+    }
+}
+
 TEST_F(ScrollingPaneTest, TheFrameStepHalvesASpeedInFourteenStepsAndStopsBelowAHundredth) {
     flingFrom(-400.0f, -1.0f);
     int steps = 0;

@@ -25,6 +25,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
+        // The world alone: the HUD over it has tests of its own.
+        frames->game.options.hideGui = true;
     }
     void TearDown() override {
         frames.reset();

@@ -1,5 +1,7 @@
 #include "client/gui/components/ScrollingPane.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -571,4 +573,19 @@ void ScrollingPane::translate(float dx, float dy) {
         bar->x += dx;
         bar->y += dy;
     }
+}
+
+IntRectangle ScrollingPane::scissorRect(int windowHeight) const {
+    const auto px = [this](int v) { return static_cast<int>(static_cast<float>(v) * guiScale); };
+    return {px(area.x), windowHeight - px(area.y + area.h), px(area.w), px(area.h)};
+}
+
+void ScrollingPane::beginClip(int windowHeight) const {
+    const IntRectangle r = scissorRect(windowHeight);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.w, r.h);
+}
+
+void ScrollingPane::endClip() {
+    glDisable(GL_SCISSOR_TEST);
 }

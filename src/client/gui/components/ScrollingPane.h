@@ -125,6 +125,12 @@ protected:
     virtual void refreshItems() {}
 
     bool has(int flag) const { return (flags & flag) != 0; }
+    // The area in window pixels, y counted up from the bottom of a window
+    // windowHeight pixels high, as the scissor test takes it.
+    IntRectangle scissorRect(int windowHeight) const;
+    // Clips what follows to the area (GL scissor test) until endClip.
+    void beginClip(int windowHeight) const;
+    static void endClip();
     int64_t now() const { return clock(); }
     // The grid cell under a pane-relative point, or -1 where there is none
     // (outside the columns, above the first row, past the last cell).
