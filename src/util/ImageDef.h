@@ -16,4 +16,22 @@ struct ImageDef {
     int sourceWidth = 1;
     int sourceHeight = 1;
     bool useSourceRect = false;
+
+    // The rectangle (x, y, w, h) of the image, drawn w × h.
+    static ImageDef cut(const std::string& image, int x, int y, int w, int h) {
+        return cut(image, x, y, w, h, static_cast<float>(w), static_cast<float>(h));
+    }
+    // The rectangle (x, y, w, h) of the image, drawn drawnW × drawnH.
+    static ImageDef cut(const std::string& image, int x, int y, int w, int h, float drawnW, float drawnH) {
+        ImageDef def;
+        def.name = image;
+        def.width = drawnW;
+        def.height = drawnH;
+        def.sourceX = x;
+        def.sourceY = y;
+        def.sourceWidth = w;
+        def.sourceHeight = h;
+        def.useSourceRect = true;
+        return def;
+    }
 };

@@ -14,6 +14,7 @@
 #include "client/input/Mouse.h"
 #include "client/input/RectangleArea.h"
 #include "client/player/LocalPlayer.h"
+#include "client/renderer/ItemRenderer.h"
 #include "client/renderer/DisableState.h"
 #include "client/renderer/Font.h"
 #include "client/renderer/Tesselator.h"
@@ -22,6 +23,7 @@
 #include "platform/AppPlatform.h"
 #include "util/Clock.h"
 #include "util/Color4.h"
+#include "util/IntRectangle.h"
 #include "util/OffsetPosTranslator.h"
 #include "world/inventory/Inventory.h"
 #include "world/item/Item.h"
@@ -184,7 +186,10 @@ void Gui::renderToolBar(float partialTicks, float alpha) {
     {
         DisableState texturing(GL_TEXTURE_2D);
         Tesselator::instance.beginOverride();
-        for (int i = 0; i < n - 1; i++) renderItemDecorations(inventory->getItem(i), bar.cellX(i) + 3, h - 19);
+        for (int i = 0; i < n - 1; i++) {
+            ItemRenderer::renderGuiItemDecorations(inventory->getItem(i), static_cast<float>(bar.cellX(i) + 3),
+                                                   static_cast<float>(h - 19));
+        }
         Tesselator::instance.endOverrideAndDraw();
     }
 
@@ -216,15 +221,8 @@ void Gui::renderSlot(int slot, int x, int y, float) {
     ItemInstance* item = player->inventory->getItem(index);
     if (item == nullptr || item->isNull()) return;
     const int frame = item->item != nullptr && item->item->animatesInSlot ? item->item->getAnimationFrameFor(player) : 0;
-    renderItemIcon(item, frame, static_cast<float>(x), static_cast<float>(y));
-}
-
-void Gui::renderItemIcon(const ItemInstance*, int, float, float) {
-    // The item renderer's GUI icon is wired here once it is built.
-}
-
-void Gui::renderItemDecorations(const ItemInstance*, int, int) {
-    // The item renderer's durability bar is wired here once it is built.
+    ItemRenderer::renderGuiItemNew(cubeshire->textures.get(), item, frame, static_cast<float>(x), static_cast<float>(y),
+                                   1.0f, 1.0f, 1.0f);
 }
 
 int Gui::itemCountItoa(char* buf, int count) {
@@ -406,11 +404,11 @@ void Gui::onLevelGenerated() {
     spawnPos.offsetZ = static_cast<float>(-spawn.z);
 }
 
-void Gui::setScissorRect(int x, int y, int w, int h) {
+void Gui::setScissorRect(const IntRectangle& r) {
     const float s = GuiScale;
-    glScissor(static_cast<int>(static_cast<float>(x) * s),
-              static_cast<int>(static_cast<float>(cubeshire->height) - static_cast<float>(y + h) * s),
-              static_cast<int>(static_cast<float>(w) * s), static_cast<int>(static_cast<float>(h) * s));
+    glScissor(static_cast<int>(static_cast<float>(r.x) * s),
+              static_cast<int>(static_cast<float>(cubeshire->height) - static_cast<float>(r.y + r.h) * s),
+              static_cast<int>(static_cast<float>(r.w) * s), static_cast<int>(static_cast<float>(r.h) * s));
 }
 
 float Gui::floorAlignToScreenPixel(float v) { return static_cast<float>(static_cast<int>(v * GuiScale)) * InvGuiScale; }

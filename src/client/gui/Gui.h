@@ -15,6 +15,7 @@ class Cubeshire;
 class Font;
 class ItemInstance;
 class Textures;
+struct IntRectangle;
 
 // The heads-up display drawn over the world in every frame of play: the
 // hotbar with icons, counts, selection frame, drop gauge and flash; the
@@ -96,7 +97,7 @@ public:
     void tickItemDrop();
 
     // Clips to a rectangle given in GUI units (x, y from the top left).
-    void setScissorRect(int x, int y, int w, int h);
+    void setScissorRect(const IntRectangle& rect);
     static float floorAlignToScreenPixel(float v);
     static float cubeSmoothStep(float x, float, float);
 
@@ -146,9 +147,6 @@ private:
     int screenWidth() const;
     int screenHeight() const;
     void renderTip();
-    // The item renderer's icon and durability bar of a stack.
-    void renderItemIcon(const ItemInstance* item, int frame, float x, float y);
-    void renderItemDecorations(const ItemInstance* item, int x, int y);
     void buildRingMeshes();
 
     Cubeshire* cubeshire;  // not owned

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "TempFolderTest.h"
 #include "client/gui/components/LoginOption.h"
 #include "client/gui/components/OptionsGroup.h"
 #include "client/gui/components/OptionsItem.h"
 #include "client/gui/components/PackedScrollContainer.h"
 #include "client/gui/components/ScrollingPane.h"
 #include "client/gui/components/TButton.h"
-#include "client/support/WatchingGame.h"
+#include "client/support/GuiGameTest.h"
 #include "platform/DesktopAppPlatform.h"
 
 using Option = Options::Option;
@@ -34,17 +33,7 @@ public:
     int clicks = 0;
 };
 
-class OptionRowsTest : public TempFolderTest {
-protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        game.setPlatform(&platform);
-        game.options.init(&game, root);
-        game.supportsNonTouchscreen = true;
-    }
-    LoginPlatform platform;
-    WatchingGame game;
-};
+class OptionRowsTest : public GuiGameTest<LoginPlatform> {};
 
 TEST_F(OptionRowsTest, RowsAreAsTallAsTheirWidgetsAndStackThreeApart) {
     OptionsGroup group("options.group.game");

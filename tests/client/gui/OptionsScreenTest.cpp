@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "TempFolderTest.h"
-#include "client/gui/Gui.h"
 #include "client/gui/components/ImageButton.h"
 #include "client/gui/components/OptionsGroup.h"
 #include "client/gui/components/OptionsItem.h"
@@ -16,7 +14,7 @@
 #include "client/gui/screens/OptionsScreen.h"
 #include "client/gui/screens/PauseScreen.h"
 #include "client/gui/screens/touch/StartMenuScreen.h"
-#include "client/support/WatchingGame.h"
+#include "client/support/GuiGameTest.h"
 #include "platform/DesktopAppPlatform.h"
 
 using Option = Options::Option;
@@ -32,30 +30,9 @@ public:
 
 // The options screen installed on an 854 × 480 window at two pixels a GUI
 // unit, so the screen is 427 × 240 units.
-class OptionsScreenTest : public TempFolderTest {
+class OptionsScreenTest : public GuiGameTest<QuietPlatform> {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        game.setPlatform(&platform);
-        game.options.init(&game, root);
-        game.supportsNonTouchscreen = true;
-        game.width = 854;
-        game.height = 480;
-        savedScale = Gui::GuiScale;
-        Gui::GuiScale = 2.0f;
-        Gui::InvGuiScale = 0.5f;
-    }
-    void TearDown() override {
-        game.setScreen(nullptr);
-        Gui::GuiScale = savedScale;
-        Gui::InvGuiScale = 1.0f / savedScale;
-        TempFolderTest::TearDown();
-    }
-    OptionsScreen* open(bool fromPause) {
-        auto* screen = new OptionsScreen(fromPause);
-        game.setScreen(screen);
-        return screen;
-    }
+    OptionsScreen* open(bool fromPause) { return GuiGameTest::open(new OptionsScreen(fromPause)); }
     // The rows of every group of a pane, by caption key.
     static std::vector<std::string> rowsOf(const OptionsPane& pane) {
         std::vector<std::string> rows;
@@ -70,10 +47,6 @@ protected:
         auto& game = static_cast<OptionsGroup&>(*screen.getPanes()[0]->children[0]);
         return static_cast<TextBox*>(static_cast<OptionsItem&>(*game.children[0]).children[0].get());
     }
-
-    QuietPlatform platform;
-    WatchingGame game;
-    float savedScale = 1.0f;
 };
 
 TEST_F(OptionsScreenTest, LaysOutHeaderTabsAndPanesOnA427By240Screen) {

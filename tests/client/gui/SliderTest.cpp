@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "TempFolderTest.h"
 #include "client/gui/Screen.h"
 #include "client/gui/components/Slider.h"
 #include "client/input/Mouse.h"
-#include "platform/DesktopAppPlatform.h"
-#include "client/support/WatchingGame.h"
+#include "client/support/GuiGameTest.h"
 
 using Option = Options::Option;
 
@@ -18,14 +16,10 @@ namespace {
 
 // Sliders at x 100, 100 units wide, on a 427 × 240 screen in an 854 × 480
 // window: the pointer is fed in window pixels, two to a unit.
-class SliderTest : public TempFolderTest {
+class SliderTest : public GuiGameTest<> {
 protected:
     void SetUp() override {
-        TempFolderTest::SetUp();
-        game.setPlatform(&platform);
-        game.options.init(&game, root);
-        game.width = 854;
-        game.height = 480;
+        GuiGameTest::SetUp();
         screen.init(&game, 427, 240);
         game.screen = &screen;
         game.calls.clear();
@@ -33,7 +27,7 @@ protected:
     void TearDown() override {
         game.screen = nullptr;
         Mouse::reset();
-        TempFolderTest::TearDown();
+        GuiGameTest::TearDown();
     }
 
     void place(Slider& slider) {
@@ -54,8 +48,6 @@ protected:
                                               [&](const std::string& c) { return c.rfind(what, 0) == 0; }));
     }
 
-    DesktopAppPlatform platform{"."};
-    WatchingGame game;
     Screen screen;
 };
 

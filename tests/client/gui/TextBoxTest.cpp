@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "TempFolderTest.h"
 #include "client/gui/Screen.h"
 #include "client/gui/components/TButton.h"
 #include "client/gui/components/TextBox.h"
-#include "platform/DesktopAppPlatform.h"
-#include "client/support/WatchingGame.h"
+#include "client/support/GuiGameTest.h"
 
 using Option = Options::Option;
 
@@ -22,21 +20,17 @@ public:
     std::vector<int> ended;
 };
 
-class TextBoxTest : public TempFolderTest {
+class TextBoxTest : public GuiGameTest<> {
 protected:
     void SetUp() override {
-        TempFolderTest::SetUp();
-        game.setPlatform(&platform);
-        game.options.init(&game, root);
-        game.width = 854;
-        game.height = 480;
+        GuiGameTest::SetUp();
         screen.width = 427;
         screen.height = 240;
         game.screen = &screen;
     }
     void TearDown() override {
         game.screen = nullptr;
-        TempFolderTest::TearDown();
+        GuiGameTest::TearDown();
     }
 
     // A name box placed at (10, 20), 100 × 18, as the options rows place it.
@@ -58,8 +52,6 @@ protected:
     }
     void type(TextBox& box, const std::string& text) { box.keyboardNewChar(&game, text, 0); }
 
-    DesktopAppPlatform platform{"."};
-    WatchingGame game;
     OwnerScreen screen;
 };
 

@@ -78,10 +78,17 @@ TEST_F(LabelDrawTest, TheSpinnerCentresItsCharacterOnItsX) {
     spinner.x = 100;
     spinner.y = 50;
     spinner.render(game.get(), 0, 0);
+    // The frame depends on the clock, so the ink is checked against every
+    // frame's place: the character starts half its width left of x.
     const int first = leftmost(50, 58, 0xffffff);
     ASSERT_GE(first, 0);
-    EXPECT_LT(first, 100) << "the character starts left of x";
-    EXPECT_GT(countPixels(100, 50, 104, 58, 0xffffff), 0) << "and goes on right of it";
+    bool placed = false;
+    for (const char* frame : {"-", "\\", "|", "/"}) {
+        const int left = 100 - game->font->width(frame) / 2;
+        placed = placed || (first >= left && first <= left + 1);
+    }
+    EXPECT_TRUE(placed) << "ink starts at " << first;
+    EXPECT_EQ(countPixels(106, 50, 120, 58, 0xffffff), 0) << "and ends within its 12 units";
     glClear(GL_COLOR_BUFFER_BIT);
     spinner.visible = false;
     spinner.render(game.get(), 0, 0);

@@ -25,8 +25,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
-        // The world alone: the HUD over it has tests of its own.
-        frames->game.options.hideGui = true;
     }
     void TearDown() override {
         frames.reset();
@@ -46,6 +44,8 @@ TEST_F(GameFrameTest, SpawnPointShowsSkyAboveAndTexturedTerrainBelow) {
     // looking a little down.
     frames->player->yaw = frames->player->prevYaw = 270.0f;
     frames->player->pitch = frames->player->prevPitch = 10.0f;
+    // The world alone: the HUD over its top rows has tests of its own.
+    frames->game.options.hideGui = true;
     frames->settle();
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     saveScreenshot("game-frame-spawn.png");
@@ -79,6 +79,8 @@ TEST_F(GameFrameTest, SpawnPointShowsSkyAboveAndTexturedTerrainBelow) {
 TEST_F(GameFrameTest, TheBlockUnderTheCrossHairIsDrawnBrighter) {
     // Straight down at the ground under the feet.
     frames->player->pitch = frames->player->prevPitch = 90.0f;
+    // The HUD's inverting cross-hair sits on the block's middle.
+    frames->game.options.hideGui = true;
     frames->settle();
     ASSERT_EQ(frames->game.hitResult.type, HitResult::TILE);
     EXPECT_LT(frames->game.hitResult.y, static_cast<int>(frames->player->y));

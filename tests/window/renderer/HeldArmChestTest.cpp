@@ -51,11 +51,14 @@ protected:
         for (int i = 0; i < 20; i++) frames->frame(0.0f);
         return gl.readPixels(0, 0, WIDTH, HEIGHT);
     }
-    // The same frame with the HUD and hand hidden.
+    // The same frame with the hand hidden. The option that hides it hides
+    // the HUD too, so the HUD is drawn over it again as the frame draws it.
     std::vector<unsigned char> frameWithoutHand() {
         frames->game.options.hideGui = true;
         frames->frame(0.0f);
         frames->game.options.hideGui = false;
+        frames->game.gameRenderer->setupGuiScreen(false);
+        frames->game.gui.render(0.0f, false, 0, 0);
         return gl.readPixels(0, 0, WIDTH, HEIGHT);
     }
     // Where the two pictures differ: the count per quadrant (0 lower left,

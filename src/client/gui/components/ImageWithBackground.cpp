@@ -4,6 +4,7 @@
 
 #include "client/gui/components/NinePatchFactory.h"
 #include "client/renderer/Tesselator.h"
+#include "util/ImageDef.h"
 
 ImageWithBackground::ImageWithBackground(int id) : LargeImageButton(id, "") {}
 
@@ -46,4 +47,14 @@ void ImageWithBackground::render(Cubeshire* cubeshire, int mouseX, int mouseY) {
     // Pulled a hair inwards so the neighbouring cells of the sheet never bleed in.
     drawImage(cubeshire, cx, cy, hw * s, hh * s, false, image.useSourceRect ? 0.001f : 0.0f);
     drawLargeLabel(cubeshire);
+}
+
+std::unique_ptr<ImageWithBackground> ImageWithBackground::gearButton(int id, Textures* textures) {
+    auto button = std::make_unique<ImageWithBackground>(id);
+    button->init(textures, 32, 32, IntRectangle{112, 0, 8, 67}, IntRectangle{120, 0, 8, 67}, 2, 2,
+                 "gui/spritesheet.png");
+    button->setImageDef(ImageDef::cut("gui/touchgui.png", 218, 0, 22, 21), false);
+    button->setSize(32.0f, 32.0f);
+    button->setupPositions();
+    return button;
 }

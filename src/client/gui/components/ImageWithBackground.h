@@ -21,6 +21,9 @@ public:
               const std::string& imageName);
     // The button and both frames.
     void setSize(float w, float h);
+    // The framed gear icon, 32 × 32, of the title's options button and of a
+    // server row's manage button.
+    static std::unique_ptr<ImageWithBackground> gearButton(int id, Textures* textures);
 
     void render(Cubeshire* cubeshire, int mouseX, int mouseY) override;
     void renderBg(Cubeshire* cubeshire, int mouseX, int mouseY) override;

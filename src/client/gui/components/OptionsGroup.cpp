@@ -54,16 +54,7 @@ void OptionsGroup::addRow(const Options::Option* option, std::shared_ptr<GuiElem
 void OptionsGroup::createToggle(const Options::Option* option, Cubeshire* cubeshire) {
     auto toggle = std::make_shared<OptionButton>(option);
     toggle->updateImage(&cubeshire->options);
-    ImageDef image;
-    image.name = "gui/touchgui.png";
-    image.sourceX = 160;
-    image.sourceY = 206;
-    image.sourceWidth = 38;
-    image.sourceHeight = 20;
-    image.width = 38.0f;
-    image.height = 20.0f;
-    image.useSourceRect = true;
-    toggle->setImageDef(image, true);
+    toggle->setImageDef(ImageDef::cut("gui/touchgui.png", 160, 206, 38, 20), true);
     addRow(option, std::move(toggle));
 }
 

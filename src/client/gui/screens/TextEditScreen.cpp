@@ -54,17 +54,8 @@ void TextEditScreen::init() {
         AppPlatform* p = cubeshire->platform();
         if (p != nullptr) p->showKeyboard(&sign->lines[currentLine], MAX_LINE_LENGTH, false);
     }
-    ImageDef def;
-    def.name = "gui/spritesheet.png";
-    def.x = 0;
+    ImageDef def = ImageDef::cut("gui/spritesheet.png", 60, 0, 18, 18);
     def.y = 1;
-    def.width = 18.0f;
-    def.height = 18.0f;
-    def.sourceX = 60;
-    def.sourceY = 0;
-    def.sourceWidth = 18;
-    def.sourceHeight = 18;
-    def.useSourceRect = true;
     closeButton.setImageDef(def, true);
     closeButton.scaleWhenPressed = false;
     buttons.push_back(&closeButton);

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolderTest.h"
 #include "client/ExternalServerFile.h"
-#include "client/gui/Gui.h"
 #include "client/gui/components/ImageWithBackground.h"
 #include "client/gui/components/Label.h"
 #include "client/gui/components/TButton.h"
@@ -20,9 +18,8 @@
 #include "client/gui/screens/RenameMPLevelScreen.h"
 #include "client/gui/screens/touch/Splashes.h"
 #include "client/gui/screens/touch/StartMenuScreen.h"
-#include "client/support/WatchingGame.h"
+#include "client/support/GuiGameTest.h"
 #include "network/IRakNetInstance.h"
-#include "platform/DesktopAppPlatform.h"
 #include "util/Common.h"
 
 namespace {
@@ -55,42 +52,16 @@ public:
 };
 
 // Screens installed on an 854 × 480 window at two pixels a unit: 427 × 240.
-class FrontDoorScreensTest : public TempFolderTest {
+class FrontDoorScreensTest : public GuiGameTest<DialogPlatform> {
 protected:
     void SetUp() override {
-        TempFolderTest::SetUp();
-        game.setPlatform(&platform);
-        game.options.init(&game, root);
+        GuiGameTest::SetUp();
         game.externalServers = std::make_shared<ExternalServerFile>(root);
         session = new CountingSession();
         game.raknetInstance.reset(session);
-        game.width = 854;
-        game.height = 480;
-        savedScale = Gui::GuiScale;
-        Gui::GuiScale = 2.0f;
-        Gui::InvGuiScale = 0.5f;
-    }
-    void TearDown() override {
-        game.setScreen(nullptr);
-        game.connector.reset();
-        Gui::GuiScale = savedScale;
-        Gui::InvGuiScale = 1.0f / savedScale;
-        TempFolderTest::TearDown();
-    }
-    template <typename T>
-    T* open(T* screen) {
-        game.setScreen(screen);
-        return screen;
-    }
-    template <typename T>
-    bool showing() const {
-        return dynamic_cast<T*>(game.screen) != nullptr;
     }
 
-    DialogPlatform platform;
-    WatchingGame game;
     CountingSession* session = nullptr;
-    float savedScale = 1.0f;
 };
 
 TEST_F(FrontDoorScreensTest, TheTitlePlacesItsButtonsByWhetherHavensIsOn) {

@@ -16,18 +16,7 @@ namespace Touch {
 
 namespace {
 
-ImageDef deleteIcon() {
-    ImageDef def;
-    def.name = "gui/touchgui.png";
-    def.width = 34.0f;
-    def.height = 26.0f;
-    def.sourceX = 150;
-    def.sourceY = 0;
-    def.sourceWidth = 34;
-    def.sourceHeight = 26;
-    def.useSourceRect = true;
-    return def;
-}
+ImageDef deleteIcon() { return ImageDef::cut("gui/touchgui.png", 150, 0, 34, 26); }
 
 } // namespace
 

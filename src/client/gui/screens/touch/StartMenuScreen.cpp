@@ -38,21 +38,7 @@ void StartMenuScreen::init() {
     havensButton.init(cubeshire);
     playButton.active = true;
     havensButton.active = true;
-    optionsButton = std::make_unique<ImageWithBackground>(OptionsId);
-    optionsButton->init(cubeshire != nullptr ? cubeshire->textures.get() : nullptr, 32, 32, IntRectangle{112, 0, 8, 67},
-                        IntRectangle{120, 0, 8, 67}, 2, 2, "gui/spritesheet.png");
-    ImageDef icon;
-    icon.name = "gui/touchgui.png";
-    icon.width = 22.0f;
-    icon.height = 21.0f;
-    icon.sourceX = 218;
-    icon.sourceY = 0;
-    icon.sourceWidth = 22;
-    icon.sourceHeight = 21;
-    icon.useSourceRect = true;
-    optionsButton->setImageDef(icon, false);
-    optionsButton->setSize(32.0f, 32.0f);
-    optionsButton->setupPositions();
+    optionsButton = ImageWithBackground::gearButton(OptionsId, cubeshire != nullptr ? cubeshire->textures.get() : nullptr);
     buttons = {&playButton, &havensButton, optionsButton.get()};
     tabButtons = buttons;
     makerLine = gMakerLine;
