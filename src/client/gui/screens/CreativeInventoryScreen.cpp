@@ -33,7 +33,13 @@ constexpr int ColourOrder[16] = {0, 8, 7, 15, 12, 14, 1, 4, 5, 13, 9, 3, 11, 10,
 } // namespace
 
 CreativeInventoryScreen::CreativeInventoryScreen() {
-    if (items.empty()) populateItems();
+    // The stacks point into the registries: a catalogue of registries that
+    // were since rebuilt is made again, and none is made before they exist.
+    if (!items.empty() && items.front().tile != Tile::stoneBrick) {
+        items.clear();
+        for (auto& list : filteredItems) list.clear();
+    }
+    if (items.empty() && Tile::stoneBrick != nullptr) populateItems();
 }
 
 CreativeInventoryScreen::~CreativeInventoryScreen() = default;
@@ -247,11 +253,11 @@ void CreativeInventoryScreen::render(int mouseX, int mouseY, float partialTick) 
 }
 
 void CreativeInventoryScreen::populateItem(Tile* tile, int count, int aux) {
-    items.emplace_back(tile, count, aux);
+    if (tile != nullptr) items.emplace_back(tile, count, aux);
 }
 
 void CreativeInventoryScreen::populateItem(Item* item, int count, int aux) {
-    items.emplace_back(item, count, aux);
+    if (item != nullptr) items.emplace_back(item, count, aux);
 }
 
 void CreativeInventoryScreen::populateFilteredItems() {
@@ -367,8 +373,8 @@ void CreativeInventoryScreen::populateItems() {
     tile(Tile::goldenRail);
     tile(Tile::torch);
     item(Item::bucket);
-    item(Item::bucket, 1, Tile::water->id);
-    item(Item::bucket, 1, Tile::lava->id);
+    if (Tile::water != nullptr) item(Item::bucket, 1, Tile::water->id);
+    if (Tile::lava != nullptr) item(Item::bucket, 1, Tile::lava->id);
     tile(Tile::tnt);
     item(Item::hoe_iron);
     item(Item::sword_iron);

@@ -62,6 +62,25 @@ TEST_F(CreativeInventoryScreenTest, TheCatalogueHoldsItsStacksInFourTabsAndIsBui
     }
 }
 
+TEST_F(CreativeInventoryScreenTest, NoCatalogueIsMadeBeforeTheRegistriesAndARebuiltRegistryGetsAFreshOne) {
+    openCreative();
+    game.setScreen(nullptr);
+    game.player = nullptr;
+    player.reset();
+    testworld::RealRegistry::tearDown();
+    {
+        CreativeInventoryScreen bare;
+        EXPECT_TRUE(CreativeInventoryScreen::items.empty()) << "no registries: no stacks of freed tiles";
+        for (int k = 0; k < 4; ++k) EXPECT_TRUE(tab(k).empty()) << k;
+    }
+    testworld::RealRegistry::build();
+    useMode(true);
+    openCreative();
+    ASSERT_EQ(CreativeInventoryScreen::items.size(), 182u);
+    EXPECT_EQ(CreativeInventoryScreen::items.front().tile, Tile::stoneBrick);
+    EXPECT_EQ(tab(3).back().item, Item::dye_powder);
+}
+
 TEST_F(CreativeInventoryScreenTest, TheCatalogueListsColoursSlabsBucketsAndCountsAsBuilt) {
     openCreative();
     const std::vector<int> colours(std::begin(ColourOrder), std::end(ColourOrder));
