@@ -240,6 +240,19 @@ TEST_F(CreativeInventoryScreenTest, AChosenStackGoesUnderTheSelectedSlotUnlessTh
         EXPECT_FALSE(screen->addItem(decoration, bad)) << bad;
         EXPECT_EQ(inv.getSelected()->getId(), Tile::treeTrunk->id) << bad;
     }
+    // A selection outside the hotbar has no storage slot under it: nothing is stored.
+    const int glass = indexOf(decorations, Tile::glass->id, 0);
+    for (int bad : {-1, Inventory::SELECTION_SIZE, 40}) {
+        inv.selectedSlot = bad;
+        EXPECT_FALSE(screen->addItem(decoration, glass)) << bad;
+    }
+    inv.selectedSlot = 2;
+    EXPECT_EQ(inv.getSelected()->getId(), Tile::treeTrunk->id);
+    EXPECT_EQ(inv.getContainerSize(), 18);
+    for (int slot = 0; slot < inv.getContainerSize(); ++slot) {
+        const ItemInstance* stack = inv.getItem(slot);
+        EXPECT_TRUE(stack == nullptr || stack->getId() != Tile::glass->id) << slot;
+    }
 }
 
 TEST_F(CreativeInventoryScreenTest, TheBackKeyAndTheCloseButtonCloseTheScreen) {
