@@ -14,7 +14,7 @@ PACKAGES="
   unifont
   xvfb xauth xdotool imagemagick mesa-utils libgl1-mesa-dri
   python3 openssl ca-certificates
-  clang libclang-rt-14-dev
+  iproute2 util-linux
 "
 
 missing=""

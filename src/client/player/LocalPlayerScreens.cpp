@@ -20,3 +20,9 @@ bool LocalPlayerScreens::isScreenOpen() { return game->screen != nullptr; }
 bool LocalPlayerScreens::screenPassesEvents() { return game->screen != nullptr && game->screen->passEvents; }
 
 void LocalPlayerScreens::closeScreen() { game->setScreen(nullptr); }
+
+void LocalPlayerScreens::displayClientMessage(const std::string& message) { game->gui.displayClientMessage(message); }
+
+void LocalPlayerScreens::showTipMessage(const std::string& tip) { game->gui.showTipMessage(tip); }
+
+void LocalPlayerScreens::postError(int errorCode) { game->gui.postError(errorCode); }

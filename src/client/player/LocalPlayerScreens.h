@@ -6,9 +6,9 @@
 
 class Cubeshire;
 
-// What the player of this machine opens: the bed and sign screens, and the
-// closing and state of whatever screen is current. The game gives it to its
-// player when the world is ready.
+// What the player of this machine opens: the bed and sign screens, the
+// closing and state of whatever screen is current, and the HUD's lines. The
+// game gives it to its player when the world is ready.
 class LocalPlayerScreens : public PlayerScreens {
 public:
     explicit LocalPlayerScreens(Cubeshire* game) : game(game) {}
@@ -19,6 +19,9 @@ public:
     bool isScreenOpen() override;
     bool screenPassesEvents() override;
     void closeScreen() override;
+    void displayClientMessage(const std::string& message) override;
+    void showTipMessage(const std::string& tip) override;
+    void postError(int errorCode) override;
 
 private:
     Cubeshire* game;

@@ -57,4 +57,10 @@ TEST_F(LocalPlayerScreensTest, ReportsWhatTheCurrentScreenSaysOfHurtAndInput) {
     }
 }
 
+TEST_F(LocalPlayerScreensTest, ThePlayersLinesGoToTheHud) {
+    screens.showTipMessage("Tap Jump to leave the minecart");
+    EXPECT_EQ(game.gui.tipText, "Tap Jump to leave the minecart");
+    EXPECT_GT(game.gui.tipTicks, 0.0f);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "TempFolderTest.h"
 #include "client/gui/Gui.h"
 #include "client/support/WatchingGame.h"
+#include "network/IRakNetInstance.h"
 #include "platform/DesktopAppPlatform.h"
 
 // The desktop platform as most GUI tests need it.
@@ -13,7 +14,8 @@ public:
 
 // A game object with its options in a fresh settings folder, on an
 // 854 × 480 window at two pixels a GUI unit, so an installed screen is
-// 427 × 240 units. The platform is the test's choice.
+// 427 × 240 units. The platform is the test's choice. The network session
+// does nothing, so a screen that starts LAN discovery sends no ping.
 template <typename Platform = PlainPlatform>
 class GuiGameTest : public TempFolderTest {
 protected:
@@ -24,6 +26,7 @@ protected:
         game.supportsNonTouchscreen = true;
         game.width = 854;
         game.height = 480;
+        game.raknetInstance = std::make_unique<IRakNetInstance>();
         savedScale = Gui::GuiScale;
         Gui::GuiScale = 2.0f;
         Gui::InvGuiScale = 0.5f;

@@ -28,6 +28,7 @@ protected:
         game.height = gl.height;
         game.textures = std::move(textures);
         game.font = std::move(font);
+        savedScale = Gui::GuiScale;
         Gui::GuiScale = Scale;
         Gui::InvGuiScale = 1.0f / Scale;
     }
@@ -37,6 +38,8 @@ protected:
         game.textures.reset();
         std::error_code ignored;
         std::filesystem::remove_all(settings, ignored);
+        Gui::GuiScale = savedScale;
+        Gui::InvGuiScale = 1.0f / savedScale;
         GuiDrawTest::TearDown();
     }
     // Installs the screen (the game owns it) and returns it.
@@ -52,4 +55,5 @@ protected:
 
     Cubeshire game;
     std::string settings;
+    float savedScale = 1.0f;
 };

@@ -280,7 +280,7 @@ TEST_F(CreateWorldScreenTest, WhileABoxIsEditedItAloneTakesInputAndTheBackKey) {
     EXPECT_TRUE(back());
     auto* play = dynamic_cast<PlayScreen*>(game->screen);
     ASSERT_NE(play, nullptr) << "the second leaves";
-    EXPECT_TRUE(play->local);
+    EXPECT_TRUE((play->getState() == PlayScreenStateLocal));
 }
 
 TEST_F(CreateWorldScreenTest, BackLeadsWhereTheFormCameFrom) {
@@ -296,7 +296,7 @@ TEST_F(CreateWorldScreenTest, BackLeadsWhereTheFormCameFrom) {
         } else {
             auto* play = dynamic_cast<PlayScreen*>(game->screen);
             ASSERT_NE(play, nullptr) << type;
-            EXPECT_EQ(play->local, type == CREATE_LOCAL_WORLD) << type;
+            EXPECT_EQ((play->getState() == PlayScreenStateLocal), type == CREATE_LOCAL_WORLD) << type;
         }
     }
 }

@@ -44,7 +44,7 @@ protected:
     static bool ledOn(bool touch, Screen* next) {
         if (touch) {
             auto* play = dynamic_cast<PlayScreen*>(next);
-            return play != nullptr && play->local;
+            return play != nullptr && (play->getState() == PlayScreenStateLocal);
         }
         return dynamic_cast<Touch::SelectWorldScreen*>(next) != nullptr;
     }

@@ -225,7 +225,7 @@ TEST_F(FrontDoorScreensTest, TheAddServerFormStoresAValidEntryAndReturnsToTheLoc
     form->buttonClicked(form->addButton.get());
     auto* play = dynamic_cast<PlayScreen*>(game.screen);
     ASSERT_NE(play, nullptr);
-    EXPECT_TRUE(play->local);
+    EXPECT_EQ(play->getState(), PlayScreenStateLocal);
     ExternalServerFile reread(root);
     reread.load();
     ASSERT_EQ(reread.getExternalServers().size(), 1u);

@@ -103,7 +103,7 @@ TEST_F(OnlineServerScreensTest, TheManagementScreenLeavesForTheOnlinePlayScreenO
     EXPECT_TRUE(screen->handleBackEvent(true));
     auto* play = dynamic_cast<PlayScreen*>(game.screen);
     ASSERT_NE(play, nullptr);
-    EXPECT_FALSE(play->local);
+    EXPECT_NE(play->getState(), PlayScreenStateLocal);
 }
 
 TEST_F(OnlineServerScreensTest, AnInviteRowIsFoundOnceAndRemovedByItsButton) {

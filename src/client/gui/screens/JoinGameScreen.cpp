@@ -1,0 +1,107 @@
+#include "client/gui/screens/JoinGameScreen.h"
+
+#include <algorithm>
+
+#include "client/Cubeshire.h"
+#include "client/gui/screens/JoinGameFlow.h"
+#include "network/IRakNetInstance.h"
+
+JoinGameScreen::JoinGameScreen() : joinButton(JoinId, "Join Game"), backButton(BackId, "Back") {
+    joinButton.active = false;
+}
+
+// The list pointers go before the widgets they point at.
+JoinGameScreen::~JoinGameScreen() {
+    buttons.clear();
+    tabButtons.clear();
+}
+
+void JoinGameScreen::init() {
+    buttons = {&joinButton, &backButton};
+    tabButtons = {&joinButton, &backButton};
+    if (cubeshire != nullptr && cubeshire->raknetInstance) cubeshire->raknetInstance->clearServerList();
+    gamesList = std::make_unique<AvailableGamesList>(cubeshire, width, height);
+}
+
+void JoinGameScreen::setupPositions() {
+    joinButton.width = backButton.width = ButtonWidth;
+    joinButton.y = backButton.y = height - 26;
+    joinButton.x = width / 2 - 124;
+    backButton.x = width / 2 + 4;
+}
+
+void JoinGameScreen::tick() {
+    if (!gamesList) return;
+    // The list coasts per tick.
+    gamesList->tick();
+    refreshList();
+    joinButton.active = isIndexValid(gamesList->selectedItem);
+}
+
+bool JoinGameScreen::sameGames(const std::vector<PingedCompatibleServer>& found) const {
+    if (found.size() != gamesList->servers.size()) return false;
+    return std::all_of(found.begin(), found.end(), [this](const PingedCompatibleServer& game) {
+        return std::any_of(gamesList->servers.begin(), gamesList->servers.end(),
+                           [&](const PingedCompatibleServer& listed) { return listed.address == game.address; });
+    });
+}
+
+void JoinGameScreen::refreshList() {
+    IRakNetInstance* session = cubeshire != nullptr ? cubeshire->raknetInstance.get() : nullptr;
+    const std::vector<PingedCompatibleServer>* all = session != nullptr ? session->getServerList() : nullptr;
+    std::vector<PingedCompatibleServer> found;
+    if (all != nullptr) {
+        std::copy_if(all->begin(), all->end(), std::back_inserter(found),
+                     [](const PingedCompatibleServer& game) { return !game.name.empty(); });
+    }
+    std::vector<PingedCompatibleServer>& listed = gamesList->servers;
+    if (sameGames(found)) {
+        // Only names changed: the rows and the selection stay where they are.
+        for (PingedCompatibleServer& game : listed) {
+            for (const PingedCompatibleServer& seen : found)
+                if (seen.address == game.address) game.name = seen.name;
+        }
+        return;
+    }
+    const int selected = gamesList->selectedItem;
+    const bool hadSelection = selected >= 0 && selected < static_cast<int>(listed.size());
+    const RakNet::SystemAddress chosen = hadSelection ? listed[static_cast<size_t>(selected)].address
+                                                      : RakNet::UNASSIGNED_SYSTEM_ADDRESS;
+    listed = std::move(found);
+    gamesList->selectedItem = -1;
+    if (!hadSelection) return;
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (listed[i].address == chosen) gamesList->selectedItem = static_cast<int>(i);
+}
+
+void JoinGameScreen::render(int mouseX, int mouseY, float partialTick) {
+    renderBackground(0);
+    if (JoinGameFlow::networkEnabled(cubeshire)) {
+        if (gamesList) gamesList->render(mouseX, mouseY, partialTick);
+        Screen::render(mouseX, mouseY, partialTick);
+        JoinGameFlow::drawScanningHeading(*this, width / 2);
+    } else {
+        if (gamesList) gamesList->renderDirtBackground();
+        Screen::render(mouseX, mouseY, partialTick);
+        if (font != nullptr) drawCenteredString(font, JoinGameFlow::NoWifiText, width / 2, 8, -1);
+    }
+}
+
+bool JoinGameScreen::isIndexValid(int index) {
+    return gamesList && index >= 0 && index < gamesList->getNumberOfItems();
+}
+
+void JoinGameScreen::buttonClicked(Button* button) {
+    if (button == &joinButton) {
+        if (!isIndexValid(gamesList ? gamesList->selectedItem : -1)) return;
+        JoinGameFlow::join(cubeshire, gamesList->servers[static_cast<size_t>(gamesList->selectedItem)], joinButton,
+                           backButton);
+    } else if (button == &backButton) {
+        JoinGameFlow::leave(cubeshire);
+    }
+}
+
+bool JoinGameScreen::handleBackEvent(bool flag) {
+    if (!flag) JoinGameFlow::leave(cubeshire);
+    return true;
+}
