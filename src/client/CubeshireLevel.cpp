@@ -242,6 +242,8 @@ void Cubeshire::leaveGame(bool keepCopy, bool openScreen) {
     if (isGeneratingLevel || (level && !levelGenerated)) return;
     // The host's entities leave before anything is saved; the session does
     // not report a close of its own.
+    // An open container closes while its world is still there.
+    if (player != nullptr && player->containerMenu != nullptr) player->closeContainer();
     if (auto* client = dynamic_cast<ClientSideNetworkHandler*>(netCallback.get())) client->onLocalClose();
     raknetInstance->disconnect();
     if (level) {

@@ -16,6 +16,7 @@
 #include "client/Timer.h"
 #include "client/User.h"
 #include "client/gamemode/SurvivalMode.h"
+#include "client/gui/screens/ChestScreen.h"
 #include "client/gui/screens/touch/StartMenuScreen.h"
 #include "client/player/LocalPlayer.h"
 #include "network/IRakNetInstance.h"
@@ -25,6 +26,9 @@
 #include "world/level/biome/Biome.h"
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/chunk/LevelChunk.h"
+#include "world/tile/Tile.h"
+#include "world/tile/entity/ChestTileEntity.h"
+#include "world/level/LevelListener.h"
 #include "world/level/storage/ExternalFileLevelStorage.h"
 #include "world/level/storage/ExternalFileLevelStorageSource.h"
 #include "world/level/storage/LevelData.h"
@@ -270,6 +274,31 @@ TEST_F(WorldLifecycleTest, ALeftWorldIsReadBackWholeByTheStorage) {
     ASSERT_NE(game->player, nullptr);
     EXPECT_FLOAT_EQ(game->player->x, px);
     EXPECT_FLOAT_EQ(game->player->z, pz);
+}
+
+TEST_F(WorldLifecycleTest, LeavingWithAChestOpenClosesItWhileItsWorldIsThere) {
+    auto game = newGame();
+    createWorld(*game, "chest");
+    game->tickUntilReady();
+    const int x = static_cast<int>(game->player->x) + 2, z = static_cast<int>(game->player->z);
+    const int y = game->level->getTopTileY(x, z) + 1;
+    game->level->setTileAndData(x, y, z, Tile::chest->id, 0, 3);
+    auto* chest = static_cast<ChestTileEntity*>(game->level->getTileEntity(x, y, z));
+    ASSERT_NE(chest, nullptr);
+    game->player->openContainer(chest);
+    ASSERT_NE(dynamic_cast<ChestScreen*>(game->screen), nullptr);
+    ASSERT_EQ(chest->openCount, 1);
+    // The lid's tile events, heard before the world goes.
+    struct LidEvents : LevelListener {
+        void tileEvent(int, int, int, int b0, int b1) override {
+            if (b0 == 1) openCounts.push_back(b1);
+        }
+        std::vector<int> openCounts;
+    } lid;
+    game->level->addListener(&lid);
+    game->leaveGame(false, true);
+    EXPECT_EQ(lid.openCounts, std::vector<int>{0}) << "the chest heard the close while its world was there";
+    EXPECT_NE(dynamic_cast<Touch::StartMenuScreen*>(game->screen), nullptr);
 }
 
 TEST_F(WorldLifecycleTest, LeavingWhilePreparingIsIgnored) {

@@ -21,7 +21,24 @@ void waitAMoment() {
 }
 } // namespace
 
-bool GameProcess::start(const std::string& executable, const std::string& home, const std::string& outputFile) {
+bool GameProcess::start(const std::string& executable, const std::string& home, const std::string& outputFile,
+                        bool ownNetwork) {
+    // unshare and the shell each give way to the next, so the pid stays the
+    // game's.
+    if (ownNetwork)
+        return launch(home, outputFile,
+                      {"/usr/bin/unshare", "-n", "sh", "-c", "ip link set lo up && exec \"$0\"", executable});
+    return launch(home, outputFile, {executable});
+}
+
+bool GameProcess::start(const std::string& executable, const std::string& home, const std::string& outputFile,
+                        const SharedNetwork& network) {
+    if (network.holder <= 0) return false;
+    return launch(home, outputFile, {"/usr/bin/nsenter", "-t", std::to_string(network.holder), "-n", "--", executable});
+}
+
+bool GameProcess::launch(const std::string& home, const std::string& outputFile,
+                         const std::vector<std::string>& command) {
     outputPath = outputFile;
     pid = fork();
     if (pid < 0) return false;
@@ -34,10 +51,44 @@ bool GameProcess::start(const std::string& executable, const std::string& home, 
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
-        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv;
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     return true;
+}
+
+bool SharedNetwork::open() {
+    holder = fork();
+    if (holder < 0) return false;
+    if (holder == 0) {
+        execl("/usr/bin/unshare", "unshare", "-n", "sh", "-c",
+              "ip link set lo up && ip route add 255.255.255.255/32 dev lo && exec sleep 3600",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Ready once the shell has given way to the sleep.
+    for (int i = 0; i < 100; i++) {
+        std::ifstream cmdline("/proc/" + std::to_string(holder) + "/cmdline");
+        std::string first;
+        std::getline(cmdline, first, '\0');
+        if (first == "sleep") return true;
+        int status = 0;
+        if (waitpid(holder, &status, WNOHANG) == holder) {
+            holder = -1;
+            return false;
+        }
+        waitAMoment();
+    }
+    return false;
+}
+
+SharedNetwork::~SharedNetwork() {
+    if (holder <= 0) return;
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
 }
 
 GameProcess::~GameProcess() {
@@ -91,11 +142,13 @@ std::string run(const std::string& command) {
     return result;
 }
 
-unsigned long findWindow(const std::string& title, int limitSeconds) {
+unsigned long findWindow(const std::string& title, int limitSeconds) { return findWindow(title, 0, limitSeconds); }
+
+unsigned long findWindow(const std::string& title, unsigned long other, int limitSeconds) {
     for (int i = 0; i < limitSeconds * 10; i++) {
         std::istringstream ids(run("xdotool search --name '" + title + "' 2>/dev/null"));
-        unsigned long id = 0;
-        if (ids >> id) return id;
+        for (unsigned long id = 0; ids >> id;)
+            if (id != other) return id;
         waitAMoment();
     }
     return 0;
@@ -123,6 +176,12 @@ bool resize(unsigned long window, int width, int height) {
                            .c_str()) == 0;
 }
 
+bool move(unsigned long window, int x, int y) {
+    return std::system(("xdotool windowmove " + std::to_string(window) + " " + std::to_string(x) + " " +
+                        std::to_string(y))
+                           .c_str()) == 0;
+}
+
 bool geometry(unsigned long window, int& x, int& y, int& width, int& height) {
     std::istringstream shell(run("xdotool getwindowgeometry --shell " + std::to_string(window)));
     std::string line;
@@ -142,6 +201,18 @@ bool geometry(unsigned long window, int& x, int& y, int& width, int& height) {
 
 bool screenshot(const std::string& path) {
     return std::system(("import -window root '" + path + "'").c_str()) == 0;
+}
+
+bool click(unsigned long window, int x, int y) {
+    const std::string id = std::to_string(window);
+    return std::system(("xdotool mousemove --window " + id + " " + std::to_string(x) + " " + std::to_string(y) +
+                        " click 1").c_str()) == 0;
+}
+
+bool key(unsigned long window, const std::string& keys) {
+    const std::string id = std::to_string(window);
+    std::system(("xdotool windowactivate --sync " + id + " >/dev/null 2>&1").c_str());
+    return std::system(("xdotool key --window " + id + " " + keys).c_str()) == 0;
 }
 
 } // namespace WindowTools

@@ -5,12 +5,36 @@
 #include <string>
 #include <vector>
 
+// A network namespace with only its loopback up, and a route that carries
+// LAN broadcasts on it, which several games share: one hosts, another finds
+// it and joins. Nothing they send leaves it. Needs root, as CI is.
+class SharedNetwork {
+public:
+    SharedNetwork() = default;
+    SharedNetwork(const SharedNetwork&) = delete;
+    SharedNetwork& operator=(const SharedNetwork&) = delete;
+    ~SharedNetwork();
+
+    // False when the namespace could not be made.
+    bool open();
+
+    // The process that keeps the namespace alive.
+    pid_t holder = -1;
+};
+
 // The built game run as a person would start it, with its own HOME and
 // XDG_DATA_HOME, its output collected in a file.
 class GameProcess {
 public:
-    // Starts the executable; false when it could not be started.
-    bool start(const std::string& executable, const std::string& home, const std::string& outputFile);
+    // Starts the executable; false when it could not be started. With
+    // ownNetwork the game runs in a network namespace of its own with only
+    // its loopback up, so a hosted world's port and the LAN pings stay in it
+    // (needs root, as CI is).
+    bool start(const std::string& executable, const std::string& home, const std::string& outputFile,
+               bool ownNetwork = false);
+    // Starts the executable inside the shared network.
+    bool start(const std::string& executable, const std::string& home, const std::string& outputFile,
+               const SharedNetwork& network);
     ~GameProcess();
 
     // What the game has printed so far.
@@ -28,6 +52,10 @@ public:
     pid_t pid = -1;
 
 private:
+    // Forks; the child gets the game's environment and output, then runs
+    // the command line given.
+    bool launch(const std::string& home, const std::string& outputFile, const std::vector<std::string>& command);
+
     std::string outputPath;
     int exitStatus = -2;
 };
@@ -38,6 +66,10 @@ namespace WindowTools {
 std::string run(const std::string& command);
 // The window of that title, or 0 (waits until it shows, within the limit).
 unsigned long findWindow(const std::string& title, int limitSeconds = 120);
+// A window of that title other than `other`: the second copy's.
+unsigned long findWindow(const std::string& title, unsigned long other, int limitSeconds = 120);
+// Moves the window's top left corner to a point of the screen.
+bool move(unsigned long window, int x, int y);
 // Asks the window to close, as a window manager's close button does.
 bool requestClose(unsigned long window);
 bool resize(unsigned long window, int width, int height);
@@ -45,4 +77,8 @@ bool resize(unsigned long window, int width, int height);
 bool geometry(unsigned long window, int& x, int& y, int& width, int& height);
 // A screenshot of the whole screen saved at path; false on failure.
 bool screenshot(const std::string& path);
+// A left click at a point of the window, in window pixels.
+bool click(unsigned long window, int x, int y);
+// Keys pressed and released in the window, as xdotool names them.
+bool key(unsigned long window, const std::string& keys);
 }

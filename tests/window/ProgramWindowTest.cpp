@@ -12,6 +12,7 @@
 #include "platform/ImageData.h"
 #include "platform/ImageDecoder.h"
 #include "window/GameProcess.h"
+#include "window/ScreenLook.h"
 #include <unistd.h>
 
 namespace {
@@ -24,50 +25,13 @@ std::string buildDir() {
     return dir != nullptr ? std::string(dir) : std::filesystem::current_path().string();
 }
 
-// Loose facts about the pixels of a rectangle of a screenshot.
-struct Region {
-    int distinctColours = 0;
-    double red = 0, green = 0, blue = 0; // averages
-};
-
-Region look(const ImageData& shot, int x0, int y0, int x1, int y1) {
-    Region r;
-    std::set<unsigned> colours;
-    long count = 0;
-    for (int y = std::max(0, y0); y < std::min(shot.height, y1); y++) {
-        for (int x = std::max(0, x0); x < std::min(shot.width, x1); x++) {
-            const unsigned char* p = &shot.pixels[(static_cast<size_t>(y) * shot.width + x) * 4];
-            colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
-            r.red += p[0];
-            r.green += p[1];
-            r.blue += p[2];
-            count++;
-        }
-    }
-    if (count > 0) r.red /= count, r.green /= count, r.blue /= count;
-    r.distinctColours = static_cast<int>(colours.size());
-    return r;
-}
+using ScreenLook::look;
+using ScreenLook::waitForPicture;
 
 size_t count(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) n++;
     return n;
-}
-
-// Takes screenshots until the window shows a picture (not one flat colour):
-// the first frame that is drawn.
-bool waitForPicture(unsigned long window, const std::string& path, ImageData& shot, int limitSeconds = 120) {
-    for (int i = 0; i < limitSeconds * 4; i++) {
-        int x = 0, y = 0, w = 0, h = 0;
-        if (WindowTools::geometry(window, x, y, w, h) && WindowTools::screenshot(path)) {
-            shot = ImageData();
-            if (ImageDecoder::decodeFile(path, 4, shot) != 0 && look(shot, x, y, x + w, y + h).distinctColours > 40)
-                return true;
-        }
-        usleep(250000);
-    }
-    return false;
 }
 
 // The title's turning view: sky above, grassland below.

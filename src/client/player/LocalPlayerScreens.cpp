@@ -2,9 +2,25 @@
 
 #include "client/Cubeshire.h"
 #include "client/gui/Screen.h"
+#include "client/gui/screens/ChestScreen.h"
+#include "client/gui/screens/FurnaceScreen.h"
 #include "client/gui/screens/InBedScreen.h"
+#include "client/gui/screens/StonecutterScreen.h"
 #include "client/gui/screens/TextEditScreen.h"
+#include "client/gui/screens/WorkbenchScreen.h"
 #include "world/tile/entity/SignTileEntity.h"
+
+void LocalPlayerScreens::openWorkbench(int size) { game->setScreen(new WorkbenchScreen(size)); }
+
+void LocalPlayerScreens::openStonecutter() { game->setScreen(new StonecutterScreen()); }
+
+void LocalPlayerScreens::openChest(Player* player, ChestTileEntity* chest) {
+    if (chest != nullptr) game->setScreen(new ChestScreen(player, chest));
+}
+
+void LocalPlayerScreens::openFurnace(Player* player, FurnaceTileEntity* furnace) {
+    if (furnace != nullptr) game->setScreen(new FurnaceScreen(player, furnace));
+}
 
 void LocalPlayerScreens::openTextEdit(TileEntity* sign) {
     // The local player has already checked that it is a sign.

@@ -16,6 +16,8 @@ public:
     BaseContainerMenu(const BaseContainerMenu&) = delete;
     BaseContainerMenu& operator=(const BaseContainerMenu&) = delete;
     virtual ~BaseContainerMenu() = default;
+    // The container went with its world: closing the menu tells it nothing.
+    virtual void forgetContainer() {}
 
     virtual std::vector<ItemInstance> getItems() = 0;
     virtual void setSlot(int slot, ItemInstance* item) = 0;

@@ -7,7 +7,9 @@ ContainerMenu::ContainerMenu(Container* c, int runId)
     container->startOpen();
 }
 
-ContainerMenu::~ContainerMenu() { container->stopOpen(); }
+ContainerMenu::~ContainerMenu() {
+    if (container != nullptr) container->stopOpen();
+}
 
 std::vector<ItemInstance> ContainerMenu::getItems() { return container->getSlotCopies(); }
 

@@ -17,6 +17,7 @@ public:
     bool tileEntityDestroyedIsInvalid(int runId) override { return runId == tileEntityRunId; }
 
     Container* getContainer() const { return container; }
+    void forgetContainer() override { container = nullptr; }
 
 protected:
     Container* container;

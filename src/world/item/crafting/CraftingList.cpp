@@ -41,27 +41,28 @@ ItemPack CraftingList::countInventory(FillingContainer& inventory) {
     return have;
 }
 
+void CraftingList::recount(CItem& entry, const ItemPack& have) {
+    entry.ownedCount = have.getCount(ItemPack::getIdForItemInstance(&entry.item));
+    entry.neededItems.clear();
+    entry.canCraft = true;
+    if (entry.recipe == nullptr) return;
+    for (const ItemInstance& needed : entry.recipe->getItemPack().getItemInstances()) {
+        const int id = needed.getId();
+        int available = 0;
+        if (Recipe::isAnyAuxValue(id) || needed.getAuxValue() != -1) {
+            available = have.getCount(ItemPack::getIdForItemInstance(&needed));
+        } else {
+            // One of the tiles told apart by data, wanted with any data.
+            for (int aux = 0; aux < 16; aux++) available += have.getCount(id * 512 + aux);
+        }
+        entry.neededItems.emplace_back(needed, available);
+        if (available < needed.count) entry.canCraft = false;
+    }
+}
+
 void CraftingList::recheck(FillingContainer& inventory) {
     const ItemPack have = countInventory(inventory);
-    for (CItem& entry : entries) {
-        entry.ownedCount = have.getCount(ItemPack::getIdForItemInstance(&entry.item));
-        entry.neededItems.clear();
-        entry.canCraft = true;
-        for (const auto& [key, n] : entry.recipe->getItemPack().counts) {
-            ItemInstance needed = ItemPack::getItemInstanceForId(key);
-            needed.count = n;
-            const int id = needed.getId();
-            int available = 0;
-            if (Recipe::isAnyAuxValue(id) || needed.getAuxValue() != -1) {
-                available = have.getCount(key);
-            } else {
-                // One of the tiles told apart by data, wanted with any data.
-                for (int aux = 0; aux < 16; aux++) available += have.getCount(id * 512 + aux);
-            }
-            entry.neededItems.emplace_back(needed, available);
-            if (available < n) entry.canCraft = false;
-        }
-    }
+    for (CItem& entry : entries) recount(entry, have);
     std::stable_sort(entries.begin(), entries.end(), [](const CItem& a, const CItem& b) {
         if (a.canCraft != b.canCraft) return a.canCraft;
         return a.sortText < b.sortText;
@@ -71,20 +72,42 @@ void CraftingList::recheck(FillingContainer& inventory) {
 bool CraftingList::craft(size_t index, FillingContainer& inventory) {
     if (index >= entries.size() || !entries[index].canCraft) return false;
     const CItem entry = entries[index];
-    for (const CItem::ReqItem& req : entry.neededItems) {
+    const bool made = makeOnce(entry, inventory);
+    recheck(inventory);
+    return made;
+}
+
+bool CraftingList::makeOnce(const CItem& entry, FillingContainer& inventory) {
+    if (entry.recipe == nullptr) return false;
+    CItem fresh = entry;
+    recount(fresh, countInventory(inventory));
+    if (!fresh.canCraft) return false;
+    std::vector<ItemInstance> taken;
+    bool shortfall = false;
+    for (const CItem::ReqItem& req : fresh.neededItems) {
         ItemInstance wanted = req.item;
-        if (Tile::sandStone != nullptr && wanted.getId() == Tile::sandStone->id &&
-            wanted.getAuxValue() == -1) {
+        if (Tile::sandStone != nullptr && wanted.getId() == Tile::sandStone->id && wanted.getAuxValue() == -1) {
             // Plain sandstone goes first.
             ItemInstance plain(wanted.getId(), wanted.count, 0);
-            wanted.count = inventory.removeResource(plain, true);
+            const int left = inventory.removeResource(plain, true);
+            plain.count = wanted.count - left;
+            if (plain.count > 0) taken.push_back(plain);
+            wanted.count = left;
         }
-        if (wanted.count > 0) inventory.removeResource(wanted);
+        if (wanted.count <= 0) continue;
+        const int left = inventory.removeResource(wanted, false);
+        if (left > 0) shortfall = true;
+        ItemInstance removed = wanted;
+        removed.count = wanted.count - left;
+        // What an any-data removal took is given back as data 0.
+        if (removed.getAuxValue() == -1) removed.setAuxValue(0);
+        if (removed.count > 0) taken.push_back(removed);
+        if (shortfall) break;
     }
-    for (const ItemInstance& result : entry.recipe->getResultItem()) {
-        ItemInstance made = result;
-        if (!inventory.add(&made) && made.count > 0) inventory.doDrop(&made, false);
+    const std::vector<ItemInstance>& results = entry.recipe->getResultItem();
+    for (const ItemInstance& stack : shortfall ? taken : results) {
+        ItemInstance given = stack;
+        if (!inventory.add(&given) && given.count > 0) inventory.doDrop(&given, false);
     }
-    recheck(inventory);
-    return true;
+    return !shortfall;
 }

@@ -30,6 +30,15 @@ public:
 
     // The units of every key that the inventory's storage slots hold.
     static ItemPack countInventory(FillingContainer& inventory);
+    // Refreshes one entry's owned count, needed stacks and craftable flag
+    // from a count of the inventory.
+    static void recount(CItem& entry, const ItemPack& have);
+    // One craft of the entry in a single step: the needed units are counted
+    // again from the inventory itself (the entry may be stale), taken, and
+    // only when all of them were taken are the results added (what does not
+    // fit is dropped). A shortfall gives back what was taken and makes
+    // nothing. True when the results were made.
+    static bool makeOnce(const CItem& entry, FillingContainer& inventory);
 
     std::vector<CItem>& getEntries() { return entries; }
 

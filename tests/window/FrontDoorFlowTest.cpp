@@ -1,0 +1,60 @@
+#include "window/GameFlowTest.h"
+
+// A new player's first visit: the title, the play screen, a new survival
+// world, the game menu, back to the title, the world in the list, and
+// deleting it.
+namespace {
+
+constexpr GameFlowTest::Point PlayButton{427, 315};
+constexpr GameFlowTest::Point NewButton{657, 38};
+constexpr GameFlowTest::Point EditButton{785, 38};
+constexpr GameFlowTest::Point SurvivalTab{742, 308};
+constexpr GameFlowTest::Point GenerateButton{428, 415};
+constexpr GameFlowTest::Point QuitToTitleButton{210, 374};
+constexpr GameFlowTest::Point FirstRowDeleteIcon{775, 143};
+constexpr GameFlowTest::Point ConfirmDelete{234, 329};
+
+// The HUD's hearts: a red row at the top left.
+bool hearts(const Region& r) { return r.red > 120 && r.red > 2 * r.green && r.red > 2 * r.blue; }
+} // namespace
+
+class FrontDoorFlowTest : public GameFlowTest {};
+
+TEST_F(FrontDoorFlowTest, ANewWorldIsMadePlayedLeftListedAndDeleted) {
+    click(PlayButton);
+    ASSERT_TRUE(waitFor("flow-play-empty.png", 40, 110, 800, 440, darkGrey)) << "the play screen's empty list";
+
+    click(NewButton);
+    ASSERT_TRUE(waitFor("flow-create.png", 260, 390, 600, 440,
+                        [](const Region& r) { return r.red > 90 && r.red < 160 && r.distinctColours > 2; }))
+        << "the world creation form's Generate button";
+    click(SurvivalTab);
+    click(GenerateButton);
+    ASSERT_TRUE(waitFor("flow-world.png", 8, 8, 240, 26, hearts, 120)) << "the HUD's hearts over the new world\n"
+                                                                      << game->output();
+    ASSERT_TRUE(waitFor("flow-world.png", 0, 0, 854, 100, [](const Region& r) { return r.blue > r.red; }))
+        << "sky above";
+    ASSERT_TRUE(std::filesystem::exists(dataFolder() + "/cubeshireWorlds/My World/level.dat")) << "saved on the disk";
+
+    ASSERT_TRUE(WindowTools::key(window, "Escape"));
+    ASSERT_TRUE(waitFor("flow-pause.png", 50, 345, 370, 405, [](const Region& r) { return buttonGrey(r); }))
+        << "the game menu's Quit to title";
+    click(QuitToTitleButton);
+    ASSERT_TRUE(waitFor("flow-title-again.png", 0, 0, 854, 60, [](const Region& r) { return r.distinctColours > 20; }));
+    // The title's Play button (its face) is back before it is clicked.
+    ASSERT_TRUE(waitFor("flow-title-again.png", 290, 280, 560, 350, buttonGrey));
+    click(PlayButton);
+    ASSERT_TRUE(waitFor("flow-play-listed.png", 40, 100, 800, 185, buttonGrey)) << "the world's row in the list";
+
+    click(EditButton);
+    ASSERT_TRUE(waitFor("flow-play-edit.png", 765, 135, 785, 152,
+                        [](const Region& r) { return r.red > 1.5 * r.green; }))
+        << "the row's red delete icon";
+    click(FirstRowDeleteIcon);
+    ASSERT_TRUE(waitFor("flow-confirm.png", 60, 300, 410, 360, buttonGrey)) << "the confirmation's Delete button";
+    click(ConfirmDelete);
+    ASSERT_TRUE(waitFor("flow-play-deleted.png", 40, 100, 800, 185, darkGrey)) << "the row is gone";
+    EXPECT_FALSE(std::filesystem::exists(dataFolder() + "/cubeshireWorlds/My World")) << "and the world is gone from the disk";
+
+    closeGame();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "TempFolderTest.h"
+#include "platform/ImageData.h"
+#include "window/GameProcess.h"
+#include "window/ScreenLook.h"
+
+// The built game driven through its window as a person would, in a
+// network namespace of its own (a world is hosted on the LAN and the play
+// screen looks for other games). Places are window pixels of the 854 × 480
+// window, where a GUI unit is three pixels.
+class GameFlowTest : public TempFolderTest {
+public:
+    struct Point {
+        int x, y;
+    };
+
+protected:
+    using Seen = std::function<bool(const Region& r)>;
+
+    static constexpr const char* Title = "Cubeshire SE 0.8.1";
+
+    static std::string buildDir() {
+        const char* dir = std::getenv("CUBESHIRE_BUILD_DIR");
+        return dir != nullptr ? std::string(dir) : std::filesystem::current_path().string();
+    }
+
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        shots = buildDir() + "/window-shots";
+        std::filesystem::create_directories(shots);
+        if (startsAtOnce) startGame();
+    }
+
+    // Starts the game (again) and waits for its first picture: in a network
+    // of its own, or in the shared one with its own home below this test's
+    // folder (the window of `other`, when given, is not taken for it).
+    void startGame(const SharedNetwork* network = nullptr, const std::string& home = "",
+                   unsigned long other = 0) {
+        game = std::make_unique<GameProcess>();
+        const std::string folder = home.empty() ? root : at(home);
+        std::filesystem::create_directories(folder);
+        const std::string output = folder + "/game-output.txt";
+        if (network != nullptr) ASSERT_TRUE(game->start(buildDir() + "/cubeshire", folder, output, *network));
+        else ASSERT_TRUE(game->start(buildDir() + "/cubeshire", folder, output, true));
+        window = WindowTools::findWindow(Title, other);
+        ASSERT_NE(window, 0u) << "no window titled " << Title << "\n" << game->output();
+        ImageData shot;
+        ASSERT_TRUE(ScreenLook::waitForPicture(window, shots + "/flow-start.png", shot)) << game->output();
+    }
+    void closeGame() {
+        ASSERT_TRUE(WindowTools::requestClose(window));
+        EXPECT_EQ(game->waitForExit(), 0) << game->output();
+    }
+
+    // Waits until the window's rectangle (x0, y0)–(x1, y1) looks as asked;
+    // the screenshot is kept under the name.
+    bool waitFor(const std::string& name, int x0, int y0, int x1, int y1, const Seen& seen, int limitSeconds = 30) {
+        ImageData shot;
+        return ScreenLook::waitUntil(
+            window, shots + "/" + name, shot,
+            [&](const ImageData& s, int wx, int wy) {
+                return seen(ScreenLook::look(s, wx + x0, wy + y0, wx + x1, wy + y1));
+            },
+            limitSeconds);
+    }
+    void click(Point p) { ASSERT_TRUE(WindowTools::click(window, p.x, p.y)); }
+    // Presses at one point, moves to another and lets go there, then waits
+    // a moment: a slider follows the pointer itself, so the next move must
+    // not come before the game has seen the release.
+    void drag(Point from, Point to) {
+        const std::string id = std::to_string(window);
+        auto at = [&](Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+        ASSERT_EQ(std::system(("xdotool mousemove --window " + id + " " + at(from) + " mousedown 1 sleep 0.3 " +
+                               "mousemove --window " + id + " " + at(to) + " sleep 0.3 mouseup 1 sleep 0.3")
+                                  .c_str()),
+                  0);
+    }
+
+    std::string dataFolder() const { return root + "/data/cubeshirese/games/com.tarvok"; }
+    std::string settingsFile(const std::string& name) const {
+        std::ifstream in(dataFolder() + "/cubeshirese/" + name);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Looks of the menus.
+    static bool darkGrey(const Region& r) {
+        return r.red < 110 && std::abs(r.red - r.blue) < 12 && std::abs(r.red - r.green) < 12;
+    }
+    static bool buttonGrey(const Region& r) { return r.red > 100 && r.red < 160 && std::abs(r.red - r.blue) < 12; }
+
+    // The test starts its game(s) itself when false.
+    bool startsAtOnce = true;
+    std::unique_ptr<GameProcess> game;
+    unsigned long window = 0;
+    std::string shots;
+};

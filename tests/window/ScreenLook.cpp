@@ -1,0 +1,50 @@
+#include "window/ScreenLook.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/ImageDecoder.h"
+#include "window/GameProcess.h"
+
+namespace ScreenLook {
+
+Region look(const ImageData& shot, int x0, int y0, int x1, int y1) {
+    Region r;
+    std::set<unsigned> colours;
+    long count = 0;
+    for (int y = std::max(0, y0); y < std::min(shot.height, y1); y++) {
+        for (int x = std::max(0, x0); x < std::min(shot.width, x1); x++) {
+            const unsigned char* p = &shot.pixels[(static_cast<size_t>(y) * shot.width + x) * 4];
+            colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+            r.red += p[0];
+            r.green += p[1];
+            r.blue += p[2];
+            count++;
+        }
+    }
+    if (count > 0) r.red /= count, r.green /= count, r.blue /= count;
+    r.distinctColours = static_cast<int>(colours.size());
+    return r;
+}
+
+bool shoot(unsigned long window, const std::string& path, ImageData& shot, int& x, int& y) {
+    int w = 0, h = 0;
+    if (!WindowTools::geometry(window, x, y, w, h) || !WindowTools::screenshot(path)) return false;
+    shot = ImageData();
+    return ImageDecoder::decodeFile(path, 4, shot) != 0;
+}
+
+bool waitForPicture(unsigned long window, const std::string& path, ImageData& shot, int limitSeconds) {
+    return waitUntil(
+        window, path, shot,
+        [window](const ImageData& s, int x, int y) {
+            int gx = 0, gy = 0, w = 0, h = 0;
+            WindowTools::geometry(window, gx, gy, w, h);
+            return look(s, x, y, x + w, y + h).distinctColours > 40;
+        },
+        limitSeconds);
+}
+
+} // namespace ScreenLook
