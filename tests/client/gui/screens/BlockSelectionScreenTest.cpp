@@ -5,6 +5,7 @@
 
 #include "client/gui/components/touch/InventoryPane.h"
 #include "client/gui/screens/ArmorScreen.h"
+#include "client/gui/screens/WorkbenchScreen.h"
 #include "client/gui/screens/InventoryScreensFixture.h"
 #include "client/gui/screens/touch/IngameBlockSelectionScreen.h"
 
@@ -171,10 +172,15 @@ TEST_F(BlockSelectionScreenTest, HotbarPressesSelectASlotAndTheLastSlotCloses) {
     EXPECT_EQ(game.screen, nullptr);
 }
 
-TEST_F(BlockSelectionScreenTest, BackClosesAndArmorOpensTheArmourScreen) {
+TEST_F(BlockSelectionScreenTest, BackClosesCraftOpensHandCraftingAndArmorTheArmourScreen) {
     IngameBlockSelectionScreen* screen = openGrid();
     click(screen->armorButton);
     EXPECT_NE(dynamic_cast<ArmorScreen*>(game.screen), nullptr);
+    screen = openGrid();
+    click(screen->craftButton);
+    auto* crafting = dynamic_cast<WorkbenchScreen*>(game.screen);
+    ASSERT_NE(crafting, nullptr);
+    EXPECT_EQ(crafting->craftingSize, 0) << "only the 2×2 recipes";
     screen = openGrid();
     click(screen->backButton);
     EXPECT_EQ(game.screen, nullptr);

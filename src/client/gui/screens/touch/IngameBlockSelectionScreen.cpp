@@ -6,6 +6,7 @@
 #include "client/gui/Gui.h"
 #include "client/gui/components/touch/InventoryPane.h"
 #include "client/gui/screens/ArmorScreen.h"
+#include "client/gui/screens/WorkbenchScreen.h"
 #include "client/input/Mouse.h"
 #include "client/player/LocalPlayer.h"
 #include "client/renderer/texture/Textures.h"
@@ -105,9 +106,9 @@ void IngameBlockSelectionScreen::buttonClicked(Button* b) {
         cubeshire->setScreen(new ArmorScreen());
         return;
     }
-    if (b->id == BACK_ID) cubeshire->setScreen(nullptr);
-    // Craft (id 1) belongs to the hand-crafting screen, which is not built
-    // yet: the button is listed but opens nothing.
+    // Crafting from the inventory lists only the 2×2 recipes.
+    if (b->id == CRAFT_ID) cubeshire->setScreen(new WorkbenchScreen(0));
+    else if (b->id == BACK_ID) cubeshire->setScreen(nullptr);
 }
 
 void IngameBlockSelectionScreen::mouseClicked(int x, int y, int button) {
