@@ -73,6 +73,25 @@ void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
     state.counters["frames"] = static_cast<double>(seconds.size());
 }
 
+// Triangles and meshes of the chunk layers the last cull kept in view, and
+// the triangles of the last frame handed to the GL.
+void countChunkMeshes(benchmark::State& state, LevelRenderer& levels) {
+    double triangles = 0.0, meshes = 0.0;
+    for (const LevelRenderer::ChunkMap* list : {&levels.getNearChunks(), &levels.getFarChunks()}) {
+        for (const LevelRenderer::SortedChunk& entry : *list) {
+            for (int layer = 0; layer < RenderChunk::LAYERS; ++layer) {
+                const MeshBuffer& mesh = entry.chunk->getRenderChunk(layer);
+                if (!mesh.isValid()) continue;
+                triangles += static_cast<double>(mesh.getIndexCount()) / 3.0;
+                meshes += 1.0;
+            }
+        }
+    }
+    state.counters["triangles"] = triangles;
+    state.counters["meshes"] = meshes;
+    state.counters["drawn"] = 2.0 * static_cast<double>(levels.getQuadsDrawn());
+}
+
 void runFrames(benchmark::State& state, bool walk) {
     ShownWindow window;
     if (!window.open()) {
@@ -115,6 +134,7 @@ void runFrames(benchmark::State& state, bool walk) {
         frame++;
     }
     reportFrames(state, seconds);
+    countChunkMeshes(state, *frames.game.levelRenderer);
 }
 
 // The spawn frame with 100 mobs of every kind in view ahead of the player,

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "client/renderer/FacingRuns.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/tile/TileRenderer.h"
 #include "client/renderer/tile/TileSnapshot.h"
@@ -10,7 +11,8 @@
 // Meshing a whole generated world (256 x 256 x 128, light settled) on one
 // core: every 16 x 16 x 16 section read through a region around it and
 // drawn by the tile renderer, ambient occlusion on, into one quad batch in
-// the tesselator's client memory, closed into triangle indices. No GL.
+// the tesselator's client memory, closed into triangle indices and sorted by
+// facing. No GL.
 namespace {
 
 struct MeshedWorld {
@@ -48,6 +50,11 @@ int drawSection(Source& source, int x0, int y0, int z0, Draws draws) {
     const int vertices = t.getVertexCount();
     Tesselator::Batch batch = t.finishBatch();
     benchmark::DoNotOptimize(batch.indices);
+    // The quads sorted by facing, as a render chunk uploads them.
+    static FacingRuns runs;
+    static FacingRuns::Bytes sorted;
+    if (batch.vertexCount > 0) runs.sort(batch.vertices, batch.vertexCount, batch.format->stride, sorted);
+    benchmark::DoNotOptimize(sorted.data());
     t.offset(0, 0, 0);
     return vertices;
 }

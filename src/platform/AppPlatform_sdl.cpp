@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -233,6 +234,8 @@ void AppPlatform_sdl::handleEvent(Cubeshire* app, const SDL_Event& event) {
         onKeyPressed(app, event.key.keysym.sym, event.type == SDL_KEYDOWN);
         break;
     case SDL_TEXTINPUT:
+        // The key that opened the chat also types its letter: not into the line.
+        if (std::exchange(dropOpeningText, false)) break;
         if (hasFocus && isKeyboardVisible()) Keyboard::feedText(event.text.text, 0);
         break;
     case SDL_MOUSEMOTION:
@@ -326,7 +329,12 @@ void AppPlatform_sdl::onKeyPressed(Cubeshire* app, SDL_Keycode key, bool pressed
         if (playing && app->player->input != nullptr) app->player->input->sneaking = pressed ? 1 : 0;
         return;
     case SDLK_t:
-        if (app->mouseGrabbed) app->screenChooser.setScreen(CHAT_SCREEN);
+        if (!pressed) {
+            dropOpeningText = false;
+        } else if (app->mouseGrabbed) {
+            app->screenChooser.setScreen(CHAT_SCREEN);
+            dropOpeningText = true;
+        }
         return;
     case SDLK_q:
         if (app->mouseGrabbed && app->player != nullptr)

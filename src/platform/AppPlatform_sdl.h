@@ -66,6 +66,8 @@ private:
 
     SDL_Window* window = nullptr;
     SDL_GLContext glContext = nullptr;
+    // Set while the chat key that opened the chat may still type its letter.
+    bool dropOpeningText = false;
     bool wasGrabbed = false;
     bool grabbed = false;
 };

@@ -12,6 +12,7 @@
 #include "client/input/IMoveInput.h"
 #include "client/input/Keyboard.h"
 #include "client/input/Mouse.h"
+#include "client/gui/screens/ChatScreen.h"
 #include "client/player/LocalPlayer.h"
 #include "platform/AppPlatform_sdl.h"
 #include "world/item/Item.h"
@@ -224,6 +225,22 @@ TEST_F(DesktopEventTest, ATextBoxTakesTypedCharactersAsText) {
     platform.hideKeyboard();
     send(textEvent("w"));
     EXPECT_TRUE(Keyboard::_inputText.empty());
+}
+
+TEST_F(DesktopEventTest, TheKeyThatOpensTheChatDoesNotTypeItsLetterIntoTheLine) {
+    game->setPlatform(&platform);
+    game->mouseGrabbed = true;
+    send(keyEvent(SDLK_t, true));
+    ASSERT_NE(dynamic_cast<ChatScreen*>(game->screen), nullptr);
+    ASSERT_TRUE(platform.isKeyboardVisible()) << "the chat keeps the text input on";
+    send(textEvent("t"));
+    send(keyEvent(SDLK_t, false));
+    send(textEvent("h"));
+    send(textEvent("t"));
+    ASSERT_EQ(Keyboard::_inputText.size(), 2u);
+    EXPECT_EQ(Keyboard::_inputText[0].text, "h");
+    EXPECT_EQ(Keyboard::_inputText[1].text, "t") << "a later t is typed";
+    game->setScreen(nullptr);
 }
 
 TEST_F(DesktopEventTest, KeysWithoutFocusAreNotDelivered) {

@@ -10,6 +10,7 @@
 struct Region {
     int distinctColours = 0;
     double red = 0, green = 0, blue = 0; // averages
+    int nearWhite = 0;                    // pixels with every channel above 220
 };
 
 namespace ScreenLook {

@@ -17,6 +17,19 @@ float CameraMaths::renderDistance(int option, bool powerVR) {
     return d;
 }
 
+Vec3 CameraMaths::eyeOfModelview(const float m[16]) {
+    // Solves A e + t = 0 for the upper 3 x 3 block A and the translation t
+    // by Cramer's rule.
+    const float a = m[0], b = m[4], c = m[8], d = m[1], e = m[5], f = m[9], g = m[2], h = m[6], i = m[10];
+    const float tx = -m[12], ty = -m[13], tz = -m[14];
+    const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    if (det == 0.0f) return Vec3(0.0f, 0.0f, 0.0f);
+    const float x = tx * (e * i - f * h) - b * (ty * i - f * tz) + c * (ty * h - e * tz);
+    const float y = a * (ty * i - f * tz) - tx * (d * i - f * g) + c * (d * tz - ty * g);
+    const float z = a * (e * tz - ty * h) - b * (d * tz - ty * g) + tx * (d * h - e * g);
+    return Vec3(x / det, y / det, z / det);
+}
+
 float CameraMaths::fov(float modifier, bool applyModifier, bool inWater, int health, int deathTime,
                        float partialTick) {
     float f = 70.0f;

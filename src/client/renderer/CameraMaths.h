@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/Vec3.h"
 #include "util/Color4.h"
 
 // The numbers of the game camera that need no GL: render distance, the
@@ -18,6 +19,10 @@ public:
     // Blocks for the render-distance option 0..3 (192, 128, 64, 32); the
     // PowerVR flag draws the nearer three settings at 0.8 of that.
     static float renderDistance(int option, bool powerVR);
+    // Where the eye sits in the coordinates a column-major model-view
+    // matrix maps from (the point it takes to the origin); the origin when
+    // the matrix cannot be inverted.
+    static Vec3 eyeOfModelview(const float m[16]);
     // Far plane of the world projection.
     static float farPlane(float renderDistance) { return renderDistance * 1.2f; }
 

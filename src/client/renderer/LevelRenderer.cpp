@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "client/Cubeshire.h"
+#include "client/renderer/CameraMaths.h"
 #include "client/renderer/DirtyChunkSorter.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
@@ -207,6 +208,7 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     }
 
     culledF = culledO = culledE = 0;
+    quadsDrawn = 0;
     const float px = camera->lastTickX + (camera->x - camera->lastTickX) * partialTick;
     const float py = camera->lastTickY + (camera->y - camera->lastTickY) * partialTick;
     const float pz = camera->lastTickZ + (camera->z - camera->lastTickZ) * partialTick;
@@ -291,11 +293,43 @@ bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
 bool LevelRenderer::_renderChunk(MeshBuffer& mesh) {
     if (mesh.getVertexCount() <= 2) return false;
     mesh.render();
+    quadsDrawn += mesh.isValid() ? static_cast<long>(mesh.getIndexCount() / 6) : 0;
+    return true;
+}
+
+void LevelRenderer::findEye() {
+    float modelview[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    const Vec3 e = CameraMaths::eyeOfModelview(modelview);
+    eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
+}
+
+bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
+    MeshBuffer& mesh = chunk.getRenderChunk(layer);
+    const FacingRuns& runs = chunk.getFacing(layer);
+    if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return _renderChunk(mesh);
+    if (mesh.getVertexCount() <= 2) return false;
+    const unsigned shown = runs.shownTo(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
+    if (shown == 0) return true;
+    mesh.bind();
+    // Neighbouring runs that both show are drawn as one.
+    for (int f = 0; f < FacingRuns::COUNT;) {
+        if ((shown >> f & 1u) == 0) {
+            ++f;
+            continue;
+        }
+        const unsigned first = runs.run(f).firstQuad;
+        unsigned quads = 0;
+        for (; f < FacingRuns::COUNT && (shown >> f & 1u) != 0; ++f) quads += runs.run(f).quads;
+        mesh.drawQuads(first, quads);
+        quadsDrawn += quads;
+    }
     return true;
 }
 
 int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     if (layer < 0 || layer >= RenderChunk::LAYERS) return 0;
+    findEye();
     glPushMatrix();
     EnableClientState colors(GL_COLOR_ARRAY);
     EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
@@ -308,7 +342,7 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
         if (!mesh.isValid()) return;
         glPushMatrix();
         glTranslatef(mesh.x, mesh.y, mesh.z);
-        if (_renderChunk(mesh)) ++drawn;
+        if (renderLayer(*entry.chunk, layer)) ++drawn;
         glPopMatrix();
     };
     if (layer == 2) {
@@ -336,14 +370,15 @@ int LevelRenderer::drawFar(int layer, bool alphaTested, bool secondLayer) {
         glPushMatrix();
         const MeshBuffer& place = chunk->getRenderChunk(0);
         glTranslatef(place.x, place.y, place.z);
-        if (drawSecond && _renderChunk(second)) ++drawn;
-        if (drawFirst && _renderChunk(first)) ++drawn;
+        if (drawSecond && renderLayer(*chunk, 3)) ++drawn;
+        if (drawFirst && renderLayer(*chunk, layer)) ++drawn;
         glPopMatrix();
     }
     return drawn;
 }
 
 int LevelRenderer::renderFarChunks(float /*partialTick*/) {
+    findEye();
     glPushMatrix();
     EnableClientState colors(GL_COLOR_ARRAY);
     EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);

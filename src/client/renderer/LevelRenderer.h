@@ -85,6 +85,9 @@ public:
     int renderStencilChunks(float partialTick);
     // Draws the mesh when it holds more than two vertices.
     bool _renderChunk(MeshBuffer& mesh);
+    // The same for a layer of a chunk, leaving out the facing runs that
+    // cannot face the eye of the last renderChunks or renderFarChunks call.
+    bool renderLayer(RenderChunk& chunk, int layer);
     // "C: kept/count. F: 0, O: 0, E: 0\n".
     std::string gatherStats1() const;
 
@@ -138,6 +141,8 @@ public:
     const Vec3& getCameraPosition() const { return cameraPos; }
     int getLastRenderDistance() const { return lastViewDistance; }
     int getResortCount() const { return resorts; }
+    // Quads handed to the GL by the chunk layers since the last cull.
+    long getQuadsDrawn() const { return quadsDrawn; }
     TileRenderer* getTileRenderer() const { return tileRenderer.get(); }
     Cubeshire* getGame() const { return cubeshire; }
 
@@ -145,6 +150,10 @@ public:
     // GL-free tools swap them.
     void setClock(Clock clock) { this->clock = std::move(clock); }
     void setMeshUpload(RenderChunk::MeshUpload upload);
+
+    // Chunk layers leave out the quads facing away from the eye (the
+    // picture is the same either way).
+    bool facingCulling = true;
 
     // 0..1, the block being broken; written every frame by the game mode.
     float destroyProgress = 0.0f;
@@ -181,6 +190,8 @@ private:
     bool fancyGraphics() const;
     const Mob* cameraEntity() const;
     int drawFar(int layer, bool alphaTested, bool oneLayer);
+    // Reads the eye from the model-view matrix before the camera offset.
+    void findEye();
 
     Cubeshire* cubeshire;
     Level* level = nullptr;
@@ -199,11 +210,13 @@ private:
     int listBase = 0;
     int lastViewDistance = -1;
     int resorts = 0;
+    long quadsDrawn = 0;
 
     ChunkMap nearChunks;
     ChunkMap farChunks;
     Vec3 lastSortPos{0, 0, 0};
     Vec3 cameraPos{0, 0, 0};
+    Vec3 eye{0, 0, 0};
 
     Clock clock;
     RenderChunk::MeshUpload meshUpload = RenderChunk::uploadToGL;

@@ -1,5 +1,6 @@
 #include "client/renderer/MeshBuffer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <epoxy/gl.h>
@@ -97,11 +98,26 @@ bool MeshBuffer::_load(const VertexFormat* format, const void* vertices, int ver
     return glGetError() == GL_NO_ERROR;
 }
 
-void MeshBuffer::render() const {
+void MeshBuffer::bind() const {
     if (!isValid()) return;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     format->bindArrays();
+}
+
+void MeshBuffer::drawQuads(unsigned first, unsigned count) const {
+    if (!isValid() || indexBuffer == 0 || count == 0) return;
+    const unsigned end = std::min(indexCount, (first + count) * 6);
+    const unsigned start = first * 6;
+    if (start >= end) return;
+    const unsigned size = indexType == GL_UNSIGNED_INT ? 4 : indexType == GL_UNSIGNED_SHORT ? 2 : 1;
+    glDrawElements(mode, static_cast<GLsizei>(end - start), indexType,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * size));
+}
+
+void MeshBuffer::render() const {
+    if (!isValid()) return;
+    bind();
     if (indexBuffer != 0 && indexCount != 0) {
         glDrawElements(mode, static_cast<GLsizei>(indexCount), indexType, nullptr);
     } else {

@@ -52,6 +52,11 @@ public:
                unsigned indexSize, unsigned mode);
 
     void render() const;
+    // render() in two steps, for a caller that draws parts of the mesh:
+    // binds the buffers and arrays, then draws quads [first, first + count)
+    // of a mesh of indexed quads (six indices each).
+    void bind() const;
+    void drawQuads(unsigned first, unsigned count) const;
     bool isValid() const;
     // Returns both names to the pool and empties the mesh.
     void reset();

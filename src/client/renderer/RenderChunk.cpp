@@ -121,8 +121,17 @@ void RenderChunk::rebuild() {
                 }
             }
         }
+        facing[layer].clear();
         if (opened) {
-            const Tesselator::Batch batch = t.finishBatch();
+            Tesselator::Batch batch = t.finishBatch();
+            // Blended water keeps its order; the other layers go by facing.
+            if (layer != 2 && batch.mode == GL_TRIANGLES && batch.vertexCount % 4 == 0 &&
+                batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0 &&
+                batch.indexCount == static_cast<unsigned>(batch.vertexCount / 4 * 6)) {
+                static FacingRuns::Bytes sorted;
+                facing[layer].sort(batch.vertices, batch.vertexCount, batch.format->stride, sorted);
+                batch.vertices = sorted.data();
+            }
             upload(meshes[layer], batch);
             vertexCounts[layer] = batch.vertexCount;
             t.offset(0, 0, 0);
@@ -136,7 +145,10 @@ void RenderChunk::rebuild() {
         if (!higherLayer) break;
     }
     // The layers above the last pass keep nothing from an earlier build.
-    for (int rest = nothing ? 0 : layer + 1; rest < LAYERS; ++rest) upload(meshes[rest], none);
+    for (int rest = nothing ? 0 : layer + 1; rest < LAYERS; ++rest) {
+        upload(meshes[rest], none);
+        facing[rest].clear();
+    }
     for (MeshBuffer& mesh : meshes) {
         mesh.x = static_cast<float>(x);
         mesh.y = static_cast<float>(y);

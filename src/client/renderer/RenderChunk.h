@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/renderer/FacingRuns.h"
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/Tesselator.h"
 #include "math/AABB.h"
@@ -11,7 +12,8 @@ class Level;
 // render layer (0 opaque, 1 alpha-tested, 2 blended, 3 leaves). Rebuilding
 // reads the level through a region one block wider than the section and
 // tessellates every tile into the layer it asks for. Vertices are relative to
-// the origin; each mesh keeps the origin as its position.
+// the origin; each mesh keeps the origin as its position. The quads of the
+// layers drawn without blending are sorted by facing (FacingRuns).
 class RenderChunk {
 public:
     static constexpr int LAYERS = 4;
@@ -39,6 +41,9 @@ public:
     bool isDirty() const { return dirty; }
 
     MeshBuffer& getRenderChunk(int layer) { return meshes[layer]; }
+    // The facing runs of a layer's quads; empty for the blended layer, whose
+    // quads keep the order they were built in.
+    const FacingRuns& getFacing(int layer) const { return facing[layer]; }
     // Vertices the layer's last build produced.
     int getVertexCount(int layer) const { return vertexCounts[layer]; }
     bool isEmpty(int layer) const { return empty[layer]; }
@@ -73,4 +78,5 @@ public:
 
 private:
     int vertexCounts[LAYERS] = {0, 0, 0, 0};
+    FacingRuns facing[LAYERS];
 };

@@ -136,3 +136,41 @@ TEST(CameraMathsTest, FogBrightnessEasesAndFarDistancesKeepItLit) {
 }
 
 } // namespace
+
+namespace {
+
+// Column-major: a rotation about y by the angle, then the translation.
+void rotateYThenMove(float degrees, float tx, float ty, float tz, float out[16]) {
+    const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    const float m[16] = {c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, tx, ty, tz, 1};
+    for (int i = 0; i < 16; ++i) out[i] = m[i];
+}
+
+TEST(CameraMathsTest, EyeOfTheModelviewIsThePointTakenToTheOrigin) {
+    struct Case {
+        std::string name;
+        float degrees, tx, ty, tz;
+    };
+    const Case cases[] = {
+        {"identity", 0.0f, 0, 0, 0},
+        {"moved only", 0.0f, 1.5f, -2.0f, 0.1f},
+        {"turned and moved", 130.0f, 0.3f, 0.0f, -4.0f},
+        {"turned back", -90.0f, 0.0f, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        float m[16];
+        rotateYThenMove(c.degrees, c.tx, c.ty, c.tz, m);
+        const Vec3 e = CameraMaths::eyeOfModelview(m);
+        // The matrix takes the eye to the origin.
+        EXPECT_NEAR(m[0] * e.x + m[4] * e.y + m[8] * e.z + m[12], 0.0f, 1e-5f) << c.name;
+        EXPECT_NEAR(m[1] * e.x + m[5] * e.y + m[9] * e.z + m[13], 0.0f, 1e-5f) << c.name;
+        EXPECT_NEAR(m[2] * e.x + m[6] * e.y + m[10] * e.z + m[14], 0.0f, 1e-5f) << c.name;
+    }
+    const float flat[16] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 5, 5, 5, 1};
+    const Vec3 none = CameraMaths::eyeOfModelview(flat);
+    EXPECT_EQ(none.x, 0.0f);
+    EXPECT_EQ(none.y, 0.0f);
+    EXPECT_EQ(none.z, 0.0f);
+}
+
+} // namespace

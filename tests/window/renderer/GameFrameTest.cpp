@@ -226,4 +226,55 @@ TEST_F(GameFrameTest, DepthRangeIsWholeAgainAfterTheClouds) {
     EXPECT_TRUE(sky.getCloudMesh().isValid()) << "the cloud image gives cloud boxes";
 }
 
+struct View {
+    const char* name;
+    int renderDistance; // option: 1 normal, 2 short, 3 tiny
+    float dx, dy, dz;   // from the spawn point
+    float yaw, pitch;
+    bool thirdPerson;
+};
+
+// What the level renderer leaves out to save the software renderer work must
+// never change a pixel: whole frames are drawn with and without it, from
+// several views, and compared.
+TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
+    const View views[] = {
+        {"spawn, towards the open side", 2, 0.0f, 0.0f, 0.0f, 270.0f, 10.0f, false},
+        {"spawn, turned round", 2, 0.0f, 0.0f, 0.0f, 90.0f, 10.0f, false},
+        {"above, looking down", 2, 5.0f, 20.0f, -7.0f, 30.0f, 60.0f, false},
+        {"looking up", 2, -6.0f, 2.0f, 9.0f, 200.0f, -40.0f, false},
+        {"third person, far", 1, 12.0f, 6.0f, 3.0f, 135.0f, 15.0f, true},
+        {"tiny distance", 3, -10.0f, 4.0f, -10.0f, 0.0f, 5.0f, false},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        frames.reset(); // a world tears down the tiles the next one made
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
+        LocalPlayer* p = frames->player;
+        p->x = p->prevX = p->lastTickX = p->x + v.dx;
+        p->y = p->prevY = p->lastTickY = p->y + v.dy;
+        p->z = p->prevZ = p->lastTickZ = p->z + v.dz;
+        p->yaw = p->prevYaw = v.yaw;
+        p->pitch = p->prevPitch = v.pitch;
+        frames->game.options.thirdPersonView = v.thirdPerson;
+        // The hand sways from frame to frame; the world alone is compared.
+        frames->game.options.hideGui = true;
+        frames->settle();
+        LevelRenderer& levels = *frames->game.levelRenderer;
+        frames->frame(0.0f);
+        const std::vector<unsigned char> culled = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        const long culledQuads = levels.getQuadsDrawn();
+        levels.facingCulling = false;
+        frames->frame(0.0f);
+        const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        EXPECT_LT(culledQuads, levels.getQuadsDrawn() * 9 / 10) << "a tenth of the quads or more left out";
+        ASSERT_EQ(culled.size(), whole.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < culled.size(); i += 4) {
+            if (culled[i] != whole[i] || culled[i + 1] != whole[i + 1] || culled[i + 2] != whole[i + 2]) differing++;
+        }
+        EXPECT_EQ(differing, 0u) << "pixels that differ";
+    }
+}
+
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "client/renderer/UninitialisedAllocator.h"
+
+// The quads of a chunk mesh sorted into runs by the way they face, so that a
+// frame draws only the runs that can turn a face towards the eye: a face that
+// lies in the plane x = c and faces +x shows only to an eye with x > c, and
+// the back faces are culled anyway, so leaving such runs out changes no
+// pixel. Quads that lie in no axis plane, or whose two triangles disagree,
+// form the last run, which is always drawn. GL-free.
+class FacingRuns {
+public:
+    // +x, -x, +y, -y, +z, -z, then the rest.
+    enum Facing : uint8_t { POS_X, NEG_X, POS_Y, NEG_Y, POS_Z, NEG_Z, ANY, COUNT };
+    // An eye this close to a run's nearest plane still draws it.
+    static constexpr float MARGIN = 0.01f;
+
+    struct Run {
+        unsigned firstQuad = 0;
+        unsigned quads = 0;
+        // The plane of the run's faces nearest to showing: the least
+        // coordinate for a + run, the greatest for a - run.
+        float plane = 0.0f;
+    };
+    using Bytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
+
+    // The facing of one quad (four positions of three floats, drawn as the
+    // triangles 0-1-2 and 3-0-2) and, for an axis facing, its plane.
+    static Facing facingOf(const float* p0, const float* p1, const float* p2, const float* p3, float& plane);
+
+    // Copies the quads (positions as three floats at the start of each
+    // vertex of stride bytes) into out grouped by facing, in their order
+    // within each run, and records the runs. The vertex count must be a
+    // multiple of four; out keeps its storage between calls.
+    void sort(const uint8_t* vertices, int vertexCount, int stride, Bytes& out);
+    // No quads: every run empty.
+    void clear();
+
+    // Bit f set when run f has quads and may show a face to an eye at
+    // (x, y, z) in the mesh's own coordinates.
+    unsigned shownTo(float x, float y, float z) const;
+    // Bit f set for every run that has quads.
+    unsigned nonEmpty() const;
+
+    const Run& run(int facing) const { return runs[facing]; }
+
+private:
+    Run runs[COUNT];
+    std::vector<uint8_t> facings; // per quad, reused between sorts
+};

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "client/renderer/FacingRuns.h"
+
+namespace {
+
+// Quads as the tesselator lays them out: three position floats and a
+// fourth float that tells the quads apart, drawn as triangles 0-1-2, 3-0-2.
+constexpr int STRIDE = 16;
+
+struct Quad {
+    float p[4][3];
+};
+
+void append(std::vector<uint8_t>& bytes, const Quad& q, float tag) {
+    for (const auto& corner : q.p) {
+        const float v[4] = {corner[0], corner[1], corner[2], tag};
+        const auto* b = reinterpret_cast<const uint8_t*>(v);
+        bytes.insert(bytes.end(), b, b + STRIDE);
+    }
+}
+
+// The faces of the unit cell at (x, y, z), wound so that their fronts face
+// outwards, as the tile renderer emits them.
+Quad face(FacingRuns::Facing f, float x, float y, float z) {
+    const float X = x + 1, Y = y + 1, Z = z + 1;
+    switch (f) {
+    case FacingRuns::POS_X: return {{{X, y, z}, {X, Y, z}, {X, Y, Z}, {X, y, Z}}};
+    case FacingRuns::NEG_X: return {{{x, y, Z}, {x, Y, Z}, {x, Y, z}, {x, y, z}}};
+    case FacingRuns::POS_Y: return {{{x, Y, Z}, {X, Y, Z}, {X, Y, z}, {x, Y, z}}};
+    case FacingRuns::NEG_Y: return {{{x, y, z}, {X, y, z}, {X, y, Z}, {x, y, Z}}};
+    case FacingRuns::POS_Z: return {{{x, y, Z}, {X, y, Z}, {X, Y, Z}, {x, Y, Z}}};
+    case FacingRuns::NEG_Z: return {{{x, Y, z}, {X, Y, z}, {X, y, z}, {x, y, z}}};
+    default: return {{{x, y, z}, {X, Y, z}, {X, Y, Z}, {x, y, Z}}}; // a diagonal, as plants are
+    }
+}
+
+// Whether the triangle 0-1-2 of the quad turns its front to the eye.
+bool frontTo(const Quad& q, const float eye[3]) {
+    const float* a = q.p[0];
+    const float u[3] = {q.p[1][0] - a[0], q.p[1][1] - a[1], q.p[1][2] - a[2]};
+    const float v[3] = {q.p[2][0] - a[0], q.p[2][1] - a[1], q.p[2][2] - a[2]};
+    const float n[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    return (eye[0] - a[0]) * n[0] + (eye[1] - a[1]) * n[1] + (eye[2] - a[2]) * n[2] > 0.0f;
+}
+
+TEST(FacingRunsTest, EachQuadFindsItsFacingAndPlane) {
+    struct Case {
+        std::string name;
+        Quad quad;
+        FacingRuns::Facing facing;
+        float plane;
+    };
+    const Case cases[] = {
+        {"east side", face(FacingRuns::POS_X, 3, 4, 5), FacingRuns::POS_X, 4.0f},
+        {"west side", face(FacingRuns::NEG_X, 3, 4, 5), FacingRuns::NEG_X, 3.0f},
+        {"top", face(FacingRuns::POS_Y, 3, 4, 5), FacingRuns::POS_Y, 5.0f},
+        {"bottom", face(FacingRuns::NEG_Y, 3, 4, 5), FacingRuns::NEG_Y, 4.0f},
+        {"south side", face(FacingRuns::POS_Z, 3, 4, 5), FacingRuns::POS_Z, 6.0f},
+        {"north side", face(FacingRuns::NEG_Z, 3, 4, 5), FacingRuns::NEG_Z, 5.0f},
+        {"diagonal", face(FacingRuns::ANY, 3, 4, 5), FacingRuns::ANY, 0.0f},
+        {"collapsed to a line", {{{1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {1, 0, 0}}}, FacingRuns::ANY, 0.0f},
+        {"bow-tie", {{{1, 0, 0}, {1, 1, 1}, {1, 1, 0}, {1, 0, 1}}}, FacingRuns::ANY, 0.0f},
+        {"slab top at a half", {{{0, 0.5f, 1}, {1, 0.5f, 1}, {1, 0.5f, 0}, {0, 0.5f, 0}}}, FacingRuns::POS_Y, 0.5f},
+    };
+    for (const Case& c : cases) {
+        float plane = -1.0f;
+        const FacingRuns::Facing f = FacingRuns::facingOf(c.quad.p[0], c.quad.p[1], c.quad.p[2], c.quad.p[3], plane);
+        EXPECT_EQ(f, c.facing) << c.name;
+        if (f != FacingRuns::ANY) {
+            EXPECT_EQ(plane, c.plane) << c.name;
+        }
+    }
+}
+
+TEST(FacingRunsTest, QuadsAreGroupedByFacingAndKeepTheirOrderWithinARun) {
+    const FacingRuns::Facing order[] = {FacingRuns::POS_Y, FacingRuns::NEG_X, FacingRuns::ANY, FacingRuns::POS_Y,
+                                        FacingRuns::NEG_Z, FacingRuns::NEG_X, FacingRuns::POS_Y};
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 7; ++i) append(bytes, face(order[i], static_cast<float>(i), 0, 0), static_cast<float>(i));
+    FacingRuns runs;
+    FacingRuns::Bytes out;
+    runs.sort(bytes.data(), 28, STRIDE, out);
+    ASSERT_EQ(out.size(), bytes.size());
+    // Tags of the quads in their new order: -x, +y, -z, then the rest.
+    std::vector<float> tags;
+    for (size_t q = 0; q < 7; ++q) {
+        float tag = 0.0f;
+        std::memcpy(&tag, out.data() + q * 4 * STRIDE + 12, 4);
+        tags.push_back(tag);
+        // Each quad's four vertices stay together.
+        for (int v = 1; v < 4; ++v) {
+            float same = 0.0f;
+            std::memcpy(&same, out.data() + (q * 4 + v) * STRIDE + 12, 4);
+            EXPECT_EQ(same, tag);
+        }
+    }
+    EXPECT_EQ(tags, (std::vector<float>{1, 5, 0, 3, 6, 4, 2}));
+    EXPECT_EQ(runs.run(FacingRuns::NEG_X).firstQuad, 0u);
+    EXPECT_EQ(runs.run(FacingRuns::NEG_X).quads, 2u);
+    EXPECT_EQ(runs.run(FacingRuns::POS_Y).firstQuad, 2u);
+    EXPECT_EQ(runs.run(FacingRuns::POS_Y).quads, 3u);
+    EXPECT_EQ(runs.run(FacingRuns::NEG_Z).firstQuad, 5u);
+    EXPECT_EQ(runs.run(FacingRuns::ANY).firstQuad, 6u);
+    EXPECT_EQ(runs.run(FacingRuns::ANY).quads, 1u);
+    EXPECT_EQ(runs.run(FacingRuns::NEG_X).plane, 5.0f) << "the greatest x of the -x faces";
+    EXPECT_EQ(runs.nonEmpty(), 1u << FacingRuns::NEG_X | 1u << FacingRuns::POS_Y | 1u << FacingRuns::NEG_Z |
+                                   1u << FacingRuns::ANY);
+
+    runs.sort(bytes.data(), 0, STRIDE, out);
+    EXPECT_EQ(runs.nonEmpty(), 0u);
+    EXPECT_TRUE(out.empty());
+}
+
+// Against every eye on a grid around and inside a block of faces, a run
+// left out never holds a face that turns its front to that eye.
+TEST(FacingRunsTest, NoRunLeftOutHoldsAFaceTheEyeSees) {
+    std::vector<uint8_t> bytes;
+    std::vector<Quad> quads;
+    for (int f = 0; f <= FacingRuns::ANY; ++f) {
+        for (int i = 0; i < 3; ++i) {
+            const Quad q = face(static_cast<FacingRuns::Facing>(f), static_cast<float>(i * 5), static_cast<float>(i * 3),
+                                static_cast<float>(15 - i * 7));
+            quads.push_back(q);
+            append(bytes, q, 0.0f);
+        }
+    }
+    FacingRuns runs;
+    FacingRuns::Bytes out;
+    runs.sort(bytes.data(), static_cast<int>(quads.size() * 4), STRIDE, out);
+    int leftOut = 0;
+    for (float x = -20.0f; x <= 36.0f; x += 3.5f) {
+        for (float y = -20.0f; y <= 36.0f; y += 3.5f) {
+            for (float z = -20.0f; z <= 36.0f; z += 3.5f) {
+                const float eye[3] = {x, y, z};
+                const unsigned shown = runs.shownTo(x, y, z);
+                EXPECT_NE(shown & 1u << FacingRuns::ANY, 0u);
+                for (size_t i = 0; i < quads.size(); ++i) {
+                    float plane = 0.0f;
+                    const auto f = FacingRuns::facingOf(quads[i].p[0], quads[i].p[1], quads[i].p[2], quads[i].p[3], plane);
+                    if ((shown & 1u << f) != 0) continue;
+                    ++leftOut;
+                    EXPECT_FALSE(frontTo(quads[i], eye)) << "face " << i << " from " << x << "," << y << "," << z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(leftOut, 0) << "some eyes leave runs out";
+    // An eye just short of a plane still draws the faces in it.
+    EXPECT_NE(runs.shownTo(10.0f - FacingRuns::MARGIN / 2, 0, 0) & 1u << FacingRuns::POS_X, 0u);
+}
+
+} // namespace
