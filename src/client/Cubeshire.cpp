@@ -25,6 +25,7 @@
 #include "client/renderer/PerfRenderer.h"
 #include "client/renderer/Font.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
+#include "client/renderer/tileentity/TileEntityRenderDispatcher.h"
 #include "client/renderer/texture/Textures.h"
 #include "client/sound/SoundEngine.h"
 #include "math/Random.h"
@@ -218,7 +219,9 @@ void Cubeshire::teardown() {
     perfRenderer.reset();
     commandServer.reset();
     MobFactory::getStaticTestMob(0, nullptr);
+    // Both dispatchers hold the texture cache freed above.
     EntityRenderDispatcher::destroy();
+    TileEntityRenderDispatcher::destroy();
 }
 
 bool Cubeshire::isLevelGenerated() const {

@@ -16,6 +16,7 @@
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
+#include "client/renderer/tileentity/TileEntityRenderDispatcher.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/texture/Textures.h"
 #include "math/Mth.h"
@@ -106,6 +107,7 @@ public:
         game.gameRenderer.reset();
         // The renderers' models hold meshes of this context.
         EntityRenderDispatcher::destroy();
+        TileEntityRenderDispatcher::destroy();
         game.levelRenderer.reset();
         game.textures.reset();
         game.cameraTarget = nullptr;
