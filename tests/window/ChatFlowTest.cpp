@@ -46,7 +46,7 @@ TEST_F(ChatFlowTest, TheWheelMovesTheSelectionAndATypedLineShowsInTheChat) {
 
     ASSERT_TRUE(WindowTools::key(window, "t"));
     // The chat screen's Back button in the top right corner.
-    ASSERT_TRUE(waitFor("chat-open.png", 740, 10, 840, 60, buttonGrey)) << "the chat screen";
+    ASSERT_TRUE(waitFor("chat-open.png", 750, 40, 820, 65, buttonGrey)) << "the chat screen";
     ASSERT_EQ(std::system(("xdotool type --window " + id + " --delay 60 'hello there'").c_str()), 0);
     ASSERT_TRUE(waitFor("chat-typed.png", 0, 400, 300, 440, [](const Region& r) { return r.nearWhite > 60; }))
         << "the line being typed";

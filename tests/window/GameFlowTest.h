@@ -36,6 +36,9 @@ protected:
 
     void SetUp() override {
         TempFolderTest::SetUp();
+        // Hosting and LAN pings must not reach the machine's network: without
+        // a namespace of its own (root is needed) the game is not started.
+        if (std::system("unshare -n true 2>/dev/null") != 0) GTEST_SKIP() << "no network namespaces here (run as root)";
         shots = buildDir() + "/window-shots";
         std::filesystem::create_directories(shots);
         if (startsAtOnce) startGame();
