@@ -41,14 +41,15 @@ void SelectWorldScreen::init() {
     tabButtons = {&worldButton, &deleteButton, &createButton, &backButton};
 }
 
-void SelectWorldScreen::loadLevelSource() {
+void SelectWorldScreen::loadLevelSource() { readWorlds(cubeshire, levels, worldList.get()); }
+
+void SelectWorldScreen::readWorlds(Cubeshire* cubeshire, std::vector<LevelSummary>& levels, WorldSelectionList* list) {
     if (cubeshire != nullptr && cubeshire->getLevelSource() != nullptr)
         cubeshire->getLevelSource()->getLevelList(levels);
-    // Equal play times keep the storage's order.
     std::stable_sort(levels.begin(), levels.end());
-    if (!worldList) return;
+    if (list == nullptr) return;
     for (const LevelSummary& level : levels)
-        if (level.levelId != LevelStorageSource::TempLevelId) worldList->summaries.push_back(level);
+        if (level.levelId != LevelStorageSource::TempLevelId) list->summaries.push_back(level);
 }
 
 std::string SelectWorldScreen::getUniqueLevelName(const std::string& name) {

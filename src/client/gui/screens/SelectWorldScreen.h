@@ -32,6 +32,10 @@ public:
     // Every world of the storage, newest first, into `levels`; all but the
     // joined world's copy into the carousel.
     void loadLevelSource();
+    // The saved worlds, newest first (equal play times in the storage's
+    // order), into levels and, without the kept copy of a joined world,
+    // into the list's entries; both world screens read them so.
+    static void readWorlds(Cubeshire* cubeshire, std::vector<LevelSummary>& levels, WorldSelectionList* list);
     // `name` with "-" appended until no world of `levels` has it as its id.
     std::string getUniqueLevelName(const std::string& name);
 

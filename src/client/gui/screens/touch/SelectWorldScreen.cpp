@@ -1,10 +1,10 @@
 #include "client/gui/screens/touch/SelectWorldScreen.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "client/Cubeshire.h"
 #include "client/gui/components/touch/TouchWorldSelectionList.h"
+#include "client/gui/screens/SelectWorldScreen.h"
 #include "client/gui/screens/WorldNames.h"
 #include "client/gui/screens/touch/DeleteWorldScreen.h"
 #include "client/input/Mouse.h"
@@ -40,14 +40,7 @@ void SelectWorldScreen::init() {
     tabButtons = {&worldButton, &deleteButton, &createButton, &backButton};
 }
 
-void SelectWorldScreen::loadLevelSource() {
-    if (cubeshire != nullptr && cubeshire->getLevelSource() != nullptr)
-        cubeshire->getLevelSource()->getLevelList(levels);
-    std::stable_sort(levels.begin(), levels.end());
-    if (!worldList) return;
-    for (const LevelSummary& level : levels)
-        if (level.levelId != LevelStorageSource::TempLevelId) worldList->summaries.push_back(level);
-}
+void SelectWorldScreen::loadLevelSource() { ::SelectWorldScreen::readWorlds(cubeshire, levels, worldList.get()); }
 
 std::string SelectWorldScreen::getUniqueLevelName(const std::string& name) {
     return WorldNames::unique(levels, name);
