@@ -110,10 +110,11 @@ void ChestScreen::clearHeldCells() {
 
 bool ChestScreen::handleAddItem(FillingContainer* from, FillingContainer* to, int slot) {
     if (from == nullptr || to == nullptr || from == to) return false;
-    const int sourceSlot = from->getLinkedSlotsCount() + slot;
-    // The pane's entry must name one of from's storage slots.
-    ItemInstance* source =
-        slot >= 0 && sourceSlot < from->getContainerSize() ? from->getItem(sourceSlot) : nullptr;
+    // The pane's entry must name one of from's storage slots (checked before
+    // the sum, which a hostile index could overflow).
+    const int storage = from->getContainerSize() - from->getLinkedSlotsCount();
+    const int sourceSlot = slot >= 0 && slot < storage ? from->getLinkedSlotsCount() + slot : -1;
+    ItemInstance* source = sourceSlot >= 0 ? from->getItem(sourceSlot) : nullptr;
     if (source == nullptr || source->isNull() || source->count <= 0) {
         clearHeldCells();
         return false;

@@ -228,11 +228,11 @@ TEST_F(LocalServerListItemElementTest, APressIsCancelledByADragOrAReleaseOutside
         tickWithPointerAt(row, px + c.moveX, py + c.moveY);
         releaseAt(px + c.releaseX, py + c.releaseY);
         EXPECT_EQ(!game.selected.empty(), c.starts) << c.name;
+        // A row that started its world went with its screen.
+        if (c.starts) continue;
         EXPECT_EQ(row.pressedElement, nullptr) << c.name;
-        if (!c.starts) {
-            EXPECT_FALSE(row.background->pressed) << c.name;
-            EXPECT_EQ(game.screen->guiElements.size(), 1u) << c.name << ": still the row's screen";
-        }
+        EXPECT_FALSE(row.background->pressed) << c.name;
+        EXPECT_EQ(game.screen->guiElements.size(), 1u) << c.name << ": still the row's screen";
     }
 }
 
