@@ -4,9 +4,6 @@
 // opens the chat, a typed line is sent with Return and shows in the log.
 namespace {
 
-constexpr GameFlowTest::Point PlayButton{427, 315};
-constexpr GameFlowTest::Point NewButton{657, 38};
-constexpr GameFlowTest::Point GenerateButton{428, 415};
 constexpr GameFlowTest::Point MiddleOfTheView{427, 200};
 
 // The light band of the selection frame's top edge over hotbar slot i, in
@@ -28,11 +25,8 @@ protected:
 };
 
 TEST_F(ChatFlowTest, TheWheelMovesTheSelectionAndATypedLineShowsInTheChat) {
-    click(PlayButton);
-    ASSERT_TRUE(waitFor("chat-play.png", 40, 110, 800, 440, darkGrey));
-    click(NewButton);
-    ASSERT_TRUE(waitFor("chat-create.png", 260, 390, 600, 440, buttonGrey));
-    click(GenerateButton);
+    makeWorld("chat", false);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForHotbar("chat-world.png")) << game->output();
     ASSERT_TRUE(slotSelected("chat-hotbar-first.png", 0)) << "the first slot is selected";
 

@@ -5,11 +5,6 @@
 // deleting it.
 namespace {
 
-constexpr GameFlowTest::Point PlayButton{427, 315};
-constexpr GameFlowTest::Point NewButton{657, 38};
-constexpr GameFlowTest::Point EditButton{785, 38};
-constexpr GameFlowTest::Point SurvivalTab{742, 308};
-constexpr GameFlowTest::Point GenerateButton{428, 415};
 constexpr GameFlowTest::Point QuitToTitleButton{210, 374};
 constexpr GameFlowTest::Point FirstRowDeleteIcon{775, 143};
 constexpr GameFlowTest::Point ConfirmDelete{234, 329};
@@ -21,15 +16,8 @@ bool hearts(const Region& r) { return r.red > 120 && r.red > 2 * r.green && r.re
 class FrontDoorFlowTest : public GameFlowTest {};
 
 TEST_F(FrontDoorFlowTest, ANewWorldIsMadePlayedLeftListedAndDeleted) {
-    click(PlayButton);
-    ASSERT_TRUE(waitFor("flow-play-empty.png", 40, 110, 800, 440, darkGrey)) << "the play screen's empty list";
-
-    click(NewButton);
-    ASSERT_TRUE(waitFor("flow-create.png", 260, 390, 600, 440,
-                        [](const Region& r) { return r.red > 90 && r.red < 160 && r.distinctColours > 2; }))
-        << "the world creation form's Generate button";
-    click(SurvivalTab);
-    click(GenerateButton);
+    makeWorld("flow", true);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitFor("flow-world.png", 8, 8, 240, 26, hearts, 120)) << "the HUD's hearts over the new world\n"
                                                                       << game->output();
     ASSERT_TRUE(std::filesystem::exists(dataFolder() + "/cubeshireWorlds/My World/level.dat")) << "saved on the disk";
@@ -41,10 +29,10 @@ TEST_F(FrontDoorFlowTest, ANewWorldIsMadePlayedLeftListedAndDeleted) {
     ASSERT_TRUE(waitFor("flow-title-again.png", 0, 0, 854, 60, [](const Region& r) { return r.distinctColours > 20; }));
     // The title's Play button (its face) is back before it is clicked.
     ASSERT_TRUE(waitFor("flow-title-again.png", 290, 280, 560, 350, buttonGrey));
-    click(PlayButton);
+    click(TitlePlayButton);
     ASSERT_TRUE(waitFor("flow-play-listed.png", 40, 100, 800, 185, buttonGrey)) << "the world's row in the list";
 
-    click(EditButton);
+    click(PlayEditButton);
     ASSERT_TRUE(waitFor("flow-play-edit.png", 765, 135, 785, 152,
                         [](const Region& r) { return r.red > 1.5 * r.green; }))
         << "the row's red delete icon";

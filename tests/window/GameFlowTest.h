@@ -23,6 +23,12 @@ public:
     struct Point {
         int x, y;
     };
+    // The front door's buttons.
+    static constexpr Point TitlePlayButton{427, 315};
+    static constexpr Point PlayNewButton{657, 38};
+    static constexpr Point PlayEditButton{785, 38};
+    static constexpr Point CreateSurvivalTab{742, 308};
+    static constexpr Point CreateGenerateButton{428, 415};
 
 protected:
     using Seen = std::function<bool(const Region& r)>;
@@ -93,6 +99,18 @@ protected:
     std::string settingsFile(const std::string& name) const {
         std::ifstream in(dataFolder() + "/cubeshirese/" + name);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // From the title: Play, New, the game type, Generate World; the world
+    // is being made when it returns. Screenshots are kept under the prefix.
+    void makeWorld(const std::string& prefix, bool survival) {
+        click(TitlePlayButton);
+        ASSERT_TRUE(waitFor(prefix + "-play.png", 40, 110, 800, 440, darkGrey)) << "the play screen's list";
+        click(PlayNewButton);
+        ASSERT_TRUE(waitFor(prefix + "-create.png", 260, 390, 600, 440, buttonGrey))
+            << "the world creation form's Generate button";
+        if (survival) click(CreateSurvivalTab);
+        click(CreateGenerateButton);
     }
 
     // A world is on the screen: the HUD's hotbar of nine slots along the

@@ -11,9 +11,6 @@
 // host's world.
 namespace {
 
-constexpr GameFlowTest::Point PlayButton{427, 315};
-constexpr GameFlowTest::Point NewButton{657, 38};
-constexpr GameFlowTest::Point GenerateButton{428, 415};
 constexpr GameFlowTest::Point FirstRow{400, 140};
 
 } // namespace
@@ -40,18 +37,15 @@ TEST_F(MultiplayerFlowTest, ASecondCopyFindsTheHostsWorldOnTheLanAndJoinsIt) {
     std::unique_ptr<GameProcess> host = std::move(game);
     const unsigned long hostWindow = window;
     WindowTools::move(hostWindow, 0, 0);
-    click(PlayButton);
-    ASSERT_TRUE(waitFor("mp-host-play.png", 40, 110, 800, 440, darkGrey));
-    click(NewButton);
-    ASSERT_TRUE(waitFor("mp-host-create.png", 260, 390, 600, 440, buttonGrey));
-    click(GenerateButton);
+    makeWorld("mp-host", false);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForHotbar("mp-host-world.png")) << host->output();
 
     nameSecondPlayer("joiner", "Wren");
     startGame(&network, "joiner", hostWindow);
     ASSERT_FALSE(HasFatalFailure());
     WindowTools::move(window, 400, 300);
-    click(PlayButton);
+    click(TitlePlayButton);
     ASSERT_TRUE(waitFor("mp-joiner-play.png", 40, 100, 800, 185, buttonGrey, 60)) << "the host's game listed";
     click(FirstRow);
     ASSERT_TRUE(waitForHotbar("mp-joined.png")) << game->output();
