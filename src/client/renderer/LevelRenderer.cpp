@@ -185,7 +185,7 @@ void LevelRenderer::resortChunks(int x, int /*y*/, int z) {
     }
 }
 
-void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick) {
+void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick, const Vec3* eye) {
     if (level != nullptr && viewDistanceOption() != lastViewDistance) allChanged();
     nearChunks.clear();
     farChunks.clear();
@@ -214,6 +214,8 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     const float pz = camera->lastTickZ + (camera->z - camera->lastTickZ) * partialTick;
     cameraPos = Vec3(px, py, pz);
     const float farFrom = 0.5f * renderDistance * renderDistance;
+    const bool walked = visibilityWalk && culler != nullptr;
+    if (walked) walkSections(culler, eye != nullptr ? *eye : cameraPos);
     for (int slot = 0; slot < count; ++slot) {
         RenderChunk* chunk = chunks[static_cast<size_t>(slot)].get();
         if (chunk->built && chunk->allEmpty) {
@@ -222,6 +224,10 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
         }
         chunk->visible = culler == nullptr || culler->isVisible(chunk->bb);
         if (!chunk->visible) continue;
+        if (walked && !walk.isShown((chunk->x - minX) / CHUNK_SIZE, chunk->y / CHUNK_SIZE,
+                                    (chunk->z - minZ) / CHUNK_SIZE)) {
+            continue;
+        }
         const float dx = px - static_cast<float>(chunk->xm);
         const float dy = (py - static_cast<float>(chunk->ym)) * 2.0f;
         const float dz = pz - static_cast<float>(chunk->zm);
@@ -233,6 +239,25 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     chunkCount = count;
     ++cullCount;
     chunksKept = static_cast<int>(nearChunks.size() + farChunks.size());
+}
+
+void LevelRenderer::walkSections(FrustumCuller* culler, const Vec3& from) {
+    // After a resort the grid is the box of sections from (minX, 0, minZ).
+    walk.resize(xChunks, yChunks, zChunks);
+    for (const auto& chunk : chunks) {
+        walk.setSection((chunk->x - minX) / CHUNK_SIZE, chunk->y / CHUNK_SIZE, (chunk->z - minZ) / CHUNK_SIZE,
+                        chunk->getLinks(), culler->isVisible(chunk->bb));
+    }
+    const int ex = Mth::floor(from.x), ey = Mth::floor(from.y), ez = Mth::floor(from.z);
+    // From inside an opaque cube the sight passes through its neighbours,
+    // which draw no faces towards it: nothing can be traced.
+    const bool inOpaque = level != nullptr && ey >= 0 && ey <= Level::MAX_Y &&
+                          Tile::solid[level->getTile(ex, ey, ez) & 255];
+    if (inOpaque) {
+        walk.reachAllInView();
+        return;
+    }
+    walk.walk(floorDiv(ex - minX, CHUNK_SIZE), floorDiv(ey, CHUNK_SIZE), floorDiv(ez - minZ, CHUNK_SIZE));
 }
 
 bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
