@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "client/renderer/SkyRenderer.h"
 #include "window/support/FrameWorld.h"
 #include "world/entity/MobFactory.h"
 
@@ -92,6 +93,12 @@ void countChunkMeshes(benchmark::State& state, LevelRenderer& levels) {
     state.counters["drawn"] = 2.0 * static_cast<double>(levels.getQuadsDrawn());
 }
 
+// Triangles of the cloud mesh and of the last frame's clouds handed to the GL.
+void countClouds(benchmark::State& state, const SkyRenderer& sky) {
+    state.counters["cloud_triangles"] = static_cast<double>(sky.getCloudMesh().getIndexCount()) / 3.0;
+    state.counters["cloud_drawn"] = 2.0 * static_cast<double>(sky.getCloudQuadsDrawn());
+}
+
 void runFrames(benchmark::State& state, bool walk) {
     ShownWindow window;
     if (!window.open()) {
@@ -135,6 +142,7 @@ void runFrames(benchmark::State& state, bool walk) {
     }
     reportFrames(state, seconds);
     countChunkMeshes(state, *frames.game.levelRenderer);
+    countClouds(state, *frames.game.gameRenderer->skyRenderer);
 }
 
 // The spawn frame with 100 mobs of every kind in view ahead of the player,

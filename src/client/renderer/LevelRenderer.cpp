@@ -334,21 +334,7 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
     const FacingRuns& runs = chunk.getFacing(layer);
     if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return _renderChunk(mesh);
     if (mesh.getVertexCount() <= 2) return false;
-    const unsigned shown = runs.shownTo(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
-    if (shown == 0) return true;
-    mesh.bind();
-    // Neighbouring runs that both show are drawn as one.
-    for (int f = 0; f < FacingRuns::COUNT;) {
-        if ((shown >> f & 1u) == 0) {
-            ++f;
-            continue;
-        }
-        const unsigned first = runs.run(f).firstQuad;
-        unsigned quads = 0;
-        for (; f < FacingRuns::COUNT && (shown >> f & 1u) != 0; ++f) quads += runs.run(f).quads;
-        mesh.drawQuads(first, quads);
-        quadsDrawn += quads;
-    }
+    quadsDrawn += mesh.drawRuns(runs, runs.shownTo(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/renderer/FacingRuns.h"
 #include "client/renderer/GLBufferPool.h"
 
 unsigned MeshBuffer::indexTypeOfSize(unsigned indexSize) {
@@ -113,6 +114,24 @@ void MeshBuffer::drawQuads(unsigned first, unsigned count) const {
     const unsigned size = indexType == GL_UNSIGNED_INT ? 4 : indexType == GL_UNSIGNED_SHORT ? 2 : 1;
     glDrawElements(mode, static_cast<GLsizei>(end - start), indexType,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * size));
+}
+
+unsigned MeshBuffer::drawRuns(const FacingRuns& runs, unsigned shown) const {
+    if (shown == 0) return 0;
+    bind();
+    unsigned drawn = 0;
+    for (int f = 0; f < FacingRuns::COUNT;) {
+        if ((shown >> f & 1u) == 0) {
+            ++f;
+            continue;
+        }
+        const unsigned first = runs.run(f).firstQuad;
+        unsigned quads = 0;
+        for (; f < FacingRuns::COUNT && (shown >> f & 1u) != 0; ++f) quads += runs.run(f).quads;
+        drawQuads(first, quads);
+        drawn += quads;
+    }
+    return drawn;
 }
 
 void MeshBuffer::render() const {

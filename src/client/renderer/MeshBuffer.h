@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class FacingRuns;
+
 // Geometry on the GPU: a vertex buffer, an optional index buffer and what is
 // needed to draw them every frame. Made by Tesselator::end(); owns its two
 // buffer names (taken from and returned to glBufferPool) and is move-only.
@@ -57,6 +59,9 @@ public:
     // of a mesh of indexed quads (six indices each).
     void bind() const;
     void drawQuads(unsigned first, unsigned count) const;
+    // Binds and draws the runs of a mesh sorted by facing whose bits are set
+    // in shown, neighbouring runs as one draw; the quads drawn.
+    unsigned drawRuns(const FacingRuns& runs, unsigned shown) const;
     bool isValid() const;
     // Returns both names to the pool and empties the mesh.
     void reset();

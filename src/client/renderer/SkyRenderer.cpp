@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "client/renderer/BlendFunctionState.h"
+#include "client/renderer/CameraMaths.h"
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
@@ -143,7 +144,23 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
             TextureTesselator cells(image, place.cellX - 32, place.cellZ - 32, place.cellX + 32, place.cellZ + 32,
                                     Vec3(0.0f, 0.70711f, 0.70711f), Color4(0.6f, 0.6f, 0.6f, 1.0f),
                                     Color4(colour.r, colour.g, colour.b, 0.7f));
-            cloudMesh = cells.tesselate();
+            // Sorted by facing, so a frame draws only the faces that can
+            // turn towards the eye.
+            Tesselator& t = Tesselator::instance;
+            cells.writeTo(t, true);
+            Tesselator::Batch batch = t.finishBatch();
+            cloudRuns.clear();
+            if (batch.vertexCount % 4 == 0 && batch.format != nullptr &&
+                batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0 &&
+                batch.indexCount == static_cast<unsigned>(batch.vertexCount / 4 * 6)) {
+                cloudRuns.sort(batch.vertices, batch.vertexCount, batch.format->stride, cloudBytes);
+                batch.vertices = cloudBytes.data();
+            }
+            if (batch.vertexCount > 0) {
+                cloudMesh.load(batch.format, batch.vertices, batch.vertexCount, batch.indices, batch.indexCount,
+                               batch.indexSize, batch.mode);
+            }
+            t.clear();
         }
         cloudCellX = place.cellX;
         cloudCellZ = place.cellZ;
@@ -159,6 +176,14 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
     const bool depthRange = SkyMaths::cloudsTouchDepthRange(place.height);
     if (depthRange) glDepthRange(0.0, 1.0);
 
+    // The eye in the cloud mesh's own units, for the facing of its faces.
+    float modelview[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    const Vec3 eye = CameraMaths::eyeOfModelview(modelview);
+    const float meshX = (eye.x + 16.0f * place.fracX) / 16.0f + 32.0f;
+    const float meshY = (eye.y - place.height) / 7.0f;
+    const float meshZ = (eye.z + 16.0f * place.fracZ) / 16.0f + 32.0f;
+
     glPushMatrix();
     glTranslatef(-16.0f * place.fracX, place.height, -16.0f * place.fracZ);
     glScalef(16.0f, 7.0f, 16.0f);
@@ -168,7 +193,13 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
     glLoadIdentity();
     applyPerspective(view.fov, view.aspect, 2.0f, place.fogEnd);
     glMatrixMode(GL_MODELVIEW);
-    cloudMesh.render();
+    cloudQuadsDrawn = 0;
+    if (facingCulling && cloudRuns.nonEmpty() != 0 && cloudMesh.getIndexBuffer() != 0) {
+        cloudQuadsDrawn = cloudMesh.drawRuns(cloudRuns, cloudRuns.shownTo(meshX, meshY, meshZ));
+    } else if (cloudMesh.isValid()) {
+        cloudMesh.render();
+        cloudQuadsDrawn = cloudMesh.getIndexCount() / 6;
+    }
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "client/renderer/FacingRuns.h"
 #include "client/renderer/MeshBuffer.h"
 #include "math/Vec3.h"
 #include "util/Color4.h"
@@ -51,12 +52,21 @@ public:
     void onAppResumed();
 
     const MeshBuffer& getCloudMesh() const { return cloudMesh; }
+    // Quads of the cloud mesh handed to the GL by the last renderClouds.
+    unsigned getCloudQuadsDrawn() const { return cloudQuadsDrawn; }
+
+    // The cloud boxes leave out the faces turned away from the eye (the
+    // picture is the same either way).
+    bool facingCulling = true;
 
 private:
     Textures* textures;
     MeshBuffer skyMesh;
     MeshBuffer starsMesh;
     MeshBuffer cloudMesh;
+    FacingRuns cloudRuns;
+    FacingRuns::Bytes cloudBytes;
+    unsigned cloudQuadsDrawn = 0;
     MeshBuffer shadowVolume;
     MeshBuffer shadowOverlay;
     int cloudCellX = 0, cloudCellZ = 0;

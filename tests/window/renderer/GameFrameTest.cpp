@@ -263,6 +263,7 @@ size_t differingPixels(const std::vector<unsigned char>& a, const std::vector<un
 // never change a pixel: whole frames are drawn with and without it, from
 // several views, and compared.
 TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
+    // The chunk layers' and the clouds' quads alike.
     const View views[] = {
         {"spawn, towards the open side", 2, 0.0f, 0.0f, 0.0f, 270.0f, 10.0f, false},
         {"spawn, turned round", 2, 0.0f, 0.0f, 0.0f, 90.0f, 10.0f, false},
@@ -270,6 +271,8 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         {"looking up", 2, -6.0f, 2.0f, 9.0f, 200.0f, -40.0f, false},
         {"third person, far", 1, 12.0f, 6.0f, 3.0f, 135.0f, 15.0f, true},
         {"tiny distance", 3, -10.0f, 4.0f, -10.0f, 0.0f, 5.0f, false},
+        {"above the clouds, looking down", 2, 0.0f, 60.0f, 0.0f, 120.0f, 35.0f, false},
+        {"under the clouds, looking up", 2, 0.0f, 30.0f, 0.0f, 300.0f, -5.0f, false},
     };
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
@@ -281,10 +284,14 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         frames->frame(0.0f);
         const std::vector<unsigned char> culled = gl.readPixels(0, 0, WIDTH, HEIGHT);
         const long culledQuads = levels.getQuadsDrawn();
+        SkyRenderer& sky = *frames->game.gameRenderer->skyRenderer;
+        const unsigned culledCloudQuads = sky.getCloudQuadsDrawn();
         levels.facingCulling = false;
+        sky.facingCulling = false;
         frames->frame(0.0f);
         const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
         EXPECT_LT(culledQuads, levels.getQuadsDrawn() * 9 / 10) << "a tenth of the quads or more left out";
+        EXPECT_LT(culledCloudQuads, sky.getCloudQuadsDrawn() * 3 / 4) << "a quarter of the cloud quads or more left out";
         ASSERT_EQ(culled.size(), whole.size());
         EXPECT_EQ(differingPixels(culled, whole), 0u) << "pixels that differ";
     }
