@@ -116,7 +116,7 @@ void MeshBuffer::drawQuads(unsigned first, unsigned count) const {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * size));
 }
 
-unsigned MeshBuffer::drawRuns(const FacingRuns& runs, unsigned shown) const {
+unsigned MeshBuffer::drawRuns(const FacingRuns& runs, unsigned shown, unsigned offset) const {
     if (shown == 0) return 0;
     bind();
     unsigned drawn = 0;
@@ -128,7 +128,7 @@ unsigned MeshBuffer::drawRuns(const FacingRuns& runs, unsigned shown) const {
         const unsigned first = runs.run(f).firstQuad;
         unsigned quads = 0;
         for (; f < FacingRuns::COUNT && (shown >> f & 1u) != 0; ++f) quads += runs.run(f).quads;
-        drawQuads(first, quads);
+        drawQuads(offset + first, quads);
         drawn += quads;
     }
     return drawn;

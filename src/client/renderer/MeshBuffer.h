@@ -60,8 +60,9 @@ public:
     void bind() const;
     void drawQuads(unsigned first, unsigned count) const;
     // Binds and draws the runs of a mesh sorted by facing whose bits are set
-    // in shown, neighbouring runs as one draw; the quads drawn.
-    unsigned drawRuns(const FacingRuns& runs, unsigned shown) const;
+    // in shown, neighbouring runs as one draw; the quads drawn. The runs
+    // count from quad `offset` of the mesh.
+    unsigned drawRuns(const FacingRuns& runs, unsigned shown, unsigned offset = 0) const;
     bool isValid() const;
     // Returns both names to the pool and empties the mesh.
     void reset();

@@ -11,6 +11,7 @@
 #include "client/renderer/GLProjection.h"
 #include "client/renderer/SkyMaths.h"
 #include "client/renderer/Tesselator.h"
+#include "client/renderer/culling/Frustum.h"
 #include "client/renderer/texture/TextureTesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "world/entity/Entity.h"
@@ -126,6 +127,14 @@ void SkyRenderer::_renderStars(Level* level, float partialTick) {
     glPopMatrix();
 }
 
+namespace {
+
+// The cloud mesh's 65 cells a side in five tiles of 13.
+constexpr float CLOUD_TILE_CELLS = 13.0f;
+constexpr int CLOUD_TILES = 5;
+
+} // namespace
+
 void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, const CloudView& view) {
     if (player == nullptr) return;
     const float x = lerp(player->prevX, player->x, partialTick);
@@ -144,16 +153,17 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
             TextureTesselator cells(image, place.cellX - 32, place.cellZ - 32, place.cellX + 32, place.cellZ + 32,
                                     Vec3(0.0f, 0.70711f, 0.70711f), Color4(0.6f, 0.6f, 0.6f, 1.0f),
                                     Color4(colour.r, colour.g, colour.b, 0.7f));
-            // Sorted by facing, so a frame draws only the faces that can
-            // turn towards the eye.
+            // Sorted into tiles and each by facing, so a frame draws only
+            // the tiles in view and the faces that can turn towards the eye.
             Tesselator& t = Tesselator::instance;
             cells.writeTo(t, true);
             Tesselator::Batch batch = t.finishBatch();
-            cloudRuns.clear();
+            cloudTiles.clear();
             if (batch.vertexCount % 4 == 0 && batch.format != nullptr &&
                 batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0 &&
                 batch.indexCount == static_cast<unsigned>(batch.vertexCount / 4 * 6)) {
-                cloudRuns.sort(batch.vertices, batch.vertexCount, batch.format->stride, cloudBytes);
+                cloudTiles.sort(batch.vertices, batch.vertexCount, batch.format->stride, CLOUD_TILE_CELLS,
+                                CLOUD_TILES, cloudBytes);
                 batch.vertices = cloudBytes.data();
             }
             if (batch.vertexCount > 0) {
@@ -194,8 +204,16 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
     applyPerspective(view.fov, view.aspect, 2.0f, place.fogEnd);
     glMatrixMode(GL_MODELVIEW);
     cloudQuadsDrawn = 0;
-    if (facingCulling && cloudRuns.nonEmpty() != 0 && cloudMesh.getIndexBuffer() != 0) {
-        cloudQuadsDrawn = cloudMesh.drawRuns(cloudRuns, cloudRuns.shownTo(meshX, meshY, meshZ));
+    if (facingCulling && cloudTiles.tileCount() > 0 && cloudMesh.getIndexBuffer() != 0) {
+        // The view in the mesh's own units, this projection included.
+        Frustum inView;
+        inView.calculateFrustum();
+        for (int i = 0; i < cloudTiles.tileCount(); ++i) {
+            const TiledFacingRuns::Box& b = cloudTiles.box(i);
+            if (cloudTiles.quads(i) == 0 || !inView.cubeInFrustum(b.x0, b.y0, b.z0, b.x1, b.y1, b.z1)) continue;
+            const FacingRuns& runs = cloudTiles.runs(i);
+            cloudQuadsDrawn += cloudMesh.drawRuns(runs, runs.shownTo(meshX, meshY, meshZ), cloudTiles.firstQuad(i));
+        }
     } else if (cloudMesh.isValid()) {
         cloudMesh.render();
         cloudQuadsDrawn = cloudMesh.getIndexCount() / 6;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "client/renderer/FacingRuns.h"
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/TiledFacingRuns.h"
 #include "math/Vec3.h"
 #include "util/Color4.h"
 
@@ -55,8 +55,8 @@ public:
     // Quads of the cloud mesh handed to the GL by the last renderClouds.
     unsigned getCloudQuadsDrawn() const { return cloudQuadsDrawn; }
 
-    // The cloud boxes leave out the faces turned away from the eye (the
-    // picture is the same either way).
+    // The cloud layer leaves out its tiles outside the view and the faces
+    // turned away from the eye (the picture is the same either way).
     bool facingCulling = true;
 
 private:
@@ -64,7 +64,7 @@ private:
     MeshBuffer skyMesh;
     MeshBuffer starsMesh;
     MeshBuffer cloudMesh;
-    FacingRuns cloudRuns;
+    TiledFacingRuns cloudTiles;
     FacingRuns::Bytes cloudBytes;
     unsigned cloudQuadsDrawn = 0;
     MeshBuffer shadowVolume;
