@@ -291,7 +291,7 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         frames->frame(0.0f);
         const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
         EXPECT_LT(culledQuads, levels.getQuadsDrawn() * 9 / 10) << "a tenth of the quads or more left out";
-        EXPECT_LT(culledCloudQuads, sky.getCloudQuadsDrawn() * 3 / 4) << "a quarter of the cloud quads or more left out";
+        EXPECT_LT(culledCloudQuads, sky.getCloudQuadsDrawn() / 2) << "half the cloud quads or more left out";
         ASSERT_EQ(culled.size(), whole.size());
         EXPECT_EQ(differingPixels(culled, whole), 0u) << "pixels that differ";
     }
