@@ -334,7 +334,7 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
     const FacingRuns& runs = chunk.getFacing(layer);
     if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return _renderChunk(mesh);
     if (mesh.getVertexCount() <= 2) return false;
-    quadsDrawn += mesh.drawRuns(runs, runs.shownTo(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z));
+    quadsDrawn += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
     return true;
 }
 

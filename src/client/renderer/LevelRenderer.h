@@ -88,8 +88,9 @@ public:
     int renderStencilChunks(float partialTick);
     // Draws the mesh when it holds more than two vertices.
     bool _renderChunk(MeshBuffer& mesh);
-    // The same for a layer of a chunk, leaving out the facing runs that
-    // cannot face the eye of the last renderChunks or renderFarChunks call.
+    // The same for a layer of a chunk, leaving out the quads of its facing
+    // runs that cannot face the eye of the last renderChunks or
+    // renderFarChunks call.
     bool renderLayer(RenderChunk& chunk, int layer);
     // "C: kept/count. F: 0, O: 0, E: 0\n".
     std::string gatherStats1() const;

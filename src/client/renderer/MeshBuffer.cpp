@@ -116,20 +116,15 @@ void MeshBuffer::drawQuads(unsigned first, unsigned count) const {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * size));
 }
 
-unsigned MeshBuffer::drawRuns(const FacingRuns& runs, unsigned shown, unsigned offset) const {
-    if (shown == 0) return 0;
+unsigned MeshBuffer::drawShown(const FacingRuns& runs, float eyeX, float eyeY, float eyeZ, unsigned offset) const {
+    FacingRuns::Span spans[FacingRuns::COUNT];
+    const int n = runs.spansShownTo(eyeX, eyeY, eyeZ, spans);
+    if (n == 0) return 0;
     bind();
     unsigned drawn = 0;
-    for (int f = 0; f < FacingRuns::COUNT;) {
-        if ((shown >> f & 1u) == 0) {
-            ++f;
-            continue;
-        }
-        const unsigned first = runs.run(f).firstQuad;
-        unsigned quads = 0;
-        for (; f < FacingRuns::COUNT && (shown >> f & 1u) != 0; ++f) quads += runs.run(f).quads;
-        drawQuads(offset + first, quads);
-        drawn += quads;
+    for (int i = 0; i < n; ++i) {
+        drawQuads(offset + spans[i].first, spans[i].count);
+        drawn += spans[i].count;
     }
     return drawn;
 }

@@ -211,8 +211,7 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
         for (int i = 0; i < cloudTiles.tileCount(); ++i) {
             const TiledFacingRuns::Box& b = cloudTiles.box(i);
             if (cloudTiles.quads(i) == 0 || !inView.cubeInFrustum(b.x0, b.y0, b.z0, b.x1, b.y1, b.z1)) continue;
-            const FacingRuns& runs = cloudTiles.runs(i);
-            cloudQuadsDrawn += cloudMesh.drawRuns(runs, runs.shownTo(meshX, meshY, meshZ), cloudTiles.firstQuad(i));
+            cloudQuadsDrawn += cloudMesh.drawShown(cloudTiles.runs(i), meshX, meshY, meshZ, cloudTiles.firstQuad(i));
         }
     } else if (cloudMesh.isValid()) {
         cloudMesh.render();
