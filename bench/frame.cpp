@@ -115,6 +115,7 @@ void runFrames(benchmark::State& state, bool walk) {
 
     std::vector<double> seconds;
     int frame = 0;
+    double drawnSum = 0.0, cloudSum = 0.0;
     for (auto _ : state) {
         if (walk) {
             // One turn around the spawn every 600 frames, 24 blocks out, the
@@ -138,9 +139,16 @@ void runFrames(benchmark::State& state, bool walk) {
         window.swap();
         const auto t1 = std::chrono::steady_clock::now();
         seconds.push_back(std::chrono::duration<double>(t1 - t0).count());
+        drawnSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawn());
+        cloudSum += 2.0 * static_cast<double>(frames.game.gameRenderer->skyRenderer->getCloudQuadsDrawn());
         frame++;
     }
     reportFrames(state, seconds);
+    // Triangles handed to the GL per frame, on average over the run.
+    if (frame > 0) {
+        state.counters["drawn_mean"] = drawnSum / frame;
+        state.counters["cloud_drawn_mean"] = cloudSum / frame;
+    }
     countChunkMeshes(state, *frames.game.levelRenderer);
     countClouds(state, *frames.game.gameRenderer->skyRenderer);
 }
