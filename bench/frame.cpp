@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "client/renderer/SkyRenderer.h"
 #include "window/support/FrameWorld.h"
 #include "world/entity/MobFactory.h"
 
@@ -92,22 +93,33 @@ void countChunkMeshes(benchmark::State& state, LevelRenderer& levels) {
     state.counters["drawn"] = 2.0 * static_cast<double>(levels.getQuadsDrawn());
 }
 
-void runFrames(benchmark::State& state, bool walk) {
+// Triangles of the cloud mesh and of the last frame's clouds handed to the GL.
+void countClouds(benchmark::State& state, const SkyRenderer& sky) {
+    state.counters["cloud_triangles"] = static_cast<double>(sky.getCloudMesh().getIndexCount()) / 3.0;
+    state.counters["cloud_drawn"] = 2.0 * static_cast<double>(sky.getCloudQuadsDrawn());
+}
+
+// Walks the path when walk is set; without culling the section walk and the
+// cloud tiles' and faces' culling are off (the chunk layers' facing runs stay).
+void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true) {
     ShownWindow window;
     if (!window.open()) {
         state.SkipWithError("no display for a GL window");
         return;
     }
-    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
+    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, distance);
     LocalPlayer* p = frames.player;
     const float startX = p->x, startY = p->y, startZ = p->z;
     p->yaw = p->prevYaw = 270.0f;
     p->pitch = p->prevPitch = 10.0f;
+    frames.game.levelRenderer->visibilityWalk = culling;
+    frames.game.gameRenderer->skyRenderer->facingCulling = culling;
     frames.settle();
     window.swap();
 
     std::vector<double> seconds;
     int frame = 0;
+    double drawnSum = 0.0, cloudSum = 0.0;
     for (auto _ : state) {
         if (walk) {
             // One turn around the spawn every 600 frames, 24 blocks out, the
@@ -131,10 +143,18 @@ void runFrames(benchmark::State& state, bool walk) {
         window.swap();
         const auto t1 = std::chrono::steady_clock::now();
         seconds.push_back(std::chrono::duration<double>(t1 - t0).count());
+        drawnSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawn());
+        cloudSum += 2.0 * static_cast<double>(frames.game.gameRenderer->skyRenderer->getCloudQuadsDrawn());
         frame++;
     }
     reportFrames(state, seconds);
+    // Triangles handed to the GL per frame, on average over the run.
+    if (frame > 0) {
+        state.counters["drawn_mean"] = drawnSum / frame;
+        state.counters["cloud_drawn_mean"] = cloudSum / frame;
+    }
     countChunkMeshes(state, *frames.game.levelRenderer);
+    countClouds(state, *frames.game.gameRenderer->skyRenderer);
 }
 
 // The spawn frame with 100 mobs of every kind in view ahead of the player,
@@ -177,14 +197,25 @@ void BM_FrameWithMobs(benchmark::State& state) {
 BENCHMARK(BM_FrameWithMobs)->Arg(0)->Arg(100)->ArgName("mobs")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_FrameAtSpawn(benchmark::State& state) {
-    runFrames(state, false);
+    runFrames(state, static_cast<int>(state.range(0)), false);
 }
 BENCHMARK(BM_FrameAtSpawn)->DenseRange(0, 3)->ArgName("distance")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void BM_FrameAlongPath(benchmark::State& state) {
-    runFrames(state, true);
+    runFrames(state, static_cast<int>(state.range(0)), true);
 }
 BENCHMARK(BM_FrameAlongPath)->DenseRange(0, 3)->ArgName("distance")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The spawn frame and the path at the default distance with the culling on
+// (1) and off (0), twice each, side by side in one run.
+void BM_FrameCulling(benchmark::State& state) {
+    runFrames(state, 2, state.range(1) != 0, state.range(0) != 0);
+}
+BENCHMARK(BM_FrameCulling)
+    ->ArgsProduct({{1, 0, 1, 0}, {0, 1}})
+    ->ArgNames({"culling", "path"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 // kB of the process's peak resident set (VmHWM).
 double peakResidentKb() {

@@ -48,6 +48,9 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
     out.resize(quads * quadBytes);
     if (quads == 0) return;
     facings.resize(quads);
+    quadPlanes.resize(quads);
+    planes.resize(quads);
+    order.resize(quads);
     float planeMin[COUNT], planeMax[COUNT];
     std::fill(std::begin(planeMin), std::end(planeMin), 1e30f);
     std::fill(std::begin(planeMax), std::end(planeMax), -1e30f);
@@ -58,6 +61,7 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
         float plane = 0.0f;
         const Facing f = facingOf(p[0], p[1], p[2], p[3], plane);
         facings[q] = f;
+        quadPlanes[q] = f == ANY ? 0.0f : plane;
         ++runs[f].quads;
         planeMin[f] = std::min(planeMin[f], plane);
         planeMax[f] = std::max(planeMax[f], plane);
@@ -70,8 +74,18 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
     }
     unsigned at[COUNT];
     for (int f = 0; f < COUNT; ++f) at[f] = runs[f].firstQuad;
-    for (unsigned q = 0; q < quads; ++q) {
-        std::memcpy(out.data() + at[facings[q]]++ * quadBytes, vertices + q * quadBytes, quadBytes);
+    for (unsigned q = 0; q < quads; ++q) order[at[facings[q]]++] = q;
+    // Each axis run by plane, equal planes in their order (sorting in place,
+    // so no build allocates).
+    for (int f = 0; f < ANY; ++f) {
+        const auto begin = order.begin() + runs[f].firstQuad;
+        std::sort(begin, begin + runs[f].quads, [&](unsigned a, unsigned b) {
+            return quadPlanes[a] != quadPlanes[b] ? quadPlanes[a] < quadPlanes[b] : a < b;
+        });
+    }
+    for (unsigned i = 0; i < quads; ++i) {
+        std::memcpy(out.data() + i * quadBytes, vertices + order[i] * quadBytes, quadBytes);
+        planes[i] = quadPlanes[order[i]];
     }
 }
 
@@ -88,6 +102,31 @@ unsigned FacingRuns::shownTo(float x, float y, float z) const {
         if (shown) mask |= 1u << f;
     }
     return mask;
+}
+
+int FacingRuns::spansShownTo(float x, float y, float z, Span out[COUNT]) const {
+    const float eye[3] = {x, y, z};
+    int n = 0;
+    for (int f = 0; f < COUNT; ++f) {
+        const Run& r = runs[f];
+        if (r.quads == 0) continue;
+        unsigned first = r.firstQuad, end = r.firstQuad + r.quads;
+        if (f != ANY) {
+            const auto lo = planes.begin() + r.firstQuad, hi = lo + r.quads;
+            const float e = eye[f / 2];
+            // A + face shows when the eye is past its plane (less the
+            // margin), a - face when the eye is short of it.
+            if (f % 2 == 0) end = r.firstQuad + static_cast<unsigned>(std::lower_bound(lo, hi, e + MARGIN) - lo);
+            else first = r.firstQuad + static_cast<unsigned>(std::upper_bound(lo, hi, e - MARGIN) - lo);
+        }
+        if (first >= end) continue;
+        if (n > 0 && out[n - 1].first + out[n - 1].count == first) {
+            out[n - 1].count += end - first;
+        } else {
+            out[n++] = {first, end - first};
+        }
+    }
+    return n;
 }
 
 unsigned FacingRuns::nonEmpty() const {

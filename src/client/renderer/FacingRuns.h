@@ -9,8 +9,11 @@
 // frame draws only the runs that can turn a face towards the eye: a face that
 // lies in the plane x = c and faces +x shows only to an eye with x > c, and
 // the back faces are culled anyway, so leaving such runs out changes no
-// pixel. Quads that lie in no axis plane, or whose two triangles disagree,
-// form the last run, which is always drawn. GL-free.
+// pixel. Within a run the quads go by their plane, least first (in their
+// order where planes are equal), so the faces of a run that can show to an
+// eye form one span: the first ones of a + run, the last ones of a - run.
+// Quads that lie in no axis plane, or whose two triangles disagree, form the
+// last run, which is always drawn whole. GL-free.
 class FacingRuns {
 public:
     // +x, -x, +y, -y, +z, -z, then the rest.
@@ -24,6 +27,11 @@ public:
         // The plane of the run's faces nearest to showing: the least
         // coordinate for a + run, the greatest for a - run.
         float plane = 0.0f;
+    };
+    // Quads [first, first + count) of the mesh.
+    struct Span {
+        unsigned first = 0;
+        unsigned count = 0;
     };
     using Bytes = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
 
@@ -44,10 +52,17 @@ public:
     unsigned shownTo(float x, float y, float z) const;
     // Bit f set for every run that has quads.
     unsigned nonEmpty() const;
+    // The quads that may show a face to an eye at (x, y, z) in the mesh's own
+    // coordinates, as at most COUNT spans in mesh order, neighbours joined;
+    // the number of spans.
+    int spansShownTo(float x, float y, float z, Span out[COUNT]) const;
 
     const Run& run(int facing) const { return runs[facing]; }
 
 private:
     Run runs[COUNT];
     std::vector<uint8_t> facings; // per quad, reused between sorts
+    std::vector<float> quadPlanes; // per quad as given, reused
+    std::vector<float> planes;     // per quad in sorted order
+    std::vector<unsigned> order;   // sorted position to quad, reused
 };

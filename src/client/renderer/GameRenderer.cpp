@@ -242,7 +242,13 @@ void GameRenderer::cullAndRebuild() {
     const Vec3 p = renderOffset();
     *culler = FrustumCuller(Frustum::frustum, p.x, p.y, p.z);
     if (!game->levelRenderer) return;
-    game->levelRenderer->cullAndSort(culler.get(), renderDistance, framePartialTick);
+    // The eye stands off the camera's position in third person and by the
+    // view's own offsets; the model-view matrix of the camera holds it.
+    float modelview[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    const Vec3 e = CameraMaths::eyeOfModelview(modelview);
+    const Vec3 eye(p.x + e.x, p.y + e.y, p.z + e.z);
+    game->levelRenderer->cullAndSort(culler.get(), renderDistance, framePartialTick, &eye);
     game->levelRenderer->updateDirtyChunks(game->cameraTarget, false);
 }
 

@@ -185,7 +185,7 @@ void LevelRenderer::resortChunks(int x, int /*y*/, int z) {
     }
 }
 
-void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick) {
+void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick, const Vec3* eye) {
     if (level != nullptr && viewDistanceOption() != lastViewDistance) allChanged();
     nearChunks.clear();
     farChunks.clear();
@@ -214,6 +214,8 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     const float pz = camera->lastTickZ + (camera->z - camera->lastTickZ) * partialTick;
     cameraPos = Vec3(px, py, pz);
     const float farFrom = 0.5f * renderDistance * renderDistance;
+    const bool walked = visibilityWalk && culler != nullptr;
+    if (walked) walkSections(culler, eye != nullptr ? *eye : cameraPos);
     for (int slot = 0; slot < count; ++slot) {
         RenderChunk* chunk = chunks[static_cast<size_t>(slot)].get();
         if (chunk->built && chunk->allEmpty) {
@@ -222,6 +224,10 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
         }
         chunk->visible = culler == nullptr || culler->isVisible(chunk->bb);
         if (!chunk->visible) continue;
+        if (walked && !walk.isShown((chunk->x - minX) / CHUNK_SIZE, chunk->y / CHUNK_SIZE,
+                                    (chunk->z - minZ) / CHUNK_SIZE)) {
+            continue;
+        }
         const float dx = px - static_cast<float>(chunk->xm);
         const float dy = (py - static_cast<float>(chunk->ym)) * 2.0f;
         const float dz = pz - static_cast<float>(chunk->zm);
@@ -233,6 +239,25 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     chunkCount = count;
     ++cullCount;
     chunksKept = static_cast<int>(nearChunks.size() + farChunks.size());
+}
+
+void LevelRenderer::walkSections(FrustumCuller* culler, const Vec3& from) {
+    // After a resort the grid is the box of sections from (minX, 0, minZ).
+    walk.resize(xChunks, yChunks, zChunks);
+    for (const auto& chunk : chunks) {
+        walk.setSection((chunk->x - minX) / CHUNK_SIZE, chunk->y / CHUNK_SIZE, (chunk->z - minZ) / CHUNK_SIZE,
+                        chunk->getLinks(), culler->isVisible(chunk->bb));
+    }
+    const int ex = Mth::floor(from.x), ey = Mth::floor(from.y), ez = Mth::floor(from.z);
+    // From inside an opaque cube the sight passes through its neighbours,
+    // which draw no faces towards it: nothing can be traced.
+    const bool inOpaque = level != nullptr && ey >= 0 && ey <= Level::MAX_Y &&
+                          Tile::solid[level->getTile(ex, ey, ez) & 255];
+    if (inOpaque) {
+        walk.reachAllInView();
+        return;
+    }
+    walk.walk(floorDiv(ex - minX, CHUNK_SIZE), floorDiv(ey, CHUNK_SIZE), floorDiv(ez - minZ, CHUNK_SIZE));
 }
 
 bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
@@ -309,21 +334,7 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
     const FacingRuns& runs = chunk.getFacing(layer);
     if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return _renderChunk(mesh);
     if (mesh.getVertexCount() <= 2) return false;
-    const unsigned shown = runs.shownTo(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
-    if (shown == 0) return true;
-    mesh.bind();
-    // Neighbouring runs that both show are drawn as one.
-    for (int f = 0; f < FacingRuns::COUNT;) {
-        if ((shown >> f & 1u) == 0) {
-            ++f;
-            continue;
-        }
-        const unsigned first = runs.run(f).firstQuad;
-        unsigned quads = 0;
-        for (; f < FacingRuns::COUNT && (shown >> f & 1u) != 0; ++f) quads += runs.run(f).quads;
-        mesh.drawQuads(first, quads);
-        quadsDrawn += quads;
-    }
+    quadsDrawn += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/RenderChunk.h"
+#include "client/renderer/culling/SectionWalk.h"
 #include "client/renderer/texture/TextureAtlasTextureItem.h"
 #include "math/Vec3.h"
 #include "platform/AppPlatform.h"
@@ -69,8 +70,10 @@ public:
     Level* getLevel() const { return level; }
     void tick() { ++ticks; }
 
-    // Frame operations, in the order the game renderer calls them.
-    void cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick);
+    // Frame operations, in the order the game renderer calls them. The eye
+    // (world coordinates; the camera's position when null) starts the walk
+    // that finds the sections a sight line can reach.
+    void cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick, const Vec3* eye = nullptr);
     // Rebuilds every dirty chunk within 32 blocks (or every visible one with
     // visibleOnly) and up to three farther ones while the budget lasts; true
     // when the dirty list was emptied.
@@ -85,8 +88,9 @@ public:
     int renderStencilChunks(float partialTick);
     // Draws the mesh when it holds more than two vertices.
     bool _renderChunk(MeshBuffer& mesh);
-    // The same for a layer of a chunk, leaving out the facing runs that
-    // cannot face the eye of the last renderChunks or renderFarChunks call.
+    // The same for a layer of a chunk, leaving out the quads of its facing
+    // runs that cannot face the eye of the last renderChunks or
+    // renderFarChunks call.
     bool renderLayer(RenderChunk& chunk, int layer);
     // "C: kept/count. F: 0, O: 0, E: 0\n".
     std::string gatherStats1() const;
@@ -154,6 +158,9 @@ public:
     // Chunk layers leave out the quads facing away from the eye (the
     // picture is the same either way).
     bool facingCulling = true;
+    // Sections that no sight line from the eye reaches through open cells
+    // are left out (the picture is the same either way).
+    bool visibilityWalk = true;
 
     // 0..1, the block being broken; written every frame by the game mode.
     float destroyProgress = 0.0f;
@@ -190,6 +197,8 @@ private:
     bool fancyGraphics() const;
     const Mob* cameraEntity() const;
     int drawFar(int layer, bool alphaTested, bool oneLayer);
+    // Fills the walk with the grid's sections and walks it from the eye.
+    void walkSections(FrustumCuller* culler, const Vec3& from);
     // Reads the eye from the model-view matrix before the camera offset.
     void findEye();
 
@@ -222,4 +231,5 @@ private:
     RenderChunk::MeshUpload meshUpload = RenderChunk::uploadToGL;
     // Scratch lists of updateDirtyChunks, kept to avoid allocating per frame.
     std::vector<RenderChunk*> urgent;
+    SectionWalk walk;
 };

@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/renderer/FacingRuns.h"
 #include "client/renderer/GLBufferPool.h"
 
 unsigned MeshBuffer::indexTypeOfSize(unsigned indexSize) {
@@ -113,6 +114,19 @@ void MeshBuffer::drawQuads(unsigned first, unsigned count) const {
     const unsigned size = indexType == GL_UNSIGNED_INT ? 4 : indexType == GL_UNSIGNED_SHORT ? 2 : 1;
     glDrawElements(mode, static_cast<GLsizei>(end - start), indexType,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * size));
+}
+
+unsigned MeshBuffer::drawShown(const FacingRuns& runs, float eyeX, float eyeY, float eyeZ, unsigned offset) const {
+    FacingRuns::Span spans[FacingRuns::COUNT];
+    const int n = runs.spansShownTo(eyeX, eyeY, eyeZ, spans);
+    if (n == 0) return 0;
+    bind();
+    unsigned drawn = 0;
+    for (int i = 0; i < n; ++i) {
+        drawQuads(offset + spans[i].first, spans[i].count);
+        drawn += spans[i].count;
+    }
+    return drawn;
 }
 
 void MeshBuffer::render() const {

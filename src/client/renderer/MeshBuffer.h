@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class FacingRuns;
+
 // Geometry on the GPU: a vertex buffer, an optional index buffer and what is
 // needed to draw them every frame. Made by Tesselator::end(); owns its two
 // buffer names (taken from and returned to glBufferPool) and is move-only.
@@ -57,6 +59,10 @@ public:
     // of a mesh of indexed quads (six indices each).
     void bind() const;
     void drawQuads(unsigned first, unsigned count) const;
+    // Binds and draws the quads of a mesh sorted by facing that may show a
+    // face to the eye (in the runs' own coordinates), one draw a span; the
+    // quads drawn. The runs count from quad `offset` of the mesh.
+    unsigned drawShown(const FacingRuns& runs, float eyeX, float eyeY, float eyeZ, unsigned offset = 0) const;
     bool isValid() const;
     // Returns both names to the pool and empties the mesh.
     void reset();

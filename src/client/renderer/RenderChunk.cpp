@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/renderer/culling/SectionFloodFill.h"
 #include "client/renderer/tile/TileRenderer.h"
 #include "client/renderer/tile/TileSnapshot.h"
 #include "world/entity/Entity.h"
@@ -62,6 +63,7 @@ void RenderChunk::reset() {
     allEmpty = true;
     visible = false;
     built = false;
+    links = SectionLinks::open();
 }
 
 void RenderChunk::rebuild() {
@@ -92,6 +94,13 @@ void RenderChunk::rebuild() {
     // The snapshot covers a 16-block section and its border.
     const bool snapshotted = xs == 16 && ys == 16 && zs == 16;
     const bool nothing = snapshotted && snapshot.sectionIsEmpty();
+    links = SectionLinks::open();
+    if (snapshotted && !nothing) {
+        static SectionFloodFill flood;
+        static uint8_t opaque[SectionFloodFill::CELLS];
+        snapshot.copySectionOpaque(opaque);
+        links = flood.fill(opaque);
+    }
 
     int layer = nothing ? LAYERS : 0;
     for (; layer < LAYERS; ++layer) {

@@ -3,6 +3,7 @@
 #include "client/renderer/FacingRuns.h"
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/Tesselator.h"
+#include "client/renderer/culling/SectionLinks.h"
 #include "math/AABB.h"
 
 class Entity;
@@ -47,6 +48,10 @@ public:
     // Vertices the layer's last build produced.
     int getVertexCount(int layer) const { return vertexCounts[layer]; }
     bool isEmpty(int layer) const { return empty[layer]; }
+    // Which faces of the section see each other through its cells, as of
+    // the last build; every face linked to every other before the first
+    // build and while dirty, when the cells may have changed.
+    SectionLinks getLinks() const { return built && !dirty ? links : SectionLinks::open(); }
 
     float distanceToSqr(const Entity* e) const;
     // The same with the vertical difference counted double.
@@ -79,4 +84,5 @@ public:
 private:
     int vertexCounts[LAYERS] = {0, 0, 0, 0};
     FacingRuns facing[LAYERS];
+    SectionLinks links = SectionLinks::open();
 };

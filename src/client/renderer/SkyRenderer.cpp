@@ -4,12 +4,14 @@
 #include <epoxy/gl.h>
 
 #include "client/renderer/BlendFunctionState.h"
+#include "client/renderer/CameraMaths.h"
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
 #include "client/renderer/GLProjection.h"
 #include "client/renderer/SkyMaths.h"
 #include "client/renderer/Tesselator.h"
+#include "client/renderer/culling/Frustum.h"
 #include "client/renderer/texture/TextureTesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "world/entity/Entity.h"
@@ -125,6 +127,14 @@ void SkyRenderer::_renderStars(Level* level, float partialTick) {
     glPopMatrix();
 }
 
+namespace {
+
+// The cloud mesh's 65 cells a side in five tiles of 13.
+constexpr float CLOUD_TILE_CELLS = 13.0f;
+constexpr int CLOUD_TILES = 5;
+
+} // namespace
+
 void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, const CloudView& view) {
     if (player == nullptr) return;
     const float x = lerp(player->prevX, player->x, partialTick);
@@ -143,7 +153,24 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
             TextureTesselator cells(image, place.cellX - 32, place.cellZ - 32, place.cellX + 32, place.cellZ + 32,
                                     Vec3(0.0f, 0.70711f, 0.70711f), Color4(0.6f, 0.6f, 0.6f, 1.0f),
                                     Color4(colour.r, colour.g, colour.b, 0.7f));
-            cloudMesh = cells.tesselate();
+            // Sorted into tiles and each by facing, so a frame draws only
+            // the tiles in view and the faces that can turn towards the eye.
+            Tesselator& t = Tesselator::instance;
+            cells.writeTo(t, true);
+            Tesselator::Batch batch = t.finishBatch();
+            cloudTiles.clear();
+            if (batch.vertexCount % 4 == 0 && batch.format != nullptr &&
+                batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0 &&
+                batch.indexCount == static_cast<unsigned>(batch.vertexCount / 4 * 6)) {
+                cloudTiles.sort(batch.vertices, batch.vertexCount, batch.format->stride, CLOUD_TILE_CELLS,
+                                CLOUD_TILES, cloudBytes);
+                batch.vertices = cloudBytes.data();
+            }
+            if (batch.vertexCount > 0) {
+                cloudMesh.load(batch.format, batch.vertices, batch.vertexCount, batch.indices, batch.indexCount,
+                               batch.indexSize, batch.mode);
+            }
+            t.clear();
         }
         cloudCellX = place.cellX;
         cloudCellZ = place.cellZ;
@@ -159,6 +186,14 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
     const bool depthRange = SkyMaths::cloudsTouchDepthRange(place.height);
     if (depthRange) glDepthRange(0.0, 1.0);
 
+    // The eye in the cloud mesh's own units, for the facing of its faces.
+    float modelview[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    const Vec3 eye = CameraMaths::eyeOfModelview(modelview);
+    const float meshX = (eye.x + 16.0f * place.fracX) / 16.0f + 32.0f;
+    const float meshY = (eye.y - place.height) / 7.0f;
+    const float meshZ = (eye.z + 16.0f * place.fracZ) / 16.0f + 32.0f;
+
     glPushMatrix();
     glTranslatef(-16.0f * place.fracX, place.height, -16.0f * place.fracZ);
     glScalef(16.0f, 7.0f, 16.0f);
@@ -168,7 +203,20 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
     glLoadIdentity();
     applyPerspective(view.fov, view.aspect, 2.0f, place.fogEnd);
     glMatrixMode(GL_MODELVIEW);
-    cloudMesh.render();
+    cloudQuadsDrawn = 0;
+    if (facingCulling && cloudTiles.tileCount() > 0 && cloudMesh.getIndexBuffer() != 0) {
+        // The view in the mesh's own units, this projection included.
+        Frustum inView;
+        inView.calculateFrustum();
+        for (int i = 0; i < cloudTiles.tileCount(); ++i) {
+            const TiledFacingRuns::Box& b = cloudTiles.box(i);
+            if (cloudTiles.quads(i) == 0 || !inView.cubeInFrustum(b.x0, b.y0, b.z0, b.x1, b.y1, b.z1)) continue;
+            cloudQuadsDrawn += cloudMesh.drawShown(cloudTiles.runs(i), meshX, meshY, meshZ, cloudTiles.firstQuad(i));
+        }
+    } else if (cloudMesh.isValid()) {
+        cloudMesh.render();
+        cloudQuadsDrawn = cloudMesh.getIndexCount() / 6;
+    }
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/TiledFacingRuns.h"
 #include "math/Vec3.h"
 #include "util/Color4.h"
 
@@ -51,12 +52,21 @@ public:
     void onAppResumed();
 
     const MeshBuffer& getCloudMesh() const { return cloudMesh; }
+    // Quads of the cloud mesh handed to the GL by the last renderClouds.
+    unsigned getCloudQuadsDrawn() const { return cloudQuadsDrawn; }
+
+    // The cloud layer leaves out its tiles outside the view and the faces
+    // turned away from the eye (the picture is the same either way).
+    bool facingCulling = true;
 
 private:
     Textures* textures;
     MeshBuffer skyMesh;
     MeshBuffer starsMesh;
     MeshBuffer cloudMesh;
+    TiledFacingRuns cloudTiles;
+    FacingRuns::Bytes cloudBytes;
+    unsigned cloudQuadsDrawn = 0;
     MeshBuffer shadowVolume;
     MeshBuffer shadowOverlay;
     int cloudCellX = 0, cloudCellZ = 0;

@@ -154,4 +154,79 @@ TEST(FacingRunsTest, NoRunLeftOutHoldsAFaceTheEyeSees) {
     EXPECT_NE(runs.shownTo(10.0f - FacingRuns::MARGIN / 2, 0, 0) & 1u << FacingRuns::POS_X, 0u);
 }
 
+// Within a run the quads go by plane, and the spans drawn for an eye hold
+// every face that turns its front to it and leave out faces of runs that
+// are only partly behind the eye.
+TEST(FacingRunsTest, SpansHoldEveryFaceTheEyeSeesAndLeaveOutTheRestOfARun) {
+    std::vector<uint8_t> bytes;
+    std::vector<Quad> quads;
+    // Faces of every facing in planes out of order, two in one plane.
+    const float at[] = {9, 2, 14, 2, 6, 0, 11};
+    for (int f = 0; f <= FacingRuns::ANY; ++f) {
+        for (size_t i = 0; i < sizeof at / sizeof at[0]; ++i) {
+            const float c = at[i];
+            const Quad q = face(static_cast<FacingRuns::Facing>(f), c, 15 - c, c * 0.5f);
+            quads.push_back(q);
+            append(bytes, q, static_cast<float>(quads.size() - 1));
+        }
+    }
+    FacingRuns runs;
+    FacingRuns::Bytes out;
+    runs.sort(bytes.data(), static_cast<int>(quads.size() * 4), STRIDE, out);
+    // Sorted quads: their tags, and each axis run by plane.
+    std::vector<int> tagAt(quads.size());
+    for (size_t q = 0; q < quads.size(); ++q) {
+        float tag = 0.0f;
+        std::memcpy(&tag, out.data() + q * 4 * STRIDE + 12, 4);
+        tagAt[q] = static_cast<int>(tag);
+    }
+    for (int f = 0; f < FacingRuns::ANY; ++f) {
+        const FacingRuns::Run& r = runs.run(f);
+        for (unsigned q = r.firstQuad + 1; q < r.firstQuad + r.quads; ++q) {
+            float a = 0.0f, b = 0.0f;
+            FacingRuns::facingOf(quads[tagAt[q - 1]].p[0], quads[tagAt[q - 1]].p[1], quads[tagAt[q - 1]].p[2],
+                                 quads[tagAt[q - 1]].p[3], a);
+            FacingRuns::facingOf(quads[tagAt[q]].p[0], quads[tagAt[q]].p[1], quads[tagAt[q]].p[2],
+                                 quads[tagAt[q]].p[3], b);
+            EXPECT_TRUE(a < b || (a == b && tagAt[q - 1] < tagAt[q])) << "run " << f << " at " << q;
+        }
+    }
+    int leftOutOfShownRuns = 0;
+    for (float x = -4.0f; x <= 20.0f; x += 1.75f) {
+        for (float y = -4.0f; y <= 20.0f; y += 1.75f) {
+            for (float z = -4.0f; z <= 20.0f; z += 1.75f) {
+                const float eye[3] = {x, y, z};
+                FacingRuns::Span spans[FacingRuns::COUNT];
+                const int n = runs.spansShownTo(x, y, z, spans);
+                std::vector<bool> drawn(quads.size(), false);
+                for (int i = 0; i < n; ++i) {
+                    if (i > 0) {
+                        EXPECT_GT(spans[i].first, spans[i - 1].first + spans[i - 1].count) << "joined";
+                    }
+                    for (unsigned q = spans[i].first; q < spans[i].first + spans[i].count; ++q) drawn[q] = true;
+                }
+                const unsigned shown = runs.shownTo(x, y, z);
+                for (size_t q = 0; q < quads.size(); ++q) {
+                    if (drawn[q]) continue;
+                    const Quad& quad = quads[static_cast<size_t>(tagAt[q])];
+                    EXPECT_FALSE(frontTo(quad, eye)) << "quad " << tagAt[q] << " from " << x << "," << y << "," << z;
+                    float plane = 0.0f;
+                    const auto f = FacingRuns::facingOf(quad.p[0], quad.p[1], quad.p[2], quad.p[3], plane);
+                    EXPECT_NE(f, FacingRuns::ANY);
+                    if ((shown & 1u << f) != 0) ++leftOutOfShownRuns;
+                }
+            }
+        }
+    }
+    EXPECT_GT(leftOutOfShownRuns, 0) << "faces of runs that partly show are left out";
+    // An eye just short of a plane still draws the faces in it.
+    FacingRuns::Span spans[FacingRuns::COUNT];
+    const int n = runs.spansShownTo(7.0f - FacingRuns::MARGIN / 2, -100.0f, -100.0f, spans);
+    bool planeSeven = false;
+    for (int i = 0; i < n; ++i)
+        for (unsigned q = spans[i].first; q < spans[i].first + spans[i].count; ++q)
+            planeSeven = planeSeven || tagAt[q] == 4; // the +x face of the cell at x = 6, in x = 7
+    EXPECT_TRUE(planeSeven);
+}
+
 } // namespace

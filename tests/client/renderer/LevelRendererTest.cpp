@@ -462,6 +462,76 @@ TEST_F(LevelRendererTest, SuspendDropsTheGridAndResumeRebuildsIt) {
     EXPECT_EQ(renderer->getDirtyChunks().size(), 648u);
 }
 
+// Stone up to y 48, so the sections below the surface are closed.
+class LevelRendererDeepGroundTest : public LevelRendererTest {
+protected:
+    int groundHeight() const override { return 48; }
+
+    // Whether the last cull kept the chunk for drawing.
+    bool kept(const RenderChunk* chunk) const {
+        for (const LevelRenderer::ChunkMap* map : {&renderer->getNearChunks(), &renderer->getFarChunks()})
+            for (const auto& e : *map)
+                if (e.chunk == chunk) return true;
+        return false;
+    }
+    RenderChunk* chunkHolding(int x, int y, int z) const {
+        for (int i = 0; i < renderer->getChunkCount(); ++i) {
+            RenderChunk* c = renderer->getChunk(i);
+            if (x >= c->x && x < c->x + 16 && y >= c->y && y < c->y + 16 && z >= c->z && z < c->z + 16) return c;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LevelRendererDeepGroundTest, ACaveSealedInStoneIsLeftOutUntilAShaftOpensIt) {
+    // A room of air deep ahead of the camera, walled in by the stone.
+    fill(124, 20, 70, 132, 28, 78, 0);
+    placeCamera(128.0f, 52.0f, 128.0f);
+    attachAndBuild();
+    FrustumCuller culler = cullerLookingNorth();
+    renderer->cullAndSort(&culler, 64.0f, 0.0f);
+    ASSERT_FALSE(renderer->updateDirtyChunks(camera.get(), true));
+    renderer->cullAndSort(&culler, 64.0f, 0.0f);
+    RenderChunk* cave = chunkHolding(128, 24, 72);
+    RenderChunk* ground = chunkHolding(128, 40, 72);
+    ASSERT_NE(cave, nullptr);
+    ASSERT_FALSE(cave->allEmpty) << "the room's walls are drawn faces";
+    ASSERT_TRUE(cave->visible) << "the room lies in the view";
+
+    struct Step {
+        std::string name;
+        bool walk;
+        float eyeY;
+        bool caveKept;
+    };
+    const std::vector<Step> steps = {
+        {"walked from the air above the ground", true, 52.0f, false},
+        {"without the walk", false, 52.0f, true},
+        {"from an eye inside the stone nothing is traced", true, 40.0f, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        renderer->visibilityWalk = s.walk;
+        const Vec3 eye(128.0f, s.eyeY, 128.0f);
+        renderer->cullAndSort(&culler, 64.0f, 0.0f, &eye);
+        EXPECT_EQ(kept(cave), s.caveKept);
+        EXPECT_TRUE(kept(ground)) << "the section under the surface is entered from above";
+    }
+
+    // A shaft from the surface down into the room: while dirty the sections
+    // count as open, and once built the shaft joins their faces.
+    renderer->visibilityWalk = true;
+    fill(128, 27, 72, 129, 48, 73, 0);
+    renderer->setTilesDirty(128, 27, 72, 128, 47, 72);
+    renderer->cullAndSort(&culler, 64.0f, 0.0f);
+    EXPECT_TRUE(kept(cave)) << "dirty";
+    renderer->updateDirtyChunks(camera.get(), true);
+    ASSERT_FALSE(cave->isDirty());
+    ASSERT_FALSE(ground->isDirty());
+    renderer->cullAndSort(&culler, 64.0f, 0.0f);
+    EXPECT_TRUE(kept(cave)) << "built with the shaft";
+}
+
 TEST_F(LevelRendererTest, WithoutALevelThereIsNoGridToBuildOrDraw) {
     // The options call allChanged before any level is set.
     renderer->allChanged();

@@ -52,6 +52,29 @@ TEST_F(RenderChunkTest, SectionContentFillsOnlyItsLayers) {
     }
 }
 
+TEST_F(RenderChunkTest, ABuildFindsWhichFacesTheSectionsCellsJoin) {
+    // The ground is stone below y 16; the section above it is air.
+    fill(0, 4, 7, 16, 5, 8, 0); // a tunnel through the stone from west to east
+    auto stone = chunkAt(0, 0, 0);
+    auto air = chunkAt(0, 16, 0);
+    auto solid = chunkAt(16, 0, 0);
+    EXPECT_TRUE(stone->getLinks() == SectionLinks::open()) << "not built yet";
+    for (auto* c : {stone.get(), air.get(), solid.get()}) {
+        c->rebuild();
+        c->setClean();
+    }
+    SectionLinks tunnel;
+    tunnel.linkAll(1u << SectionLinks::POS_X | 1u << SectionLinks::NEG_X);
+    EXPECT_TRUE(stone->getLinks() == tunnel);
+    EXPECT_TRUE(air->getLinks() == SectionLinks::open());
+    EXPECT_TRUE(solid->getLinks() == SectionLinks::closed());
+    solid->setDirty();
+    EXPECT_TRUE(solid->getLinks() == SectionLinks::open()) << "dirty: the cells may have changed";
+    solid->setClean();
+    solid->setPos(16, 0, 16);
+    EXPECT_TRUE(solid->getLinks() == SectionLinks::open()) << "moved";
+}
+
 TEST_F(RenderChunkTest, VerticesAreRelativeToTheOriginAndMeshesKeepIt) {
     fill(40, 35, 40, 41, 36, 41, Tile::rock->id);
     auto chunk = chunkAt(32, 32, 32);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -162,6 +164,49 @@ TEST(TextureTesselator, WritesEveryFaceIntoOneTriangleBatch) {
     const auto* indices = reinterpret_cast<const uint16_t*>(batch.indices);
     EXPECT_EQ(std::vector<uint16_t>(indices + 12, indices + 18), (std::vector<uint16_t>{8, 9, 10, 11, 8, 10}));
     EXPECT_EQ(std::vector<uint16_t>(indices + 18, indices + 24), (std::vector<uint16_t>{15, 14, 13, 12, 15, 13}));
+}
+
+// The triangles of a closed batch as corner positions, each started at its
+// least corner (which keeps its winding), sorted.
+using Triangle = std::array<std::array<float, 3>, 3>;
+std::vector<Triangle> triangles(const Tesselator::Batch& batch) {
+    auto position = [&](unsigned v) {
+        std::array<float, 3> p{};
+        std::memcpy(p.data(), static_cast<const uint8_t*>(batch.vertices) + v * batch.format->stride, 12);
+        return p;
+    };
+    auto index = [&](unsigned i) {
+        return batch.indexSize == 2 ? reinterpret_cast<const uint16_t*>(batch.indices)[i]
+                                    : reinterpret_cast<const uint32_t*>(batch.indices)[i];
+    };
+    std::vector<Triangle> out;
+    for (unsigned i = 0; i + 2 < batch.indexCount; i += 3) {
+        Triangle t = {position(index(i)), position(index(i + 1)), position(index(i + 2))};
+        std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
+        out.push_back(t);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(TextureTesselatorTest, OneIndexPatternForEveryQuadGivesTheSameTriangles) {
+    TextureData image = picture({"#.#", "##.", ".#t"});
+    Tesselator plain, alike;
+    TextureTesselator(&image, 0, 0, 2, 2, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1)).writeTo(plain);
+    TextureTesselator(&image, 0, 0, 2, 2, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1)).writeTo(alike, true);
+    const Tesselator::Batch a = plain.finishBatch();
+    const Tesselator::Batch b = alike.finishBatch();
+    ASSERT_GT(b.vertexCount, 0);
+    ASSERT_EQ(b.indexSize, 2u);
+    const auto* indices = reinterpret_cast<const uint16_t*>(b.indices);
+    for (unsigned q = 0; q < b.indexCount / 6; ++q) {
+        const unsigned v = 4 * q;
+        EXPECT_EQ(std::vector<uint16_t>(indices + 6 * q, indices + 6 * q + 6),
+                  (std::vector<uint16_t>{uint16_t(v), uint16_t(v + 1), uint16_t(v + 2), uint16_t(v + 3), uint16_t(v),
+                                         uint16_t(v + 2)}))
+            << "quad " << q;
+    }
+    EXPECT_EQ(triangles(a), triangles(b)) << "same corners, same winding";
 }
 
 }  // namespace

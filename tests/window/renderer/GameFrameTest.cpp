@@ -11,6 +11,7 @@
 #include "client/renderer/SkyRenderer.h"
 #include "world/entity/animal/Pig.h"
 #include "world/inventory/Inventory.h"
+#include "world/level/LightLayer.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
 
@@ -234,10 +235,35 @@ struct View {
     bool thirdPerson;
 };
 
+// Puts the player's eye at (x, y, z) with the view's turn, hides the hand
+// (it sways from frame to frame; the world alone is compared) and settles
+// the world's meshes.
+void standAndSettle(framework::FrameWorld& frames, float x, float y, float z, const View& v) {
+    LocalPlayer* p = frames.player;
+    p->x = p->prevX = p->lastTickX = x;
+    p->y = p->prevY = p->lastTickY = y;
+    p->z = p->prevZ = p->lastTickZ = z;
+    p->yaw = p->prevYaw = v.yaw;
+    p->pitch = p->prevPitch = v.pitch;
+    frames.game.options.thirdPersonView = v.thirdPerson;
+    frames.game.options.hideGui = true;
+    frames.settle();
+}
+
+// Pixels of two RGBA pictures of one size whose colours differ.
+size_t differingPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    size_t differing = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) differing++;
+    }
+    return differing;
+}
+
 // What the level renderer leaves out to save the software renderer work must
 // never change a pixel: whole frames are drawn with and without it, from
 // several views, and compared.
 TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
+    // The chunk layers' and the clouds' quads alike.
     const View views[] = {
         {"spawn, towards the open side", 2, 0.0f, 0.0f, 0.0f, 270.0f, 10.0f, false},
         {"spawn, turned round", 2, 0.0f, 0.0f, 0.0f, 90.0f, 10.0f, false},
@@ -245,36 +271,143 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         {"looking up", 2, -6.0f, 2.0f, 9.0f, 200.0f, -40.0f, false},
         {"third person, far", 1, 12.0f, 6.0f, 3.0f, 135.0f, 15.0f, true},
         {"tiny distance", 3, -10.0f, 4.0f, -10.0f, 0.0f, 5.0f, false},
+        {"above the clouds, looking down", 2, 0.0f, 60.0f, 0.0f, 120.0f, 35.0f, false},
+        {"under the clouds, looking up", 2, 0.0f, 30.0f, 0.0f, 300.0f, -5.0f, false},
     };
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
         frames.reset(); // a world tears down the tiles the next one made
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
         LocalPlayer* p = frames->player;
-        p->x = p->prevX = p->lastTickX = p->x + v.dx;
-        p->y = p->prevY = p->lastTickY = p->y + v.dy;
-        p->z = p->prevZ = p->lastTickZ = p->z + v.dz;
-        p->yaw = p->prevYaw = v.yaw;
-        p->pitch = p->prevPitch = v.pitch;
-        frames->game.options.thirdPersonView = v.thirdPerson;
-        // The hand sways from frame to frame; the world alone is compared.
-        frames->game.options.hideGui = true;
-        frames->settle();
+        standAndSettle(*frames, p->x + v.dx, p->y + v.dy, p->z + v.dz, v);
         LevelRenderer& levels = *frames->game.levelRenderer;
         frames->frame(0.0f);
         const std::vector<unsigned char> culled = gl.readPixels(0, 0, WIDTH, HEIGHT);
         const long culledQuads = levels.getQuadsDrawn();
+        SkyRenderer& sky = *frames->game.gameRenderer->skyRenderer;
+        const unsigned culledCloudQuads = sky.getCloudQuadsDrawn();
         levels.facingCulling = false;
+        sky.facingCulling = false;
         frames->frame(0.0f);
         const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
         EXPECT_LT(culledQuads, levels.getQuadsDrawn() * 9 / 10) << "a tenth of the quads or more left out";
+        EXPECT_LT(culledCloudQuads, sky.getCloudQuadsDrawn() / 2) << "half the cloud quads or more left out";
         ASSERT_EQ(culled.size(), whole.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < culled.size(); i += 4) {
-            if (culled[i] != whole[i] || culled[i + 1] != whole[i + 1] || culled[i + 2] != whole[i + 2]) differing++;
-        }
-        EXPECT_EQ(differing, 0u) << "pixels that differ";
+        EXPECT_EQ(differingPixels(culled, whole), 0u) << "pixels that differ";
     }
 }
 
 } // namespace
+
+namespace {
+
+// The air cell nearest the spawn column, with air above it, deep under the
+// ground, out of the sky's light and with room round it: a cave to look
+// about in; false when the seed has none near.
+bool findCave(Level& level, int sx, int sz, int& cx, int& cy, int& cz) {
+    int best = -1;
+    for (int x = sx - 120; x <= sx + 120; x += 2) {
+        for (int z = sz - 120; z <= sz + 120; z += 2) {
+            const int distance = (x - sx) * (x - sx) + (z - sz) * (z - sz);
+            if (best >= 0 && distance >= best) continue;
+            const int ground = level.getHeightmap(x, z);
+            for (int y = 8; y < ground - 24; ++y) {
+                if (level.getTile(x, y, z) != 0 || level.getTile(x, y + 1, z) != 0) continue;
+                if (!Tile::solid[level.getTile(x, y - 1, z) & 255]) continue;
+                if (level.getBrightness(LightLayer::Sky, x, y + 1, z) != 0) continue;
+                int air = 0;
+                for (int dx = -2; dx <= 2; ++dx)
+                    for (int dz = -2; dz <= 2; ++dz)
+                        for (int dy = 0; dy <= 2; ++dy) air += level.getTile(x + dx, y + dy, z + dz) == 0 ? 1 : 0;
+                if (air < 30) continue;
+                best = distance;
+                cx = x, cy = y, cz = z;
+                break;
+            }
+        }
+    }
+    return best >= 0;
+}
+
+// Sections drawn by the last cull.
+size_t sectionsKept(const LevelRenderer& levels) {
+    return levels.getNearChunks().size() + levels.getFarChunks().size();
+}
+
+} // namespace
+
+// Sections hidden behind opaque cubes are left out; whole frames drawn with
+// and without the walk that finds them are compared, from views at the
+// surface, along the frame benchmark's path, from inside a cave, inside the
+// ground and from above the world.
+TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutTheSectionWalk) {
+    struct WalkView {
+        View view;
+        bool cave; // moved into a cave near the spawn, dx .. dz from it
+        bool room; // a closed room of air carved in stone round the eye
+        bool absoluteY; // dy is a height, not an offset
+        bool hidesSome; // the walk must leave sections out
+    };
+    const float path = 24.0f; // the frame benchmark's circle round the spawn
+    const WalkView views[] = {
+        {{"spawn, towards the open side", 2, 0.0f, 0.0f, 0.0f, 270.0f, 10.0f, false}, false, false, false, false},
+        {{"spawn, looking down at the ground", 2, 0.0f, 0.0f, 0.0f, 90.0f, 50.0f, false}, false, false, false, false},
+        {{"path, east", 2, path, 6.0f, 0.0f, 180.0f, 0.0f, false}, false, false, false, false},
+        {{"path, north-west", 2, -path * 0.5f, 6.0f, -path * 0.866f, 300.0f, 0.0f, false}, false, false, false, false},
+        {{"path, south-west, normal distance", 1, -path * 0.5f, 6.0f, path * 0.866f, 60.0f, 0.0f, false}, false,
+         false, false, false},
+        {{"third person, far", 1, 12.0f, 6.0f, 3.0f, 135.0f, 15.0f, true}, false, false, false, false},
+        {{"cave, level", 2, 0.0f, 0.0f, 0.0f, 30.0f, 0.0f, false}, true, false, false, false},
+        {{"cave, looking up", 2, 0.0f, 0.0f, 0.0f, 200.0f, -60.0f, false}, true, false, false, true},
+        {{"above the world, looking down", 2, 0.0f, 140.0f, 0.0f, 45.0f, 70.0f, false}, false, false, true, false},
+        {{"below the world, looking up", 3, 0.0f, -6.0f, 0.0f, 10.0f, -70.0f, false}, false, false, true, false},
+        {{"inside the ground", 2, 0.0f, 30.0f, 0.0f, 0.0f, 20.0f, false}, false, false, true, false},
+        {{"a closed room under the ground", 2, 0.0f, 30.5f, 0.0f, 150.0f, 10.0f, false}, false, true, true, true},
+    };
+    size_t keptWith = 0, keptWithout = 0;
+    for (const WalkView& w : views) {
+        const View& v = w.view;
+        SCOPED_TRACE(v.name);
+        frames.reset(); // a world tears down the tiles the next one made
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
+        LocalPlayer* p = frames->player;
+        float x = p->x, y = p->y, z = p->z;
+        if (w.cave) {
+            int cx = 0, cy = 0, cz = 0;
+            ASSERT_TRUE(findCave(*frames->game.level, Mth::floor(x), Mth::floor(z), cx, cy, cz));
+            x = static_cast<float>(cx) + 0.5f, y = static_cast<float>(cy) + 1.5f, z = static_cast<float>(cz) + 0.5f;
+        }
+        x += v.dx, z += v.dz;
+        y = w.absoluteY ? v.dy : y + v.dy;
+        if (w.room) {
+            const int rx = Mth::floor(x), ry = Mth::floor(y), rz = Mth::floor(z);
+            for (int dx = -4; dx <= 4; ++dx)
+                for (int dy = -4; dy <= 4; ++dy)
+                    for (int dz = -4; dz <= 4; ++dz) {
+                        const bool inside = std::abs(dx) <= 1 && std::abs(dy) <= 1 && std::abs(dz) <= 1;
+                        frames->game.level->setTileNoUpdate(rx + dx, ry + dy, rz + dz, inside ? 0 : Tile::rock->id);
+                    }
+        }
+        standAndSettle(*frames, x, y, z, v);
+        LevelRenderer& levels = *frames->game.levelRenderer;
+        frames->frame(0.0f);
+        const std::vector<unsigned char> walked = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        const size_t with = sectionsKept(levels);
+        if (w.cave) saveScreenshot(std::string("section-walk-") + (v.pitch < 0 ? "cave-up" : "cave") + ".png");
+        levels.visibilityWalk = false;
+        frames->frame(0.0f);
+        const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        const size_t without = sectionsKept(levels);
+        keptWith += with, keptWithout += without;
+        EXPECT_LE(with, without);
+        if (w.hidesSome) {
+            EXPECT_LT(with, without) << "sections hidden in the rock are left out";
+        }
+        if (w.room) {
+            EXPECT_LE(with * 2, without) << "from a closed room only its neighbours are drawn";
+        }
+        ASSERT_EQ(walked.size(), whole.size());
+        EXPECT_EQ(differingPixels(walked, whole), 0u) << "pixels that differ";
+    }
+    EXPECT_LT(keptWith, keptWithout) << "over all views";
+}

@@ -95,7 +95,7 @@ void TextureTesselator::forEachFace(const std::function<void(const Face&)>& visi
     }
 }
 
-void TextureTesselator::writeTo(Tesselator& tesselator) {
+void TextureTesselator::writeTo(Tesselator& tesselator, bool sameIndexPattern) {
     tesselator.begin(GL_TRIANGLES, 0);
     forEachFace([&](const Face& face) {
         if (lit) {
@@ -103,6 +103,11 @@ void TextureTesselator::writeTo(Tesselator& tesselator) {
         } else {
             tesselator.normal(face.normal);
             tesselator.tex(face.u, face.v);
+        }
+        if (sameIndexPattern && face.reversed) {
+            for (int i = 3; i >= 0; --i) tesselator.vertex(face.corners[i].x, face.corners[i].y, face.corners[i].z);
+            tesselator.quad(false);
+            return;
         }
         for (const Vec3& c : face.corners) tesselator.vertex(c.x, c.y, c.z);
         tesselator.quad(face.reversed);

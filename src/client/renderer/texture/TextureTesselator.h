@@ -39,8 +39,10 @@ public:
 
     // Opens a triangle batch on tesselator and writes every face into it:
     // position and colour when lit, else position, normal and texture
-    // coordinate. The batch stays open.
-    void writeTo(Tesselator& tesselator);
+    // coordinate. The batch stays open. With sameIndexPattern a reversed
+    // face lists its corners backwards instead of its indices: the same
+    // triangles, and every quad indexed alike, so the quads can be reordered.
+    void writeTo(Tesselator& tesselator, bool sameIndexPattern = false);
     // The body as a mesh of Tesselator::instance; empty for no faces.
     MeshBuffer tesselate();
 

@@ -74,6 +74,13 @@ void TileSnapshot::classify() {
     empty = !anything;
 }
 
+void TileSnapshot::copySectionOpaque(uint8_t* out) const {
+    constexpr int INNER = SIDE - 2;
+    for (int x = 0; x < INNER; ++x)
+        for (int z = 0; z < INNER; ++z)
+            std::memcpy(out + (x * INNER + z) * INNER, opaque + ((x + 1) * SIDE + z + 1) * SIDE + 1, INNER);
+}
+
 int TileSnapshot::getTile(int x, int y, int z) {
     return contains(x, y, z) ? ids[index(x, y, z)] : source->getTile(x, y, z);
 }

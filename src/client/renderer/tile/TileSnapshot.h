@@ -39,6 +39,9 @@ public:
     // skip it without asking the renderer. False for border cells and
     // outside the box.
     bool isEnclosed(int x, int y, int z) const { return contains(x, y, z) && enclosed[index(x, y, z)] != 0; }
+    // Copies the opaque flags of the section's 16³ cells (not the border)
+    // to out, y innermost, then z, then x.
+    void copySectionOpaque(uint8_t* out) const;
 
     int getTile(int x, int y, int z) override;
     bool isEmptyTile(int x, int y, int z) override;
