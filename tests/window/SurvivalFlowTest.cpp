@@ -368,7 +368,7 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     shot("shaft");
 
     // At the bottom: a hollow in the wall for the table, a furnace made at
-    // it and set in a second hollow below, a stone smelted with a plank.
+    // it, and a stone smelted with a plank.
     pitch(-37);
     // Long enough for one stone (or earth), too short for a second.
     dig(1.4);
@@ -382,10 +382,11 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     craft(1);
     click(CloseCross);
     pause(0.8);
-    lookStraightDown();
-    pitch(-15);
-    dig(1.4);
-    shot("hollow-lower");
+    // The table taken back (a little under four seconds by hand; the
+    // hollow's floor would take longer) and the furnace set in its place.
+    dig(4.2);
+    pause(3.0);
+    shot("table-taken-below");
     const std::vector<Cell> beforeFurnace = holdFromInventory("Furnace", "inventory-furnace");
     ASSERT_FALSE(HasFailure());
     const int cobble = furnaceEntry(beforeFurnace, "Cobblestone");
@@ -427,7 +428,7 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     EXPECT_EQ(count(Tile::rock->id), 1) << "the smelted stone" << all;
     EXPECT_EQ(count(Item::stick->id), 0) << "the sticks went into the chest" << all;
     EXPECT_EQ(count(Tile::treeTrunk->id), 0) << all;
-    EXPECT_EQ(count(Tile::workBench->id), 0) << "the table stays in the shaft's wall" << all;
+    EXPECT_EQ(count(Tile::workBench->id), 1) << "the table taken back from the shaft's wall" << all;
     EXPECT_EQ(count(Tile::wood->id), 2) << "three planks left, one burnt" << all;
     EXPECT_EQ(count(Tile::chest->id), 0) << all;
     EXPECT_EQ(count(Tile::furnace->id), 0) << all;
