@@ -11,6 +11,7 @@
 
 class Level;
 class LevelChunk;
+class OrePlan;
 class TerrainJob;
 class ThreadCollection;
 
@@ -18,6 +19,8 @@ class ThreadCollection;
 // while the preparing thread goes on: each chunk is handed over when it is
 // asked for, waiting for its worker if need be. Neighbours share noise
 // columns, so each worker takes a run of neighbouring chunks of the batch.
+// Once its run is shaped, a worker plans the ore veins of the run's
+// decorations; a plan is handed over only if it is ready when asked for.
 class TerrainAhead {
 public:
     TerrainAhead();
@@ -36,6 +39,11 @@ public:
     // Only for a key the batch has.
     LevelChunk* take(uint32_t key);
     size_t waiting() const { return slotOf.size(); }
+    // The vein plan of the chunk of this key if it is ready, else null (and
+    // it is never handed over later).
+    std::unique_ptr<OrePlan> takePlan(uint32_t key);
+    // Plans neither handed over nor given up yet.
+    size_t plansWaiting() const { return planOf.size(); }
 
 private:
     void join();
@@ -44,6 +52,9 @@ private:
     std::vector<LevelChunk*> made;
     std::unique_ptr<std::atomic<int>[]> slots;
     std::map<uint32_t, size_t> slotOf; // the chunks not yet taken
+    std::vector<std::unique_ptr<OrePlan>> plans;
+    std::unique_ptr<std::atomic<int>[]> planSlots;
+    std::map<uint32_t, size_t> planOf; // the plans not yet taken or given up
     std::vector<std::shared_ptr<TerrainJob>> jobs;
     std::unique_ptr<ThreadCollection> pool;
 };

@@ -10,6 +10,7 @@
 class BiomeSource;
 class Level;
 class LevelChunk;
+class OrePlan;
 
 // Raw terrain for a share of a new world's chunks, on a pool worker. The
 // job has its own generator and climate, made from the level's seed (the
@@ -21,12 +22,19 @@ public:
     // What a chunk's slot holds: still being shaped, shaped (its chunk is in
     // made), or left to be shaped on request because its share never ran.
     enum Slot : int { SHAPING = 0, SHAPED = 1, LEFT = 2 };
+    // What a chunk's plan slot holds: being planned, planned (its plan is
+    // in plans), or given up by the preparing thread.
+    enum PlanSlot : int { PLANNING = 0, PLANNED = 1, GIVEN_UP = 2 };
 
     // made[i] receives chunk positions[i] with its raw terrain, heights and
     // sky light from the top, for every i of the job's share [first, end);
-    // slots[i] then turns SHAPED (or LEFT) and its waiters are woken.
+    // slots[i] then turns SHAPED (or LEFT) and its waiters are woken. With
+    // the whole share shaped, plans[i] receives the plan of the chunk's ore
+    // veins and planSlots[i] turns PLANNED, unless it was given up.
     TerrainJob(Level* level, int seed, const std::vector<ChunkPos>& positions,
-               std::vector<LevelChunk*>& made, std::atomic<int>* slots, size_t first, size_t end);
+               std::vector<LevelChunk*>& made, std::atomic<int>* slots,
+               std::vector<std::unique_ptr<OrePlan>>& plans, std::atomic<int>* planSlots,
+               size_t first, size_t end);
     ~TerrainJob() override;
 
     void run() override;
@@ -40,5 +48,7 @@ private:
     const std::vector<ChunkPos>& positions;
     std::vector<LevelChunk*>& made;
     std::atomic<int>* slots;
+    std::vector<std::unique_ptr<OrePlan>>& plans;
+    std::atomic<int>* planSlots;
     size_t first, end;
 };

@@ -39,6 +39,15 @@ public:
         const int k = t - first;
         return k < CAPACITY ? squares[k] : square(t);
     }
+    // The tile of the span nearest the centre: the first one with the
+    // smallest square.
+    int nearest() const {
+        int best = first;
+        for (int t = first + 1; t <= last; t++) {
+            if (at(t) < at(best)) best = t;
+        }
+        return best;
+    }
 
     float centre, radius;
     int first, last;
@@ -95,15 +104,18 @@ struct SeenTiles {
     uint64_t rows[MAX_ROWS];
 };
 
-// Looks at the tiles of one sphere, x, then y, then z, replacing rock. With
-// `seen`, a tile an earlier sphere of the vein looked at is passed over:
-// only the vein changes tiles while it is placed, and only rock into ore, so
-// looking again could change nothing.
-void visitSphere(const Sphere& s, VeinChunks& chunks, SeenTiles* seen, int rock, int tile) {
+// Looks at the tiles of one sphere, x, then y, then z, handing each to
+// look(x, y, z). With `seen`, a tile an earlier sphere of the vein looked at
+// is passed over: only the vein changes tiles while it is placed, and only
+// rock into ore, so looking again could change nothing. Which tiles are
+// looked at, and in what order, depends on the sphere alone.
+template <class Look>
+void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
     const AxisTerms ys(s.cy, s.h), zs(s.cz, s.h);
     // Tiles above or below the world are never rock: the height range is cut
     // to the world before any chunk is read.
     const int yFirst = std::max(ys.first, 0), yLast = std::min(ys.last, Level::MAX_Y);
+    const int zNear = zs.nearest();
     for (int xx = (int)(s.cx - s.h); xx <= (int)(s.cx + s.h); xx++) {
         const float dx = ((float)xx + 0.5f - s.cx) / s.h;
         const float dx2 = dx * dx;
@@ -113,23 +125,29 @@ void visitSphere(const Sphere& s, VeinChunks& chunks, SeenTiles* seen, int rock,
             if (seen == nullptr) {
                 if (dxy >= 1.0f) continue;
                 for (int zz = zs.first; zz <= zs.last; zz++) {
-                    if (dxy + zs.at(zz) < 1.0f) chunks.replaceRock(xx, yy, zz, rock, tile);
+                    if (dxy + zs.at(zz) < 1.0f) look(xx, yy, zz);
                 }
                 continue;
             }
-            // The row's tiles inside the sphere as bits, without a branch per
-            // tile (a row outside the sphere, dxy >= 1, gives none).
-            uint64_t inside = 0;
-            for (int zz = zs.first; zz <= zs.last; zz++) {
-                inside |= (uint64_t)(dxy + zs.at(zz) < 1.0f) << (zz - seen->z0);
-            }
+            // The row's tiles inside the sphere form one run around the
+            // nearest tile: the rounded squares fall, then rise, along the
+            // row, and adding them to dxy keeps that order, so each test
+            // outside the run could only fail. The run is found from the
+            // nearest tile outwards with the very comparison of every tile.
+            if (!(dxy + zs.at(zNear) < 1.0f)) continue;
+            int zLo = zNear, zHi = zNear;
+            while (zLo > zs.first && dxy + zs.at(zLo - 1) < 1.0f) zLo--;
+            while (zHi < zs.last && dxy + zs.at(zHi + 1) < 1.0f) zHi++;
+            const int runLength = zHi - zLo + 1;
+            const uint64_t run = runLength >= 64 ? ~0ull : (1ull << runLength) - 1;
+            const uint64_t inside = run << (zLo - seen->z0);
             uint64_t& row = seen->rows[(xx - seen->x0) * seen->height + (yy - seen->y0)];
             uint64_t fresh = inside & ~row;
             row |= inside;
             while (fresh != 0) {
                 const int zz = seen->z0 + std::countr_zero(fresh);
                 fresh &= fresh - 1;
-                chunks.replaceRock(xx, yy, zz, rock, tile);
+                look(xx, yy, zz);
             }
         }
     }
@@ -140,6 +158,37 @@ void visitSphere(const Sphere& s, VeinChunks& chunks, SeenTiles* seen, int rock,
 OreFeature::OreFeature(int t, int n) : Feature(false), tile(t), count(n) {}
 
 bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
+    const int rock = Tile::rock->id;
+    VeinChunks chunks(level);
+    auto look = [&](int xx, int yy, int zz) { chunks.replaceRock(xx, yy, zz, rock, tile); };
+    trace(random, x, y, z, level->instaTick, look);
+    return true;
+}
+
+bool OreFeature::trace(Random* random, int x, int y, int z, int baseX, int baseZ,
+                       std::vector<uint32_t>& cells) {
+    bool packed = true;
+    auto look = [&](int xx, int yy, int zz) {
+        const int dx = xx - baseX + PACK_OFFSET, dz = zz - baseZ + PACK_OFFSET;
+        if (dx < 0 || dx >= 2 * PACK_OFFSET || dz < 0 || dz >= 2 * PACK_OFFSET) packed = false;
+        cells.push_back(pack(dx, yy, dz));
+    };
+    trace(random, x, y, z, false, look);
+    return packed;
+}
+
+void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ) const {
+    const int rock = Tile::rock->id;
+    VeinChunks chunks(level);
+    for (size_t i = 0; i < n; i++) {
+        const uint32_t c = cells[i];
+        chunks.replaceRock((int)(c >> 16) - PACK_OFFSET + baseX, (int)(c & 0x7F),
+                           (int)((c >> 7) & 0x1FF) - PACK_OFFSET + baseZ, rock, tile);
+    }
+}
+
+template <class Look>
+void OreFeature::trace(Random* random, int x, int y, int z, bool everySphere, Look& look) {
     const float angle = (float)((double)random->nextFloat() * 3.1416);
     const float s = Mth::sin(angle);
     const float c = Mth::cos(angle);
@@ -150,8 +199,6 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     const float zB = (float)(z + 8) - c * n * 0.125f;
     const float yA = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
     const float yB = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
-    const int rock = Tile::rock->id;
-    VeinChunks chunks(level);
     // The spheres' sizes may be drawn before any tile is looked at: a vein
     // lies inside the four chunks being decorated, all present, so looking
     // at its tiles never makes a chunk (which would re-seed the generator).
@@ -164,11 +211,11 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
         return Sphere{cx, cy, cz, h};
     };
     constexpr int MAX_SPHERES = 128;
-    if (count + 1 > MAX_SPHERES || level->instaTick) {
+    if (count + 1 > MAX_SPHERES || everySphere) {
         // Ticks that run at once could turn a tile back into rock: every
         // tile is looked at as often as a sphere holds it.
-        for (int i = 0; i <= count; i++) visitSphere(sphere(i), chunks, nullptr, rock, tile);
-        return true;
+        for (int i = 0; i <= count; i++) visitSphere(sphere(i), nullptr, look);
+        return;
     }
     Sphere spheres[MAX_SPHERES];
     SeenTiles seen;
@@ -187,6 +234,5 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     const long long rows = (long long)(x1 - seen.x0 + 1) * seen.height;
     const bool boxFits = rows <= SeenTiles::MAX_ROWS && z1 - seen.z0 + 1 <= SeenTiles::MAX_DEPTH;
     if (boxFits) std::fill(seen.rows, seen.rows + rows, 0ull);
-    for (int i = 0; i <= count; i++) visitSphere(spheres[i], chunks, boxFits ? &seen : nullptr, rock, tile);
-    return true;
+    for (int i = 0; i <= count; i++) visitSphere(spheres[i], boxFits ? &seen : nullptr, look);
 }
