@@ -47,9 +47,8 @@ bool TerrainAhead::start(Level* level, int seed, const std::vector<ChunkPos>& wa
         planOf[keys[i]] = i;
     }
     for (size_t w = 0; w < workers; w++) {
-        const size_t first = w * chunks.size() / workers, end = (w + 1) * chunks.size() / workers;
         jobs.push_back(std::make_shared<TerrainJob>(level, seed, chunks, made, slots.get(), plans,
-                                                    planSlots.get(), first, end));
+                                                    planSlots.get(), &nextRun));
         Job::addToThreadCollection(jobs.back(), *pool);
     }
     return true;
