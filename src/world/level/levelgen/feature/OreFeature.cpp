@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <climits>
 #include <cstdint>
 #include <typeinfo>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "math/Mth.h"
 #include "math/Random.h"
@@ -26,6 +31,9 @@ public:
           last((int)(centre + radius)) {
         const int n = std::min(last - first + 1, CAPACITY);
         for (int k = 0; k < n; k++) squares[k] = square(first + k);
+        // Past the span the table reads as infinitely far, so a whole group
+        // of four can be tested at once.
+        for (int k = n; k < n + GROUP; k++) squares[k] = HUGE_VALF;
     }
 
     // The distance of tile t, its square and the span's ends, with the same
@@ -39,21 +47,29 @@ public:
         const int k = t - first;
         return k < CAPACITY ? squares[k] : square(t);
     }
-    // The tile of the span nearest the centre: the first one with the
-    // smallest square.
-    int nearest() const {
-        int best = first;
-        for (int t = first + 1; t <= last; t++) {
-            if (at(t) < at(best)) best = t;
+    // Bit k set where base + square of tile first + k is below 1, for a span
+    // within the table: each sum and comparison as for a single tile.
+    uint64_t below(float base) const {
+        const int n = last - first + 1;
+        uint64_t bits = 0;
+#if defined(__SSE2__)
+        const __m128 b = _mm_set1_ps(base), one = _mm_set1_ps(1.0f);
+        for (int k = 0; k < n; k += GROUP) {
+            const __m128 sum = _mm_add_ps(b, _mm_load_ps(squares + k));
+            bits |= (uint64_t)(unsigned)_mm_movemask_ps(_mm_cmplt_ps(sum, one)) << k;
         }
-        return best;
+#else
+        for (int k = 0; k < n; k++) bits |= (uint64_t)(base + squares[k] < 1.0f) << k;
+#endif
+        return bits;
     }
 
     float centre, radius;
     int first, last;
 
 private:
-    float squares[CAPACITY];
+    static constexpr int GROUP = 4;
+    alignas(16) float squares[CAPACITY + GROUP];
 };
 
 // One sphere of a vein: its centre and radius.
@@ -115,7 +131,6 @@ void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
     // Tiles above or below the world are never rock: the height range is cut
     // to the world before any chunk is read.
     const int yFirst = std::max(ys.first, 0), yLast = std::min(ys.last, Level::MAX_Y);
-    const int zNear = zs.nearest();
     for (int xx = (int)(s.cx - s.h); xx <= (int)(s.cx + s.h); xx++) {
         const float dx = ((float)xx + 0.5f - s.cx) / s.h;
         const float dx2 = dx * dx;
@@ -129,18 +144,10 @@ void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
                 }
                 continue;
             }
-            // The row's tiles inside the sphere form one run around the
-            // nearest tile: the rounded squares fall, then rise, along the
-            // row, and adding them to dxy keeps that order, so each test
-            // outside the run could only fail. The run is found from the
-            // nearest tile outwards with the very comparison of every tile.
-            if (!(dxy + zs.at(zNear) < 1.0f)) continue;
-            int zLo = zNear, zHi = zNear;
-            while (zLo > zs.first && dxy + zs.at(zLo - 1) < 1.0f) zLo--;
-            while (zHi < zs.last && dxy + zs.at(zHi + 1) < 1.0f) zHi++;
-            const int runLength = zHi - zLo + 1;
-            const uint64_t run = runLength >= 64 ? ~0ull : (1ull << runLength) - 1;
-            const uint64_t inside = run << (zLo - seen->z0);
+            // The row's tiles inside the sphere as bits, four at a time (a
+            // row outside the sphere, dxy >= 1, gives none). The box of a
+            // vein is at most 64 deep, so its spheres' spans fit the table.
+            const uint64_t inside = zs.below(dxy) << (zs.first - seen->z0);
             uint64_t& row = seen->rows[(xx - seen->x0) * seen->height + (yy - seen->y0)];
             uint64_t fresh = inside & ~row;
             row |= inside;
