@@ -26,6 +26,7 @@
 namespace {
 
 constexpr int SEA_TOP = 63;
+constexpr size_t TICKS_PER_CHUNK = 512;
 
 // One ore row of the decoration: how many veins of what size, and the mask
 // of the height draw.
@@ -187,6 +188,13 @@ void RandomLevelSource::shapeTerrain(int cx, int cz, unsigned char* blocks) {
 }
 
 void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned threads) {
+    startShaping(chunks, threads);
+    // A decorated chunk leaves some 400 ticks (mostly its gravel's): their
+    // room is made now, while the workers shape the first chunks.
+    level->expectTicks(chunks.size() * TICKS_PER_CHUNK);
+}
+
+void RandomLevelSource::startShaping(const std::vector<ChunkPos>& chunks, unsigned threads) {
     // Workers make their climate afresh from the seed, which only the plain
     // biome source allows.
     BiomeSource* own = level->getBiomeSource();

@@ -88,6 +88,8 @@ public:
 
 private:
     void makeNoises();
+    // Starts shaping the chunks not made yet on the pool, if it can.
+    void startShaping(const std::vector<ChunkPos>& chunks, unsigned threads);
     BiomeSource* climateSource();
 
     void fillDensity(float* out, int xs, int ys, int zs, const float* scale, const float* depth,
