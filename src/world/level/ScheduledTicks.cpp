@@ -118,7 +118,15 @@ std::optional<int> ScheduledTicks::dueTime(int x, int y, int z, int tileId) cons
 
 void ScheduledTicks::rebuild() {
     std::make_heap(heap.begin(), heap.end(), later);
-    std::fill(index.begin(), index.end(), Slot{});
+    // An index far larger than the ticks left (most of a new world's go
+    // at once) is given back rather than cleared.
+    size_t slots = FIRST_INDEX_SIZE;
+    while (slots < (heap.size() + 1) * 2) slots *= 2;
+    if (slots * 4 <= index.size()) {
+        std::vector<Slot>(slots, Slot{}).swap(index);
+    } else {
+        std::fill(index.begin(), index.end(), Slot{});
+    }
     indexed = 0;
     for (const TickNextTickData& r : heap) insertIndex(r.x, r.y, r.z, r.tileId, r.delay);
 }

@@ -133,6 +133,7 @@ TEST(ScheduledTicksTest, RoomMadeAheadKeepsEveryTickAndItsOrder) {
         {"before the first tick", 0, 5000},
         {"while ticks are pending", 20000, 3000},
         {"less than is pending", 30000, 10},
+        {"far more than is ever pending, given back at the first removal", 0, 100000},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
