@@ -506,7 +506,7 @@ std::unique_ptr<OrePlan> RandomLevelSource::guessOres(uint32_t seed, int cx, int
 
 void RandomLevelSource::planOres(OrePlan& plan) {
     Random random = plan.start;
-    plan.cells.reserve(16384);
+    plan.cells.reserve(4096); // a chunk's veins look at some 3,600 tiles
     bool packed = true;
     forEachVein(random, plan.x0, plan.z0, [&](OreFeature& vein, int x, int y, int z) {
         packed = vein.trace(&random, x, y, z, plan.x0, plan.z0, plan.cells) && packed;
