@@ -287,13 +287,18 @@ void AppPlatform_sdl::onMouseButton(Cubeshire* app, const SDL_MouseButtonEvent& 
     if (button.button == SDL_BUTTON_LEFT) game = 1;
     else if (button.button == SDL_BUTTON_RIGHT) game = 2;
     else return;
+    // A grabbed mouse drives the destroy and use keys.
+    const int key = game == 1 ? app->options.keyDestroy.key : app->options.keyUse.key;
+    const bool mapped = key > 0 && key < Keyboard::KEY_COUNT;
     if (!app->mouseGrabbed) {
+        // A press that opened a screen (a chest, a crafting table) is let go
+        // over the screen: its key is up again, or the next press after the
+        // screen closes would find it held and be lost.
+        if (!down && mapped) Keyboard::_states[key] = 0;
         Mouse::feed(game, down ? 1 : 0, button.x, button.y);
         return;
     }
-    // A grabbed mouse drives the destroy and use keys.
-    const int key = game == 1 ? app->options.keyDestroy.key : app->options.keyUse.key;
-    if (key <= 0 || key >= Keyboard::KEY_COUNT) return;
+    if (!mapped) return;
     if (down && Keyboard::_states[key] == 0) Keyboard::feed(static_cast<unsigned char>(key), 1);
     if (!down && Keyboard::_states[key] != 0) Keyboard::feed(static_cast<unsigned char>(key), 0);
 }

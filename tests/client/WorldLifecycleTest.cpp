@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TempFolderTest.h"
+#include "client/support/DataFolderGame.h"
 #include "client/Cubeshire.h"
 #include "client/Timer.h"
 #include "client/User.h"
@@ -40,16 +41,6 @@ namespace {
 
 constexpr long long SEED = 20261227;
 
-// Survival rules whose new player stands in the world (the player making
-// of the game modes is theirs to test).
-class PlayerMakingMode : public SurvivalMode {
-public:
-    using SurvivalMode::SurvivalMode;
-    LocalPlayer* createPlayer(Level* level) override {
-        return new LocalPlayer(game, level, game->user.get(), 0, false);
-    }
-};
-
 // A gate the preparation thread waits at on its first report, so that a
 // test can act while the world is certainly still being prepared.
 class Gate {
@@ -77,20 +68,13 @@ private:
     bool open = false;
 };
 
-// The main game object over a real data folder, without window or
-// renderers, recording what the preparation thread reports.
-class LifecycleGame : public Cubeshire {
+// The game over a real data folder, recording what the preparation thread
+// reports.
+class LifecycleGame : public DataFolderGame {
 public:
-    explicit LifecycleGame(const std::string& root) {
-        dataPath = root;
-        settingsPath = root;
-        levelStorageSource = std::make_unique<ExternalFileLevelStorageSource>(root, "");
-        user = std::make_unique<User>("Tester", "");
-        gameMode = std::make_unique<PlayerMakingMode>(this);
-        // Worlds are hosted through a session that opens no socket, so the
-        // tests bind no port.
-        raknetInstance = std::make_unique<IRakNetInstance>();
-    }
+    using DataFolderGame::DataFolderGame;
+    // The preparation thread calls back into this object: it is joined
+    // while all of it is still there.
     ~LifecycleGame() override { teardown(); }
 
     void setProgress(int statusId, int percent) override {
@@ -106,13 +90,6 @@ public:
     std::unique_ptr<CThread> startPreparationThread() override {
         if (refuseThread) return nullptr;
         return Cubeshire::startPreparationThread();
-    }
-
-    // Runs ticks until the world is ready (the thread has no deadline of
-    // its own: a loaded machine only makes the test slower).
-    void tickUntilReady() {
-        while (isGeneratingLevel) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        tick(0, 0);
     }
 
     // Read only once the thread is joined.
@@ -138,17 +115,8 @@ std::vector<int> surfaceSample(Level* level) {
 
 } // namespace
 
-class WorldLifecycleTest : public TempFolderTest {
+class WorldLifecycleTest : public DataFolderGameTest {
 protected:
-    static void SetUpTestSuite() {
-        testworld::RealRegistry::build();
-        Biome::initBiomes();
-        MobCategory::initMobCategories();
-    }
-    static void TearDownTestSuite() {
-        Biome::teardownBiomes();
-        testworld::RealRegistry::tearDown();
-    }
 
     std::unique_ptr<LifecycleGame> newGame() { return std::make_unique<LifecycleGame>(root); }
 

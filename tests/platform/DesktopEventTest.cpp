@@ -207,6 +207,24 @@ TEST_F(DesktopEventTest, AGrabbedMouseDrivesTheDestroyAndUseKeys) {
     EXPECT_TRUE(Mouse::getEventButtonState());
 }
 
+TEST_F(DesktopEventTest, APressLetGoOverTheScreenItOpenedDoesNotSwallowTheNextPress) {
+    for (const Uint8 button : {SDL_BUTTON_RIGHT, SDL_BUTTON_LEFT}) {
+        resetInput();
+        game->mouseGrabbed = true;
+        send(buttonEvent(button, true));
+        // The press opened a screen, which frees the mouse; the release
+        // comes over the screen.
+        game->mouseGrabbed = false;
+        send(buttonEvent(button, false));
+        Keyboard::reset();
+        Mouse::reset();
+        game->mouseGrabbed = true;
+        send(buttonEvent(button, true));
+        const std::string code = button == SDL_BUTTON_RIGHT ? "103+" : "102+";
+        EXPECT_EQ(queuedKeys(), std::vector<std::string>{code}) << "button " << int(button);
+    }
+}
+
 TEST_F(DesktopEventTest, ATextBoxTakesTypedCharactersAsText) {
     platform.showKeyboard(nullptr, 0, false);
     send(keyEvent(SDLK_w, true));

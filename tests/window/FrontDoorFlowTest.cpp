@@ -5,12 +5,8 @@
 // deleting it.
 namespace {
 
-constexpr GameFlowTest::Point QuitToTitleButton{210, 374};
 constexpr GameFlowTest::Point FirstRowDeleteIcon{775, 143};
 constexpr GameFlowTest::Point ConfirmDelete{234, 329};
-
-// The HUD's hearts: a red row at the top left.
-bool hearts(const Region& r) { return r.red > 120 && r.red > 2 * r.green && r.red > 2 * r.blue; }
 } // namespace
 
 class FrontDoorFlowTest : public GameFlowTest {};
@@ -18,14 +14,13 @@ class FrontDoorFlowTest : public GameFlowTest {};
 TEST_F(FrontDoorFlowTest, ANewWorldIsMadePlayedLeftListedAndDeleted) {
     makeWorld("flow", true);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitFor("flow-world.png", 8, 8, 240, 26, hearts, 120)) << "the HUD's hearts over the new world\n"
-                                                                      << game->output();
+    ASSERT_TRUE(waitForHearts("flow-world.png")) << "the HUD's hearts over the new world\n" << game->output();
     ASSERT_TRUE(std::filesystem::exists(dataFolder() + "/cubeshireWorlds/My World/level.dat")) << "saved on the disk";
 
     ASSERT_TRUE(WindowTools::key(window, "Escape"));
     ASSERT_TRUE(waitFor("flow-pause.png", 50, 345, 370, 405, [](const Region& r) { return buttonGrey(r); }))
         << "the game menu's Quit to title";
-    click(QuitToTitleButton);
+    click(PauseQuitButton);
     ASSERT_TRUE(waitFor("flow-title-again.png", 0, 0, 854, 60, [](const Region& r) { return r.distinctColours > 20; }));
     // The title's Play button (its face) is back before it is clicked.
     ASSERT_TRUE(waitFor("flow-title-again.png", 290, 280, 560, 350, buttonGrey));

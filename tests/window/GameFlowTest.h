@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,8 @@ public:
     static constexpr Point PlayEditButton{785, 38};
     static constexpr Point CreateSurvivalTab{742, 308};
     static constexpr Point CreateGenerateButton{428, 415};
+    static constexpr Point CreateSeedBox{180, 303};
+    static constexpr Point PauseQuitButton{210, 374};
 
 protected:
     using Seen = std::function<bool(const Region& r)>;
@@ -101,15 +104,30 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // From the title: Play, New, the game type, Generate World; the world
+    // From the title: Play, New, the game type, the seed when one is given
+    // (typed into the seed box's editing overlay), Generate World; the world
     // is being made when it returns. Screenshots are kept under the prefix.
-    void makeWorld(const std::string& prefix, bool survival) {
+    void makeWorld(const std::string& prefix, bool survival, const std::string& seed = "") {
         click(TitlePlayButton);
         ASSERT_TRUE(waitFor(prefix + "-play.png", 40, 110, 800, 440, darkGrey)) << "the play screen's list";
         click(PlayNewButton);
         ASSERT_TRUE(waitFor(prefix + "-create.png", 260, 390, 600, 440, buttonGrey))
             << "the world creation form's Generate button";
         if (survival) click(CreateSurvivalTab);
+        if (!seed.empty()) {
+            click(CreateSeedBox);
+            // The overlay's Done button in the top right corner.
+            ASSERT_TRUE(waitFor(prefix + "-seed.png", 670, 15, 840, 100, buttonGrey)) << "the seed box's overlay";
+            ASSERT_EQ(std::system(("xdotool type --window " + std::to_string(window) + " --delay 60 '" + seed + "'")
+                                      .c_str()),
+                      0);
+            // Typed characters are taken once a tick, after the keys of that
+            // tick: Return at once could close the box before the last one.
+            struct timespec typed = {0, 500000000};
+            nanosleep(&typed, nullptr);
+            ASSERT_TRUE(WindowTools::key(window, "Return"));
+            ASSERT_TRUE(waitFor(prefix + "-seeded.png", 260, 390, 600, 440, buttonGrey)) << "back on the form";
+        }
         click(CreateGenerateButton);
     }
 
@@ -120,6 +138,12 @@ protected:
         // The last slot's three white dots, then the icons before it.
         return waitFor(name, 640, 430, 692, 460, [](const Region& r) { return r.nearWhite > 20; }, limitSeconds) &&
                waitFor(name, 160, 414, 630, 474, [](const Region& r) { return r.distinctColours > 60; }, 10);
+    }
+
+    // The HUD's hearts: a red row at the top left.
+    static bool hearts(const Region& r) { return r.red > 120 && r.red > 2 * r.green && r.red > 2 * r.blue; }
+    bool waitForHearts(const std::string& name, int limitSeconds = 120) {
+        return waitFor(name, 8, 8, 240, 26, hearts, limitSeconds);
     }
 
     // Looks of the menus.

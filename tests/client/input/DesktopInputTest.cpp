@@ -276,6 +276,24 @@ TEST_F(DesktopInputTest, MouseLookTurnsByThreeTenthsOfTheMovement) {
     EXPECT_FLOAT_EQ(handler.yd, 0.0f);
 }
 
+TEST_F(DesktopInputTest, PointerMovesOverAScreenDoNotTurnTheViewWhenItCloses) {
+    // The pointer moves to a screen's close button and clicks it within one
+    // frame: the move happened over the screen, so the grab that follows
+    // starts from rest and the view does not jump.
+    ControllerTurnInput turn;
+    MouseHandler handler(&turn);
+    Mouse::feed(0, 0, 826, 28, 399, -212);
+    Mouse::feed(1, 1, 826, 28);
+    handler.grab();
+    handler.poll();
+    EXPECT_FLOAT_EQ(handler.xd, 0.0f);
+    EXPECT_FLOAT_EQ(handler.yd, 0.0f);
+    // Moves after the grab turn as ever.
+    Mouse::feed(0, 0, 830, 28, 4, 0);
+    handler.poll();
+    EXPECT_FLOAT_EQ(handler.xd, 1.2f);
+}
+
 TEST_F(DesktopInputTest, PickingFollowsTheMouseAndWantsTheFirstButton) {
     CustomInputHolder holder(nullptr, nullptr, nullptr);
     Mouse::feed(0, 0, 120, 80, 0, 0);

@@ -30,17 +30,9 @@
 #include "world/level/biome/Biome.h"
 #include "world/level/storage/ExternalFileLevelStorageSource.h"
 #include "world/support/RealRegistry.h"
+#include "client/support/DataFolderGame.h"
 
 namespace {
-
-// Survival rules whose new player stands in the world.
-class StandingPlayerMode : public SurvivalMode {
-public:
-    using SurvivalMode::SurvivalMode;
-    LocalPlayer* createPlayer(Level* level) override {
-        return new LocalPlayer(game, level, game->user.get(), 0, false);
-    }
-};
 
 // A session that hosts without a socket and says so.
 class SocketlessHost : public IRakNetInstance {
@@ -52,38 +44,23 @@ public:
     std::vector<int> ports;
 };
 
-// The whole game object over a real data folder, without window or
-// renderers: the screens' world starts really prepare and save the world.
-class PreparingGame : public Cubeshire {
+// The whole game object over a real data folder: the screens' world
+// starts really prepare and save the world, hosted without a socket.
+class PreparingGame : public DataFolderGame {
 public:
-    explicit PreparingGame(const std::string& root) {
-        dataPath = root;
-        settingsPath = root;
-        levelStorageSource = std::make_unique<ExternalFileLevelStorageSource>(root, "");
-        user = std::make_unique<User>("Tester", "");
-        gameMode = std::make_unique<StandingPlayerMode>(this);
+    explicit PreparingGame(const std::string& root) : DataFolderGame(root) {
         auto session = std::make_unique<SocketlessHost>();
         host = session.get();
         raknetInstance = std::move(session);
     }
-    ~PreparingGame() override { teardown(); }
 
     SocketlessHost* host;
 };
 
-class NewWorldOnDiskTest : public TempFolderTest {
+class NewWorldOnDiskTest : public DataFolderGameTest {
 protected:
-    static void SetUpTestSuite() {
-        testworld::RealRegistry::build();
-        Biome::initBiomes();
-        MobCategory::initMobCategories();
-    }
-    static void TearDownTestSuite() {
-        Biome::teardownBiomes();
-        testworld::RealRegistry::tearDown();
-    }
     void SetUp() override {
-        TempFolderTest::SetUp();
+        DataFolderGameTest::SetUp();
         game = std::make_unique<PreparingGame>(root);
         game->setPlatform(&platform);
         game->width = 854;
@@ -96,7 +73,7 @@ protected:
         game.reset();
         Gui::GuiScale = savedScale;
         Gui::InvGuiScale = 1.0f / savedScale;
-        TempFolderTest::TearDown();
+        DataFolderGameTest::TearDown();
     }
     // A press and release on the button, as one input pass.
     void click(Button& button) {
