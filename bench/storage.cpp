@@ -44,8 +44,9 @@ testworld::GeneratorTables& tables() {
 // A world folder opened as a level over the terrain generator (with its
 // animals), all 256 chunks present: read from the folder when it holds them,
 // generated, decorated and lit otherwise.
-// A new world's raw terrain is shaped ahead, and its light settled at the
-// end, on `threads` threads.
+// A new world is announced to the generator as the game announces it: its
+// raw terrain is shaped ahead (with more than one thread), and its light
+// settled at the end, on `threads` threads.
 struct FolderWorld {
     explicit FolderWorld(const std::string& folder, unsigned threads = 1)
         : storage(std::make_unique<ExternalFileLevelStorage>("bench", folder)),
@@ -55,7 +56,7 @@ struct FolderWorld {
         // A saved world's light comes with it; a new world's is settled once
         // everything is decorated, so no light boxes are queued meanwhile.
         level->setUpdateLights(false);
-        if (fresh && threads > 1) {
+        if (fresh) {
             std::vector<ChunkPos> all;
             for (int z = 0; z < 16; z++) {
                 for (int x = 0; x < 16; x++) all.emplace_back(x, z);

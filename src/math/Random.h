@@ -48,6 +48,8 @@ public:
     float nextGaussian();
 
     int getSeed() const { return seed; }
+    // Two generators that compare equal give the same numbers from here on.
+    bool operator==(const Random&) const = default;
 
 private:
     static constexpr int N = 624;

@@ -108,6 +108,9 @@ public:
     // tick can still change.
     void rescheduleTicks(LevelChunk* chunk);
     int getPendingTickCount() const { return (int)pendingTicks.size(); }
+    // Makes room for about `count` more scheduled ticks at once (new terrain
+    // being decorated schedules many), rather than growing step by step.
+    void expectTicks(size_t count) { pendingTicks.reserve(pendingTicks.size() + count); }
     // The due time of the pending tick of the tile at a place, if any.
     std::optional<int> getPendingTickDue(int x, int y, int z, int tileId) const {
         return pendingTicks.dueTime(x, y, z, tileId);

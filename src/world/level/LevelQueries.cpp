@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "math/Mth.h"
@@ -181,6 +183,14 @@ int Level::getTopSolidBlock(int x, int z) {
     int y = MAX_Y;
     while (blocksAt(y)) {
         if (--y < 0) return -1;
+    }
+    // Air never blocks: the open air over a plain column is stepped past
+    // eight cells at a time, down to its highest tile.
+    while (column != nullptr && y >= 8) {
+        uint64_t cells;
+        std::memcpy(&cells, column + y - 7, sizeof cells);
+        if (cells != 0) break;
+        y -= 8;
     }
     for (; y > 0; y--) {
         if (blocksAt(y) && material != Material::leaves) return y + 1;

@@ -35,14 +35,23 @@ size_t ScheduledTicks::find(int x, int y, int z, int tileId) const {
     }
 }
 
-void ScheduledTicks::growIndex() {
+void ScheduledTicks::growIndex() { resizeIndex(std::max(FIRST_INDEX_SIZE, index.size() * 2)); }
+
+void ScheduledTicks::resizeIndex(size_t slots) {
     std::vector<Slot> old;
     old.swap(index);
-    index.assign(std::max(FIRST_INDEX_SIZE, old.size() * 2), Slot{});
+    index.assign(slots, Slot{});
     indexed = 0;
     for (const Slot& s : old) {
         if (s.used) insertIndex(s.x, s.y, s.z, s.tileId, s.due);
     }
+}
+
+void ScheduledTicks::reserve(size_t count) {
+    size_t slots = FIRST_INDEX_SIZE;
+    while (slots < (count + 1) * 2) slots *= 2;
+    if (slots > index.size()) resizeIndex(slots);
+    heap.reserve(count);
 }
 
 void ScheduledTicks::insertIndex(int x, int y, int z, int tileId, int due) {
@@ -109,7 +118,15 @@ std::optional<int> ScheduledTicks::dueTime(int x, int y, int z, int tileId) cons
 
 void ScheduledTicks::rebuild() {
     std::make_heap(heap.begin(), heap.end(), later);
-    std::fill(index.begin(), index.end(), Slot{});
+    // An index far larger than the ticks left (most of a new world's go
+    // at once) is given back rather than cleared.
+    size_t slots = FIRST_INDEX_SIZE;
+    while (slots < (heap.size() + 1) * 2) slots *= 2;
+    if (slots * 4 <= index.size()) {
+        std::vector<Slot>(slots, Slot{}).swap(index);
+    } else {
+        std::fill(index.begin(), index.end(), Slot{});
+    }
     indexed = 0;
     for (const TickNextTickData& r : heap) insertIndex(r.x, r.y, r.z, r.tileId, r.delay);
 }

@@ -38,6 +38,9 @@ public:
         return before - kept;
     }
     void clear();
+    // Makes room for `count` pending ticks at once, so that that many are
+    // added without growing; the ticks and their order stay as they are.
+    void reserve(size_t count);
 
 private:
     struct Slot {
@@ -49,6 +52,7 @@ private:
     void insertIndex(int x, int y, int z, int tileId, int due);
     void eraseIndex(int x, int y, int z, int tileId);
     void growIndex();
+    void resizeIndex(size_t slots);
     void rebuild();
     size_t home(int x, int y, int z, int tileId) const;
 

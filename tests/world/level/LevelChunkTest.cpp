@@ -1,6 +1,8 @@
 #include <cstring>
 #include <memory>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "world/TestWorld.h"
@@ -112,6 +114,26 @@ TEST_F(ChunkTest, SkyColumnOfHeightMapRebuild) {
     };
     for (const Row& r : rows) {
         EXPECT_EQ(fresh.getBrightness(LightLayer::Sky, r.x, r.y, 0), r.sky) << r.name;
+    }
+}
+
+// Open air is passed over in strides: a column's single tile is found at
+// every height, under air and under a pane that lets all light through.
+TEST_F(ChunkTest, HeightAndSkyOfAColumnWithItsTileAtAnyHeight) {
+    for (int h = 0; h < 128; h++) {
+        SCOPED_TRACE("tile at " + std::to_string(h));
+        LevelChunk fresh(level.get(), 7, 7);
+        fresh.setTileRaw(0, h, 0, STONE);
+        fresh.setTileRaw(1, h, 0, STONE);
+        if (h + 5 <= 127) fresh.setTileRaw(1, h + 5, 0, GLASS);
+        fresh.recalcHeightmap();
+        for (int x = 0; x < 2; x++) {
+            EXPECT_EQ(h == 127 ? 0 : h + 1, fresh.getHeightmap(x, 0)) << "column " << x;
+            for (int y = 1; y < 128; y++) {
+                EXPECT_EQ(y > h ? 15 : 0, fresh.getBrightness(LightLayer::Sky, x, y, 0))
+                    << "column " << x << ", height " << y;
+            }
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "world/TestWorld.h"
@@ -152,6 +154,44 @@ TEST_F(LevelQueriesTest, TopOfAColumn) {
         EXPECT_EQ(level->getTopTile(r.x, r.z), r.topTile) << r.name;
         EXPECT_EQ(level->getTopTileY(r.x, r.z), r.topY) << r.name;
         EXPECT_EQ(level->getTopSolidBlock(r.x, r.z), r.topSolid) << r.name;
+    }
+}
+
+// The open air over a column is passed over in strides: tiles just below,
+// at and above a stride's edge, at the floor and the top, and tiles that do
+// not block (water, glass under air) must all still be seen.
+TEST_F(LevelQueriesTest, TheTopSolidBlockIsFoundThroughAnyStretchOfAir) {
+    auto level = makeLevel();
+    struct Tile {
+        int y, id;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Tile> tiles; // in a column of air
+        int topSolid;
+    };
+    const Row rows[] = {
+        {"at the floor", {{1, STONE}}, 2},
+        {"at the lowest height looked at", {{0, STONE}}, -1},
+        {"at the top of a stride", {{7, STONE}}, 8},
+        {"at the bottom of a stride", {{8, STONE}}, 9},
+        {"high up", {{120, STONE}}, 121},
+        {"water above the ground", {{40, STONE}, {100, WATER}}, 41},
+        {"glass is solid", {{30, STONE}, {90, GLASS}}, 91},
+        {"a roof at the top over open air", {{127, STONE}, {126, STONE}, {20, STONE}}, 21},
+        {"only air", {}, -1},
+    };
+    int x = 1;
+    for (const Row& r : rows) {
+        for (int y = 0; y < 128; y++) level->setTileNoUpdate(x, y, 3, 0);
+        for (const Tile& t : r.tiles) level->setTileNoUpdate(x, t.y, 3, t.id);
+        EXPECT_EQ(r.topSolid, level->getTopSolidBlock(x, 3)) << r.name;
+        x += 2;
+    }
+    // A single tile at every height, under air, is found wherever it lies.
+    for (int h = 0; h < 128; h++) {
+        for (int y = 0; y < 128; y++) level->setTileNoUpdate(30, y, 30, y == h ? STONE : 0);
+        EXPECT_EQ(h == 0 ? -1 : h == 127 ? -1 : h + 1, level->getTopSolidBlock(30, 30)) << "height " << h;
     }
 }
 

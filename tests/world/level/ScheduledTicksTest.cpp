@@ -72,12 +72,15 @@ TEST(ScheduledTicksTest, RemovingSomeKeepsTheOrderAndTheIndexOfTheRest) {
 // The heap and the open-addressed index against plain ordered sets, through
 // long runs of mixed scheduling, running and dropping over a small area, so
 // that probe runs collide, wrap and are shifted back on every removal.
-TEST(ScheduledTicksTest, AgreesWithOrderedSetsThroughLongMixedRuns) {
+// A long run of adds, takes and removals checked against ordered sets; at
+// step `reserveAt` room is made for `reserved` ticks.
+void runAgainstModel(int reserveAt = -1, size_t reserved = 0) {
     std::mt19937 rng(2024);
     ScheduledTicks ticks;
     std::set<std::tuple<int, int, int, int, int, int>> model; // due, c, x, y, z, tile
     std::set<Key> keys;
     for (int step = 0; step < 60000; step++) {
+        if (step == reserveAt) ticks.reserve(reserved);
         const unsigned op = rng() % 10;
         if (op < 6) {
             const int x = (int)(rng() % 24) - 4, y = (int)(rng() % 8), z = (int)(rng() % 24);
@@ -114,6 +117,27 @@ TEST(ScheduledTicksTest, AgreesWithOrderedSetsThroughLongMixedRuns) {
                 ASSERT_EQ(ticks.dueTime(x, y, z, tile), due) << step;
             }
         }
+    }
+}
+
+TEST(ScheduledTicksTest, AgreesWithOrderedSetsThroughLongMixedRuns) { runAgainstModel(); }
+
+// Room made ahead changes neither which ticks are kept nor their order.
+TEST(ScheduledTicksTest, RoomMadeAheadKeepsEveryTickAndItsOrder) {
+    struct Row {
+        const char* name;
+        int reserveAt;
+        size_t reserved;
+    };
+    const Row rows[] = {
+        {"before the first tick", 0, 5000},
+        {"while ticks are pending", 20000, 3000},
+        {"less than is pending", 30000, 10},
+        {"far more than is ever pending, given back at the first removal", 0, 100000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        runAgainstModel(row.reserveAt, row.reserved);
     }
 }
 

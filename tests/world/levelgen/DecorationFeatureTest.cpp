@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@
 #include "world/level/levelgen/feature/SpruceFeature.h"
 #include "world/level/levelgen/feature/TreeFeature.h"
 #include "world/level/levelgen/feature/TreeFeatureChooser.h"
+#include "world/level/chunk/LevelChunk.h"
+#include "world/level/levelgen/OrePlan.h"
+#include "world/level/levelgen/RandomLevelSource.h"
 #include "world/support/NaturalWorld.h"
 
 namespace {
@@ -153,6 +158,126 @@ TEST_F(DecorationFeatureTest, AnOreVeinReplacesOnlyRock) {
                 }
             }
     EXPECT_GT(coal, 3);
+}
+
+// A vein looks at each tile once when nothing can tick meanwhile, and at every
+// sphere's tiles in turn when ticks run at once; both must leave the same
+// tiles. Rock with scattered air and dirt, veins of every size up to the
+// largest a box of seen tiles holds and past it, near the floor, the top and
+// chunk edges.
+TEST_F(DecorationFeatureTest, AVeinLeavesTheSameTilesWhetherOrNotItSkipsTilesItHasSeen) {
+    std::vector<std::vector<uint8_t>> pattern;
+    Random scatter(77);
+    for (int c = 0; c < 16; c++) {
+        LevelChunk* chunk = level->getChunk(c >> 2, c & 3);
+        std::vector<uint8_t> cells(LevelChunk::CELLS);
+        for (uint8_t& cell : cells) {
+            const unsigned r = scatter.genrand_int32() % 8u;
+            cell = (uint8_t)(r == 0 ? 0 : r == 1 ? Tile::dirt->id : Tile::rock->id);
+        }
+        std::copy(cells.begin(), cells.end(), chunk->blocks);
+        pattern.push_back(std::move(cells));
+    }
+    auto snapshot = [this] {
+        std::vector<uint8_t> all;
+        for (int c = 0; c < 16; c++) {
+            const LevelChunk* chunk = level->getChunk(c >> 2, c & 3);
+            all.insert(all.end(), chunk->blocks, chunk->blocks + LevelChunk::CELLS);
+        }
+        return all;
+    };
+    auto restore = [&] {
+        for (int c = 0; c < 16; c++) std::copy(pattern[c].begin(), pattern[c].end(), level->getChunk(c >> 2, c & 3)->blocks);
+    };
+    struct Row {
+        const char* name;
+        int count, x, y, z;
+    };
+    const Row rows[] = {
+        {"a single sphere", 1, 20, 60, 20},     {"a small vein", 7, 9, 30, 23},
+        {"a coal vein", 16, 16, 64, 16},        {"a dirt vein", 32, 12, 50, 20},
+        {"at the floor", 32, 20, 0, 12},        {"at the top", 32, 18, 125, 18},
+        {"across chunk edges", 24, 8, 70, 8},   {"a long vein", 64, 14, 64, 14},
+        {"too wide for the box", 120, 14, 64, 14},
+    };
+    int changed = 0;
+    for (const Row& row : rows) {
+        for (int seed : {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, -1, -77, 12345, -98765}) {
+            restore();
+            Random once(seed);
+            level->instaTick = false;
+            OreFeature(Tile::coalOre->id, row.count).place(level.get(), &once, row.x, row.y, row.z);
+            const std::vector<uint8_t> skipping = snapshot();
+            restore();
+            Random every(seed);
+            level->instaTick = true;
+            OreFeature(Tile::coalOre->id, row.count).place(level.get(), &every, row.x, row.y, row.z);
+            level->instaTick = false;
+            ASSERT_TRUE(skipping == snapshot()) << row.name << ", seed " << seed;
+            EXPECT_EQ(once.genrand_int32(), every.genrand_int32()) << row.name << ", seed " << seed;
+            restore();
+            changed += skipping != snapshot() ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 100) << "the veins turn rock";
+}
+
+TEST_F(DecorationFeatureTest, PassingOverClayTakesTheDrawsOfAPatchInWater) {
+    fill(20, 50, 20, 50, 60, 50, Tile::sand->id);
+    fill(20, 61, 20, 50, 63, 50, Tile::calmWater->id);
+    for (int seed : {1, 2, 3, -4, 12345}) {
+        Random placed(seed), passed(seed);
+        const Random before(seed);
+        ASSERT_TRUE(ClayFeature().place(level.get(), &placed, 30, 62, 30));
+        ClayFeature().passOver(&passed);
+        EXPECT_EQ(drawsBetween(before, placed), drawsBetween(before, passed)) << "seed " << seed;
+        EXPECT_TRUE(placed == passed) << "seed " << seed;
+    }
+}
+
+// A plan is followed only from the very random it was made for, and only
+// when no tick runs at once; refused, it leaves the tiles and the random.
+TEST_F(DecorationFeatureTest, AnOrePlanIsFollowedOnlyFromTheRandomItWasMadeFor) {
+    const std::vector<unsigned char> rock(LevelChunk::CELLS, (unsigned char)Tile::rock->id);
+    std::unique_ptr<OrePlan> plan = RandomLevelSource::guessOres(777, 1, 1, rock.data());
+    RandomLevelSource::planOres(*plan);
+    ASSERT_TRUE(plan->complete);
+    auto tiles = [this] {
+        std::vector<int> all;
+        for (int x = 0; x < 64; x++)
+            for (int y = 0; y < 128; y++)
+                for (int z = 0; z < 64; z++) all.push_back(level->getTile(x, y, z));
+        return all;
+    };
+    const std::vector<int> untouched = tiles();
+    struct Row {
+        const char* name;
+        int drawsPast; // how far the random stands past the plan's start
+        bool instaTick, complete, followed;
+    };
+    const Row rows[] = {
+        {"one draw past the start", 1, false, true, false},
+        {"ticks run at once", 0, true, true, false},
+        {"an incomplete plan", 0, false, false, false},
+        {"the start itself", 0, false, true, true},
+    };
+    for (const Row& row : rows) {
+        Random random = plan->start;
+        random.skip(row.drawsPast);
+        const Random before = random;
+        level->instaTick = row.instaTick;
+        plan->complete = row.complete;
+        EXPECT_EQ(row.followed, plan->follow(level.get(), random)) << row.name;
+        level->instaTick = false;
+        plan->complete = true;
+        if (row.followed) {
+            EXPECT_TRUE(random == plan->end) << row.name;
+            EXPECT_NE(untouched, tiles()) << row.name;
+        } else {
+            EXPECT_TRUE(random == before) << row.name;
+            EXPECT_EQ(untouched, tiles()) << row.name;
+        }
+    }
 }
 
 TEST_F(DecorationFeatureTest, ClayFormsOnlyInSandAndOnlyFromWater) {

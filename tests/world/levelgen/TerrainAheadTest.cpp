@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "world/level/chunk/ChunkCache.h"
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/levelgen/RandomLevelSource.h"
@@ -26,6 +27,9 @@ std::vector<ChunkPos> everyChunk() {
 
 class TerrainAheadTest : public ::testing::Test {
 protected:
+    static RandomLevelSource& generatorOf(GeneratedLevel& world) {
+        return *static_cast<RandomLevelSource*>(static_cast<ChunkCache*>(world.level->getChunkSource())->source.get());
+    }
     GeneratorTables tables;
 };
 
@@ -87,6 +91,36 @@ TEST_F(TerrainAheadTest, AWorldShapedAheadKeepsThePinnedFingerprints) {
         lit.settleLight();
         EXPECT_EQ(3582383883427729987ull, WorldFingerprint::of(*lit.level, true));
     }
+}
+
+// The ore veins planned on the workers leave every tile, every data value
+// and every pending tick as the veins placed on the preparing thread do,
+// over many seeds (in many of which a clay guess or a plan comes too late).
+TEST_F(TerrainAheadTest, VeinsFollowedFromPlansLeaveTheWorldAsPlacedOnOneThread) {
+    const long long seeds[] = {12345, -98765, 0, 1, -1, 2, 7, -7, 42, 99, -123, 2024,
+                               31337, -31337, 65535, -65536, 123456789, -987654321, 2147483647,
+                               -2147483647LL - 1, 4294967296LL, 5, 8080, -4242};
+    int followed = 0;
+    for (long long seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GeneratedLevel alone(seed);
+        alone.level->setUpdateLights(false);
+        alone.forceAll();
+        GeneratedLevel planned(seed);
+        planned.level->getChunkSource()->shapeAhead(everyChunk(), 15);
+        planned.level->setUpdateLights(false);
+        planned.forceAll();
+        for (int i = 0; i < 256; i++) {
+            LevelChunk* a = alone.level->getChunk(i >> 4, i & 15);
+            LevelChunk* b = planned.level->getChunk(i >> 4, i & 15);
+            ASSERT_EQ(0, std::memcmp(a->blocks, b->blocks, LevelChunk::CELLS)) << "chunk " << i;
+            ASSERT_EQ(0, std::memcmp(a->data.data.get(), b->data.data.get(), LevelChunk::CELLS / 2)) << "chunk " << i;
+        }
+        ASSERT_EQ(alone.level->getPendingTickCount(), planned.level->getPendingTickCount());
+        followed += generatorOf(planned).orePlansFollowed;
+        EXPECT_EQ(0, generatorOf(alone).orePlansFollowed);
+    }
+    EXPECT_GT(followed, 24 * 128) << "most decorations follow a plan";
 }
 
 // Chunks the level already has are left as they are: shaping ahead never

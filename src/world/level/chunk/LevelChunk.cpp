@@ -1,6 +1,7 @@
 #include "world/level/chunk/LevelChunk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "math/AABB.h"
@@ -42,12 +43,24 @@ void LevelChunk::recalcHeightmap() {
 }
 
 void LevelChunk::recalcHeightsAndSky() {
+    const bool airIsClear = Tile::lightBlock[0] == 0;
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) {
             const uint8_t* column = blocks + cellIndex(lx, 0, lz);
+            // Cells open..127 are the open air over the column, found eight
+            // at a time; air lets all light through, so it changes neither
+            // the height nor the sky light's strength.
+            int open = 128;
+            while (airIsClear && open >= 8) {
+                uint64_t cells;
+                std::memcpy(&cells, column + open - 8, sizeof cells);
+                if (cells != 0) break;
+                open -= 8;
+            }
+            while (airIsClear && open > 0 && column[open - 1] == 0) open--;
             // The top cell is never examined, so a column can report at most 127.
             int h = 0;
-            for (int y = 126; y >= 0; y--) {
+            for (int y = std::min(126, open - 1); y >= 0; y--) {
                 if (Tile::lightBlock[column[y]] != 0) {
                     h = y + 1;
                     break;
@@ -58,9 +71,14 @@ void LevelChunk::recalcHeightsAndSky() {
             // The sky light from the top down to the first height it does
             // not reach, then written two heights a byte.
             uint8_t light[128];
+            const int lit = std::max(open, 1);
             int lowest = 128;
             int br = 15;
-            for (int y = 127; y >= 1; y--) {
+            if (lit <= 127) {
+                std::memset(light + lit, 15, (size_t)(128 - lit));
+                lowest = lit;
+            }
+            for (int y = lit - 1; y >= 1; y--) {
                 br -= Tile::lightBlock[column[y]];
                 if (br <= 0) break;
                 light[y] = (uint8_t)br;

@@ -16,6 +16,7 @@
 #include "world/level/levelgen/feature/OreFeature.h"
 #include "world/level/levelgen/feature/ReedsFeature.h"
 #include "world/level/levelgen/feature/SpringFeature.h"
+#include "world/level/levelgen/OrePlan.h"
 #include "world/level/levelgen/TerrainAhead.h"
 #include "world/level/levelgen/feature/TreeFeatureChooser.h"
 #include "world/material/Material.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr int SEA_TOP = 63;
+constexpr size_t TICKS_PER_CHUNK = 512;
 
 // One ore row of the decoration: how many veins of what size, and the mask
 // of the height draw.
@@ -46,6 +48,54 @@ int quietUntil(const unsigned char* column, int y, bool beforeSurface, unsigned 
         while (y >= 5 && column[y] != 0) y--;
     }
     return y;
+}
+
+// Seeds the decoration's random for chunk (cx, cz) of a world seed.
+void seedDecoration(Random& random, uint32_t seed, int cx, int cz) {
+    random.setSeed((int32_t)seed);
+    const uint32_t m1 = (uint32_t)(((int32_t)random.genrand_int32() >> 1) | 1);
+    const uint32_t m2 = (random.genrand_int32() >> 1) | 1u;
+    random.setSeed((int32_t)(((uint32_t)cx * m1 + (uint32_t)cz * m2) ^ seed));
+}
+
+// The sites of the decoration's ten clay patches, each drawn and handed to
+// place(x, y, z) in turn.
+template <class Place>
+void forEachClaySite(Random& random, int x0, int z0, Place place) {
+    for (int i = 0; i < 10; i++) {
+        const int x = x0 + (int)(random.genrand_int32() & 15u);
+        const int y = (int)(random.genrand_int32() & 127u);
+        const int z = z0 + (int)(random.genrand_int32() & 15u);
+        place(x, y, z);
+    }
+}
+
+// The decoration's ore veins, each drawn and handed to
+// place(vein, x, y, z) in turn.
+template <class Place>
+void forEachVein(Random& random, int x0, int z0, Place place) {
+    static const OreRow ORES[] = {
+        {&Tile::dirt, 20, 32, 127u},     {&Tile::gravel, 10, 32, 127u},
+        {&Tile::coalOre, 20, 16, 127u},  {&Tile::ironOre, 20, 8, 63u},
+        {&Tile::goldOre, 2, 8, 31u},     {&Tile::redStoneOre, 8, 7, 15u},
+        {&Tile::emeraldOre, 1, 7, 15u},
+    };
+    for (const OreRow& row : ORES) {
+        for (int i = 0; i < row.veins; i++) {
+            const int x = x0 + (int)(random.genrand_int32() & 15u);
+            const int y = (int)(random.genrand_int32() & row.heightMask);
+            const int z = z0 + (int)(random.genrand_int32() & 15u);
+            OreFeature vein((*row.tile)->id, row.size);
+            place(vein, x, y, z);
+        }
+    }
+    // Lapis gathers around the middle of its band: the sum of two draws.
+    const int x = x0 + (int)(random.genrand_int32() & 15u);
+    const int ya = (int)(random.genrand_int32() & 15u);
+    const int y = ya + (int)(random.genrand_int32() & 15u);
+    const int z = z0 + (int)(random.genrand_int32() & 15u);
+    OreFeature vein(Tile::lapisOre->id, 6);
+    place(vein, x, y, z);
 }
 
 } // namespace
@@ -114,7 +164,7 @@ LevelChunk* RandomLevelSource::getChunk(int cx, int cz) {
         shaped.erase(kept);
     } else if (ahead != nullptr && ahead->has(key)) {
         ready = ahead->take(key);
-        if (ahead->waiting() == 0) ahead.reset();
+        dropAheadWhenDone();
     }
     if (ready != nullptr) {
         generatedChunks[key] = ready;
@@ -138,6 +188,13 @@ void RandomLevelSource::shapeTerrain(int cx, int cz, unsigned char* blocks) {
 }
 
 void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned threads) {
+    startShaping(chunks, threads);
+    // A decorated chunk leaves some 400 ticks (mostly its gravel's): their
+    // room is made now, while the workers shape the first chunks.
+    level->expectTicks(chunks.size() * TICKS_PER_CHUNK);
+}
+
+void RandomLevelSource::startShaping(const std::vector<ChunkPos>& chunks, unsigned threads) {
     // Workers make their climate afresh from the seed, which only the plain
     // biome source allows.
     BiomeSource* own = level->getBiomeSource();
@@ -150,6 +207,8 @@ void RandomLevelSource::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned
         }
         for (uint32_t key : earlier) {
             if (LevelChunk* chunk = ahead->take(key)) shaped[key] = chunk;
+            std::unique_ptr<OrePlan> plan = ahead->takePlan(key);
+            if (plan != nullptr) orePlans[key] = std::move(plan);
         }
         if (ahead->waiting() > 0) return;
         ahead.reset();
@@ -398,13 +457,10 @@ void RandomLevelSource::postProcess(ChunkSource*, int cx, int cz) {
     const int z0 = cz * 16;
     Biome* biome = level->getBiomeSource()->getBiome(x0 + 16, z0 + 16);
 
-    const uint32_t seed = (uint32_t)level->getSeed();
-    random.setSeed((int32_t)seed);
-    const uint32_t m1 = (uint32_t)(((int32_t)random.genrand_int32() >> 1) | 1);
-    const uint32_t m2 = (random.genrand_int32() >> 1) | 1u;
-    random.setSeed((int32_t)(((uint32_t)cx * m1 + (uint32_t)cz * m2) ^ seed));
+    seedDecoration(random, (uint32_t)level->getSeed(), cx, cz);
 
-    decorateOres(x0, z0);
+    const std::unique_ptr<OrePlan> plan = takeOrePlan(chunkKey(cx, cz));
+    decorateOres(x0, z0, plan.get());
     decoratePlants(biome, x0, z0);
     decorateSprings(x0, z0);
     if (spawnMobs) MobSpawner::postProcessSpawnMobs(level, biome, x0 + 8, z0 + 8, 16, 16, &random);
@@ -417,33 +473,64 @@ void RandomLevelSource::postProcess(ChunkSource*, int cx, int cz) {
     }
 }
 
-void RandomLevelSource::decorateOres(int x0, int z0) {
-    for (int i = 0; i < 10; i++) {
-        const int x = x0 + (int)(random.genrand_int32() & 15u);
-        const int y = (int)(random.genrand_int32() & 127u);
-        const int z = z0 + (int)(random.genrand_int32() & 15u);
+void RandomLevelSource::decorateOres(int x0, int z0, const OrePlan* plan) {
+    forEachClaySite(random, x0, z0, [this](int x, int y, int z) {
         ClayFeature().place(level, &random, x, y, z);
+    });
+    if (plan != nullptr && plan->follow(level, random)) {
+        orePlansFollowed++;
+        return;
     }
-    static const OreRow ORES[] = {
-        {&Tile::dirt, 20, 32, 127u},     {&Tile::gravel, 10, 32, 127u},
-        {&Tile::coalOre, 20, 16, 127u},  {&Tile::ironOre, 20, 8, 63u},
-        {&Tile::goldOre, 2, 8, 31u},     {&Tile::redStoneOre, 8, 7, 15u},
-        {&Tile::emeraldOre, 1, 7, 15u},
-    };
-    for (const OreRow& row : ORES) {
-        for (int i = 0; i < row.veins; i++) {
-            const int x = x0 + (int)(random.genrand_int32() & 15u);
-            const int y = (int)(random.genrand_int32() & row.heightMask);
-            const int z = z0 + (int)(random.genrand_int32() & 15u);
-            OreFeature((*row.tile)->id, row.size).place(level, &random, x, y, z);
-        }
+    forEachVein(random, x0, z0, [this](OreFeature& vein, int x, int y, int z) {
+        vein.place(level, &random, x, y, z);
+    });
+}
+
+std::unique_ptr<OrePlan> RandomLevelSource::guessOres(uint32_t seed, int cx, int cz,
+                                                      const unsigned char* blocks) {
+    auto plan = std::make_unique<OrePlan>();
+    plan->x0 = cx * 16;
+    plan->z0 = cz * 16;
+    Random& random = plan->start;
+    seedDecoration(random, seed, cx, cz);
+    // Each clay site lies in the chunk itself. Guessed from the raw terrain:
+    // a decoration before this one may still flood or drain a site, and
+    // the plan is then left unfollowed.
+    const ClayFeature clay;
+    forEachClaySite(random, plan->x0, plan->z0, [&](int x, int y, int z) {
+        const Tile* tile = Tile::tiles[blocks[LevelChunk::cellIndex(x & 15, y, z & 15)]];
+        if (tile != nullptr && tile->material == Material::water) clay.passOver(&random);
+    });
+    return plan;
+}
+
+void RandomLevelSource::planOres(OrePlan& plan) {
+    Random random = plan.start;
+    plan.cells.reserve(4096); // a chunk's veins look at some 3,600 tiles
+    bool packed = true;
+    forEachVein(random, plan.x0, plan.z0, [&](OreFeature& vein, int x, int y, int z) {
+        packed = vein.trace(&random, x, y, z, plan.x0, plan.z0, plan.cells) && packed;
+        plan.veins.push_back({vein.tile, vein.count, plan.cells.size()});
+    });
+    plan.end = random;
+    plan.complete = packed;
+}
+
+std::unique_ptr<OrePlan> RandomLevelSource::takeOrePlan(uint32_t key) {
+    std::unique_ptr<OrePlan> plan;
+    auto kept = orePlans.find(key);
+    if (kept != orePlans.end()) {
+        plan = std::move(kept->second);
+        orePlans.erase(kept);
+    } else if (ahead != nullptr) {
+        plan = ahead->takePlan(key);
+        dropAheadWhenDone();
     }
-    // Lapis gathers around the middle of its band: the sum of two draws.
-    const int x = x0 + (int)(random.genrand_int32() & 15u);
-    const int ya = (int)(random.genrand_int32() & 15u);
-    const int y = ya + (int)(random.genrand_int32() & 15u);
-    const int z = z0 + (int)(random.genrand_int32() & 15u);
-    OreFeature(Tile::lapisOre->id, 6).place(level, &random, x, y, z);
+    return plan;
+}
+
+void RandomLevelSource::dropAheadWhenDone() {
+    if (ahead != nullptr && ahead->waiting() == 0 && ahead->plansWaiting() == 0) ahead.reset();
 }
 
 void RandomLevelSource::decoratePlants(Biome* biome, int x0, int z0) {

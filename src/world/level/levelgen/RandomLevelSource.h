@@ -10,6 +10,7 @@
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/levelgen/LargeCaveFeature.h"
 #include "world/level/levelgen/NoiseColumnCache.h"
+#include "world/level/levelgen/OrePlan.h"
 #include "world/level/levelgen/TerrainAhead.h"
 
 class Biome;
@@ -61,6 +62,16 @@ public:
 
     static uint32_t chunkKey(int x, int z);
 
+    // For a worker that has just shaped chunk (cx, cz): a plan of its
+    // decoration's ore veins, its start guessed from the raw terrain
+    // `blocks`, before anyone else may change them.
+    static std::unique_ptr<OrePlan> guessOres(uint32_t seed, int cx, int cz,
+                                              const unsigned char* blocks);
+    // Works out the plan's veins from its start; needs no tile.
+    static void planOres(OrePlan& plan);
+    // How many decorations placed their veins from a plan.
+    int orePlansFollowed = 0;
+
     LargeCaveFeature caveFeature;
     std::map<uint32_t, LevelChunk*> generatedChunks;
     Random random;
@@ -77,12 +88,18 @@ public:
 
 private:
     void makeNoises();
+    // Starts shaping the chunks not made yet on the pool, if it can.
+    void startShaping(const std::vector<ChunkPos>& chunks, unsigned threads);
     BiomeSource* climateSource();
 
     void fillDensity(float* out, int xs, int ys, int zs, const float* scale, const float* depth,
                      const float* main, const float* minLimit, const float* maxLimit,
                      int sampleStep);
-    void decorateOres(int x0, int z0);
+    void decorateOres(int x0, int z0, const OrePlan* plan);
+    // The plan of a decoration's veins made ahead, if one is ready.
+    std::unique_ptr<OrePlan> takeOrePlan(uint32_t key);
+    // Lets the workers go once every chunk and plan is handed over.
+    void dropAheadWhenDone();
     void decoratePlants(Biome* biome, int x0, int z0);
     void decorateSprings(int x0, int z0);
     void coverWithSnow(int x0, int z0);
@@ -109,6 +126,8 @@ private:
     // Chunks shaped ahead of their requests, by chunk key: raw terrain,
     // heights and sky light from the top, their gaps not yet lit.
     std::map<uint32_t, LevelChunk*> shaped;
+    // Plans of the veins of chunks in `shaped`, by chunk key.
+    std::map<uint32_t, std::unique_ptr<OrePlan>> orePlans;
     // The batch being shaped on the pool, handed over chunk by chunk.
     std::unique_ptr<TerrainAhead> ahead;
 };

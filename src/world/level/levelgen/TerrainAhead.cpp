@@ -6,6 +6,7 @@
 
 #include "util/ThreadCollection.h"
 #include "world/level/chunk/LevelChunk.h"
+#include "world/level/levelgen/OrePlan.h"
 #include "world/level/levelgen/TerrainJob.h"
 
 TerrainAhead::TerrainAhead() = default;
@@ -37,13 +38,17 @@ bool TerrainAhead::start(Level* level, int seed, const std::vector<ChunkPos>& wa
     chunks = wanted;
     made.assign(chunks.size(), nullptr);
     slots = std::make_unique<std::atomic<int>[]>(chunks.size());
+    plans.resize(chunks.size());
+    planSlots = std::make_unique<std::atomic<int>[]>(chunks.size());
     for (size_t i = 0; i < chunks.size(); i++) {
         slots[i].store(TerrainJob::SHAPING, std::memory_order_relaxed);
+        planSlots[i].store(TerrainJob::PLANNING, std::memory_order_relaxed);
         slotOf[keys[i]] = i;
+        planOf[keys[i]] = i;
     }
     for (size_t w = 0; w < workers; w++) {
-        const size_t first = w * chunks.size() / workers, end = (w + 1) * chunks.size() / workers;
-        jobs.push_back(std::make_shared<TerrainJob>(level, seed, chunks, made, slots.get(), first, end));
+        jobs.push_back(std::make_shared<TerrainJob>(level, seed, chunks, made, slots.get(), plans,
+                                                    planSlots.get(), &nextRun));
         Job::addToThreadCollection(jobs.back(), *pool);
     }
     return true;
@@ -57,10 +62,23 @@ LevelChunk* TerrainAhead::take(uint32_t key) {
     while ((slot = slots[i].load(std::memory_order_acquire)) == TerrainJob::SHAPING) {
         slots[i].wait(TerrainJob::SHAPING, std::memory_order_acquire);
     }
-    LevelChunk* chunk = slot == TerrainJob::SHAPED ? made[i] : nullptr;
-    // Every chunk handed over: the workers are done and go.
-    if (slotOf.empty()) join();
-    return chunk;
+    return slot == TerrainJob::SHAPED ? made[i] : nullptr;
+}
+
+std::unique_ptr<OrePlan> TerrainAhead::takePlan(uint32_t key) {
+    const auto found = planOf.find(key);
+    if (found == planOf.end()) return nullptr;
+    const size_t i = found->second;
+    planOf.erase(found);
+    int expected = TerrainJob::PLANNING;
+    // A plan still being made is given up, and its worker skips it if it
+    // has not started it yet.
+    if (planSlots[i].compare_exchange_strong(expected, TerrainJob::GIVEN_UP,
+                                             std::memory_order_acq_rel)) {
+        return nullptr;
+    }
+    if (expected != TerrainJob::PLANNED) return nullptr;
+    return std::move(plans[i]);
 }
 
 void TerrainAhead::join() {

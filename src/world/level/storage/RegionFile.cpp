@@ -226,12 +226,6 @@ int RegionFile::findFreeRun(int needed) const {
     }
 }
 
-bool RegionFile::writeEntry(int index, int entry) {
-    uint8_t entryBytes[4];
-    putLE32(entryBytes, (uint32_t)entry);
-    return writeAt((long long)index * 4, entryBytes, 4);
-}
-
 bool RegionFile::stageChunk(int x, int z, const uint8_t* payload, size_t bytes) {
     const std::span<const uint8_t> whole(payload, bytes);
     return stageChunk(x, z, {&whole, 1});
@@ -275,15 +269,24 @@ bool RegionFile::commit() {
         staged.clear();
         return false;
     }
-    bool ok = true;
+    // The entries go out in one write of the stretch of the table that
+    // holds them all, the entries between them as they are.
+    int first = SECTOR_INTS, last = -1;
+    for (const Staged& s : staged) {
+        first = std::min(first, s.index);
+        last = std::max(last, s.index);
+    }
+    std::vector<uint8_t> stretch((size_t)(last - first + 1) * 4);
+    for (int i = first; i <= last; i++) {
+        putLE32(stretch.data() + (i - first) * 4, (uint32_t)table[(size_t)i]);
+    }
+    for (const Staged& s : staged) putLE32(stretch.data() + (s.index - first) * 4, (uint32_t)s.entry);
+    // When the write fails the file may hold either entry of each; neither
+    // record's sectors are handed out again while this file is open.
+    const bool ok = writeAt((long long)first * 4, stretch.data(), stretch.size());
     std::vector<Staged> switched;
     for (const Staged& s : staged) {
-        if (!writeEntry(s.index, s.entry)) {
-            // The file may hold either entry now; neither record's sectors
-            // are handed out again while this file is open.
-            ok = false;
-            continue;
-        }
+        if (!ok) break;
         switched.push_back({s.index, table[(size_t)s.index]});
         table[(size_t)s.index] = s.entry;
     }

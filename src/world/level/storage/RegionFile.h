@@ -69,7 +69,6 @@ private:
     // The first run of `needed` free sectors, reaching past the end of the
     // file when none lies inside it.
     int findFreeRun(int needed) const;
-    bool writeEntry(int index, int entry);
 
     struct Staged {
         int index;

@@ -355,6 +355,31 @@ TEST_F(RegionFileTest, StagedRecordsCommitTogetherAndAChunkStagedTwiceKeepsItsLa
     EXPECT_EQ(read(f, 0, 0), payload(5000, 0));
 }
 
+// The entries of one commit go out together, far apart or not: the file's
+// table names every new record, and the entries between them and around
+// them (older records, chunks without one) stay as they were.
+TEST_F(RegionFileTest, ACommitWritesItsEntriesAndLeavesTheRestOfTheTable) {
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    write(f, 1, 0, payload(300, 1));
+    write(f, 5, 3, payload(9000, 2));
+    const std::pair<int, int> staged[] = {{0, 0}, {31, 31}, {2, 0}, {5, 3}};
+    for (const auto& [x, z] : staged) {
+        ASSERT_TRUE(f.stageChunk(x, z, payload(5000, (uint8_t)(x + z)).data(), 5000));
+    }
+    ASSERT_TRUE(f.commit());
+    const auto bytes = fileBytes(path());
+    int named = 0;
+    for (int i = 0; i < RegionFile::SIDE * RegionFile::SIDE; i++) {
+        const int x = i % RegionFile::SIDE, z = i / RegionFile::SIDE;
+        EXPECT_EQ(le32At(bytes, (size_t)i * 4), (uint32_t)f.getEntry(x, z)) << "entry " << i;
+        named += f.getEntry(x, z) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(5, named) << "four staged, one older record";
+    EXPECT_EQ(read(f, 1, 0), payload(300, 1));
+    for (const auto& [x, z] : staged) EXPECT_EQ(read(f, x, z), payload(5000, (uint8_t)(x + z)));
+}
+
 // A payload staged in parts (empty ones, more parts than one gathered write
 // takes, a last sector to fill with zeros) leaves the same file as the same
 // bytes staged whole.

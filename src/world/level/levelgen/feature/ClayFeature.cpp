@@ -48,3 +48,11 @@ bool ClayFeature::place(Level* level, Random* random, int x, int y, int z) {
     }
     return true;
 }
+
+void ClayFeature::passOver(Random* random) const {
+    // The angle, two lifts, then one size per sphere, as place() draws them.
+    random->nextFloat();
+    random->genrand_int32();
+    random->genrand_int32();
+    for (int i = 0; i <= count; i++) random->nextFloat();
+}

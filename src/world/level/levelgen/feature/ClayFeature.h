@@ -8,6 +8,8 @@ public:
     ClayFeature();
 
     bool place(Level* level, Random* random, int x, int y, int z) override;
+    // Takes the draws a patch takes once it finds water, without a tile.
+    void passOver(Random* random) const;
 
     int tile;
     int count = 32;

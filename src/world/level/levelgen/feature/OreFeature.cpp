@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <climits>
 #include <cstdint>
 #include <typeinfo>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "math/Mth.h"
 #include "math/Random.h"
@@ -26,6 +31,9 @@ public:
           last((int)(centre + radius)) {
         const int n = std::min(last - first + 1, CAPACITY);
         for (int k = 0; k < n; k++) squares[k] = square(first + k);
+        // Past the span the table reads as infinitely far, so a whole group
+        // of four can be tested at once.
+        for (int k = n; k < n + GROUP; k++) squares[k] = HUGE_VALF;
     }
 
     // The distance of tile t, its square and the span's ends, with the same
@@ -39,12 +47,29 @@ public:
         const int k = t - first;
         return k < CAPACITY ? squares[k] : square(t);
     }
+    // Bit k set where base + square of tile first + k is below 1, for a span
+    // within the table: each sum and comparison as for a single tile.
+    uint64_t below(float base) const {
+        const int n = last - first + 1;
+        uint64_t bits = 0;
+#if defined(__SSE2__)
+        const __m128 b = _mm_set1_ps(base), one = _mm_set1_ps(1.0f);
+        for (int k = 0; k < n; k += GROUP) {
+            const __m128 sum = _mm_add_ps(b, _mm_load_ps(squares + k));
+            bits |= (uint64_t)(unsigned)_mm_movemask_ps(_mm_cmplt_ps(sum, one)) << k;
+        }
+#else
+        for (int k = 0; k < n; k++) bits |= (uint64_t)(base + squares[k] < 1.0f) << k;
+#endif
+        return bits;
+    }
 
     float centre, radius;
     int first, last;
 
 private:
-    float squares[CAPACITY];
+    static constexpr int GROUP = 4;
+    alignas(16) float squares[CAPACITY + GROUP];
 };
 
 // One sphere of a vein: its centre and radius.
@@ -95,11 +120,13 @@ struct SeenTiles {
     uint64_t rows[MAX_ROWS];
 };
 
-// Looks at the tiles of one sphere, x, then y, then z, replacing rock. With
-// `seen`, a tile an earlier sphere of the vein looked at is passed over:
-// only the vein changes tiles while it is placed, and only rock into ore, so
-// looking again could change nothing.
-void visitSphere(const Sphere& s, VeinChunks& chunks, SeenTiles* seen, int rock, int tile) {
+// Looks at the tiles of one sphere, x, then y, then z, handing each to
+// look(x, y, z). With `seen`, a tile an earlier sphere of the vein looked at
+// is passed over: only the vein changes tiles while it is placed, and only
+// rock into ore, so looking again could change nothing. Which tiles are
+// looked at, and in what order, depends on the sphere alone.
+template <class Look>
+void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
     const AxisTerms ys(s.cy, s.h), zs(s.cz, s.h);
     // Tiles above or below the world are never rock: the height range is cut
     // to the world before any chunk is read.
@@ -113,23 +140,21 @@ void visitSphere(const Sphere& s, VeinChunks& chunks, SeenTiles* seen, int rock,
             if (seen == nullptr) {
                 if (dxy >= 1.0f) continue;
                 for (int zz = zs.first; zz <= zs.last; zz++) {
-                    if (dxy + zs.at(zz) < 1.0f) chunks.replaceRock(xx, yy, zz, rock, tile);
+                    if (dxy + zs.at(zz) < 1.0f) look(xx, yy, zz);
                 }
                 continue;
             }
-            // The row's tiles inside the sphere as bits, without a branch per
-            // tile (a row outside the sphere, dxy >= 1, gives none).
-            uint64_t inside = 0;
-            for (int zz = zs.first; zz <= zs.last; zz++) {
-                inside |= (uint64_t)(dxy + zs.at(zz) < 1.0f) << (zz - seen->z0);
-            }
+            // The row's tiles inside the sphere as bits, four at a time (a
+            // row outside the sphere, dxy >= 1, gives none). The box of a
+            // vein is at most 64 deep, so its spheres' spans fit the table.
+            const uint64_t inside = zs.below(dxy) << (zs.first - seen->z0);
             uint64_t& row = seen->rows[(xx - seen->x0) * seen->height + (yy - seen->y0)];
             uint64_t fresh = inside & ~row;
             row |= inside;
             while (fresh != 0) {
                 const int zz = seen->z0 + std::countr_zero(fresh);
                 fresh &= fresh - 1;
-                chunks.replaceRock(xx, yy, zz, rock, tile);
+                look(xx, yy, zz);
             }
         }
     }
@@ -140,6 +165,37 @@ void visitSphere(const Sphere& s, VeinChunks& chunks, SeenTiles* seen, int rock,
 OreFeature::OreFeature(int t, int n) : Feature(false), tile(t), count(n) {}
 
 bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
+    const int rock = Tile::rock->id;
+    VeinChunks chunks(level);
+    auto look = [&](int xx, int yy, int zz) { chunks.replaceRock(xx, yy, zz, rock, tile); };
+    trace(random, x, y, z, level->instaTick, look);
+    return true;
+}
+
+bool OreFeature::trace(Random* random, int x, int y, int z, int baseX, int baseZ,
+                       std::vector<uint32_t>& cells) {
+    bool packed = true;
+    auto look = [&](int xx, int yy, int zz) {
+        const int dx = xx - baseX + PACK_OFFSET, dz = zz - baseZ + PACK_OFFSET;
+        if (dx < 0 || dx >= 2 * PACK_OFFSET || dz < 0 || dz >= 2 * PACK_OFFSET) packed = false;
+        cells.push_back(pack(dx, yy, dz));
+    };
+    trace(random, x, y, z, false, look);
+    return packed;
+}
+
+void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ) const {
+    const int rock = Tile::rock->id;
+    VeinChunks chunks(level);
+    for (size_t i = 0; i < n; i++) {
+        const uint32_t c = cells[i];
+        chunks.replaceRock((int)(c >> 16) - PACK_OFFSET + baseX, (int)(c & 0x7F),
+                           (int)((c >> 7) & 0x1FF) - PACK_OFFSET + baseZ, rock, tile);
+    }
+}
+
+template <class Look>
+void OreFeature::trace(Random* random, int x, int y, int z, bool everySphere, Look& look) {
     const float angle = (float)((double)random->nextFloat() * 3.1416);
     const float s = Mth::sin(angle);
     const float c = Mth::cos(angle);
@@ -150,8 +206,6 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     const float zB = (float)(z + 8) - c * n * 0.125f;
     const float yA = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
     const float yB = (float)(y + 2 + (int)(random->genrand_int32() % 3u));
-    const int rock = Tile::rock->id;
-    VeinChunks chunks(level);
     // The spheres' sizes may be drawn before any tile is looked at: a vein
     // lies inside the four chunks being decorated, all present, so looking
     // at its tiles never makes a chunk (which would re-seed the generator).
@@ -164,11 +218,11 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
         return Sphere{cx, cy, cz, h};
     };
     constexpr int MAX_SPHERES = 128;
-    if (count + 1 > MAX_SPHERES || level->instaTick) {
+    if (count + 1 > MAX_SPHERES || everySphere) {
         // Ticks that run at once could turn a tile back into rock: every
         // tile is looked at as often as a sphere holds it.
-        for (int i = 0; i <= count; i++) visitSphere(sphere(i), chunks, nullptr, rock, tile);
-        return true;
+        for (int i = 0; i <= count; i++) visitSphere(sphere(i), nullptr, look);
+        return;
     }
     Sphere spheres[MAX_SPHERES];
     SeenTiles seen;
@@ -187,6 +241,5 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     const long long rows = (long long)(x1 - seen.x0 + 1) * seen.height;
     const bool boxFits = rows <= SeenTiles::MAX_ROWS && z1 - seen.z0 + 1 <= SeenTiles::MAX_DEPTH;
     if (boxFits) std::fill(seen.rows, seen.rows + rows, 0ull);
-    for (int i = 0; i <= count; i++) visitSphere(spheres[i], chunks, boxFits ? &seen : nullptr, rock, tile);
-    return true;
+    for (int i = 0; i <= count; i++) visitSphere(spheres[i], boxFits ? &seen : nullptr, look);
 }

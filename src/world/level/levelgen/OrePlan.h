@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "math/Random.h"
+
+class Level;
+
+// The ore veins of one chunk's decoration worked out ahead on a pool
+// worker, from the decoration's random as it will stand once the clay is
+// placed: which tiles each vein looks at, in order. That order follows from
+// the random alone, and the tiles themselves are read only when the plan is
+// followed, so following it leaves exactly what placing the veins would.
+class OrePlan {
+public:
+    struct Vein {
+        int tile;
+        int count;
+        size_t end; // one past the vein's last tile in `cells`
+    };
+
+    // Looks at the planned tiles, vein by vein, as the veins would, and
+    // moves `random` on to where the veins leave it. False, with nothing
+    // touched, unless the plan is complete and `random` stands exactly
+    // where the plan started, and no tick runs at once.
+    bool follow(Level* level, Random& random) const;
+
+    Random start; // the decoration's random after the clay
+    Random end;   // the same after the last vein
+    int x0 = 0, z0 = 0;
+    std::vector<Vein> veins;
+    std::vector<uint32_t> cells;
+    bool complete = false;
+};
