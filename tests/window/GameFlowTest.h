@@ -86,6 +86,11 @@ protected:
             limitSeconds);
     }
     void click(Point p) { ASSERT_TRUE(WindowTools::click(window, p.x, p.y)); }
+    static void pause(double seconds) {
+        const auto whole = static_cast<time_t>(seconds);
+        struct timespec t = {whole, static_cast<long>((seconds - static_cast<double>(whole)) * 1e9)};
+        nanosleep(&t, nullptr);
+    }
     // Presses at one point, moves to another and lets go there, then waits
     // a moment: a slider follows the pointer itself, so the next move must
     // not come before the game has seen the release.
@@ -123,8 +128,7 @@ protected:
                       0);
             // Typed characters are taken once a tick, after the keys of that
             // tick: Return at once could close the box before the last one.
-            struct timespec typed = {0, 500000000};
-            nanosleep(&typed, nullptr);
+            pause(0.5);
             ASSERT_TRUE(WindowTools::key(window, "Return"));
             ASSERT_TRUE(waitFor(prefix + "-seeded.png", 260, 390, 600, 440, buttonGrey)) << "back on the form";
         }

@@ -1,5 +1,3 @@
-#include <time.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -46,12 +44,6 @@ constexpr GameFlowTest::Point FurnaceInput{477, 156};
 constexpr GameFlowTest::Point FurnaceFuel{477, 312};
 constexpr GameFlowTest::Point FurnaceResult{693, 234};
 GameFlowTest::Point furnacePaneCell(int i) { return {78 + 96 * (i % 3), 144 + 96 * (i / 3)}; }
-
-void pause(double seconds) {
-    struct timespec t = {static_cast<time_t>(seconds),
-                         static_cast<long>((seconds - static_cast<double>(static_cast<time_t>(seconds))) * 1e9)};
-    nanosleep(&t, nullptr);
-}
 
 } // namespace
 
