@@ -314,6 +314,13 @@ void ExternalFileLevelStorage::commitChunks() {
 }
 
 void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunks) {
+    if (chunks.size() > 1 && usable) {
+        // Every record goes to fresh sectors: room for all of them is set
+        // aside at once.
+        if (RegionFile* file = regionFileForUse()) {
+            file->reserve((int)(chunks.size() * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
+        }
+    }
     for (LevelChunk* chunk : chunks) {
         RegionFile* file = chunk != nullptr && usable ? regionFileForUse() : nullptr;
         const bool rewrite = file != nullptr && file->getEntry(chunk->x, chunk->z) != 0;

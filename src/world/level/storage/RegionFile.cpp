@@ -13,6 +13,10 @@ namespace {
 
 // At most this many pieces go to one gathered write.
 constexpr int IOV_MAX_PIECES = 16;
+// Once this many bytes of records are written, the disk is asked to start
+// writing them out, so the flush before a commit finds little left to do
+// while the next records are still being written.
+constexpr size_t PUSH_BYTES = 2u << 20;
 uint32_t readLE32(const uint8_t* p) {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
 }
@@ -54,6 +58,7 @@ bool RegionFile::open() {
     freeMap.clear();
     staged.clear();
 
+    unpushedBytes = 0;
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -189,6 +194,7 @@ bool RegionFile::writeRecord(int sector, std::span<const std::span<const uint8_t
         const ssize_t n = pwritev(fd, vec, count, (off_t)offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
+        push(offset, n);
         offset += n;
         for (size_t left = (size_t)n; left > 0;) {
             const size_t rest = pieces[next].size() - skip;
@@ -202,6 +208,33 @@ bool RegionFile::writeRecord(int sector, std::span<const std::span<const uint8_t
         }
     }
     return true;
+}
+
+void RegionFile::push(long long offset, size_t bytes) {
+    if (unpushedBytes == 0) {
+        unpushedFrom = offset;
+        unpushedTo = offset;
+    }
+    unpushedFrom = std::min(unpushedFrom, offset);
+    unpushedTo = std::max(unpushedTo, offset + (long long)bytes);
+    unpushedBytes += bytes;
+    if (unpushedBytes < PUSH_BYTES) return;
+    // Only a start: whether the bytes reached the disk is still learnt
+    // from the flush in commit().
+    ::sync_file_range(fd, (off_t)unpushedFrom, (off_t)(unpushedTo - unpushedFrom),
+                      SYNC_FILE_RANGE_WRITE);
+    unpushedBytes = 0;
+}
+
+void RegionFile::reserve(int sectors) {
+    if (fd < 0 || sectors <= 0) return;
+    const long long inside = std::count(freeMap.begin(), freeMap.end(), (uint8_t)1);
+    const long long beyond = (long long)sectors - inside;
+    if (beyond <= 0) return;
+    // Refused by some file systems; the records are then allocated as
+    // they are written.
+    ::fallocate(fd, FALLOC_FL_KEEP_SIZE, (off_t)((long long)freeMap.size() * SECTOR_BYTES),
+                (off_t)(beyond * SECTOR_BYTES));
 }
 
 bool RegionFile::write(int sector, const uint8_t* payload, size_t bytes) {
@@ -235,7 +268,7 @@ bool RegionFile::stageChunk(int x, int z, std::span<const std::span<const uint8_
     size_t bytes = 0;
     for (const std::span<const uint8_t>& part : parts) bytes += part.size();
     if (fd < 0 || !inside(x, z)) return false;
-    const size_t neededSize = (bytes + 4) / SECTOR_BYTES + 1;
+    const size_t neededSize = sectorsFor(bytes);
     if (neededSize > (size_t)MAX_SECTORS_PER_RECORD) return false;
     const int needed = (int)neededSize;
     const int index = x + z * SIDE;
@@ -262,6 +295,7 @@ bool RegionFile::stageChunk(int x, int z, std::span<const std::span<const uint8_
 
 bool RegionFile::commit() {
     if (staged.empty()) return true;
+    unpushedBytes = 0;
     if (fd < 0 || ::fdatasync(fd) != 0) {
         // The new records may not be on the disk: the table keeps naming
         // the old ones, and the staged sectors are free again.

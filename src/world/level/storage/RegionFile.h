@@ -21,6 +21,9 @@ public:
     static constexpr int MAX_SECTORS_PER_RECORD = 255;
     static constexpr int SIDE = 32;
 
+    // The sectors a record of a payload of that many bytes fills.
+    static constexpr size_t sectorsFor(size_t bytes) { return (bytes + 4) / SECTOR_BYTES + 1; }
+
     explicit RegionFile(const std::string& folder, const std::string& fileName = "chunks.dat");
     RegionFile(const RegionFile&) = delete;
     RegionFile& operator=(const RegionFile&) = delete;
@@ -52,6 +55,11 @@ public:
     // switched keep their old records. True with nothing staged.
     bool commit();
     int getStagedCount() const { return (int)staged.size(); }
+    // Sets disk blocks aside past the end of the file for records of
+    // `sectors` sectors in all, as far as the free sectors inside the file
+    // cannot hold them, so that appending them allocates nothing page by
+    // page. The file's length and bytes stay as they are.
+    void reserve(int sectors);
     // Writes a record at a sector without touching the table.
     bool write(int sector, const uint8_t* payload, size_t bytes);
     void close();
@@ -65,6 +73,9 @@ private:
     bool isFree(int sector) const;
     void setUsed(int first, int count, bool used);
     bool writeAt(long long offset, const uint8_t* bytes, size_t count);
+    // Counts bytes of records just written at offset, starting their way
+    // to the disk once enough have gathered.
+    void push(long long offset, size_t bytes);
     bool writeRecord(int sector, std::span<const std::span<const uint8_t>> parts, int padToSectors);
     // The first run of `needed` free sectors, reaching past the end of the
     // file when none lies inside it.
@@ -87,4 +98,9 @@ private:
     // Records written but not yet named by the table; their sectors count
     // as used.
     std::vector<Staged> staged;
+    // Bytes written since the disk was last asked to start writing them
+    // out, and the stretch of the file that holds them.
+    size_t unpushedBytes = 0;
+    long long unpushedFrom = 0;
+    long long unpushedTo = 0;
 };

@@ -380,6 +380,52 @@ TEST_F(RegionFileTest, ACommitWritesItsEntriesAndLeavesTheRestOfTheTable) {
     for (const auto& [x, z] : staged) EXPECT_EQ(read(f, x, z), payload(5000, (uint8_t)(x + z)));
 }
 
+// Room set aside ahead and the disk told early to write what it was given
+// leave no trace in the file: forty chunk records (more than one early
+// push) staged and committed give, byte for byte and in length, the file
+// the layout describes: the table naming sectors 1, 22, 43, ... in staging
+// order, each record its length, its payload and zeros to its last sector.
+TEST_F(RegionFileTest, RoomSetAsideAheadLeavesTheBytesTheLayoutDescribes) {
+    constexpr int RECORDS = 40;
+    constexpr size_t BYTES = 82176;
+    const int each = (int)RegionFile::sectorsFor(BYTES);
+    ASSERT_EQ(each, 21);
+    struct Row {
+        const char* name;
+        int reservedSectors;
+    };
+    const Row rows[] = {
+        {"nothing set aside", 0},
+        {"room for every record", RECORDS * each},
+        {"room for twice as many", 2 * RECORDS * each},
+        {"room for a part", 5 * each + 3},
+    };
+    std::vector<uint8_t> expected((size_t)(1 + RECORDS * each) * SECTOR, 0);
+    for (int i = 0; i < RECORDS; i++) {
+        const size_t at = (size_t)(1 + i * each) * SECTOR;
+        const uint32_t entry = (uint32_t)((1 + i * each) << 8 | each);
+        for (int b = 0; b < 4; b++) {
+            expected[(size_t)(i * 4 + b)] = (uint8_t)(entry >> (8 * b));
+            expected[at + (size_t)b] = (uint8_t)((BYTES + 4) >> (8 * b));
+        }
+        const auto p = payload(BYTES, (uint8_t)i);
+        std::copy(p.begin(), p.end(), expected.begin() + (long)at + 4);
+    }
+    for (const Row& row : rows) {
+        std::filesystem::remove(path());
+        RegionFile f(root);
+        ASSERT_TRUE(f.open());
+        f.reserve(row.reservedSectors);
+        EXPECT_EQ(size(), SECTOR) << row.name << ": setting room aside keeps the length";
+        for (int i = 0; i < RECORDS; i++) {
+            ASSERT_TRUE(f.stageChunk(i % 32, i / 32, payload(BYTES, (uint8_t)i).data(), BYTES));
+        }
+        ASSERT_TRUE(f.commit());
+        EXPECT_EQ(size(), (long long)expected.size()) << row.name;
+        EXPECT_TRUE(fileBytes(path()) == expected) << row.name;
+    }
+}
+
 // A payload staged in parts (empty ones, more parts than one gathered write
 // takes, a last sector to fill with zeros) leaves the same file as the same
 // bytes staged whole.
