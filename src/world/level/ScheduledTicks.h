@@ -28,9 +28,18 @@ public:
     // keep their order. Answers how many went.
     template <class Drop>
     size_t removeIf(Drop drop) {
+        return removeIf(drop, [](const TickNextTickData&) {});
+    }
+    // The same, with ahead(record) called for each record a few records
+    // before drop(record), to fetch what drop will read.
+    template <class Drop, class Ahead>
+    size_t removeIf(Drop drop, Ahead ahead) {
+        constexpr size_t LOOK_AHEAD = 16;
         const size_t before = heap.size();
         size_t kept = 0;
+        for (size_t i = 0; i < heap.size() && i < LOOK_AHEAD; i++) ahead(static_cast<const TickNextTickData&>(heap[i]));
         for (size_t i = 0; i < heap.size(); i++) {
+            if (i + LOOK_AHEAD < heap.size()) ahead(static_cast<const TickNextTickData&>(heap[i + LOOK_AHEAD]));
             if (!drop(static_cast<const TickNextTickData&>(heap[i]))) heap[kept++] = heap[i];
         }
         heap.erase(heap.begin() + (std::ptrdiff_t)kept, heap.end());

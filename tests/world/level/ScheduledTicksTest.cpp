@@ -120,6 +120,36 @@ void runAgainstModel(int reserveAt = -1, size_t reserved = 0) {
     }
 }
 
+// A removal that looks ahead sees every record once, before it is judged,
+// and in any run length (none, fewer than its look-ahead, many more) keeps
+// just what the plain removal keeps.
+TEST(ScheduledTicksTest, RemovingWithALookAheadSeesEachRecordFirstAndKeepsTheSame) {
+    for (int count : {0, 1, 5, 16, 17, 300}) {
+        ScheduledTicks plain, ahead;
+        for (int x = 0; x < count; x++) {
+            plain.add(x, 10, 0, 13, x % 7);
+            ahead.add(x, 10, 0, 13, x % 7);
+        }
+        auto drop = [](const TickNextTickData& r) { return r.x % 3 == 1; };
+        std::set<Key> seen;
+        bool judgedUnseen = false;
+        const size_t gone = ahead.removeIf(
+            [&](const TickNextTickData& r) {
+                judgedUnseen = judgedUnseen || seen.count(keyOf(r)) == 0;
+                return drop(r);
+            },
+            [&](const TickNextTickData& r) { EXPECT_TRUE(seen.insert(keyOf(r)).second) << "seen twice"; });
+        EXPECT_EQ(gone, plain.removeIf(drop)) << count;
+        EXPECT_FALSE(judgedUnseen) << count;
+        EXPECT_EQ(seen.size(), (size_t)count);
+        while (!plain.empty()) {
+            ASSERT_FALSE(ahead.empty()) << count;
+            EXPECT_EQ(keyOf(plain.takeFirst()), keyOf(ahead.takeFirst())) << count;
+        }
+        EXPECT_TRUE(ahead.empty()) << count;
+    }
+}
+
 TEST(ScheduledTicksTest, AgreesWithOrderedSetsThroughLongMixedRuns) { runAgainstModel(); }
 
 // Room made ahead changes neither which ticks are kept nor their order.
