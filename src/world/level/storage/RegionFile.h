@@ -49,6 +49,19 @@ public:
     // The same with the payload in parts that follow one another (a chunk's
     // arrays, read where they lie).
     bool stageChunk(int x, int z, std::span<const std::span<const uint8_t>> parts);
+    // One record to stage: its chunk and its payload in parts.
+    struct Record {
+        int x, z;
+        std::span<const std::span<const uint8_t>> parts;
+    };
+    // Stages the records in turn, each as stageChunk would, into the same
+    // sectors and with the same bytes; records that follow one another in
+    // sectors new to the file go out in shared writes. staged[i] tells
+    // whether record i was staged; when a shared write fails, none of its
+    // records is.
+    void stageChunks(std::span<const Record> records, std::vector<bool>& staged);
+    // At most this many records share one write.
+    static constexpr int GATHERED_RECORDS = 8;
     // Flushes the staged records to the disk, then switches their table
     // entries and flushes those; the replaced records' sectors become free.
     // False when a write or flush failed: the entries that could not be
@@ -77,6 +90,15 @@ private:
     // to the disk once enough have gathered.
     void push(long long offset, size_t bytes);
     bool writeRecord(int sector, std::span<const std::span<const uint8_t>> parts, int padToSectors);
+    // Adds a record's length (written into lengthBytes), parts and, when
+    // padToSectors is not 0, the zeros up to that many sectors to `pieces`.
+    void addRecordPieces(uint8_t* lengthBytes, std::span<const std::span<const uint8_t>> parts,
+                         int padToSectors);
+    // Writes `pieces`, one after another, from offset on.
+    bool writePieces(long long offset);
+    // Names entry as the chunk's staged record, in place of one staged
+    // for it before.
+    void noteStaged(int index, int entry);
     // The first run of `needed` free sectors, reaching past the end of the
     // file when none lies inside it.
     int findFreeRun(int needed) const;
