@@ -64,14 +64,22 @@ void Screen::setupPositions() {
 void Screen::updateEvents() {
     if (passEvents) return;
     while (Mouse::next()) mouseEvent();
-    // Both queues are re-counted after every event: a hook may queue more.
-    for (int i = Keyboard::_index + 1; i < static_cast<int>(Keyboard::_inputs.size()); ++i) {
-        Keyboard::_index = i;
-        keyboardEvent();
-    }
-    for (int i = Keyboard::_textIndex + 1; i < static_cast<int>(Keyboard::_inputText.size()); ++i) {
-        Keyboard::_textIndex = i;
-        keyboardTextEvent();
+    // Keys and text go in the order they came, so a Return pressed right
+    // after the last letters finds them typed. Both queues are re-counted
+    // after every event: a hook may queue more.
+    for (;;) {
+        const int key = Keyboard::_index + 1;
+        const int text = Keyboard::_textIndex + 1;
+        const bool hasKey = key < static_cast<int>(Keyboard::_inputs.size());
+        const bool hasText = text < static_cast<int>(Keyboard::_inputText.size());
+        if (!hasKey && !hasText) return;
+        if (hasKey && (!hasText || Keyboard::_inputs[key].order <= Keyboard::_inputText[text].order)) {
+            Keyboard::_index = key;
+            keyboardEvent();
+        } else {
+            Keyboard::_textIndex = text;
+            keyboardTextEvent();
+        }
     }
 }
 

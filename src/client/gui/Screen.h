@@ -37,7 +37,8 @@ public:
     virtual void render(int mouseX, int mouseY, float partialTick);
     virtual void init() {}
     virtual void setupPositions();
-    // Takes this tick's mouse, key and text events, in that order.
+    // Takes this tick's mouse events, then its keys and text in the order
+    // they came.
     virtual void updateEvents();
     virtual void mouseEvent();
     virtual void keyboardEvent();

@@ -9,6 +9,7 @@
 // The keyboard: the last state of every key code and this tick's queues of
 // key events and typed text. The platform feeds it; screens and the input
 // tick walk the queues through the two cursors (-1 = before the first).
+// Every entry records its place in the arrival order of both queues.
 class Keyboard {
 public:
     static constexpr int KEY_COUNT = 256;
@@ -24,4 +25,6 @@ public:
     static std::vector<KeyboardInputText> _inputText;
     static int _index;
     static int _textIndex;
+    // The order the next key or text will get.
+    static unsigned _nextOrder;
 };

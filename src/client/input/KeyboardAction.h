@@ -7,4 +7,6 @@ struct KeyboardAction {
 
     int state = 0;
     unsigned char key = 0;
+    // Place among all keys and text fed since the queues were emptied.
+    unsigned order = 0;
 };

@@ -10,4 +10,6 @@ struct KeyboardInputText {
 
     std::string text;
     unsigned char flag = 0;
+    // Place among all keys and text fed since the queues were emptied.
+    unsigned order = 0;
 };

@@ -247,16 +247,21 @@ TEST_F(ChatScreenTest, TheCopyOfTheLogFollowsTheHud) {
     EXPECT_EQ(chat->chatLog[0].text, "<Peer> two");
 }
 
-TEST_F(ChatScreenTest, KeysAndTextArriveThroughTheScreensInputPass) {
+TEST_F(ChatScreenTest, KeysAndTextArriveThroughTheScreensInputPassInTheOrderTheyCame) {
+    // A Return pressed in the tick the last letters were typed sends them,
+    // and a backspace between letters takes the one before it.
     Keyboard::feedText("hi", 0);
     Keyboard::feed(ChatScreen::KEY_ENTER, 1);
     game.tickInput();
-    EXPECT_TRUE(chatSession->chat.empty()) << "keys come before text: the enter found the line empty";
-    EXPECT_EQ(chat->chatText, "hi");
+    EXPECT_EQ(chatSession->chat, (Lines{"Tester: hi"}));
     Keyboard::feed(ChatScreen::KEY_ENTER, 0);
+    Keyboard::feedText("a", 0);
+    Keyboard::feedText("b", 0);
+    Keyboard::feed(ChatScreen::KEY_BACKSPACE, 1);
+    Keyboard::feedText("c", 0);
     Keyboard::feed(ChatScreen::KEY_ENTER, 1);
     game.tickInput();
-    EXPECT_EQ(chatSession->chat, (Lines{"Tester: hi"}));
+    EXPECT_EQ(chatSession->chat, (Lines{"Tester: hi", "Tester: ac"}));
 }
 
 } // namespace

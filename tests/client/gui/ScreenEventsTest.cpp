@@ -108,7 +108,7 @@ protected:
     std::vector<std::unique_ptr<RecordingElement>> elements;
 };
 
-TEST_F(ScreenEventsTest, MouseEventsComeFirstThenKeyPressesThenText) {
+TEST_F(ScreenEventsTest, MouseEventsComeFirstThenKeyPressesAndTextInTheOrderTheyCame) {
     start();
     Keyboard::feedText("a", 0);
     Keyboard::feed(65, 1);
@@ -117,9 +117,24 @@ TEST_F(ScreenEventsTest, MouseEventsComeFirstThenKeyPressesThenText) {
     press(20, 40);
     Keyboard::feed(67, 1);
     Keyboard::feedText("b", 0);
+    Keyboard::feedText("c", 0);
+    Keyboard::feed(68, 1);
     release(20, 40);
     pump();
-    EXPECT_EQ(log, (Log{"press 10 20 1", "release 10 20 1", "key 65", "key 67", "text a 0", "text b 0"}));
+    EXPECT_EQ(log, (Log{"press 10 20 1", "release 10 20 1", "text a 0", "key 65", "key 67", "text b 0", "text c 0",
+                        "key 68"}));
+}
+
+TEST_F(ScreenEventsTest, TextQueuedWhileAKeyIsHandledComesAfterTheKeysBeforeIt) {
+    start();
+    screen->onKey = [](int key) {
+        if (key == 1) Keyboard::feedText("x", 0);
+    };
+    Keyboard::feed(1, 1);
+    Keyboard::feed(2, 1);
+    Keyboard::feedText("y", 0);
+    pump();
+    EXPECT_EQ(log, (Log{"key 1", "key 2", "text y 0", "text x 0"}));
 }
 
 TEST_F(ScreenEventsTest, AKeyQueuedWhileKeysAreHandledIsHandledInTheSamePass) {
