@@ -50,6 +50,8 @@ public:
     // Makes room for `count` pending ticks at once, so that that many are
     // added without growing; the ticks and their order stay as they are.
     void reserve(size_t count);
+    // The index's slots; it holds up to half as many ticks without growing.
+    size_t indexSlots() const { return index.size(); }
 
 private:
     struct Slot {

@@ -174,6 +174,30 @@ TEST(ScheduledTicksTest, RoomMadeAheadKeepsEveryTickAndItsOrder) {
 // Ticks of whole neighbouring blocks (a vein's gravel), as the generator
 // schedules them: every one is found and handed out once, in order, while
 // the index grows and its runs spill from block to block.
+// Room made for n ticks is the smallest index that holds n ticks without
+// growing, and it does hold them: a new world's 100,000 ticks do not need
+// an index twice the size.
+TEST(ScheduledTicksTest, RoomMadeForTicksIsTheSmallestIndexThatHoldsThem) {
+    struct Row {
+        size_t ticks, slots;
+    };
+    const Row rows[] = {{1, 1024}, {512, 1024}, {513, 2048}, {4096, 8192}, {131072, 262144}};
+    for (const Row& row : rows) {
+        ScheduledTicks ticks;
+        ticks.reserve(row.ticks);
+        EXPECT_EQ(row.slots, ticks.indexSlots()) << row.ticks;
+        for (size_t i = 0; i < row.ticks; i++) {
+            ASSERT_TRUE(ticks.add((int)(i % 256), (int)(i / 65536), (int)(i / 256 % 256), 13, 5));
+        }
+        EXPECT_EQ(row.slots, ticks.indexSlots()) << row.ticks << " ticks added without growing";
+        EXPECT_EQ(row.ticks, ticks.size());
+        ticks.add(1000, 0, 0, 13, 5);
+        if (row.ticks * 2 == row.slots) {
+            EXPECT_EQ(row.slots * 2, ticks.indexSlots()) << "one more grows a full index";
+        }
+    }
+}
+
 TEST(ScheduledTicksTest, DenseBurstsOfNeighbouringTilesAreAllKeptAndFound) {
     ScheduledTicks ticks;
     const int firstC = TickNextTickData::C;
