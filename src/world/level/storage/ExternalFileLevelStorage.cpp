@@ -1,8 +1,8 @@
 #include "world/level/storage/ExternalFileLevelStorage.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
-#include <array>
 #include <cstring>
 #include <set>
 #include <span>
@@ -292,7 +292,7 @@ LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
 }
 
 int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
-    RegionFile* file = usable ? regionFileForUse() : nullptr;
+    RegionFile* file = nullptr;
     std::array<std::span<const uint8_t>, 5> parts[RegionFile::GATHERED_RECORDS];
     RegionFile::Record records[RegionFile::GATHERED_RECORDS];
     LevelChunk* listed[RegionFile::GATHERED_RECORDS];
@@ -300,6 +300,7 @@ int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
     int count = 0;
     for (LevelChunk* chunk : chunks) {
         if (!usable || chunk == nullptr || chunk->blocks == nullptr) continue;
+        if (file == nullptr) file = regionFileForUse();
         if (file == nullptr) {
             std::fprintf(stderr, "%s: chunk %d, %d could not be written (chunks.dat cannot be opened)\n",
                          levelPath.c_str(), chunk->x, chunk->z);
@@ -340,12 +341,18 @@ void ExternalFileLevelStorage::commitChunks() {
 }
 
 void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunks) {
-    RegionFile* file = chunks.empty() || !usable ? nullptr : regionFileForUse();
-    // Every record goes to fresh sectors: room for all of them is set
-    // aside at once.
-    if (file != nullptr && chunks.size() > 1) {
-        file->reserve((int)(chunks.size() * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
+    // Records new to the file (a new world's first save) go past its end:
+    // room for all of them is set aside at once. Rewrites take the sectors
+    // that earlier commits of the same save leave free.
+    RegionFile* file = chunks.size() > 1 && usable ? regionFileForUse() : nullptr;
+    size_t fresh = 0;
+    for (const LevelChunk* chunk : chunks) {
+        if (file != nullptr && chunk != nullptr && chunk->blocks != nullptr &&
+            file->getEntry(chunk->x, chunk->z) == 0) {
+            fresh++;
+        }
     }
+    if (fresh > 1) file->reserve((int)(fresh * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
     size_t next = 0;
     while (next < chunks.size()) {
         // Chunks are staged a few at a time, so their records can share
@@ -353,10 +360,10 @@ void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunk
         // commit group, so commits come where they would one by one.
         size_t end = next;
         int rewrites = stagedRewrites;
-        file = usable ? regionFileForUse() : nullptr;
         while (end < chunks.size() && end - next < (size_t)RegionFile::GATHERED_RECORDS) {
             const LevelChunk* chunk = chunks[end++];
-            if (chunk != nullptr && file != nullptr && file->getEntry(chunk->x, chunk->z) != 0 &&
+            RegionFile* target = chunk != nullptr && usable ? regionFileForUse() : nullptr;
+            if (target != nullptr && target->getEntry(chunk->x, chunk->z) != 0 &&
                 ++rewrites >= COMMIT_GROUP) {
                 break;
             }
