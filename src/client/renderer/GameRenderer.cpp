@@ -270,6 +270,10 @@ void GameRenderer::renderFarChunks() {
     glShadeModel(GL_FLAT);
 }
 
+void GameRenderer::flush() {
+    glFlush();
+}
+
 void GameRenderer::renderEntities() {
     Mob* camera = game->cameraTarget;
     const Vec3 eye = camera->getPos(framePartialTick);

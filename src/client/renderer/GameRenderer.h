@@ -92,6 +92,7 @@ private:
     void cullAndRebuild() override;
     void renderChunks(int layer, bool liquid) override;
     void renderFarChunks() override;
+    void flush() override;
     void renderEntities() override;
     void renderWater(bool inWater, bool liquid) override;
     void renderSky() override;

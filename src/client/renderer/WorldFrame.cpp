@@ -16,7 +16,13 @@ void WorldFrame::render(WorldPasses& passes, const Conditions& when) {
     passes.renderChunks(0, liquidFog);
     passes.renderChunks(1, liquidFog);
     passes.renderChunks(3, liquidFog);
-    if (!liquidFog) passes.renderFarChunks();
+    // The terrain is most of a frame's triangles: its near part is drawn
+    // while the far part is prepared, and the far part while the rest is.
+    passes.flush();
+    if (!liquidFog) {
+        passes.renderFarChunks();
+        passes.flush();
+    }
 
     passes.renderEntities();
     passes.renderWater(when.inWater, liquidFog);

@@ -21,6 +21,10 @@ public:
     virtual void cullAndRebuild() = 0;
     virtual void renderChunks(int layer, bool liquidFog) = 0;
     virtual void renderFarChunks() = 0;
+    // Hands what is queued so far to the GL: a software renderer then draws
+    // it on its own threads while the next passes are prepared. The picture
+    // is the same.
+    virtual void flush() = 0;
     virtual void renderEntities() = 0;
     virtual void renderWater(bool inWater, bool liquidFog) = 0;
     virtual void renderSky() = 0;

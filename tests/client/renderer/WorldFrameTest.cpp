@@ -30,6 +30,7 @@ public:
         calls.push_back("chunks " + std::to_string(layer) + (liquidFog ? " liquid" : ""));
     }
     void renderFarChunks() override { calls.push_back("far"); }
+    void flush() override { calls.push_back("flush"); }
     void renderEntities() override { calls.push_back("entities"); }
     void renderWater(bool inWater, bool) override { calls.push_back(inWater ? "water from inside" : "water"); }
     void renderSky() override { calls.push_back("sky"); }
@@ -44,8 +45,8 @@ public:
 using Calls = std::vector<std::string>;
 
 const Calls FULL = {"pick",     "clear",  "camera", "fog",    "cull",      "chunks 0", "chunks 1",
-                    "chunks 3", "far",    "entities", "water", "sky",      "clouds",   "names",
-                    "highlight", "cracks", "particles", "hand"};
+                    "chunks 3", "flush",  "far",    "flush", "entities", "water",    "sky",
+                    "clouds",   "names",  "highlight", "cracks", "particles", "hand"};
 
 Calls without(Calls calls, std::initializer_list<const char*> gone) {
     for (const char* g : gone) std::erase(calls, std::string(g));
@@ -67,7 +68,7 @@ WorldFrame::Conditions with(void (*change)(WorldFrame::Conditions&)) {
 
 TEST(WorldFrameTest, PassOrderAndTheConditionsThatSkipPasses) {
     Calls liquidFrame = {"pick",          "clear",          "camera",         "fog",      "cull",
-                         "chunks 0 liquid", "chunks 1 liquid", "chunks 3 liquid", "entities", "water from inside",
+                         "chunks 0 liquid", "chunks 1 liquid", "chunks 3 liquid", "flush", "entities", "water from inside",
                          "sky",           "clouds",         "names",          "particles", "hand"};
     const FrameCase cases[] = {
         {"everything", {}, true, false, FULL},
