@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "world/level/Level.h"
+#include "world/level/UsableCores.h"
 #include "world/level/chunk/ChunkCache.h"
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/storage/ExternalFileLevelStorage.h"
@@ -116,9 +116,9 @@ BENCHMARK(BM_SaveNewGeneratedWorld)->Unit(benchmark::kMillisecond)->Iterations(5
 // included, as the level preparation makes it: all 256 chunks generated,
 // decorated and lit, the spawn chosen, everything written, the idle ticks
 // dropped. The argument is the number of threads the raw terrain is shaped
-// and the light settled on (0: the machine's).
+// and the light settled on (0: the cores the benchmark may run on).
 void BM_NewWorldReadyIncludingFirstSave(benchmark::State& state) {
-    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
+    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : UsableCores::count();
     tables();
     Folder folder;
     int round = 0;

@@ -1,8 +1,8 @@
-#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "world/level/UsableCores.h"
 #include "world/support/GeneratedWorld.h"
 
 namespace {
@@ -16,10 +16,10 @@ std::vector<ChunkPos> everyChunk() {
 // "New world ready": all 256 chunks generated and decorated without queueing
 // light, then the light settled at once. The argument is the
 // number of threads the raw terrain is shaped on ahead and the light is
-// settled on (0: the machine's); decoration stays on the preparing thread.
+// settled on (0: the cores the benchmark may run on); decoration stays on the preparing thread.
 void BM_NewWorldReady(benchmark::State& state) {
     testworld::GeneratorTables tables;
-    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
+    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : UsableCores::count();
     for (auto _ : state) {
         testworld::GeneratedLevel world(12345);
         world.level->getChunkSource()->shapeAhead(everyChunk(), threads);
@@ -33,10 +33,10 @@ void BM_NewWorldReady(benchmark::State& state) {
 BENCHMARK(BM_NewWorldReady)->Unit(benchmark::kMillisecond)->Arg(1)->Arg(0);
 
 // Only the light of a new world: every chunk decorated and due to be relit,
-// settled on the given number of threads (0: the machine's).
+// settled on the given number of threads (0: the cores the benchmark may run on).
 void BM_SettleNewWorldLight(benchmark::State& state) {
     testworld::GeneratorTables tables;
-    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : std::thread::hardware_concurrency();
+    const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : UsableCores::count();
     testworld::GeneratedLevel world(12345);
     world.forceAll();
     for (auto _ : state) {

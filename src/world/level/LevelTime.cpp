@@ -224,11 +224,23 @@ void Level::rescheduleTicks(LevelChunk* chunk) {
 }
 
 void Level::dropIdleTicks() {
-    pendingTicks.removeIf([this](const TickNextTickData& r) {
-        Tile* tile = tickableTile(r.tileId);
-        return tile == nullptr || getTile(r.x, r.y, r.z) != r.tileId ||
-               !tile->canTickChange(this, r.x, r.y, r.z);
-    });
+    // A new world holds some 100,000 ticks, scattered over the chunks'
+    // arrays: the tiles a test reads are fetched a few ticks ahead. Only
+    // chunks already present are looked into, so nothing is made sooner.
+    auto fetch = [this](const TickNextTickData& r) {
+        if (r.y < 0 || r.y > MAX_Y || !hasChunk(r.x >> 4, r.z >> 4)) return;
+        const LevelChunk* c = chunkFor(r.x, r.z);
+        if (c != nullptr && c->blocks != nullptr) {
+            __builtin_prefetch(c->blocks + LevelChunk::cellIndex(r.x & 15, r.y, r.z & 15));
+        }
+    };
+    pendingTicks.removeIf(
+        [this](const TickNextTickData& r) {
+            Tile* tile = tickableTile(r.tileId);
+            return tile == nullptr || getTile(r.x, r.y, r.z) != r.tileId ||
+                   !tile->canTickChange(this, r.x, r.y, r.z);
+        },
+        fetch);
 }
 
 // ---- random ticks ----

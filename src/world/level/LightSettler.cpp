@@ -35,6 +35,7 @@
 
 #include "world/level/Level.h"
 #include "world/level/LightLayer.h"
+#include "world/level/UsableCores.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/tile/Tile.h"
 
@@ -312,7 +313,8 @@ bool LightSettler::settle(Level& level, unsigned threads) {
         chunks[c] = chunk;
     }
     World sky(chunks, true), block(chunks, false);
-    const unsigned wanted = std::clamp(threads, 1u, (unsigned)(CHUNKS / 2));
+    // More threads than cores would only take turns at every phase's barrier.
+    const unsigned wanted = std::clamp(UsableCores::cap(threads), 1u, (unsigned)(CHUNKS / 2));
     // The helpers wait at the gate until it is known how many started; the
     // phases are shared among those and this thread.
     std::latch gate(1);

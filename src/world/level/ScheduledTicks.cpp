@@ -48,8 +48,11 @@ void ScheduledTicks::resizeIndex(size_t slots) {
 }
 
 void ScheduledTicks::reserve(size_t count) {
+    // The index holds up to half its slots without growing: room for
+    // `count` ticks is no larger than that, so a new world's index stays
+    // small enough to be found in the caches.
     size_t slots = FIRST_INDEX_SIZE;
-    while (slots < (count + 1) * 2) slots *= 2;
+    while (slots < count * 2) slots *= 2;
     if (slots > index.size()) resizeIndex(slots);
     heap.reserve(count);
 }

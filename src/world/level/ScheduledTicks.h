@@ -28,9 +28,18 @@ public:
     // keep their order. Answers how many went.
     template <class Drop>
     size_t removeIf(Drop drop) {
+        return removeIf(drop, [](const TickNextTickData&) {});
+    }
+    // The same, with ahead(record) called for each record a few records
+    // before drop(record), to fetch what drop will read.
+    template <class Drop, class Ahead>
+    size_t removeIf(Drop drop, Ahead ahead) {
+        constexpr size_t LOOK_AHEAD = 16;
         const size_t before = heap.size();
         size_t kept = 0;
+        for (size_t i = 0; i < heap.size() && i < LOOK_AHEAD; i++) ahead(static_cast<const TickNextTickData&>(heap[i]));
         for (size_t i = 0; i < heap.size(); i++) {
+            if (i + LOOK_AHEAD < heap.size()) ahead(static_cast<const TickNextTickData&>(heap[i + LOOK_AHEAD]));
             if (!drop(static_cast<const TickNextTickData&>(heap[i]))) heap[kept++] = heap[i];
         }
         heap.erase(heap.begin() + (std::ptrdiff_t)kept, heap.end());
@@ -41,6 +50,8 @@ public:
     // Makes room for `count` pending ticks at once, so that that many are
     // added without growing; the ticks and their order stay as they are.
     void reserve(size_t count);
+    // The index's slots; it holds up to half as many ticks without growing.
+    size_t indexSlots() const { return index.size(); }
 
 private:
     struct Slot {

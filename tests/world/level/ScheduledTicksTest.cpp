@@ -120,6 +120,36 @@ void runAgainstModel(int reserveAt = -1, size_t reserved = 0) {
     }
 }
 
+// A removal that looks ahead sees every record once, before it is judged,
+// and in any run length (none, fewer than its look-ahead, many more) keeps
+// just what the plain removal keeps.
+TEST(ScheduledTicksTest, RemovingWithALookAheadSeesEachRecordFirstAndKeepsTheSame) {
+    for (int count : {0, 1, 5, 16, 17, 300}) {
+        ScheduledTicks plain, ahead;
+        for (int x = 0; x < count; x++) {
+            plain.add(x, 10, 0, 13, x % 7);
+            ahead.add(x, 10, 0, 13, x % 7);
+        }
+        auto drop = [](const TickNextTickData& r) { return r.x % 3 == 1; };
+        std::set<Key> seen;
+        bool judgedUnseen = false;
+        const size_t gone = ahead.removeIf(
+            [&](const TickNextTickData& r) {
+                judgedUnseen = judgedUnseen || seen.count(keyOf(r)) == 0;
+                return drop(r);
+            },
+            [&](const TickNextTickData& r) { EXPECT_TRUE(seen.insert(keyOf(r)).second) << "seen twice"; });
+        EXPECT_EQ(gone, plain.removeIf(drop)) << count;
+        EXPECT_FALSE(judgedUnseen) << count;
+        EXPECT_EQ(seen.size(), (size_t)count);
+        while (!plain.empty()) {
+            ASSERT_FALSE(ahead.empty()) << count;
+            EXPECT_EQ(keyOf(plain.takeFirst()), keyOf(ahead.takeFirst())) << count;
+        }
+        EXPECT_TRUE(ahead.empty()) << count;
+    }
+}
+
 TEST(ScheduledTicksTest, AgreesWithOrderedSetsThroughLongMixedRuns) { runAgainstModel(); }
 
 // Room made ahead changes neither which ticks are kept nor their order.
@@ -144,6 +174,30 @@ TEST(ScheduledTicksTest, RoomMadeAheadKeepsEveryTickAndItsOrder) {
 // Ticks of whole neighbouring blocks (a vein's gravel), as the generator
 // schedules them: every one is found and handed out once, in order, while
 // the index grows and its runs spill from block to block.
+// Room made for n ticks is the smallest index that holds n ticks without
+// growing, and it does hold them: a new world's 100,000 ticks do not need
+// an index twice the size.
+TEST(ScheduledTicksTest, RoomMadeForTicksIsTheSmallestIndexThatHoldsThem) {
+    struct Row {
+        size_t ticks, slots;
+    };
+    const Row rows[] = {{1, 1024}, {512, 1024}, {513, 2048}, {4096, 8192}, {131072, 262144}};
+    for (const Row& row : rows) {
+        ScheduledTicks ticks;
+        ticks.reserve(row.ticks);
+        EXPECT_EQ(row.slots, ticks.indexSlots()) << row.ticks;
+        for (size_t i = 0; i < row.ticks; i++) {
+            ASSERT_TRUE(ticks.add((int)(i % 256), (int)(i / 65536), (int)(i / 256 % 256), 13, 5));
+        }
+        EXPECT_EQ(row.slots, ticks.indexSlots()) << row.ticks << " ticks added without growing";
+        EXPECT_EQ(row.ticks, ticks.size());
+        ticks.add(1000, 0, 0, 13, 5);
+        if (row.ticks * 2 == row.slots) {
+            EXPECT_EQ(row.slots * 2, ticks.indexSlots()) << "one more grows a full index";
+        }
+    }
+}
+
 TEST(ScheduledTicksTest, DenseBurstsOfNeighbouringTilesAreAllKeptAndFound) {
     ScheduledTicks ticks;
     const int firstC = TickNextTickData::C;

@@ -1,9 +1,11 @@
 #include "world/level/storage/ExternalFileLevelStorage.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <span>
 
 #include "nbt/CompoundTag.h"
 #include "nbt/NbtIo.h"
@@ -289,16 +291,41 @@ LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
     return ChunkRecord::read(lvl, x, z, recordBuffer.data(), recordBuffer.size(), storageVersion);
 }
 
-bool ExternalFileLevelStorage::stageChunk(LevelChunk* chunk) {
-    if (!usable || chunk == nullptr || chunk->blocks == nullptr) return false;
-    RegionFile* file = regionFileForUse();
-    if (file == nullptr || !file->stageChunk(chunk->x, chunk->z, ChunkRecord::parts(chunk))) {
-        std::fprintf(stderr, "%s: chunk %d, %d could not be written%s\n", levelPath.c_str(),
-                     chunk->x, chunk->z, file == nullptr ? " (chunks.dat cannot be opened)" : "");
-        return false;
+int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
+    RegionFile* file = nullptr;
+    std::array<std::span<const uint8_t>, 5> parts[RegionFile::GATHERED_RECORDS];
+    RegionFile::Record records[RegionFile::GATHERED_RECORDS];
+    LevelChunk* listed[RegionFile::GATHERED_RECORDS];
+    bool rewrites[RegionFile::GATHERED_RECORDS];
+    int count = 0;
+    for (LevelChunk* chunk : chunks) {
+        if (!usable || chunk == nullptr || chunk->blocks == nullptr) continue;
+        if (file == nullptr) file = regionFileForUse();
+        if (file == nullptr) {
+            std::fprintf(stderr, "%s: chunk %d, %d could not be written (chunks.dat cannot be opened)\n",
+                         levelPath.c_str(), chunk->x, chunk->z);
+            continue;
+        }
+        parts[count] = ChunkRecord::parts(chunk);
+        records[count] = {chunk->x, chunk->z, parts[count]};
+        listed[count] = chunk;
+        rewrites[count] = file->getEntry(chunk->x, chunk->z) != 0;
+        count++;
     }
-    stagedChunks.push_back(chunk);
-    return true;
+    if (count == 0) return 0;
+    std::vector<bool> staged;
+    file->stageChunks({records, (size_t)count}, staged);
+    int rewritten = 0;
+    for (int i = 0; i < count; i++) {
+        if (!staged[(size_t)i]) {
+            std::fprintf(stderr, "%s: chunk %d, %d could not be written\n", levelPath.c_str(),
+                         listed[i]->x, listed[i]->z);
+            continue;
+        }
+        stagedChunks.push_back(listed[i]);
+        if (rewrites[i]) rewritten++;
+    }
+    return rewritten;
 }
 
 void ExternalFileLevelStorage::commitChunks() {
@@ -314,10 +341,36 @@ void ExternalFileLevelStorage::commitChunks() {
 }
 
 void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunks) {
-    for (LevelChunk* chunk : chunks) {
-        RegionFile* file = chunk != nullptr && usable ? regionFileForUse() : nullptr;
-        const bool rewrite = file != nullptr && file->getEntry(chunk->x, chunk->z) != 0;
-        if (stageChunk(chunk) && rewrite && ++stagedRewrites >= COMMIT_GROUP) commitChunks();
+    // Records new to the file (a new world's first save) go past its end:
+    // room for all of them is set aside at once. Rewrites take the sectors
+    // that earlier commits of the same save leave free.
+    RegionFile* file = chunks.size() > 1 && usable ? regionFileForUse() : nullptr;
+    size_t fresh = 0;
+    for (const LevelChunk* chunk : chunks) {
+        if (file != nullptr && chunk != nullptr && chunk->blocks != nullptr &&
+            file->getEntry(chunk->x, chunk->z) == 0) {
+            fresh++;
+        }
+    }
+    if (fresh > 1) file->reserve((int)(fresh * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
+    size_t next = 0;
+    while (next < chunks.size()) {
+        // Chunks are staged a few at a time, so their records can share
+        // writes; a batch ends where its rewrites, all staged, would fill a
+        // commit group, so commits come where they would one by one.
+        size_t end = next;
+        int rewrites = stagedRewrites;
+        while (end < chunks.size() && end - next < (size_t)RegionFile::GATHERED_RECORDS) {
+            const LevelChunk* chunk = chunks[end++];
+            RegionFile* target = chunk != nullptr && usable ? regionFileForUse() : nullptr;
+            if (target != nullptr && target->getEntry(chunk->x, chunk->z) != 0 &&
+                ++rewrites >= COMMIT_GROUP) {
+                break;
+            }
+        }
+        stagedRewrites += stageChunks({chunks.data() + next, end - next});
+        if (stagedRewrites >= COMMIT_GROUP) commitChunks();
+        next = end;
     }
     commitChunks();
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,9 @@ private:
     // flag is cleared only once its record is committed, so a chunk whose
     // record could not be written is queued and written again later.
     void writeChunks(const std::vector<LevelChunk*>& chunks);
-    bool stageChunk(LevelChunk* chunk);
+    // Stages the chunks' records (at most RegionFile::GATHERED_RECORDS of
+    // them); answers how many of those staged replace a record in the file.
+    int stageChunks(std::span<LevelChunk* const> chunks);
     void commitChunks();
     // Brings an older world's chunk records and level data to the current
     // version; false when that could not be done.

@@ -12,7 +12,11 @@
 namespace {
 
 // At most this many pieces go to one gathered write.
-constexpr int IOV_MAX_PIECES = 16;
+constexpr int IOV_MAX_PIECES = 64;
+// Once this many bytes of records are written, the disk is asked to start
+// writing them out, so the flush before a commit finds little left to do
+// while the next records are still being written.
+constexpr size_t PUSH_BYTES = 2u << 20;
 uint32_t readLE32(const uint8_t* p) {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
 }
@@ -54,6 +58,7 @@ bool RegionFile::open() {
     freeMap.clear();
     staged.clear();
 
+    unpushedBytes = 0;
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -156,16 +161,13 @@ bool RegionFile::writeAt(long long offset, const uint8_t* bytes, size_t count) {
     return true;
 }
 
-bool RegionFile::writeRecord(int sector, std::span<const std::span<const uint8_t>> parts,
-                             int padToSectors) {
-    // Length and payload (and, for sectors new to the file, the zeros that
-    // fill them) go out in one write, gathered from where they lie.
+void RegionFile::addRecordPieces(uint8_t* lengthBytes,
+                                 std::span<const std::span<const uint8_t>> parts,
+                                 int padToSectors) {
     size_t bytes = 0;
     for (const std::span<const uint8_t>& part : parts) bytes += part.size();
-    uint8_t length[4];
-    putLE32(length, (uint32_t)(bytes + 4));
-    pieces.clear();
-    pieces.emplace_back(length, sizeof length);
+    putLE32(lengthBytes, (uint32_t)(bytes + 4));
+    pieces.emplace_back(lengthBytes, 4);
     for (const std::span<const uint8_t>& part : parts) {
         if (!part.empty()) pieces.push_back(part);
     }
@@ -175,7 +177,9 @@ bool RegionFile::writeRecord(int sector, std::span<const std::span<const uint8_t
         pieces.emplace_back(zeroSector.data(), n);
         tail -= n;
     }
-    long long offset = (long long)sector * SECTOR_BYTES;
+}
+
+bool RegionFile::writePieces(long long offset) {
     iovec vec[IOV_MAX_PIECES];
     size_t next = 0;
     size_t skip = 0; // bytes of pieces[next] already written
@@ -189,6 +193,7 @@ bool RegionFile::writeRecord(int sector, std::span<const std::span<const uint8_t
         const ssize_t n = pwritev(fd, vec, count, (off_t)offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
+        push(offset, (size_t)n);
         offset += n;
         for (size_t left = (size_t)n; left > 0;) {
             const size_t rest = pieces[next].size() - skip;
@@ -202,6 +207,43 @@ bool RegionFile::writeRecord(int sector, std::span<const std::span<const uint8_t
         }
     }
     return true;
+}
+
+bool RegionFile::writeRecord(int sector, std::span<const std::span<const uint8_t>> parts,
+                             int padToSectors) {
+    // Length and payload (and, for sectors new to the file, the zeros that
+    // fill them) go out in one write, gathered from where they lie.
+    uint8_t length[4];
+    pieces.clear();
+    addRecordPieces(length, parts, padToSectors);
+    return writePieces((long long)sector * SECTOR_BYTES);
+}
+
+void RegionFile::push(long long offset, size_t bytes) {
+    if (unpushedBytes == 0) {
+        unpushedFrom = offset;
+        unpushedTo = offset;
+    }
+    unpushedFrom = std::min(unpushedFrom, offset);
+    unpushedTo = std::max(unpushedTo, offset + (long long)bytes);
+    unpushedBytes += bytes;
+    if (unpushedBytes < PUSH_BYTES) return;
+    // Only a start: whether the bytes reached the disk is still learnt
+    // from the flush in commit().
+    ::sync_file_range(fd, (off_t)unpushedFrom, (off_t)(unpushedTo - unpushedFrom),
+                      SYNC_FILE_RANGE_WRITE);
+    unpushedBytes = 0;
+}
+
+void RegionFile::reserve(int sectors) {
+    if (fd < 0 || sectors <= 0) return;
+    const long long inside = std::count(freeMap.begin(), freeMap.end(), (uint8_t)1);
+    const long long beyond = (long long)sectors - inside;
+    if (beyond <= 0) return;
+    // Refused by some file systems; the records are then allocated as
+    // they are written.
+    ::fallocate(fd, FALLOC_FL_KEEP_SIZE, (off_t)((long long)freeMap.size() * SECTOR_BYTES),
+                (off_t)(beyond * SECTOR_BYTES));
 }
 
 bool RegionFile::write(int sector, const uint8_t* payload, size_t bytes) {
@@ -232,36 +274,98 @@ bool RegionFile::stageChunk(int x, int z, const uint8_t* payload, size_t bytes) 
 }
 
 bool RegionFile::stageChunk(int x, int z, std::span<const std::span<const uint8_t>> parts) {
-    size_t bytes = 0;
-    for (const std::span<const uint8_t>& part : parts) bytes += part.size();
-    if (fd < 0 || !inside(x, z)) return false;
-    const size_t neededSize = (bytes + 4) / SECTOR_BYTES + 1;
-    if (neededSize > (size_t)MAX_SECTORS_PER_RECORD) return false;
-    const int needed = (int)neededSize;
-    const int index = x + z * SIDE;
+    const Record record{x, z, parts};
+    std::vector<bool> done;
+    stageChunks({&record, 1}, done);
+    return done[0];
+}
 
-    // The live record and every staged one stay untouched: the search only
-    // sees sectors that no entry, in the file or about to be, names.
-    const int start = findFreeRun(needed);
-    // Sectors appended to the file are filled with zeros.
-    const int pad = start + needed > (int)freeMap.size() ? needed : 0;
-    if (!writeRecord(start, parts, pad)) return false;
-    setUsed(start, needed, true);
-
-    const int entry = start << 8 | needed;
+void RegionFile::noteStaged(int index, int entry) {
     for (Staged& s : staged) {
         if (s.index != index) continue;
         // The earlier staged record was never named by the file's table.
         setUsed(s.entry >> 8, s.entry & 0xff, false);
         s.entry = entry;
-        return true;
+        return;
     }
     staged.push_back({index, entry});
-    return true;
+}
+
+void RegionFile::stageChunks(std::span<const Record> records, std::vector<bool>& done) {
+    done.assign(records.size(), false);
+    // The records of the write being gathered: where they are in `records`
+    // and their sectors, which count as used already.
+    struct Pending {
+        size_t at;
+        int index;
+        int start;
+        int needed;
+    };
+    Pending pending[GATHERED_RECORDS];
+    uint8_t lengths[GATHERED_RECORDS][4];
+    int count = 0;
+    bool lastPadded = false;
+    size_t sectorsBefore = freeMap.size();
+    pieces.clear();
+    auto flush = [&]() {
+        if (count == 0) return;
+        const bool written = writePieces((long long)pending[0].start * SECTOR_BYTES);
+        for (int k = 0; k < count; k++) {
+            const Pending& p = pending[k];
+            if (written) {
+                noteStaged(p.index, p.start << 8 | p.needed);
+                done[p.at] = true;
+            } else {
+                setUsed(p.start, p.needed, false);
+            }
+        }
+        // Sectors that failed to be appended are not part of the file.
+        if (!written && freeMap.size() > sectorsBefore) freeMap.resize(sectorsBefore);
+        count = 0;
+        pieces.clear();
+    };
+    for (size_t i = 0; i < records.size(); i++) {
+        const Record& r = records[i];
+        size_t bytes = 0;
+        for (const std::span<const uint8_t>& part : r.parts) bytes += part.size();
+        if (fd < 0 || !inside(r.x, r.z)) continue;
+        const size_t neededSize = sectorsFor(bytes);
+        if (neededSize > (size_t)MAX_SECTORS_PER_RECORD) continue;
+        const int needed = (int)neededSize;
+        const int index = r.x + r.z * SIDE;
+        // A chunk staged again replaces a record that is on the disk.
+        for (int k = 0; k < count; k++) {
+            if (pending[k].index == index) flush();
+        }
+
+        // The live record and every staged one stay untouched: the search
+        // only sees sectors that no entry, in the file or about to be, names.
+        const int start = findFreeRun(needed);
+        // Sectors appended to the file are filled with zeros.
+        const bool appended = start + needed > (int)freeMap.size();
+        // A record joins the write being gathered when it begins where the
+        // zeros of the one before end.
+        const bool joins = count > 0 && count < GATHERED_RECORDS && lastPadded &&
+                           start == pending[count - 1].start + pending[count - 1].needed;
+        if (!joins) flush();
+        if (count == 0) sectorsBefore = freeMap.size();
+        setUsed(start, needed, true);
+        pending[count] = {i, index, start, needed};
+        addRecordPieces(lengths[count], r.parts, appended ? needed : 0);
+        lastPadded = appended;
+        count++;
+        // The record staged for this chunk before leaves its sectors free
+        // once this one is written, for the records after it to take.
+        bool replaces = false;
+        for (const Staged& st : staged) replaces = replaces || st.index == index;
+        if (replaces) flush();
+    }
+    flush();
 }
 
 bool RegionFile::commit() {
     if (staged.empty()) return true;
+    unpushedBytes = 0;
     if (fd < 0 || ::fdatasync(fd) != 0) {
         // The new records may not be on the disk: the table keeps naming
         // the old ones, and the staged sectors are free again.

@@ -21,6 +21,9 @@ public:
     static constexpr int MAX_SECTORS_PER_RECORD = 255;
     static constexpr int SIDE = 32;
 
+    // The sectors a record of a payload of that many bytes fills.
+    static constexpr size_t sectorsFor(size_t bytes) { return (bytes + 4) / SECTOR_BYTES + 1; }
+
     explicit RegionFile(const std::string& folder, const std::string& fileName = "chunks.dat");
     RegionFile(const RegionFile&) = delete;
     RegionFile& operator=(const RegionFile&) = delete;
@@ -46,12 +49,30 @@ public:
     // The same with the payload in parts that follow one another (a chunk's
     // arrays, read where they lie).
     bool stageChunk(int x, int z, std::span<const std::span<const uint8_t>> parts);
+    // One record to stage: its chunk and its payload in parts.
+    struct Record {
+        int x, z;
+        std::span<const std::span<const uint8_t>> parts;
+    };
+    // Stages the records in turn, each as stageChunk would, into the same
+    // sectors and with the same bytes; records that follow one another in
+    // sectors new to the file go out in shared writes. staged[i] tells
+    // whether record i was staged; when a shared write fails, none of its
+    // records is.
+    void stageChunks(std::span<const Record> records, std::vector<bool>& staged);
+    // At most this many records share one write.
+    static constexpr int GATHERED_RECORDS = 8;
     // Flushes the staged records to the disk, then switches their table
     // entries and flushes those; the replaced records' sectors become free.
     // False when a write or flush failed: the entries that could not be
     // switched keep their old records. True with nothing staged.
     bool commit();
     int getStagedCount() const { return (int)staged.size(); }
+    // Sets disk blocks aside past the end of the file for records of
+    // `sectors` sectors in all, as far as the free sectors inside the file
+    // cannot hold them, so that appending them allocates nothing page by
+    // page. The file's length and bytes stay as they are.
+    void reserve(int sectors);
     // Writes a record at a sector without touching the table.
     bool write(int sector, const uint8_t* payload, size_t bytes);
     void close();
@@ -65,7 +86,19 @@ private:
     bool isFree(int sector) const;
     void setUsed(int first, int count, bool used);
     bool writeAt(long long offset, const uint8_t* bytes, size_t count);
+    // Counts bytes of records just written at offset, starting their way
+    // to the disk once enough have gathered.
+    void push(long long offset, size_t bytes);
     bool writeRecord(int sector, std::span<const std::span<const uint8_t>> parts, int padToSectors);
+    // Adds a record's length (written into lengthBytes), parts and, when
+    // padToSectors is not 0, the zeros up to that many sectors to `pieces`.
+    void addRecordPieces(uint8_t* lengthBytes, std::span<const std::span<const uint8_t>> parts,
+                         int padToSectors);
+    // Writes `pieces`, one after another, from offset on.
+    bool writePieces(long long offset);
+    // Names entry as the chunk's staged record, in place of one staged
+    // for it before.
+    void noteStaged(int index, int entry);
     // The first run of `needed` free sectors, reaching past the end of the
     // file when none lies inside it.
     int findFreeRun(int needed) const;
@@ -87,4 +120,9 @@ private:
     // Records written but not yet named by the table; their sectors count
     // as used.
     std::vector<Staged> staged;
+    // Bytes written since the disk was last asked to start writing them
+    // out, and the stretch of the file that holds them.
+    size_t unpushedBytes = 0;
+    long long unpushedFrom = 0;
+    long long unpushedTo = 0;
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "nbt/CompoundTag.h"
@@ -352,6 +353,22 @@ TEST_F(ChunkFileTest, ANewWorldsChunkFileHasTheKnownShape) {
                     << x << "," << z;
             }
         }
+    }
+}
+
+// Disk room set aside for a first save is what its records fill, and saves
+// that rewrite records set none aside: the file takes no more of the disk
+// than its length, however often the world is saved.
+TEST_F(ChunkFileTest, SavesSetNoDiskRoomAsideBeyondTheFile) {
+    auto storage = openStorage();
+    auto level = openLevel(storage.get());
+    loadAllChunks(*level);
+    for (int save = 0; save < 3; save++) {
+        cacheOf(*level)->saveAll(false);
+        struct stat st {};
+        ASSERT_EQ(0, ::stat(file("chunks.dat").c_str(), &st));
+        // A block of slack for the file system's own rounding.
+        EXPECT_LE((long long)st.st_blocks * 512, (long long)st.st_size + 65536) << "save " << save;
     }
 }
 

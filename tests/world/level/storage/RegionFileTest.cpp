@@ -380,6 +380,128 @@ TEST_F(RegionFileTest, ACommitWritesItsEntriesAndLeavesTheRestOfTheTable) {
     for (const auto& [x, z] : staged) EXPECT_EQ(read(f, x, z), payload(5000, (uint8_t)(x + z)));
 }
 
+// Room set aside ahead and the disk told early to write what it was given
+// leave no trace in the file: forty chunk records (more than one early
+// push) staged and committed give, byte for byte and in length, the file
+// the layout describes: the table naming sectors 1, 22, 43, ... in staging
+// order, each record its length, its payload and zeros to its last sector.
+TEST_F(RegionFileTest, RoomSetAsideAheadLeavesTheBytesTheLayoutDescribes) {
+    constexpr int RECORDS = 40;
+    constexpr size_t BYTES = 82176;
+    const int each = (int)RegionFile::sectorsFor(BYTES);
+    ASSERT_EQ(each, 21);
+    struct Row {
+        const char* name;
+        int reservedSectors;
+    };
+    const Row rows[] = {
+        {"nothing set aside", 0},
+        {"room for every record", RECORDS * each},
+        {"room for twice as many", 2 * RECORDS * each},
+        {"room for a part", 5 * each + 3},
+    };
+    std::vector<uint8_t> expected((size_t)(1 + RECORDS * each) * SECTOR, 0);
+    for (int i = 0; i < RECORDS; i++) {
+        const size_t at = (size_t)(1 + i * each) * SECTOR;
+        const uint32_t entry = (uint32_t)((1 + i * each) << 8 | each);
+        for (int b = 0; b < 4; b++) {
+            expected[(size_t)(i * 4 + b)] = (uint8_t)(entry >> (8 * b));
+            expected[at + (size_t)b] = (uint8_t)((BYTES + 4) >> (8 * b));
+        }
+        const auto p = payload(BYTES, (uint8_t)i);
+        std::copy(p.begin(), p.end(), expected.begin() + (long)at + 4);
+    }
+    for (const Row& row : rows) {
+        std::filesystem::remove(path());
+        RegionFile f(root);
+        ASSERT_TRUE(f.open());
+        f.reserve(row.reservedSectors);
+        EXPECT_EQ(size(), SECTOR) << row.name << ": setting room aside keeps the length";
+        for (int i = 0; i < RECORDS; i++) {
+            ASSERT_TRUE(f.stageChunk(i % 32, i / 32, payload(BYTES, (uint8_t)i).data(), BYTES));
+        }
+        ASSERT_TRUE(f.commit());
+        EXPECT_EQ(size(), (long long)expected.size()) << row.name;
+        EXPECT_TRUE(fileBytes(path()) == expected) << row.name;
+    }
+}
+
+// Records staged together, some sharing one write, leave the file that
+// staging them one by one leaves: the same sectors, zeros and table, the
+// same ones refused. The rows start from a file with free sectors inside
+// (records there are not padded and cannot share a write) or a new one.
+TEST_F(RegionFileTest, RecordsStagedTogetherLeaveTheFileOfOneByOne) {
+    struct Item {
+        int x, z;
+        size_t bytes;
+    };
+    struct Row {
+        const char* name;
+        bool holes;
+        std::vector<Item> items;
+    };
+    std::vector<Item> many;
+    for (int i = 0; i < 19; i++) many.push_back({i, 2, 82176});
+    const std::vector<Row> rows = {
+        {"nineteen chunk records into a new file", false, many},
+        {"into the holes first, then appended", true,
+         {{4, 4, 5000}, {5, 4, 82176}, {6, 4, 100}, {7, 4, 82176}, {8, 4, 82176}}},
+        {"a chunk staged twice, its first record in a shared write", false,
+         {{1, 1, 9000}, {2, 1, 9000}, {1, 1, 12000}, {3, 1, 9000}}},
+        {"refused records among them", false,
+         {{1, 1, 9000}, {40, 1, 10}, {2, 1, 256u * 4096}, {3, 1, 4092}, {4, 1, 4093}}},
+    };
+    for (const Row& row : rows) {
+        std::vector<uint8_t> files[2];
+        std::vector<bool> results[2];
+        for (int together = 0; together < 2; together++) {
+            std::filesystem::remove(path());
+            RegionFile f(root);
+            ASSERT_TRUE(f.open());
+            if (row.holes) {
+                // Records at 1-2 and 3-23, then both rewritten past them:
+                // sectors 1-23 are free inside the file.
+                write(f, 0, 9, payload(5000, 1));
+                write(f, 1, 9, payload(82176, 2));
+                write(f, 0, 9, payload(5000, 3));
+                write(f, 1, 9, payload(82176, 4));
+            }
+            std::vector<std::vector<uint8_t>> payloads;
+            for (const Item& item : row.items) payloads.push_back(payload(item.bytes, (uint8_t)(item.x * 3 + item.bytes)));
+            std::vector<std::span<const uint8_t>> wholes;
+            for (const auto& p : payloads) wholes.emplace_back(p.data(), p.size());
+            if (together) {
+                std::vector<RegionFile::Record> records;
+                for (size_t i = 0; i < row.items.size(); i++) {
+                    records.push_back({row.items[i].x, row.items[i].z, {&wholes[i], 1}});
+                }
+                f.stageChunks(records, results[1]);
+            } else {
+                for (size_t i = 0; i < row.items.size(); i++) {
+                    results[0].push_back(f.stageChunk(row.items[i].x, row.items[i].z, {&wholes[i], 1}));
+                }
+            }
+            ASSERT_TRUE(f.commit()) << row.name;
+            for (size_t i = 0; i < row.items.size(); i++) {
+                const Item& item = row.items[i];
+                if (!results[together][i]) continue;
+                // A chunk staged twice reads as its last record.
+                bool later = false;
+                for (size_t j = i + 1; j < row.items.size(); j++) {
+                    later = later || (row.items[j].x == item.x && row.items[j].z == item.z && results[together][j]);
+                }
+                if (!later) {
+                    EXPECT_EQ(read(f, item.x, item.z), payloads[i]) << row.name << " " << i;
+                }
+            }
+            files[together] = fileBytes(path());
+        }
+        EXPECT_EQ(results[0], results[1]) << row.name;
+        EXPECT_EQ(files[0].size(), files[1].size()) << row.name;
+        EXPECT_TRUE(files[0] == files[1]) << row.name;
+    }
+}
+
 // A payload staged in parts (empty ones, more parts than one gathered write
 // takes, a last sector to fill with zeros) leaves the same file as the same
 // bytes staged whole.
