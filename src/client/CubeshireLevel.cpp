@@ -2,7 +2,6 @@
 // joining and leaving a world, the screen switch, pausing and respawning.
 #include <cstdio>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "client/Cubeshire.h"
@@ -27,6 +26,7 @@
 #include "util/Stopwatch.h"
 #include "world/level/LevelBroadcaster.h"
 #include "world/level/ServerLevel.h"
+#include "world/level/UsableCores.h"
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/storage/ExternalFileLevelStorageSource.h"
@@ -130,13 +130,14 @@ void Cubeshire::prepareLevel(const std::string&) {
     // An existing world's light was saved with it.
     if (!newWorld) level->setUpdateLights(false);
     // A new world's raw terrain does not depend on other chunks: it is
-    // shaped on all cores first, then decorated and lit here in order.
+    // shaped on every core the game may run on first, then decorated and
+    // lit here in order.
     if (newWorld && level->getChunkSource() != nullptr) {
         std::vector<ChunkPos> all;
         for (int cx = 0; cx < CHUNKS_PER_SIDE; cx++) {
             for (int cz = 0; cz < CHUNKS_PER_SIDE; cz++) all.emplace_back(cx, cz);
         }
-        level->getChunkSource()->shapeAhead(all, std::thread::hardware_concurrency());
+        level->getChunkSource()->shapeAhead(all, UsableCores::count());
     }
 
     for (int cx = 0; cx < CHUNKS_PER_SIDE; cx++) {
