@@ -126,9 +126,8 @@ protected:
             ASSERT_EQ(std::system(("xdotool type --window " + std::to_string(window) + " --delay 60 '" + seed + "'")
                                       .c_str()),
                       0);
-            // Typed characters are taken once a tick, after the keys of that
-            // tick: Return at once could close the box before the last one.
-            pause(0.5);
+            // Return at once, as a quick typist presses it: keys and text
+            // are taken in the order they came, so the last digit is in.
             ASSERT_TRUE(WindowTools::key(window, "Return"));
             ASSERT_TRUE(waitFor(prefix + "-seeded.png", 260, 390, 600, 440, buttonGrey)) << "back on the form";
         }
