@@ -111,6 +111,9 @@ public:
     // Makes room for about `count` more scheduled ticks at once (new terrain
     // being decorated schedules many), rather than growing step by step.
     void expectTicks(size_t count) { pendingTicks.reserve(pendingTicks.size() + count); }
+    // Fetches what scheduling a tick of the tile at a place will look at,
+    // for callers that know their next places ahead.
+    void prefetchTick(int x, int y, int z, int tileId) const { pendingTicks.prefetch(x, y, z, tileId); }
     // The due time of the pending tick of the tile at a place, if any.
     std::optional<int> getPendingTickDue(int x, int y, int z, int tileId) const {
         return pendingTicks.dueTime(x, y, z, tileId);
@@ -195,6 +198,7 @@ public:
     // instead: the same bytes, as the rule has only one settled state.
     void settleLights(unsigned threads);
     void setUpdateLights(bool on) { updateLightsEnabled = on; }
+    bool isUpdatingLights() const { return updateLightsEnabled; }
     int getLightsToUpdate() const { return (int)lightUpdates.size(); }
     // The queued boxes, oldest first; the next updateLights runs the newest.
     const std::vector<LightUpdate>& getLightUpdates() const { return lightUpdates; }

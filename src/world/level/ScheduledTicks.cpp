@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/Prefetch.h"
+
 namespace {
 
 // The heap keeps the earliest record at its front.
@@ -23,6 +25,10 @@ size_t ScheduledTicks::home(int x, int y, int z, int tileId) const {
     h ^= h >> 29;
     const size_t inBlock = (size_t)((ux & 7u) << 6 | (uz & 7u) << 3 | (uy & 7u));
     return ((size_t)h << 9 | inBlock) & (index.size() - 1);
+}
+
+void ScheduledTicks::prefetch(int x, int y, int z, int tileId) const {
+    if (!index.empty()) prefetchLine(&index[home(x, y, z, tileId)]);
 }
 
 size_t ScheduledTicks::find(int x, int y, int z, int tileId) const {

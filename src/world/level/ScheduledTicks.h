@@ -46,6 +46,9 @@ public:
         rebuild();
         return before - kept;
     }
+    // Fetches the index slot where a tick of the tile there would be looked
+    // for into the cache, ahead of an add() or dueTime() for it.
+    void prefetch(int x, int y, int z, int tileId) const;
     void clear();
     // Makes room for `count` pending ticks at once, so that that many are
     // added without growing; the ticks and their order stay as they are.

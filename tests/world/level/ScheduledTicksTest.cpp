@@ -29,7 +29,13 @@ TEST(ScheduledTicksTest, HandsOutByDueTimeThenSchedulingOrderAndOncePerPlaceAndT
         {"earliest", 4, 5, -5, true},
     };
     ScheduledTicks ticks;
-    for (const Row& r : rows) EXPECT_EQ(r.stored, ticks.add(r.x, 64, 0, r.tileId, r.due)) << r.name;
+    // Fetching ahead is only a hint: safe before the index exists, and it
+    // changes nothing.
+    ticks.prefetch(1, 64, 0, 5);
+    for (const Row& r : rows) {
+        ticks.prefetch(r.x, 64, 0, r.tileId);
+        EXPECT_EQ(r.stored, ticks.add(r.x, 64, 0, r.tileId, r.due)) << r.name;
+    }
     EXPECT_EQ(ticks.size(), 5u);
     EXPECT_EQ(ticks.dueTime(1, 64, 0, 5), 30) << "the first of a place and tile stands";
     EXPECT_EQ(ticks.dueTime(1, 64, 0, 7), std::nullopt);

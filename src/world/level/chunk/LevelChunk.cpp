@@ -306,7 +306,9 @@ bool LevelChunk::setTileAndData(int lx, int y, int lz, int id, int value) {
     } else if (y >= oldHeight) {
         recalcHeight(lx, y + 1, lz);
     }
-    if (!keepsDarkness(old, newId)) {
+    // While the level queues no light boxes (a new world being decorated)
+    // there is nothing to ask for, and the neighbours' heights are not read.
+    if (level->isUpdatingLights() && !keepsDarkness(old, newId)) {
         level->updateLight(LightLayer::Sky, wx, y, wz, wx, y, wz);
         level->updateLight(LightLayer::Block, wx, y, wz, wx, y, wz);
         lightGaps(lx, lz);
