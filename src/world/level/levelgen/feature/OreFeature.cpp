@@ -16,7 +16,6 @@
 #include "util/Prefetch.h"
 #include "world/level/Level.h"
 #include "world/level/chunk/LevelChunk.h"
-#include "world/tile/HeavyTile.h"
 #include "world/tile/Tile.h"
 
 namespace {
@@ -223,16 +222,12 @@ void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX
     // in this core's cache yet: the cells a few steps ahead are fetched
     // while the current one is looked at.
     const CellPrefetch ahead(level, baseX >> 4, baseZ >> 4);
-    // Heavy tiles schedule a tick where they are placed: the tick index is
-    // large, and its slots are fetched ahead as well.
-    const bool schedules = dynamic_cast<const HeavyTile*>(Tile::tiles[tile]) != nullptr;
     constexpr size_t DISTANCE = 16;
     int x, y, z;
     for (size_t i = 0; i < n; i++) {
         if (i + DISTANCE < n) {
             unpack(cells[i + DISTANCE], baseX, baseZ, x, y, z);
             ahead.fetch(x, y, z);
-            if (schedules) level->prefetchTick(x, y, z, tile);
         }
         unpack(cells[i], baseX, baseZ, x, y, z);
         chunks.replaceRock(x, y, z, rock, tile);
