@@ -93,6 +93,8 @@ void LevelChunk::recalcHeightsAndSky() {
 }
 
 void LevelChunk::lightAllGaps() {
+    // The gaps only ask for light boxes: none while the level queues none.
+    if (!level->isUpdatingLights()) return;
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) lightGaps(lx, lz);
     }
