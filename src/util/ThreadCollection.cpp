@@ -1,5 +1,7 @@
 #include "util/ThreadCollection.h"
 
+#include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include "util/Job.h"
@@ -11,7 +13,14 @@ ThreadCollection::ThreadCollection(unsigned count) {
         if (count == 0) count = 1;
     }
     workers.reserve(count);
-    for (unsigned i = 0; i < count; ++i) workers.emplace_back(Worker(*this));
+    try {
+        for (unsigned i = 0; i < count; ++i) workers.emplace_back(Worker(*this));
+    } catch (const std::system_error& e) {
+        // The system may refuse more threads: the pool runs on those that
+        // started. Without any it cannot run a job at all.
+        if (workers.empty()) throw;
+        std::printf("started %zu of %u workers: %s\n", workers.size(), count, e.what());
+    }
 }
 
 ThreadCollection::~ThreadCollection() {

@@ -18,6 +18,8 @@ class Job;
 class ThreadCollection {
 public:
     // Starts count workers; 0 takes the machine's thread count (at least 1).
+    // When the system refuses some, the pool keeps those that started; when
+    // it refuses the first, std::system_error is thrown.
     explicit ThreadCollection(unsigned count);
     // Stops the workers, waiting for the jobs they are running; jobs still
     // queued are released without being run, stopped or finished.

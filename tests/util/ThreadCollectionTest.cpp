@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <numeric>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -221,6 +225,52 @@ TEST(ThreadCollection, ManyJobsFromSeveralProducers) {
     for (const auto& job : jobs) {
         EXPECT_EQ(job->runs.load(), 1) << job->id;
         EXPECT_EQ(job->finishes.load(), job->endStatus == JobStatusDone ? 1 : 0) << job->id;
+    }
+}
+
+// In a child process run as a user of its own that may start at most
+// `threads` threads besides its own: a pool of eight, asked to run eight
+// jobs. Exits 0 when they all ran and were finished, 3 when the pool could
+// not start at all.
+[[noreturn]] void poolUnderThreadLimit(unsigned threads) {
+    constexpr uid_t nobodyElse = 54321; // no process of this machine runs as it
+    if (setgid(nobodyElse) != 0 || setuid(nobodyElse) != 0) _exit(5);
+    const rlim_t limit = 1 + threads; // the process itself counts
+    const rlimit r{limit, limit};
+    if (setrlimit(RLIMIT_NPROC, &r) != 0) _exit(6);
+    try {
+        ThreadCollection pool(8);
+        std::vector<std::shared_ptr<ScriptedJob>> jobs;
+        for (int id = 0; id < 8; ++id) {
+            jobs.push_back(makeJob(id, JobStatusDone));
+            pool.enqueue(jobs.back());
+        }
+        for (const auto& job : jobs) {
+            if (!processUntilFinished(pool, *job)) _exit(4);
+        }
+        _exit(0);
+    } catch (const std::system_error&) {
+        _exit(3);
+    }
+}
+
+// A system that refuses some threads leaves a pool of those that started,
+// which runs every job; one that refuses the first makes the pool throw.
+// Neither ends the program.
+TEST(ThreadCollection, ThreadsTheSystemRefusesLeaveAPoolOfThoseThatStarted) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to take on a user whose threads are limited";
+    struct Row {
+        const char* name;
+        unsigned allowed;
+        int exitCode;
+    };
+    const Row rows[] = {
+        {"two of eight start", 2, 0},
+        {"one of eight starts", 1, 0},
+        {"none starts", 0, 3},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EXIT(poolUnderThreadLimit(row.allowed), ::testing::ExitedWithCode(row.exitCode), "") << row.name;
     }
 }
 
