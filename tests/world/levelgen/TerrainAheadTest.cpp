@@ -171,4 +171,38 @@ TEST_F(TerrainAheadTest, AGeneratorDroppedDuringABatchStopsItsWorkers) {
     }
 }
 
+// A new world prepared in the game's own order (every chunk asked for
+// column by column, the light its decoration queued brought up to date
+// before the next) keeps the pinned digests of its tiles and light, whether
+// its terrain is shaped ahead or on request. Decoration reads light, so this
+// order gives some seeds other worlds than settling once at the end does.
+TEST_F(TerrainAheadTest, AWorldPreparedInTheGamesOrderKeepsItsPinnedFingerprints) {
+    struct Row {
+        long long seed;
+        uint64_t fingerprint;
+    };
+    const Row rows[] = {
+        {12345, 3582383883427729987ull},
+        {-98765, 12165503834728188820ull},
+        {867, 333032262273734634ull},
+        {2024, 4362979839854632359ull},
+    };
+    for (const Row& row : rows) {
+        for (unsigned threads : {1u, 15u}) {
+            SCOPED_TRACE("seed " + std::to_string(row.seed) + ", " + std::to_string(threads) + " threads");
+            GeneratedLevel world(row.seed);
+            std::vector<ChunkPos> columns;
+            for (int cx = 0; cx < 16; cx++) {
+                for (int cz = 0; cz < 16; cz++) columns.emplace_back(cx, cz);
+            }
+            world.level->getChunkSource()->shapeAhead(columns, threads);
+            for (const ChunkPos& p : columns) {
+                world.level->getTile(16 * p.x + 8, 64, 16 * p.z + 8);
+                world.settleLight();
+            }
+            EXPECT_EQ(row.fingerprint, WorldFingerprint::of(*world.level, true));
+        }
+    }
+}
+
 } // namespace
