@@ -122,6 +122,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     std::vector<double> seconds;
     int frame = 0;
     double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0;
+    std::vector<double> occlusionTime; // seconds of the occlusion test per frame
     for (auto _ : state) {
         if (walk) {
             // One turn around the spawn every 600 frames, 24 blocks out, the
@@ -148,6 +149,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         drawnSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawn());
         cloudSum += 2.0 * static_cast<double>(frames.game.gameRenderer->skyRenderer->getCloudQuadsDrawn());
         occludedSum += frames.game.levelRenderer->getOccludedCount();
+        occlusionTime.push_back(frames.game.levelRenderer->getOcclusionSeconds());
         frame++;
     }
     reportFrames(state, seconds);
@@ -156,6 +158,8 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         state.counters["drawn_mean"] = drawnSum / frame;
         state.counters["cloud_drawn_mean"] = cloudSum / frame;
         state.counters["occluded_mean"] = occludedSum / frame;
+        std::sort(occlusionTime.begin(), occlusionTime.end());
+        state.counters["occlusion_us"] = occlusionTime[occlusionTime.size() / 2] * 1e6;
     }
     countChunkMeshes(state, *frames.game.levelRenderer);
     countClouds(state, *frames.game.gameRenderer->skyRenderer);

@@ -1,6 +1,7 @@
 #include "client/renderer/LevelRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -241,7 +242,12 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     }
     std::sort(nearChunks.begin(), nearChunks.end());
     std::sort(farChunks.begin(), farChunks.end());
-    if (occluding) occlude(*culler);
+    occlusionSeconds = 0.0;
+    if (occluding) {
+        const auto start = std::chrono::steady_clock::now();
+        occlude(*culler);
+        occlusionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     chunkCount = count;
     ++cullCount;
     chunksKept = static_cast<int>(nearChunks.size() + farChunks.size());

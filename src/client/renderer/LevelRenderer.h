@@ -151,6 +151,8 @@ public:
     // Sections in view that the last cull left out as hidden behind opaque
     // cubes nearer to the eye.
     int getOccludedCount() const { return culledO; }
+    // Seconds the last cull spent on the occlusion test.
+    double getOcclusionSeconds() const { return occlusionSeconds; }
     TileRenderer* getTileRenderer() const { return tileRenderer.get(); }
     Cubeshire* getGame() const { return cubeshire; }
 
@@ -234,6 +236,7 @@ private:
     int lastViewDistance = -1;
     int resorts = 0;
     long quadsDrawn = 0;
+    double occlusionSeconds = 0.0;
 
     ChunkMap nearChunks;
     ChunkMap farChunks;
