@@ -309,7 +309,8 @@ void LevelRenderer::occlude(const FrustumCuller& view) {
                 continue;
             }
             (*list)[kept++] = entry;
-            if (!chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque()) continue;
+            // Far sections hide little beyond them for what their boxes cost.
+            if (list == &farChunks || !chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque()) continue;
             const float x = static_cast<float>(chunk.x) - ox, y = static_cast<float>(chunk.y) - oy,
                         z = static_cast<float>(chunk.z) - oz;
             for (const SectionOccluders::Box& box : chunk.getOccluders()) {

@@ -110,7 +110,7 @@ TEST_F(RenderChunkTest, VerticesAreRelativeToTheOriginAndMeshesKeepIt) {
 TEST_F(RenderChunkTest, ABuildKeepsItsOpaqueBoxesAndTheBoundsOfWhatItDraws) {
     // The ground is stone below y 16: its section is one opaque box, whose
     // drawn faces lie on its top. Two lone blocks draw within their cells
-    // and give no box (no 4 × 4 group is filled).
+    // and are a box each.
     fill(40, 35, 40, 41, 36, 41, Tile::rock->id);
     fill(44, 33, 37, 45, 34, 38, Tile::rock->id);
     auto ground = chunkAt(0, 0, 0);
@@ -121,7 +121,9 @@ TEST_F(RenderChunkTest, ABuildKeepsItsOpaqueBoxesAndTheBoundsOfWhatItDraws) {
     lone->rebuild();
     ASSERT_EQ(ground->getOccluders().count(), 1);
     EXPECT_TRUE((ground->getOccluders().box(0) == SectionOccluders::Box{0, 0, 0, 16, 16, 16}));
-    EXPECT_EQ(lone->getOccluders().count(), 0);
+    ASSERT_EQ(lone->getOccluders().count(), 2);
+    EXPECT_TRUE((lone->getOccluders().box(0) == SectionOccluders::Box{8, 3, 8, 9, 4, 9}));
+    EXPECT_TRUE((lone->getOccluders().box(1) == SectionOccluders::Box{12, 1, 5, 13, 2, 6}));
     struct Bounds {
         const char* name;
         const AABB& box;

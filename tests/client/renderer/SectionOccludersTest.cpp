@@ -43,7 +43,7 @@ void expectOnlyOpaque(const SectionOccluders& o, const std::vector<uint8_t>& c, 
     }
 }
 
-TEST(SectionOccludersTest, BoxesHoldTheLongestOpaqueRunsOfLargeThenSmallerColumnGroups) {
+TEST(SectionOccludersTest, BoxesFollowTheHighestOpaqueRunOfEachColumnFromTheTopDown) {
     struct Case {
         std::string name;
         Rule opaque;
@@ -54,17 +54,19 @@ TEST(SectionOccludersTest, BoxesHoldTheLongestOpaqueRunsOfLargeThenSmallerColumn
         {"solid: one box", [](int, int, int) { return true; }, "0 0 0 16 16 16"},
         {"empty: none", [](int, int, int) { return false; }, ""},
         {"flat ground: one box", ground, "0 0 0 16 8 16"},
-        {"a checkerboard: none", [](int x, int y, int z) { return (x + y + z) % 2 == 0; }, ""},
-        {"ground with one air cell at (5, 3, 9): the section's upper run, whole quarters and groups elsewhere",
+        {"a step: the high half, then the low half", [](int x, int y, int) { return y < (x < 8 ? 12 : 8); },
+         "0 0 0 8 12 16; 8 0 0 16 8 16"},
+        {"ground with one air cell at (5, 3, 9): the layers over it whole, the rest around its column",
          [&](int x, int y, int z) { return ground(x, y, z) && !(x == 5 && y == 3 && z == 9); },
-         "0 4 0 16 8 16; 0 0 0 8 8 8; 0 0 8 4 8 12; 0 0 12 4 8 16; 4 0 12 8 8 16; 8 0 0 16 8 8; 8 0 8 16 8 16"},
-        {"a wall along x = 0..3 from the floor up: one group row",
-         [](int x, int, int) { return x < 4; }, "0 0 0 4 16 4; 0 0 4 4 16 8; 0 0 8 4 16 12; 0 0 12 4 16 16"},
-        {"an overhang: the run above the gap",
-         [](int, int y, int) { return y >= 10 || y < 2; }, "0 10 0 16 16 16"},
-        {"a one-cell gap in every column of a group splits its run",
+         "0 4 0 16 8 16; 0 0 0 16 4 9; 0 0 9 5 4 16; 5 0 10 16 4 16; 6 0 9 16 4 10"},
+        {"a wall along x = 0..3 from the floor up", [](int x, int, int) { return x < 4; }, "0 0 0 4 16 16"},
+        {"an overhang: only the run above the gap", [](int, int y, int) { return y >= 10 || y < 2; },
+         "0 10 0 16 16 16"},
+        {"a cave under the surface: only the roof", [](int, int y, int) { return y < 12 && (y < 3 || y > 5); },
+         "0 6 0 16 12 16"},
+        {"a one-cell gap in the columns of a 4 x 4 group",
          [](int x, int y, int z) { return y < 12 && !(x < 4 && z < 4 && y == 6); },
-         "0 0 0 16 6 16; 0 0 4 4 12 8; 4 0 0 8 12 4; 4 0 4 8 12 8; 0 0 8 8 12 16; 8 0 0 16 12 8; 8 0 8 16 12 16"},
+         "0 7 0 16 12 16; 0 0 4 16 7 16; 4 0 0 16 7 4"},
     };
     SectionOccluders occluders;
     for (const Case& c : cases) {
@@ -73,6 +75,12 @@ TEST(SectionOccludersTest, BoxesHoldTheLongestOpaqueRunsOfLargeThenSmallerColumn
         EXPECT_EQ(boxes(occluders), c.expected) << c.name;
         expectOnlyOpaque(occluders, section, c.name);
     }
+    // Lone cubes: a box each, as many as there is room for.
+    const std::vector<uint8_t> scattered =
+        levelrender::sectionCells([](int x, int y, int z) { return (x + y + z) % 2 == 0; });
+    occluders.build(scattered.data());
+    EXPECT_EQ(occluders.count(), SectionOccluders::MAX_BOXES);
+    expectOnlyOpaque(occluders, scattered, "scattered");
 }
 
 TEST(SectionOccludersTest, RandomSectionsGiveBoxesOfOpaqueCellsOnly) {

@@ -1,59 +1,53 @@
 #include "client/renderer/culling/SectionOccluders.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SIDE = SectionOccluders::SIDE;
 
 } // namespace
 
-SectionOccluders::Run SectionOccluders::addRun(uint16_t layers, int x0, int z0, int x1, int z1, const Run& outer) {
-    Run best;
-    int start = -1;
-    for (int y = 0; y <= SIDE; ++y) {
-        const bool set = y < SIDE && (layers >> y & 1u) != 0;
-        if (set && start < 0) start = y;
-        if (!set && start >= 0) {
-            if (y - start > best.y1 - best.y0) best = {start, y};
-            start = -1;
-        }
-    }
-    if (best.y1 <= best.y0 || outer.holds(best) || count_ == MAX_BOXES) return outer;
-    boxes[count_++] = {static_cast<uint8_t>(x0), static_cast<uint8_t>(best.y0), static_cast<uint8_t>(z0),
-                       static_cast<uint8_t>(x1), static_cast<uint8_t>(best.y1), static_cast<uint8_t>(z1)};
-    // What a smaller box over these columns must go beyond to be added: the
-    // longer of the two runs.
-    return best.y1 - best.y0 >= outer.y1 - outer.y0 ? best : outer;
-}
-
-void SectionOccluders::addGroup(int size, int x0, int z0, const Run& outer) {
-    const int cells = size / FINEST;
-    uint16_t layers = 0xFFFF;
-    for (int gx = x0 / FINEST; gx < x0 / FINEST + cells; ++gx)
-        for (int gz = z0 / FINEST; gz < z0 / FINEST + cells; ++gz) layers &= finest[gx][gz];
-    const Run held = addRun(layers, x0, z0, x0 + size, z0 + size, outer);
-    if (size == FINEST) return;
-    const int half = size / 2;
-    for (int qx = 0; qx < 2; ++qx)
-        for (int qz = 0; qz < 2; ++qz) addGroup(half, x0 + qx * half, z0 + qz * half, held);
-}
-
 void SectionOccluders::build(const uint8_t* opaque) {
     count_ = 0;
-    // Bit y of a group's mask: every cell of the group's columns at layer y
-    // is opaque.
-    for (int gx = 0; gx < GROUPS; ++gx) {
-        for (int gz = 0; gz < GROUPS; ++gz) {
-            uint16_t mask = 0xFFFF;
-            for (int x = gx * FINEST; x < (gx + 1) * FINEST; ++x) {
-                for (int z = gz * FINEST; z < (gz + 1) * FINEST; ++z) {
-                    const uint8_t* column = opaque + (x * SIDE + z) * SIDE;
-                    uint16_t bits = 0;
-                    for (int y = 0; y < SIDE; ++y) bits |= static_cast<uint16_t>((column[y] != 0 ? 1u : 0u) << y);
-                    mask &= bits;
-                }
-            }
-            finest[gx][gz] = mask;
+    // Per column the highest run of opaque cells, [bottom, top); what is
+    // left of it once boxes took its upper part is [bottom, top) too.
+    uint8_t bottom[SIDE][SIDE], top[SIDE][SIDE];
+    for (int x = 0; x < SIDE; ++x) {
+        for (int z = 0; z < SIDE; ++z) {
+            const uint8_t* column = opaque + (x * SIDE + z) * SIDE;
+            int t = SIDE;
+            while (t > 0 && column[t - 1] == 0) --t;
+            int b = t;
+            while (b > 0 && column[b - 1] != 0) --b;
+            bottom[x][z] = static_cast<uint8_t>(b);
+            top[x][z] = static_cast<uint8_t>(t);
         }
     }
-    addGroup(SIDE, 0, 0, Run{});
+    while (count_ < MAX_BOXES) {
+        // The highest column left, first in x then z.
+        int sx = -1, sz = -1, t0 = 0;
+        for (int x = 0; x < SIDE; ++x)
+            for (int z = 0; z < SIDE; ++z)
+                if (top[x][z] > bottom[x][z] && top[x][z] > t0) sx = x, sz = z, t0 = top[x][z];
+        if (sx < 0) break;
+        // Columns as high join while they are opaque right under the top;
+        // the box goes down to the highest bottom among them.
+        auto joins = [&](int x, int z) { return top[x][z] == t0 && bottom[x][z] < t0; };
+        int x1 = sx + 1;
+        while (x1 < SIDE && joins(x1, sz)) ++x1;
+        int z1 = sz + 1;
+        for (; z1 < SIDE; ++z1) {
+            bool row = true;
+            for (int x = sx; x < x1 && row; ++x) row = joins(x, z1);
+            if (!row) break;
+        }
+        int y0 = 0;
+        for (int x = sx; x < x1; ++x)
+            for (int z = sz; z < z1; ++z) y0 = std::max<int>(y0, bottom[x][z]);
+        boxes[count_++] = {static_cast<uint8_t>(sx), static_cast<uint8_t>(y0), static_cast<uint8_t>(sz),
+                           static_cast<uint8_t>(x1), static_cast<uint8_t>(t0), static_cast<uint8_t>(z1)};
+        for (int x = sx; x < x1; ++x)
+            for (int z = sz; z < z1; ++z) top[x][z] = static_cast<uint8_t>(y0);
+    }
 }

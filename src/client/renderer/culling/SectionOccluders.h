@@ -3,19 +3,18 @@
 #include <cstdint>
 
 // A few boxes inside a 16 × 16 × 16 section that consist only of opaque full
-// cubes, found when the section is rebuilt: the longest run of layers in
-// which every cell of the whole section is opaque, the same for each 8 × 8
-// quarter of its columns and for each 4 × 4 group of columns, a smaller box
-// left out when the larger one holds it. A sight line that ends inside such
-// a box has passed a drawn opaque face on its way in, so anything behind the
-// box along that line is hidden. GL-free, a plain value.
+// cubes, found when the section is rebuilt. Each column's highest run of
+// opaque cubes is cut into boxes from the top down: the highest column left
+// grows into a rectangle of columns that reach as high, the box going down
+// as far as all of them are opaque, and the columns keep what lies below it.
+// The boxes follow the surface the section shows, so from near by they hide
+// nearly all that lies behind it. A sight line that ends inside such a box
+// has passed a drawn opaque face on its way in, so anything behind the box
+// along that line is hidden. GL-free, a plain value.
 class SectionOccluders {
 public:
     static constexpr int SIDE = 16;
-    // Columns per side of the smallest group.
-    static constexpr int FINEST = 4;
-    static constexpr int GROUPS = SIDE / FINEST;
-    static constexpr int MAX_BOXES = 1 + 4 + 16;
+    static constexpr int MAX_BOXES = 48;
 
     // In the section's own cells: [x0, x1) × [y0, y1) × [z0, z1).
     struct Box {
@@ -36,19 +35,6 @@ public:
     const Box* end() const { return boxes + count_; }
 
 private:
-    // Layers [y0, y1) of a box; empty when y1 <= y0.
-    struct Run {
-        int y0 = 0, y1 = 0;
-        bool holds(const Run& o) const { return y0 <= o.y0 && o.y1 <= y1; }
-    };
-    // Adds the columns [x0, x1) × [z0, z1) over the longest run of set bits
-    // of the layer mask unless the run of a larger box already added over
-    // the same columns holds it; the longer of the two.
-    Run addRun(uint16_t layers, int x0, int z0, int x1, int z1, const Run& outer);
-    // The group of size × size columns from (x0, z0), then its quarters.
-    void addGroup(int size, int x0, int z0, const Run& outer);
-
     Box boxes[MAX_BOXES] = {};
-    uint16_t finest[GROUPS][GROUPS] = {};
     int count_ = 0;
 };
