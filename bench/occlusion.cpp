@@ -6,9 +6,9 @@
 #include "client/renderer/culling/Frustum.h"
 #include "client/renderer/culling/OcclusionBuffer.h"
 
-// One frame's occlusion test on the CPU: rolling hills as boxes of 4 × 4
-// columns, filled nearest first, and the 16-block sections of the view
-// tested against them, from an eye 18 blocks over the valley floor.
+// One frame's occlusion test on the CPU: rolling ground and a ridge as boxes
+// of 4 × 4 columns, filled nearest first, and the 16-block sections of the
+// view tested against them, from an eye 18 blocks over the valley floor.
 namespace {
 
 struct Box {
@@ -31,11 +31,13 @@ void BM_OcclusionFrame(benchmark::State& state) {
     perspective(projection, modelView);
     Frustum view;
     view.calculateFrom(projection, modelView);
-    // The eye at the origin, looking along -z; the ground 18 below.
+    // The eye at the origin, looking along -z; the ground 18 below, rising
+    // to a ridge over the eye's height 12 to 20 blocks ahead.
     std::vector<Box> occluders, sections;
     for (int d = 0; d < 64; d += 4) {
         for (int x = -d - 8; x < d + 8; x += 4) {
-            const float top = -18.0f + 12.0f * std::sin(static_cast<float>(x) * 0.11f) * std::cos(d * 0.07f);
+            const float ridge = d >= 12 && d < 20 ? 22.0f : 0.0f;
+            const float top = -18.0f + ridge + 3.0f * std::sin(static_cast<float>(x) * 0.11f) * std::cos(d * 0.07f);
             const float z = -static_cast<float>(d) - 4.0f;
             occluders.push_back({static_cast<float>(x), top - 8.0f, z, static_cast<float>(x + 4), top, z + 4.0f});
         }

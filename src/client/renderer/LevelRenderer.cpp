@@ -280,11 +280,12 @@ bool LevelRenderer::shownByWalk(const RenderChunk& chunk) const {
 bool LevelRenderer::opaqueNearEye(const FrustumCuller& view, const Vec3& from) const {
     if (level == nullptr) return false;
     // The near plane's distance and its corners' farthest reach from the
-    // eye, from the perspective projection.
+    // eye, from the perspective projection (off centre when zoomed).
     const float* p = view.data.projection;
     if (p[10] == 1.0f || p[0] == 0.0f || p[5] == 0.0f) return true;
     const float zNear = p[14] / (p[10] - 1.0f);
-    const float reach = std::fabs(zNear) * std::sqrt(1.0f + 1.0f / (p[0] * p[0]) + 1.0f / (p[5] * p[5]));
+    const float sideX = (1.0f + std::fabs(p[8])) / p[0], sideY = (1.0f + std::fabs(p[9])) / p[5];
+    const float reach = std::fabs(zNear) * std::sqrt(1.0f + sideX * sideX + sideY * sideY);
     for (int x = Mth::floor(from.x - reach); x <= Mth::floor(from.x + reach); ++x)
         for (int y = Mth::floor(from.y - reach); y <= Mth::floor(from.y + reach); ++y)
             for (int z = Mth::floor(from.z - reach); z <= Mth::floor(from.z + reach); ++z)
