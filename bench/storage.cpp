@@ -41,18 +41,29 @@ testworld::GeneratorTables& tables() {
     return t;
 }
 
+// How a new world's light is worked out: settled once every chunk is
+// decorated, on all the threads given (the order the generator's pinned
+// fingerprints come from), or brought up to date on the preparing thread
+// after every chunk asked for, as the game's own level preparation does.
+enum class NewLight { SettledAtTheEnd, AfterEachChunk };
+
 // A world folder opened as a level over the terrain generator (with its
 // animals), all 256 chunks present: read from the folder when it holds them,
 // generated, decorated and lit otherwise.
 // A new world is announced to the generator as the game announces it: its
 // raw terrain is shaped ahead (with more than one thread), and its light
-// settled at the end, on `threads` threads.
+// worked out as `light` says, on `threads` threads.
 struct FolderWorld {
-    explicit FolderWorld(const std::string& folder, unsigned threads = 1)
+    explicit FolderWorld(const std::string& folder, unsigned threads = 1,
+                         NewLight light = NewLight::SettledAtTheEnd)
         : storage(std::make_unique<ExternalFileLevelStorage>("bench", folder)),
           level(std::make_unique<Level>(storage.get(), "bench", LevelSettings(SEED, 0), false, 1,
                                         new testworld::GeneratorDimension(true))) {
         const bool fresh = level->isNew;
+        if (fresh && light == NewLight::AfterEachChunk) {
+            prepareAsTheGameDoes(threads);
+            return;
+        }
         // A saved world's light comes with it; a new world's is settled once
         // everything is decorated, so no light boxes are queued meanwhile.
         level->setUpdateLights(false);
@@ -72,6 +83,20 @@ struct FolderWorld {
     ~FolderWorld() {
         level.reset();
         storage.reset();
+    }
+    // The game's order: every chunk asked for column by column, and the
+    // light queued by its decoration worked out before the next.
+    void prepareAsTheGameDoes(unsigned threads) {
+        std::vector<ChunkPos> all;
+        for (int cx = 0; cx < 16; cx++) {
+            for (int cz = 0; cz < 16; cz++) all.emplace_back(cx, cz);
+        }
+        level->getChunkSource()->shapeAhead(all, threads);
+        for (const ChunkPos& p : all) {
+            level->getTile(16 * p.x + 8, 64, 16 * p.z + 8);
+            while (level->updateLights()) {
+            }
+        }
     }
     ChunkCache* cache() { return static_cast<ChunkCache*>(level->getChunkSource()); }
     void saveWhole() {
@@ -113,18 +138,18 @@ void BM_SaveNewGeneratedWorld(benchmark::State& state) {
 BENCHMARK(BM_SaveNewGeneratedWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A new world from its seed until it is ready to play, its first save
-// included, as the level preparation makes it: all 256 chunks generated,
-// decorated and lit, the spawn chosen, everything written, the idle ticks
-// dropped. The argument is the number of threads the raw terrain is shaped
-// and the light settled on (0: the cores the benchmark may run on).
-void BM_NewWorldReadyIncludingFirstSave(benchmark::State& state) {
+// included: all 256 chunks generated, decorated and lit, the spawn chosen,
+// everything written, the idle ticks dropped. The argument is the number of
+// threads the raw terrain is shaped and the light settled on (0: the cores
+// the benchmark may run on).
+void newWorldReady(benchmark::State& state, NewLight light) {
     const unsigned threads = state.range(0) > 0 ? (unsigned)state.range(0) : UsableCores::count();
     tables();
     Folder folder;
     int round = 0;
     for (auto _ : state) {
         const std::string path = folder.path + "/n" + std::to_string(round++);
-        auto world = std::make_unique<FolderWorld>(path, threads);
+        auto world = std::make_unique<FolderWorld>(path, threads, light);
         world->level->setInitialSpawn();
         world->saveWhole();
         world->level->prepare();
@@ -136,7 +161,15 @@ void BM_NewWorldReadyIncludingFirstSave(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// Light settled once at the end, on every thread given.
+void BM_NewWorldReadyIncludingFirstSave(benchmark::State& state) { newWorldReady(state, NewLight::SettledAtTheEnd); }
 BENCHMARK(BM_NewWorldReadyIncludingFirstSave)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1)->Arg(0);
+
+// As the game prepares a new world: its light brought up to date after
+// every chunk, on the preparing thread.
+void BM_NewWorldReadyAsTheGamePreparesIt(benchmark::State& state) { newWorldReady(state, NewLight::AfterEachChunk); }
+BENCHMARK(BM_NewWorldReadyAsTheGamePreparesIt)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(1)->Arg(0);
 
 // Leaving a reopened world in which every chunk changed: 256 records
 // rewritten over live ones, then the entities and the level data.

@@ -107,12 +107,13 @@ public:
     // Schedules the liquids of a chunk read back from storage that their
     // tick can still change.
     void rescheduleTicks(LevelChunk* chunk);
-    int getPendingTickCount() const { return (int)pendingTicks.size(); }
-    // Makes room for about `count` more scheduled ticks at once (new terrain
-    // being decorated schedules many), rather than growing step by step.
-    void expectTicks(size_t count) { pendingTicks.reserve(pendingTicks.size() + count); }
+    int getPendingTickCount() { return (int)pendingTicks.size(); }
+    // About `count` more ticks are about to be scheduled at once (new
+    // terrain being decorated schedules many, most of which dropIdleTicks
+    // drops): they are taken as a burst.
+    void expectTicks(size_t count) { pendingTicks.expectBurst(count); }
     // The due time of the pending tick of the tile at a place, if any.
-    std::optional<int> getPendingTickDue(int x, int y, int z, int tileId) const {
+    std::optional<int> getPendingTickDue(int x, int y, int z, int tileId) {
         return pendingTicks.dueTime(x, y, z, tileId);
     }
     // How many chunks the last random-tick pass polled.
@@ -195,6 +196,7 @@ public:
     // instead: the same bytes, as the rule has only one settled state.
     void settleLights(unsigned threads);
     void setUpdateLights(bool on) { updateLightsEnabled = on; }
+    bool isUpdatingLights() const { return updateLightsEnabled; }
     int getLightsToUpdate() const { return (int)lightUpdates.size(); }
     // The queued boxes, oldest first; the next updateLights runs the newest.
     const std::vector<LightUpdate>& getLightUpdates() const { return lightUpdates; }

@@ -87,6 +87,12 @@ void ScheduledTicks::eraseIndex(int x, int y, int z, int tileId) {
 }
 
 bool ScheduledTicks::add(int x, int y, int z, int tileId, int due) {
+    if (burst) {
+        TickNextTickData record(x, y, z, tileId);
+        record.setDelay(due);
+        heap.push_back(record);
+        return true;
+    }
     // One probe run both finds a pending tick of the tile there and, when
     // there is none, the free slot the new one takes.
     if ((indexed + 1) * 2 > index.size()) growIndex();
@@ -102,25 +108,54 @@ bool ScheduledTicks::add(int x, int y, int z, int tileId, int due) {
     record.setDelay(due);
     heap.push_back(record);
     std::push_heap(heap.begin(), heap.end(), later);
+    checked = heap.size();
     return true;
 }
 
+void ScheduledTicks::expectBurst(size_t count) {
+    settle();
+    heap.reserve(heap.size() + count);
+    burst = true;
+}
+
+void ScheduledTicks::settleUnchecked() {
+    size_t kept = checked;
+    for (size_t i = checked; i < heap.size(); i++) {
+        const TickNextTickData& r = heap[i];
+        if (find(r.x, r.y, r.z, r.tileId) != SIZE_MAX) continue;
+        insertIndex(r.x, r.y, r.z, r.tileId, r.delay);
+        heap[kept++] = r;
+    }
+    heap.erase(heap.begin() + (std::ptrdiff_t)kept, heap.end());
+    checked = heap.size();
+    burst = false;
+}
+
+void ScheduledTicks::settle() {
+    if (!burst && checked == heap.size()) return;
+    const bool unchecked = checked < heap.size();
+    settleUnchecked();
+    if (unchecked) std::make_heap(heap.begin(), heap.end(), later);
+}
+
 TickNextTickData ScheduledTicks::takeFirst() {
+    settle();
     std::pop_heap(heap.begin(), heap.end(), later);
     const TickNextTickData record = heap.back();
     heap.pop_back();
+    checked = heap.size();
     eraseIndex(record.x, record.y, record.z, record.tileId);
     return record;
 }
 
-std::optional<int> ScheduledTicks::dueTime(int x, int y, int z, int tileId) const {
+std::optional<int> ScheduledTicks::dueTime(int x, int y, int z, int tileId) {
+    settle();
     const size_t i = find(x, y, z, tileId);
     if (i == SIZE_MAX) return std::nullopt;
     return index[i].due;
 }
 
 void ScheduledTicks::rebuild() {
-    std::make_heap(heap.begin(), heap.end(), later);
     // An index far larger than the ticks left (most of a new world's go
     // at once) is given back rather than cleared.
     size_t slots = FIRST_INDEX_SIZE;
@@ -131,11 +166,18 @@ void ScheduledTicks::rebuild() {
         std::fill(index.begin(), index.end(), Slot{});
     }
     indexed = 0;
-    for (const TickNextTickData& r : heap) insertIndex(r.x, r.y, r.z, r.tileId, r.delay);
+    for (size_t i = 0; i < checked; i++) {
+        const TickNextTickData& r = heap[i];
+        insertIndex(r.x, r.y, r.z, r.tileId, r.delay);
+    }
+    settleUnchecked();
+    std::make_heap(heap.begin(), heap.end(), later);
 }
 
 void ScheduledTicks::clear() {
     heap.clear();
+    checked = 0;
+    burst = false;
     std::fill(index.begin(), index.end(), Slot{});
     indexed = 0;
 }

@@ -52,7 +52,7 @@ TEST(ScheduledTicksTest, HandsOutByDueTimeThenSchedulingOrderAndOncePerPlaceAndT
 TEST(ScheduledTicksTest, RemovingSomeKeepsTheOrderAndTheIndexOfTheRest) {
     ScheduledTicks ticks;
     for (int x = 0; x < 40; x++) ticks.add(x, 10, 0, 13, 100 - x);
-    EXPECT_EQ(ticks.removeIf([](const TickNextTickData& r) { return r.x % 3 != 0; }), 26u);
+    ticks.removeIf([](const TickNextTickData& r) { return r.x % 3 != 0; });
     EXPECT_EQ(ticks.size(), 14u);
     for (int x = 0; x < 40; x++) {
         EXPECT_EQ(ticks.dueTime(x, 10, 0, 13).has_value(), x % 3 == 0) << x;
@@ -98,7 +98,9 @@ void runAgainstModel(int reserveAt = -1, size_t reserved = 0) {
                 << step;
         } else {
             const int dropX = (int)(rng() % 24) - 4;
-            const size_t gone = ticks.removeIf([dropX](const TickNextTickData& r) { return r.x == dropX; });
+            const size_t before = ticks.size();
+            ticks.removeIf([dropX](const TickNextTickData& r) { return r.x == dropX; });
+            const size_t gone = before - ticks.size();
             size_t modelGone = 0;
             for (auto it = model.begin(); it != model.end();) {
                 if (std::get<2>(*it) != dropX) {
@@ -133,13 +135,14 @@ TEST(ScheduledTicksTest, RemovingWithALookAheadSeesEachRecordFirstAndKeepsTheSam
         auto drop = [](const TickNextTickData& r) { return r.x % 3 == 1; };
         std::set<Key> seen;
         bool judgedUnseen = false;
-        const size_t gone = ahead.removeIf(
+        ahead.removeIf(
             [&](const TickNextTickData& r) {
                 judgedUnseen = judgedUnseen || seen.count(keyOf(r)) == 0;
                 return drop(r);
             },
             [&](const TickNextTickData& r) { EXPECT_TRUE(seen.insert(keyOf(r)).second) << "seen twice"; });
-        EXPECT_EQ(gone, plain.removeIf(drop)) << count;
+        plain.removeIf(drop);
+        EXPECT_EQ(ahead.size(), plain.size()) << count;
         EXPECT_FALSE(judgedUnseen) << count;
         EXPECT_EQ(seen.size(), (size_t)count);
         while (!plain.empty()) {
@@ -151,6 +154,58 @@ TEST(ScheduledTicksTest, RemovingWithALookAheadSeesEachRecordFirstAndKeepsTheSam
 }
 
 TEST(ScheduledTicksTest, AgreesWithOrderedSetsThroughLongMixedRuns) { runAgainstModel(); }
+
+// Ticks taken as a burst end up as if each had been added on its own,
+// whatever reads them first: a tick scheduled again at its place goes, even
+// with an earlier due time, and so does one whose place and tile were
+// pending before the burst; a removal that reads first drops and settles.
+TEST(ScheduledTicksTest, ABurstSettlesAsIfEachTickHadBeenAddedAlone) {
+    using Read = void (*)(ScheduledTicks&);
+    struct Row {
+        const char* name;
+        Read read;
+    };
+    const Row rows[] = {
+        {"counted", [](ScheduledTicks& t) { (void)t.size(); }},
+        {"asked for a due time", [](ScheduledTicks& t) { (void)t.dueTime(3, 5, 0, 13); }},
+        {"the first looked at", [](ScheduledTicks& t) { (void)t.first(); }},
+        {"the first taken", [](ScheduledTicks& t) { (void)t.takeFirst(); }},
+        {"thinned by a removal", [](ScheduledTicks& t) { t.removeIf([](const TickNextTickData& r) { return r.x % 2 != 0; }); }},
+        {"a second burst announced", [](ScheduledTicks& t) { t.expectBurst(4); }},
+    };
+    // (x, due): before the burst, then in it; the burst repeats places of
+    // its own and of the ticks before it, some with earlier due times.
+    const std::vector<std::pair<int, int>> before = {{1, 40}, {2, 30}, {3, 20}};
+    const std::vector<std::pair<int, int>> inBurst = {{4, 10}, {2, 5}, {5, 10}, {4, 1}, {6, 30},
+                                                      {7, 10}, {6, 2}, {3, 20}, {8, 10}, {9, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScheduledTicks one, burst;
+        for (auto [x, due] : before) {
+            one.add(x, 5, 0, 13, due);
+            burst.add(x, 5, 0, 13, due);
+        }
+        burst.expectBurst(inBurst.size());
+        for (auto [x, due] : inBurst) {
+            one.add(x, 5, 0, 13, due);
+            EXPECT_TRUE(burst.add(x, 5, 0, 13, due)) << "taken unchecked";
+        }
+        row.read(one);
+        row.read(burst);
+        ASSERT_EQ(one.size(), burst.size());
+        for (int x = 0; x < 10; x++) EXPECT_EQ(one.dueTime(x, 5, 0, 13), burst.dueTime(x, 5, 0, 13)) << x;
+        EXPECT_FALSE(burst.add(4, 5, 0, 13, 0)) << "checked again once settled";
+        one.add(4, 5, 0, 13, 0);
+        one.add(10, 5, 0, 13, 3);
+        burst.add(10, 5, 0, 13, 3);
+        while (!one.empty()) {
+            ASSERT_FALSE(burst.empty());
+            const TickNextTickData a = one.takeFirst(), b = burst.takeFirst();
+            EXPECT_EQ(std::make_pair(keyOf(a), a.delay), std::make_pair(keyOf(b), b.delay));
+        }
+        EXPECT_TRUE(burst.empty());
+    }
+}
 
 // Room made ahead changes neither which ticks are kept nor their order.
 TEST(ScheduledTicksTest, RoomMadeAheadKeepsEveryTickAndItsOrder) {

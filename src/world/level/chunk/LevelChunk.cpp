@@ -93,6 +93,8 @@ void LevelChunk::recalcHeightsAndSky() {
 }
 
 void LevelChunk::lightAllGaps() {
+    // The gaps only ask for light boxes: none while the level queues none.
+    if (!level->isUpdatingLights()) return;
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) lightGaps(lx, lz);
     }
@@ -306,7 +308,9 @@ bool LevelChunk::setTileAndData(int lx, int y, int lz, int id, int value) {
     } else if (y >= oldHeight) {
         recalcHeight(lx, y + 1, lz);
     }
-    if (!keepsDarkness(old, newId)) {
+    // While the level queues no light boxes (a new world being decorated)
+    // there is nothing to ask for, and the neighbours' heights are not read.
+    if (level->isUpdatingLights() && !keepsDarkness(old, newId)) {
         level->updateLight(LightLayer::Sky, wx, y, wz, wx, y, wz);
         level->updateLight(LightLayer::Block, wx, y, wz, wx, y, wz);
         lightGaps(lx, lz);

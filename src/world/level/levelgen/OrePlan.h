@@ -33,4 +33,9 @@ public:
     std::vector<Vein> veins;
     std::vector<uint32_t> cells;
     bool complete = false;
+    // The temperatures of the decorated area (16 x 16 from x0 + 8, z0 + 8,
+    // x outer), for its snow cover, when the planner had a climate.
+    static constexpr int AREA = 256;
+    float temperatures[AREA];
+    bool hasTemperatures = false;
 };

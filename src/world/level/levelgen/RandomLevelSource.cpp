@@ -464,7 +464,7 @@ void RandomLevelSource::postProcess(ChunkSource*, int cx, int cz) {
     decoratePlants(biome, x0, z0);
     decorateSprings(x0, z0);
     if (spawnMobs) MobSpawner::postProcessSpawnMobs(level, biome, x0 + 8, z0 + 8, 16, 16, &random);
-    coverWithSnow(x0, z0);
+    coverWithSnow(x0, z0, plan != nullptr && plan->hasTemperatures ? plan->temperatures : nullptr);
     HeavyTile::instaFall = false;
     // The decorated area spans four chunks: they are lit afresh once, rather
     // than cell by cell for every vein and plant.
@@ -504,7 +504,7 @@ std::unique_ptr<OrePlan> RandomLevelSource::guessOres(uint32_t seed, int cx, int
     return plan;
 }
 
-void RandomLevelSource::planOres(OrePlan& plan) {
+void RandomLevelSource::planOres(OrePlan& plan, BiomeSource* climate) {
     Random random = plan.start;
     plan.cells.reserve(4096); // a chunk's veins look at some 3,600 tiles
     bool packed = true;
@@ -514,6 +514,11 @@ void RandomLevelSource::planOres(OrePlan& plan) {
     });
     plan.end = random;
     plan.complete = packed;
+    if (climate != nullptr) {
+        const float* temps = climate->getTemperatureBlock(plan.x0 + 8, plan.z0 + 8, 16, 16);
+        std::copy(temps, temps + OrePlan::AREA, plan.temperatures);
+        plan.hasTemperatures = true;
+    }
 }
 
 std::unique_ptr<OrePlan> RandomLevelSource::takeOrePlan(uint32_t key) {
@@ -594,8 +599,10 @@ void RandomLevelSource::decorateSprings(int x0, int z0) {
     }
 }
 
-void RandomLevelSource::coverWithSnow(int x0, int z0) {
-    const float* temps = level->getBiomeSource()->getTemperatureBlock(x0 + 8, z0 + 8, 16, 16);
+void RandomLevelSource::coverWithSnow(int x0, int z0, const float* temperatures) {
+    const float* temps = temperatures != nullptr
+                             ? temperatures
+                             : level->getBiomeSource()->getTemperatureBlock(x0 + 8, z0 + 8, 16, 16);
     for (int xi = 0; xi < 16; xi++) {
         for (int zi = 0; zi < 16; zi++) {
             const int x = x0 + 8 + xi;

@@ -67,8 +67,10 @@ public:
     // `blocks`, before anyone else may change them.
     static std::unique_ptr<OrePlan> guessOres(uint32_t seed, int cx, int cz,
                                               const unsigned char* blocks);
-    // Works out the plan's veins from its start; needs no tile.
-    static void planOres(OrePlan& plan);
+    // Works out the plan's veins from its start; needs no tile. With a
+    // climate (a worker's own, made from the same seed) the temperatures
+    // the snow cover of the decoration reads are worked out too.
+    static void planOres(OrePlan& plan, BiomeSource* climate = nullptr);
     // How many decorations placed their veins from a plan.
     int orePlansFollowed = 0;
 
@@ -102,7 +104,9 @@ private:
     void dropAheadWhenDone();
     void decoratePlants(Biome* biome, int x0, int z0);
     void decorateSprings(int x0, int z0);
-    void coverWithSnow(int x0, int z0);
+    // With the decorated area's temperatures when they were worked out
+    // ahead, else they are asked of the level's biome source.
+    void coverWithSnow(int x0, int z0, const float* temperatures);
 
     // The 3D noise of the chunk being shaped, from columns shared with its
     // neighbours where they have them.

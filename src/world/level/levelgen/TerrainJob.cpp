@@ -50,7 +50,7 @@ void TerrainJob::run() {
             // waits for, is out.
             for (size_t i = begin; i < end && getStatus() != JobStatusStopped; i++) {
                 if (planSlots[i].load(std::memory_order_acquire) != PLANNING) continue;
-                RandomLevelSource::planOres(*plans[i]);
+                RandomLevelSource::planOres(*plans[i], climate.get());
                 int expected = PLANNING;
                 planSlots[i].compare_exchange_strong(expected, PLANNED, std::memory_order_acq_rel);
             }

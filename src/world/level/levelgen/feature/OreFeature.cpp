@@ -13,6 +13,7 @@
 
 #include "math/Mth.h"
 #include "math/Random.h"
+#include "util/Prefetch.h"
 #include "world/level/Level.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/tile/Tile.h"
@@ -110,6 +111,36 @@ private:
     bool haveLast = false;
 };
 
+// Fetches the tile and data bytes of cells into the cache, for cells of the
+// plain chunks in the 3 × 3 around a given chunk; other cells are left to
+// be read as usual.
+class CellPrefetch {
+public:
+    CellPrefetch(Level* level, int cx, int cz) : cx0(cx - 1), cz0(cz - 1) {
+        for (int i = 0; i < 3; i++) {
+            for (int j = 0; j < 3; j++) {
+                LevelChunk* c = level->hasChunk(cx0 + i, cz0 + j) ? level->getChunk(cx0 + i, cz0 + j) : nullptr;
+                const bool plain = c != nullptr && c->isPlain();
+                blocks[i][j] = plain ? c->blocks : nullptr;
+                data[i][j] = plain ? c->data.data.get() : nullptr;
+            }
+        }
+    }
+
+    void fetch(int x, int y, int z) const {
+        const int i = (x >> 4) - cx0, j = (z >> 4) - cz0;
+        if (i < 0 || i >= 3 || j < 0 || j >= 3 || blocks[i][j] == nullptr) return;
+        const int cell = LevelChunk::cellIndex(x & 15, y, z & 15);
+        prefetchLine(blocks[i][j] + cell);
+        prefetchLine(data[i][j] + (cell >> 1));
+    }
+
+private:
+    int cx0, cz0;
+    const uint8_t* blocks[3][3];
+    const uint8_t* data[3][3];
+};
+
 // The tiles a vein has already looked at, one bit per tile of the box
 // around all its spheres: a row of bits along z for every (x, y).
 struct SeenTiles {
@@ -187,10 +218,19 @@ bool OreFeature::trace(Random* random, int x, int y, int z, int baseX, int baseZ
 void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ) const {
     const int rock = Tile::rock->id;
     VeinChunks chunks(level);
+    // The chunks were shaped on other cores, so their tiles are mostly not
+    // in this core's cache yet: the cells a few steps ahead are fetched
+    // while the current one is looked at.
+    const CellPrefetch ahead(level, baseX >> 4, baseZ >> 4);
+    constexpr size_t DISTANCE = 16;
+    int x, y, z;
     for (size_t i = 0; i < n; i++) {
-        const uint32_t c = cells[i];
-        chunks.replaceRock((int)(c >> 16) - PACK_OFFSET + baseX, (int)(c & 0x7F),
-                           (int)((c >> 7) & 0x1FF) - PACK_OFFSET + baseZ, rock, tile);
+        if (i + DISTANCE < n) {
+            unpack(cells[i + DISTANCE], baseX, baseZ, x, y, z);
+            ahead.fetch(x, y, z);
+        }
+        unpack(cells[i], baseX, baseZ, x, y, z);
+        chunks.replaceRock(x, y, z, rock, tile);
     }
 }
 

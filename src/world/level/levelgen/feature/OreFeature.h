@@ -34,6 +34,11 @@ private:
     static uint32_t pack(int dx, int y, int dz) {
         return (uint32_t)dx << 16 | (uint32_t)dz << 7 | (uint32_t)y;
     }
+    static void unpack(uint32_t c, int baseX, int baseZ, int& x, int& y, int& z) {
+        x = (int)(c >> 16) - PACK_OFFSET + baseX;
+        y = (int)(c & 0x7F);
+        z = (int)((c >> 7) & 0x1FF) - PACK_OFFSET + baseZ;
+    }
     template <class Look>
     void trace(Random* random, int x, int y, int z, bool everySphere, Look& look);
 };
