@@ -100,8 +100,9 @@ void countClouds(benchmark::State& state, const SkyRenderer& sky) {
 }
 
 // Walks the path when walk is set; without culling the section walk and the
-// cloud tiles' and faces' culling are off (the chunk layers' facing runs stay).
-void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true) {
+// cloud tiles' and faces' culling are off (the chunk layers' facing runs stay);
+// without occlusion no section is left out as hidden behind nearer ones.
+void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true, bool occlusion = true) {
     ShownWindow window;
     if (!window.open()) {
         state.SkipWithError("no display for a GL window");
@@ -113,13 +114,15 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     p->yaw = p->prevYaw = 270.0f;
     p->pitch = p->prevPitch = 10.0f;
     frames.game.levelRenderer->visibilityWalk = culling;
+    frames.game.levelRenderer->occlusionCulling = occlusion;
     frames.game.gameRenderer->skyRenderer->facingCulling = culling;
     frames.settle();
     window.swap();
 
     std::vector<double> seconds;
     int frame = 0;
-    double drawnSum = 0.0, cloudSum = 0.0;
+    double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0;
+    std::vector<double> occlusionTime; // seconds of the occlusion test per frame
     for (auto _ : state) {
         if (walk) {
             // One turn around the spawn every 600 frames, 24 blocks out, the
@@ -145,6 +148,8 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         seconds.push_back(std::chrono::duration<double>(t1 - t0).count());
         drawnSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawn());
         cloudSum += 2.0 * static_cast<double>(frames.game.gameRenderer->skyRenderer->getCloudQuadsDrawn());
+        occludedSum += frames.game.levelRenderer->getOccludedCount();
+        occlusionTime.push_back(frames.game.levelRenderer->getOcclusionSeconds());
         frame++;
     }
     reportFrames(state, seconds);
@@ -152,6 +157,9 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     if (frame > 0) {
         state.counters["drawn_mean"] = drawnSum / frame;
         state.counters["cloud_drawn_mean"] = cloudSum / frame;
+        state.counters["occluded_mean"] = occludedSum / frame;
+        std::sort(occlusionTime.begin(), occlusionTime.end());
+        state.counters["occlusion_us"] = occlusionTime[occlusionTime.size() / 2] * 1e6;
     }
     countChunkMeshes(state, *frames.game.levelRenderer);
     countClouds(state, *frames.game.gameRenderer->skyRenderer);
@@ -214,6 +222,17 @@ void BM_FrameCulling(benchmark::State& state) {
 BENCHMARK(BM_FrameCulling)
     ->ArgsProduct({{1, 0, 1, 0}, {0, 1}})
     ->ArgNames({"culling", "path"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The spawn frame and the path at 32, 64 and 128 blocks with the occlusion
+// test on (1) and off (0), side by side in one run.
+void BM_FrameOcclusion(benchmark::State& state) {
+    runFrames(state, static_cast<int>(state.range(1)), state.range(2) != 0, true, state.range(0) != 0);
+}
+BENCHMARK(BM_FrameOcclusion)
+    ->ArgsProduct({{1, 0}, {1, 2, 3}, {0, 1}})
+    ->ArgNames({"occlusion", "distance", "path"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

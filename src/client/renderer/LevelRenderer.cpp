@@ -1,6 +1,7 @@
 #include "client/renderer/LevelRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -214,20 +215,25 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     const float pz = camera->lastTickZ + (camera->z - camera->lastTickZ) * partialTick;
     cameraPos = Vec3(px, py, pz);
     const float farFrom = 0.5f * renderDistance * renderDistance;
-    const bool walked = visibilityWalk && culler != nullptr;
-    if (walked) walkSections(culler, eye != nullptr ? *eye : cameraPos);
+    const Vec3 from = eye != nullptr ? *eye : cameraPos;
+    walked = visibilityWalk && culler != nullptr;
+    if (walked) walkSections(culler, from);
+    const bool occluding = occlusionCulling && culler != nullptr && !opaqueNearEye(*culler, from);
+    holes.clear();
     for (int slot = 0; slot < count; ++slot) {
         RenderChunk* chunk = chunks[static_cast<size_t>(slot)].get();
+        // Faces drawn may not match the cells: not yet built, changed since,
+        // or holding cubes that draw nothing.
+        const bool stale = !chunk->built || chunk->isDirty() || chunk->holdsUndrawnOpaque();
         if (chunk->built && chunk->allEmpty) {
             chunk->visible = false;
+            // Cubes placed since the empty build are not drawn yet.
+            if (occluding && stale && culler->isVisible(chunk->bb) && shownByWalk(*chunk)) holes.push_back(chunk);
             continue;
         }
         chunk->visible = culler == nullptr || culler->isVisible(chunk->bb);
-        if (!chunk->visible) continue;
-        if (walked && !walk.isShown((chunk->x - minX) / CHUNK_SIZE, chunk->y / CHUNK_SIZE,
-                                    (chunk->z - minZ) / CHUNK_SIZE)) {
-            continue;
-        }
+        if (!chunk->visible || !shownByWalk(*chunk)) continue;
+        if (occluding && stale) holes.push_back(chunk);
         const float dx = px - static_cast<float>(chunk->xm);
         const float dy = (py - static_cast<float>(chunk->ym)) * 2.0f;
         const float dz = pz - static_cast<float>(chunk->zm);
@@ -236,6 +242,12 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     }
     std::sort(nearChunks.begin(), nearChunks.end());
     std::sort(farChunks.begin(), farChunks.end());
+    occlusionSeconds = 0.0;
+    if (occluding) {
+        const auto start = std::chrono::steady_clock::now();
+        occlude(*culler);
+        occlusionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     chunkCount = count;
     ++cullCount;
     chunksKept = static_cast<int>(nearChunks.size() + farChunks.size());
@@ -258,6 +270,56 @@ void LevelRenderer::walkSections(FrustumCuller* culler, const Vec3& from) {
         return;
     }
     walk.walk(floorDiv(ex - minX, CHUNK_SIZE), floorDiv(ey, CHUNK_SIZE), floorDiv(ez - minZ, CHUNK_SIZE));
+}
+
+bool LevelRenderer::shownByWalk(const RenderChunk& chunk) const {
+    return !walked ||
+           walk.isShown((chunk.x - minX) / CHUNK_SIZE, chunk.y / CHUNK_SIZE, (chunk.z - minZ) / CHUNK_SIZE);
+}
+
+bool LevelRenderer::opaqueNearEye(const FrustumCuller& view, const Vec3& from) const {
+    if (level == nullptr) return false;
+    // The near plane's distance and its corners' farthest reach from the
+    // eye, from the perspective projection (off centre when zoomed).
+    const float* p = view.data.projection;
+    if (p[10] == 1.0f || p[0] == 0.0f || p[5] == 0.0f) return true;
+    const float zNear = p[14] / (p[10] - 1.0f);
+    const float sideX = (1.0f + std::fabs(p[8])) / p[0], sideY = (1.0f + std::fabs(p[9])) / p[5];
+    const float reach = std::fabs(zNear) * std::sqrt(1.0f + sideX * sideX + sideY * sideY);
+    for (int x = Mth::floor(from.x - reach); x <= Mth::floor(from.x + reach); ++x)
+        for (int y = Mth::floor(from.y - reach); y <= Mth::floor(from.y + reach); ++y)
+            for (int z = Mth::floor(from.z - reach); z <= Mth::floor(from.z + reach); ++z)
+                if (y >= 0 && y <= Level::MAX_Y && Tile::solid[level->getTile(x, y, z) & 255]) return true;
+    return false;
+}
+
+void LevelRenderer::occlude(const FrustumCuller& view) {
+    occlusion.begin(view.data.clip);
+    const float ox = view.xOff, oy = view.yOff, oz = view.zOff;
+    for (const RenderChunk* hole : holes) {
+        const AABB& b = hole->bb;
+        occlusion.addHole(b.minX - ox, b.minY - oy, b.minZ - oz, b.maxX - ox, b.maxY - oy, b.maxZ - oz);
+    }
+    for (ChunkMap* list : {&nearChunks, &farChunks}) {
+        size_t kept = 0;
+        for (const SortedChunk& entry : *list) {
+            const RenderChunk& chunk = *entry.chunk;
+            const AABB& b = chunk.getDrawnBounds();
+            if (occlusion.isHidden(b.minX - ox, b.minY - oy, b.minZ - oz, b.maxX - ox, b.maxY - oy, b.maxZ - oz)) {
+                ++culledO;
+                continue;
+            }
+            (*list)[kept++] = entry;
+            // Far sections hide little beyond them for what their boxes cost.
+            if (list == &farChunks || !chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque()) continue;
+            const float x = static_cast<float>(chunk.x) - ox, y = static_cast<float>(chunk.y) - oy,
+                        z = static_cast<float>(chunk.z) - oz;
+            for (const SectionOccluders::Box& box : chunk.getOccluders()) {
+                occlusion.addOccluder(x + box.x0, y + box.y0, z + box.z0, x + box.x1, y + box.y1, z + box.z1);
+            }
+        }
+        list->resize(kept);
+    }
 }
 
 bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {

@@ -9,6 +9,7 @@
 
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/RenderChunk.h"
+#include "client/renderer/culling/OcclusionBuffer.h"
 #include "client/renderer/culling/SectionWalk.h"
 #include "client/renderer/texture/TextureAtlasTextureItem.h"
 #include "math/Vec3.h"
@@ -147,6 +148,11 @@ public:
     int getResortCount() const { return resorts; }
     // Quads handed to the GL by the chunk layers since the last cull.
     long getQuadsDrawn() const { return quadsDrawn; }
+    // Sections in view that the last cull left out as hidden behind opaque
+    // cubes nearer to the eye.
+    int getOccludedCount() const { return culledO; }
+    // Seconds the last cull spent on the occlusion test.
+    double getOcclusionSeconds() const { return occlusionSeconds; }
     TileRenderer* getTileRenderer() const { return tileRenderer.get(); }
     Cubeshire* getGame() const { return cubeshire; }
 
@@ -161,6 +167,9 @@ public:
     // Sections that no sight line from the eye reaches through open cells
     // are left out (the picture is the same either way).
     bool visibilityWalk = true;
+    // Sections whose box lies behind boxes of opaque cubes of nearer
+    // sections are left out (the picture is the same either way).
+    bool occlusionCulling = true;
 
     // 0..1, the block being broken; written every frame by the game mode.
     float destroyProgress = 0.0f;
@@ -201,6 +210,13 @@ private:
     void walkSections(FrustumCuller* culler, const Vec3& from);
     // Reads the eye from the model-view matrix before the camera offset.
     void findEye();
+    // True when an opaque cube comes so near the eye that the near plane may
+    // cut its faces away, showing what lies behind it.
+    bool opaqueNearEye(const FrustumCuller& view, const Vec3& from) const;
+    bool shownByWalk(const RenderChunk& chunk) const;
+    // Leaves the sections hidden behind nearer sections' occluders out of
+    // the near and far lists, nearest first.
+    void occlude(const FrustumCuller& view);
 
     Cubeshire* cubeshire;
     Level* level = nullptr;
@@ -220,6 +236,7 @@ private:
     int lastViewDistance = -1;
     int resorts = 0;
     long quadsDrawn = 0;
+    double occlusionSeconds = 0.0;
 
     ChunkMap nearChunks;
     ChunkMap farChunks;
@@ -232,4 +249,10 @@ private:
     // Scratch lists of updateDirtyChunks, kept to avoid allocating per frame.
     std::vector<RenderChunk*> urgent;
     SectionWalk walk;
+    bool walked = false; // the last cull walked the sections
+    OcclusionBuffer occlusion;
+    // Sections in view whose drawn faces may not match their cells (not yet
+    // built, dirty, or holding cubes that draw nothing): occluders behind
+    // them do not count.
+    std::vector<const RenderChunk*> holes;
 };

@@ -1,6 +1,9 @@
 #include "client/renderer/RenderChunk.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include <epoxy/gl.h>
 
@@ -15,6 +18,16 @@
 int RenderChunk::updates = 0;
 
 namespace {
+
+// Grows [lo, hi] to hold the positions (three floats at the start of each
+// vertex) of the batch.
+void growBounds(const Tesselator::Batch& batch, float* lo, float* hi) {
+    for (int v = 0; v < batch.vertexCount; ++v) {
+        float p[3];
+        std::memcpy(p, batch.vertices + static_cast<size_t>(v) * batch.format->stride, sizeof p);
+        for (int a = 0; a < 3; ++a) lo[a] = std::min(lo[a], p[a]), hi[a] = std::max(hi[a], p[a]);
+    }
+}
 
 // The shapes whose faces are drawn exactly when the neighbour behind them is
 // not an opaque cube: the plain block and the log.
@@ -64,6 +77,9 @@ void RenderChunk::reset() {
     visible = false;
     built = false;
     links = SectionLinks::open();
+    occluders.clear();
+    drawnBounds = bb;
+    undrawnOpaque = false;
 }
 
 void RenderChunk::rebuild() {
@@ -86,21 +102,31 @@ void RenderChunk::rebuild() {
     // Per build, as the graphics mode may change what a tile answers.
     int8_t layerOf[Tile::NUM_TILES];
     bool blockShaped[Tile::NUM_TILES];
+    bool undrawnCube[Tile::NUM_TILES];
     for (int id = 0; id < Tile::NUM_TILES; ++id) {
         Tile* tile = Tile::tiles[id];
         layerOf[id] = static_cast<int8_t>(tile != nullptr ? tile->getRenderLayer() : -1);
         blockShaped[id] = tile != nullptr && drawsAsBlock(tile);
+        undrawnCube[id] = tile != nullptr && Tile::solid[id] && !(blockShaped[id] && layerOf[id] == 0);
     }
     // The snapshot covers a 16-block section and its border.
     const bool snapshotted = xs == 16 && ys == 16 && zs == 16;
     const bool nothing = snapshotted && snapshot.sectionIsEmpty();
     links = SectionLinks::open();
+    occluders.clear();
+    undrawnOpaque = false;
     if (snapshotted && !nothing) {
         static SectionFloodFill flood;
         static uint8_t opaque[SectionFloodFill::CELLS];
         snapshot.copySectionOpaque(opaque);
         links = flood.fill(opaque);
+        occluders.build(opaque);
     }
+
+    float lo[3], hi[3];
+    std::fill(lo, lo + 3, std::numeric_limits<float>::infinity());
+    std::fill(hi, hi + 3, -std::numeric_limits<float>::infinity());
+    bool boundsRead = true;
 
     int layer = nothing ? LAYERS : 0;
     for (; layer < LAYERS; ++layer) {
@@ -117,6 +143,7 @@ void RenderChunk::rebuild() {
                         t.begin(250);
                         t.offset(static_cast<float>(-x), static_cast<float>(-y), static_cast<float>(-z));
                     }
+                    if (layer == 0) undrawnOpaque |= undrawnCube[id & 255];
                     const int tileLayer = layerOf[id & 255];
                     if (tileLayer < 0) continue; // an unknown id in the data draws nothing
                     if (tileLayer == layer) {
@@ -141,6 +168,11 @@ void RenderChunk::rebuild() {
                 facing[layer].sort(batch.vertices, batch.vertexCount, batch.format->stride, sorted);
                 batch.vertices = sorted.data();
             }
+            if (batch.format != nullptr && batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0) {
+                growBounds(batch, lo, hi);
+            } else if (batch.vertexCount > 0) {
+                boundsRead = false;
+            }
             upload(meshes[layer], batch);
             vertexCounts[layer] = batch.vertexCount;
             t.offset(0, 0, 0);
@@ -164,6 +196,19 @@ void RenderChunk::rebuild() {
         mesh.z = static_cast<float>(z);
     }
 
+    // A little wider, against rounding; empty meshes keep an empty box at
+    // the origin, which nothing is drawn in.
+    constexpr float PAD = 1.0f / 64.0f;
+    if (!boundsRead) {
+        drawnBounds = bb;
+    } else if (lo[0] > hi[0]) {
+        drawnBounds = AABB(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), static_cast<float>(x),
+                           static_cast<float>(y), static_cast<float>(z));
+    } else {
+        drawnBounds = AABB(static_cast<float>(x) + lo[0] - PAD, static_cast<float>(y) + lo[1] - PAD,
+                           static_cast<float>(z) + lo[2] - PAD, static_cast<float>(x) + hi[0] + PAD,
+                           static_cast<float>(y) + hi[1] + PAD, static_cast<float>(z) + hi[2] + PAD);
+    }
     built = true;
     touchedSky = LevelChunk::touchedSky;
 }

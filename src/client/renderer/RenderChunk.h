@@ -4,6 +4,7 @@
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/culling/SectionLinks.h"
+#include "client/renderer/culling/SectionOccluders.h"
 #include "math/AABB.h"
 
 class Entity;
@@ -52,6 +53,16 @@ public:
     // the last build; every face linked to every other before the first
     // build and while dirty, when the cells may have changed.
     SectionLinks getLinks() const { return built && !dirty ? links : SectionLinks::open(); }
+    // Boxes of opaque cubes of the section as of the last build (in its own
+    // cells), none before the first build.
+    const SectionOccluders& getOccluders() const { return occluders; }
+    // The last build found a tile counted as an opaque cube that does not
+    // draw as one (an invisible tile): its neighbours leave out their faces
+    // towards it, so sight passes through it.
+    bool holdsUndrawnOpaque() const { return undrawnOpaque; }
+    // A box (world coordinates) holding every vertex of the last build's
+    // meshes; the section's box when they could not be read.
+    const AABB& getDrawnBounds() const { return drawnBounds; }
 
     float distanceToSqr(const Entity* e) const;
     // The same with the vertical difference counted double.
@@ -85,4 +96,7 @@ private:
     int vertexCounts[LAYERS] = {0, 0, 0, 0};
     FacingRuns facing[LAYERS];
     SectionLinks links = SectionLinks::open();
+    SectionOccluders occluders;
+    AABB drawnBounds;
+    bool undrawnOpaque = false;
 };

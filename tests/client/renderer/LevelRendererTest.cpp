@@ -532,6 +532,66 @@ TEST_F(LevelRendererDeepGroundTest, ACaveSealedInStoneIsLeftOutUntilAShaftOpensI
     EXPECT_TRUE(kept(cave)) << "built with the shaft";
 }
 
+TEST_F(LevelRendererDeepGroundTest, ASectionBehindAWallOfStoneIsLeftOutWhileNothingCanShowThrough) {
+    // A wall of stone 24 blocks ahead of the camera, 64 wide and 14 high over
+    // the ground at y 48, and a pillar 40 blocks behind it, off the seams
+    // between the wall's sections: the walk reaches
+    // the pillar's section through the cells over the wall, the occlusion
+    // test finds it hidden.
+    placeCamera(128.0f, 52.0f, 128.0f);
+    fill(96, 48, 100, 160, 62, 104, Tile::rock->id);
+    fill(134, 48, 60, 136, 56, 62, Tile::rock->id);
+    attachAndBuild();
+    FrustumCuller culler = cullerLookingNorth();
+    renderer->cullAndSort(&culler, 64.0f, 0.0f);
+    renderer->updateDirtyChunks(camera.get(), true);
+    RenderChunk* pillar = chunkHolding(134, 50, 60);
+    ASSERT_NE(pillar, nullptr);
+    const Vec3 eye(128.0f, 52.0f, 128.0f);
+    auto cull = [&](bool occlusion, const Vec3& from) {
+        renderer->occlusionCulling = occlusion;
+        renderer->cullAndSort(&culler, 64.0f, 0.0f, &from);
+        return kept(pillar);
+    };
+    auto rebuild = [&](int x0, int y0, int z0, int x1, int y1, int z1, int id) {
+        fill(x0, y0, z0, x1, y1, z1, id);
+        renderer->setTilesDirty(x0, y0, z0, x1 - 1, y1 - 1, z1 - 1);
+        renderer->cullAndSort(&culler, 64.0f, 0.0f);
+        renderer->updateDirtyChunks(camera.get(), true);
+    };
+
+    EXPECT_TRUE(cull(false, eye)) << "without the test";
+    EXPECT_FALSE(cull(true, eye)) << "behind the wall";
+    EXPECT_GT(renderer->getOccludedCount(), 0);
+    EXPECT_NE(renderer->gatherStats1().find("O: " + std::to_string(renderer->getOccludedCount())), std::string::npos);
+    EXPECT_TRUE(cull(true, Vec3(128.0f, 48.03f, 128.0f))) << "the near plane may cut the ground away under the eye";
+
+    struct Change {
+        std::string name;
+        int x0, y0, z0, x1, y1, z1, id;
+        bool dirtyOnly; // marked but not yet rebuilt
+        bool kept;
+    };
+    const std::vector<Change> changes = {
+        {"the wall's section waiting for its rebuild", 130, 60, 101, 131, 61, 102, Tile::rock->id, true, true},
+        {"rebuilt as it was", 130, 60, 101, 131, 61, 102, Tile::rock->id, false, false},
+        {"a cube of the wall that draws nothing", 130, 50, 101, 131, 51, 102, Tile::invisible_bedrock->id, false,
+         true},
+        {"mended", 130, 50, 101, 131, 51, 102, Tile::rock->id, false, false},
+        {"a gap through the wall in front of the pillar", 130, 48, 100, 132, 62, 104, 0, false, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        if (c.dirtyOnly) {
+            renderer->setTilesDirty(c.x0, c.y0, c.z0, c.x1 - 1, c.y1 - 1, c.z1 - 1);
+        } else {
+            rebuild(c.x0, c.y0, c.z0, c.x1, c.y1, c.z1, c.id);
+        }
+        EXPECT_EQ(cull(true, eye), c.kept);
+        EXPECT_TRUE(cull(false, eye));
+    }
+}
+
 TEST_F(LevelRendererTest, WithoutALevelThereIsNoGridToBuildOrDraw) {
     // The options call allChanged before any level is set.
     renderer->allChanged();

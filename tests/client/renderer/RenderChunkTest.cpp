@@ -107,6 +107,72 @@ TEST_F(RenderChunkTest, VerticesAreRelativeToTheOriginAndMeshesKeepIt) {
     EXPECT_EQ(p[2], 3.0f);
 }
 
+TEST_F(RenderChunkTest, ABuildKeepsItsOpaqueBoxesAndTheBoundsOfWhatItDraws) {
+    // The ground is stone below y 16: its section is one opaque box, whose
+    // drawn faces lie on its top. Two lone blocks draw within their cells
+    // and are a box each.
+    fill(40, 35, 40, 41, 36, 41, Tile::rock->id);
+    fill(44, 33, 37, 45, 34, 38, Tile::rock->id);
+    auto ground = chunkAt(0, 0, 0);
+    auto lone = chunkAt(32, 32, 32);
+    EXPECT_EQ(lone->getOccluders().count(), 0) << "not built yet";
+    EXPECT_EQ(lone->getDrawnBounds().minY, lone->bb.minY) << "not built yet: the section's box";
+    ground->rebuild();
+    lone->rebuild();
+    ASSERT_EQ(ground->getOccluders().count(), 1);
+    EXPECT_TRUE((ground->getOccluders().box(0) == SectionOccluders::Box{0, 0, 0, 16, 16, 16}));
+    ASSERT_EQ(lone->getOccluders().count(), 2);
+    EXPECT_TRUE((lone->getOccluders().box(0) == SectionOccluders::Box{8, 3, 8, 9, 4, 9}));
+    EXPECT_TRUE((lone->getOccluders().box(1) == SectionOccluders::Box{12, 1, 5, 13, 2, 6}));
+    struct Bounds {
+        const char* name;
+        const AABB& box;
+        float minX, minY, minZ, maxX, maxY, maxZ;
+    };
+    const Bounds expected[] = {
+        {"ground", ground->getDrawnBounds(), 0, 16, 0, 16, 16, 16},
+        {"two blocks", lone->getDrawnBounds(), 40, 33, 37, 45, 36, 41},
+    };
+    for (const Bounds& b : expected) {
+        // What the faces reach, a 64th wider.
+        constexpr float PAD = 1.0f / 64.0f;
+        EXPECT_FLOAT_EQ(b.box.minX, b.minX - PAD) << b.name;
+        EXPECT_FLOAT_EQ(b.box.minY, b.minY - PAD) << b.name;
+        EXPECT_FLOAT_EQ(b.box.minZ, b.minZ - PAD) << b.name;
+        EXPECT_FLOAT_EQ(b.box.maxX, b.maxX + PAD) << b.name;
+        EXPECT_FLOAT_EQ(b.box.maxY, b.maxY + PAD) << b.name;
+        EXPECT_FLOAT_EQ(b.box.maxZ, b.maxZ + PAD) << b.name;
+    }
+    // Moved: nothing known about the new place.
+    ground->setPos(16, 0, 16);
+    EXPECT_EQ(ground->getOccluders().count(), 0);
+    EXPECT_EQ(ground->getDrawnBounds().maxY, ground->bb.maxY);
+}
+
+TEST_F(RenderChunkTest, ASectionTellsWhenItHoldsAnOpaqueCubeThatDrawsNoBlock) {
+    // Occluders trust that every tile counted as an opaque cube draws each
+    // face towards an open neighbour as a whole opaque square; a section
+    // holding one that does not (the invisible tile) says so.
+    auto chunk = chunkAt(32, 32, 32);
+    int undrawn = 0;
+    for (int id = 1; id < Tile::NUM_TILES; ++id) {
+        Tile* tile = Tile::tiles[id];
+        if (tile == nullptr) continue;
+        level->setTileNoUpdate(40, 35, 40, id);
+        chunk->setDirty();
+        chunk->rebuild();
+        const int shape = tile->getRenderShape();
+        const bool drawnAsBlock = (shape == 0 || shape == 31) && tile->getRenderLayer() == 0;
+        EXPECT_EQ(chunk->holdsUndrawnOpaque(), Tile::solid[id] && !drawnAsBlock) << "tile " << id;
+        undrawn += chunk->holdsUndrawnOpaque() ? 1 : 0;
+    }
+    EXPECT_GE(undrawn, 1) << "the invisible tile";
+    level->setTileNoUpdate(40, 35, 40, Tile::rock->id);
+    chunk->setDirty();
+    chunk->rebuild();
+    EXPECT_FALSE(chunk->holdsUndrawnOpaque()) << "a later build forgets it";
+}
+
 TEST_F(RenderChunkTest, PlacingSetsBoxCentreAndDirtiness) {
     auto chunk = chunkAt(16, 32, -48);
     EXPECT_TRUE(chunk->isDirty());

@@ -6,21 +6,13 @@
 #include <vector>
 
 #include "client/renderer/culling/SectionFloodFill.h"
+#include "client/renderer/support/SectionCells.h"
 #include "client/renderer/culling/SectionLinks.h"
 
 namespace {
 
 using F = SectionLinks;
 constexpr int S = SectionFloodFill::SIDE;
-
-// A section's cells made by a rule: true for an opaque cube.
-std::vector<uint8_t> cells(const std::function<bool(int, int, int)>& opaque) {
-    std::vector<uint8_t> c(SectionFloodFill::CELLS);
-    for (int x = 0; x < S; ++x)
-        for (int y = 0; y < S; ++y)
-            for (int z = 0; z < S; ++z) c[SectionFloodFill::index(x, y, z)] = opaque(x, y, z) ? 1 : 0;
-    return c;
-}
 
 // The linked pairs of faces, each written once as "a-b" (a ≤ b), in face order.
 std::string pairs(const SectionLinks& l) {
@@ -74,7 +66,7 @@ TEST(SectionFloodFillTest, FacesAreLinkedByTheOpenCellsThatJoinThem) {
     SectionFloodFill flood;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<uint8_t> section = cells(c.opaque);
+        const std::vector<uint8_t> section = levelrender::sectionCells(c.opaque);
         const SectionLinks links = flood.fill(section.data());
         EXPECT_EQ(pairs(links), c.linked);
         // Links go both ways.
@@ -85,8 +77,8 @@ TEST(SectionFloodFillTest, FacesAreLinkedByTheOpenCellsThatJoinThem) {
 
 TEST(SectionFloodFillTest, ABufferReusedForTheNextSectionKeepsNothingOfTheLast) {
     SectionFloodFill flood;
-    const std::vector<uint8_t> tunnel = cells([](int, int y, int z) { return !(y == 7 && z == 7); });
-    const std::vector<uint8_t> shaft = cells([](int x, int, int z) { return !(x == 2 && z == 2); });
+    const std::vector<uint8_t> tunnel = levelrender::sectionCells([](int, int y, int z) { return !(y == 7 && z == 7); });
+    const std::vector<uint8_t> shaft = levelrender::sectionCells([](int x, int, int z) { return !(x == 2 && z == 2); });
     const SectionLinks first = flood.fill(tunnel.data());
     EXPECT_EQ(pairs(flood.fill(shaft.data())), "+y+y +y-y -y-y");
     EXPECT_TRUE(flood.fill(tunnel.data()) == first);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// A small depth picture of the view, filled on the CPU with boxes known to be
+// wholly opaque (occluders), against which boxes of sections are tested
+// before they are drawn. Depth is the clip w (the distance along the view
+// axis of a perspective projection). An occluder writes its farthest depth
+// into the pixels lying wholly inside its projected outline; a box is hidden
+// when every pixel its projection touches holds a depth nearer than the
+// box's nearest point. Both steps round against hiding, so the test only
+// leaves out what cannot be seen; a box crossing the near plane is always
+// seen. A hole (a box whose drawn faces may not match the cells it holds,
+// such as a section not yet rebuilt) keeps every occluder behind it out of
+// the pixels it touches. Coordinates are those the matrix takes. GL-free.
+class OcclusionBuffer {
+public:
+    static constexpr int DEFAULT_WIDTH = 128;
+    static constexpr int DEFAULT_HEIGHT = 64;
+
+    OcclusionBuffer(int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
+
+    // Starts a frame: nothing drawn, no hole. clip is the projection times
+    // the model-view in GL's column-major order.
+    void begin(const float* clip);
+    void addHole(float x0, float y0, float z0, float x1, float y1, float z1);
+    // The box [x0, x1] × [y0, y1] × [z0, z1] must be wholly opaque and drawn
+    // (every face of it towards open cells). Skipped when it crosses the
+    // near plane.
+    void addOccluder(float x0, float y0, float z0, float x1, float y1, float z1);
+    bool isHidden(float x0, float y0, float z0, float x1, float y1, float z1) const;
+
+    int width() const { return w; }
+    int height() const { return h; }
+    // The depth held at pixel (x, y), y up; infinite where nothing was drawn.
+    float depthAt(int x, int y) const { return depth[static_cast<size_t>(y * w + x)]; }
+
+private:
+    // The box's corners in buffer pixels with their depths; false when a
+    // corner is not in front of the near plane.
+    struct Projected {
+        float sx[8], sy[8];
+        float nearest, farthest;
+        float minX, minY, maxX, maxY;
+    };
+    bool project(float x0, float y0, float z0, float x1, float y1, float z1, Projected& out) const;
+    // The pixels the projection's bounds touch, clamped to the buffer;
+    // false when none.
+    bool touched(const Projected& p, int& i0, int& j0, int& i1, int& j1) const;
+
+    int w, h;
+    float m[16] = {};
+    float pixelsPerUnit = 0.0f;
+    bool anyHole = false;
+    std::vector<float> depth;
+    std::vector<float> holes;
+};

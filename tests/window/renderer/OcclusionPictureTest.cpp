@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "window/support/FrameWorld.h"
+#include "window/support/GLContext.h"
+#include "world/tile/Tile.h"
+
+namespace {
+
+constexpr int WIDTH = 854;
+constexpr int HEIGHT = 480;
+constexpr long long SEED = 20261227;
+
+// Whole frames of a generated world drawn with the occlusion test on and off
+// must give the same pixels: the test only leaves out sections that cannot
+// be seen. The views cover the spawn, a hillside, a cave, looking down and
+// an eye on a section's corner.
+class OcclusionPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
+        frames->game.options.hideGui = true;
+        level = frames->game.level;
+    }
+    void TearDown() override {
+        frames.reset();
+        gl.close();
+    }
+
+    struct View {
+        std::string name;
+        float x, y, z, yaw, pitch;
+    };
+
+    // Puts the camera at the view, every chunk in view rebuilt.
+    void place(const View& v) {
+        LocalPlayer* p = frames->player;
+        p->x = p->prevX = p->lastTickX = v.x;
+        p->y = p->prevY = p->lastTickY = v.y;
+        p->z = p->prevZ = p->lastTickZ = v.z;
+        p->yaw = p->prevYaw = v.yaw;
+        p->pitch = p->prevPitch = v.pitch;
+        frames->settle();
+    }
+
+    std::vector<unsigned char> draw(bool occlusion) {
+        frames->game.levelRenderer->occlusionCulling = occlusion;
+        frames->frame(0.0f);
+        return gl.readPixels(0, 0, WIDTH, HEIGHT);
+    }
+
+    int top(int x, int z) { return level->getHeightmap(x, z); }
+
+    // The highest column within reach of the spawn, and a spot on its slope
+    // a few blocks down.
+    View hillside(float sx, float sz) {
+        int bx = static_cast<int>(sx), bz = static_cast<int>(sz), best = -1;
+        for (int x = bx - 40; x <= bx + 40; x += 2)
+            for (int z = bz - 40; z <= bz + 40; z += 2)
+                if (top(x, z) > best) best = top(x, z), bx = x, bz = z;
+        const int x = bx + 6;
+        return {"hillside", static_cast<float>(x) + 0.5f, static_cast<float>(top(x, bz)) + 2.0f,
+                static_cast<float>(bz) + 0.5f, 90.0f, 5.0f};
+    }
+
+    // An open cell under a roof of ten filled cells with room for the eye
+    // and a run of open cells ahead, looking along it.
+    bool cave(float sx, float sz, View& out) {
+        // The ground directions of the yaws 0, 90, 180 and 270.
+        const int dx[4] = {0, -1, 0, 1}, dz[4] = {1, 0, -1, 0};
+        auto open = [&](int x, int y, int z) { return level->getTile(x, y, z) == 0 && level->getTile(x, y + 1, z) == 0; };
+        const int bx = static_cast<int>(sx), bz = static_cast<int>(sz);
+        for (int r = 0; r < 90; r += 2) {
+            for (int x = bx - r; x <= bx + r; x += 2) {
+                for (int z = bz - r; z <= bz + r; z += 2) {
+                    for (int y = 12; y < top(x, z) - 12; ++y) {
+                        if (!open(x, y, z) || !Tile::solid[level->getTile(x, y - 1, z) & 255]) continue;
+                        // Under a roof of stone.
+                        bool roofed = true;
+                        for (int up = y + 2; up < y + 12 && roofed; ++up) roofed = level->getTile(x, up, z) != 0;
+                        if (!roofed) continue;
+                        for (int d = 0; d < 4; ++d) {
+                            int run = 1;
+                            while (run < 8 && open(x + dx[d] * run, y, z + dz[d] * run)) ++run;
+                            if (run < 8) continue;
+                            out = {"cave", static_cast<float>(x) + 0.5f, static_cast<float>(y) + 1.6f,
+                                   static_cast<float>(z) + 0.5f, 90.0f * static_cast<float>(d), 0.0f};
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    GLContext gl;
+    std::unique_ptr<framework::FrameWorld> frames;
+    Level* level = nullptr;
+};
+
+TEST_F(OcclusionPictureTest, FramesAreTheSameWithAndWithoutTheOcclusionTest) {
+    const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
+    std::vector<View> views = {
+        {"spawn", sx, sy, sz, 270.0f, 10.0f},
+        {"spawn-back", sx, sy, sz, 90.0f, 10.0f},
+        hillside(sx, sz),
+        {"looking-down", sx, sy + 20.0f, sz, 200.0f, 80.0f},
+        // The eye on the corner of four sections, level with their border.
+        {"section-corner", std::floor(sx / 16.0f) * 16.0f, std::ceil(sy / 16.0f) * 16.0f,
+         std::floor(sz / 16.0f) * 16.0f, 225.0f, 0.0f},
+    };
+    View underground;
+    ASSERT_TRUE(cave(sx, sz, underground)) << "this seed has an open cell under the spawn's ground";
+    views.push_back(underground);
+    views.push_back({"cave-turned", underground.x, underground.y, underground.z, underground.yaw + 40.0f, -20.0f});
+
+    int occludedViews = 0;
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        place(v);
+        const std::vector<unsigned char> with = draw(true);
+        const int occluded = frames->game.levelRenderer->getOccludedCount();
+        gl.keepScreenshot("occlusion-" + v.name + ".png");
+        const std::vector<unsigned char> without = draw(false);
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        EXPECT_EQ(frames->game.levelRenderer->getOccludedCount(), 0);
+        size_t differing = 0;
+        for (size_t i = 0; i < with.size(); ++i) differing += with[i] != without[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u) << occluded << " sections left out";
+        if (differing != 0) gl.keepScreenshot("occlusion-" + v.name + "-off.png");
+        occludedViews += occluded > 0 ? 1 : 0;
+    }
+    // The comparison means something only where sections were left out.
+    EXPECT_GE(occludedViews, 3);
+}
+
+} // namespace
