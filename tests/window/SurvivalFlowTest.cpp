@@ -139,10 +139,10 @@ protected:
     static bool grassGreen(const Region& r) { return r.green > r.red * 1.2 && r.green > r.blue * 1.4; }
     static bool leafGreen(const Region& r) { return r.green > r.red * 1.15 && r.green > r.blue * 1.3; }
     static bool notBark(const Region& r) { return !(r.red > r.blue + 20 && r.red >= r.green); }
-    void walk(double seconds) {
-        xdo("keydown --window " + std::to_string(window) + " w");
+    void walk(double seconds, const char* key = "w") {
+        xdo("keydown --window " + std::to_string(window) + " " + key);
         pause(seconds);
-        xdo("keyup --window " + std::to_string(window) + " w");
+        xdo("keyup --window " + std::to_string(window) + " " + key);
         pause(0.5);
     }
     // A press held over a few frames: a list entry or a pane cell is chosen
@@ -336,8 +336,24 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     shot("table-taken");
     // A dropped stack can be picked up only after a moment.
     pause(3.0);
-    const std::vector<Cell> beforeChest = holdFromInventory("Chest", "inventory-chest");
+    std::vector<Cell> beforeChest = holdFromInventory("Chest", "inventory-chest");
     ASSERT_FALSE(HasFailure());
+    if (cellOf(beforeChest, "Crafting Table") < 0) {
+        // The table's drop flies off at random and may land out of reach
+        // under the leaf: the leaf goes, the player steps onto the table's
+        // spot and back, and aims as before.
+        lookStraightDown();
+        pitch(-75);
+        dig(1.0);
+        walk(0.25);
+        pause(1.0);
+        walk(0.25, "s");
+        lookStraightDown();
+        pitch(-15);
+        shot("table-fetched");
+        beforeChest = holdFromInventory("Chest", "inventory-chest-again");
+        ASSERT_FALSE(HasFailure());
+    }
     const int sticks = cellOf(beforeChest, "Stick");
     ASSERT_GE(sticks, 0) << describe(beforeChest);
     use();
