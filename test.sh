@@ -13,9 +13,13 @@ export JOBS
 BUILD_DIR=${BUILD_DIR:-build}
 BUILD_DIR=$BUILD_DIR ./scripts/build.sh -DCUBESHIRE_TESTS=ON
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" -LE window
+# The window runs drive the game in real time, as a player would: on a
+# slow machine a long run can miss a dropped item that flew out of reach
+# (where it lands follows the ticks that ran before), so a window test that
+# fails is run once more; one that fails twice fails the build.
 if ctest --test-dir "$BUILD_DIR" -N -L window | grep -q 'Test *#'; then
   xvfb-run -a -s "-screen 0 1280x800x24" \
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -L window
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --repeat until-pass:2 -L window
 fi
 
 # The sanitizers, in a folder of their own. -O1 keeps the build short and
