@@ -334,5 +334,7 @@ bool LightSettler::settle(Level& level, unsigned threads) {
     gate.count_down();
     settling->work();
     for (std::thread& t : helpers) t.join();
+    // Every column's light was written here, past the light engine's marks.
+    for (LevelChunk* chunk : chunks) chunk->ownLightChanged();
     return true;
 }

@@ -91,6 +91,18 @@ void unpackColumn(const ColumnLight& c, uint8_t* out) {
     }
 }
 
+// Whether all of a column's light is 0.
+bool isDark(const ColumnLight& c) {
+    const uint8_t* packed = c.nibbles + (c.base >> 1);
+    uint64_t any = 0;
+    for (int i = 0; i < HEIGHT / 2; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, packed + i, sizeof eight);
+        any |= eight;
+    }
+    return any == 0;
+}
+
 // The first height of y0..y1 whose light the sweep of this column would
 // change, or y1 + 1 when it keeps them all. Until the sweep changes a tile
 // nothing it reads moves, so every height is worked out at once from the
@@ -99,6 +111,15 @@ void unpackColumn(const ColumnLight& c, uint8_t* out) {
 // what the tile gives itself. Most sweeps of a new world change nothing.
 int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], const uint8_t* column,
                 bool sky, int height, int surrounding, int y0, int y1) {
+    // With no block light in the column or beside it (most of a new world),
+    // the rule gives every tile just its own glow: the first tile that
+    // glows is the first change.
+    if (!sky && surrounding == 0 && isDark(self) && isDark(*sides[0]) && isDark(*sides[1]) &&
+        isDark(*sides[2]) && isDark(*sides[3])) {
+        int y = y0;
+        while (y <= y1 && Tile::lightEmission[column[y]] == 0) y++;
+        return y;
+    }
     // own[y + 1] holds height y; the ends hold what lies past the world.
     alignas(16) uint8_t own[HEIGHT + 2];
     alignas(16) uint8_t brightest[HEIGHT];
@@ -143,9 +164,7 @@ int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], cons
     // Sixteen heights at a time while they all agree, then one by one.
     int y = y0;
     for (; y + 16 <= y1 + 1; y += 16) {
-        uint8_t differs = 0;
-        for (int k = 0; k < 16; k++) differs |= (uint8_t)(fresh[y + k] ^ own[y + k + 1]);
-        if (differs != 0) break;
+        if (std::memcmp(fresh + y, own + y + 1, 16) != 0) break;
     }
     while (y <= y1 && fresh[y] == own[y + 1]) y++;
     return y;
@@ -185,6 +204,16 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
     // other is looked up as a neighbour would be.
     LevelChunk* home = chunk->x == (x >> 4) && chunk->z == (z >> 4) ? chunk : nullptr;
     if (home == nullptr) return false;
+    const int lx = x & 15, lz = z & 15;
+    if (y0 > y1) return true;
+    // A column found settled, whose inputs nothing has changed since, would
+    // change nowhere: the preparation of a new world relights the four
+    // chunks around every decoration, most of them untouched.
+    bool markedSettled = chunk->isLightSettled(lx, lz, sky);
+    if (markedSettled) {
+        if (!checkSettledColumns) return true;
+        settledColumnsChecked++;
+    }
     if (!neighbourColumn(level, *layer, sky, home, x - 1, z, west) ||
         !neighbourColumn(level, *layer, sky, home, x + 1, z, east) ||
         !neighbourColumn(level, *layer, sky, home, x, z - 1, north) ||
@@ -192,20 +221,21 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         return false;
     }
     const DataLayer& own = layerOf(chunk, sky);
-    const int lx = x & 15, lz = z & 15;
     const int base = LevelChunk::cellIndex(lx, 0, lz);
     const ColumnLight self{own.data.get(), base, chunk, lx | lz << 4};
     const uint8_t* blocks = chunk->blocks;
     const int height = chunk->heightmap[lx | lz << 4];
     const int surrounding = layer->surrounding;
-    if (y0 > y1) return true;
     // Long runs are tested in bulk first; the step-by-step sweep starts at
     // the first height that changes, as nothing below it would do anything.
     int start = y0;
     if (y1 - y0 >= BULK_TEST_RUN) {
         const ColumnLight* const sides[4] = {&west, &east, &north, &south};
         start = firstChange(self, sides, blocks + base, sky, height, surrounding, y0, y1);
-        if (start > y1) return true;
+        if (start > y1) {
+            if (y0 == 0 && y1 == Level::MAX_Y) chunk->markLightSettled(lx, lz, sky);
+            return true;
+        }
     }
     // The column's own values below and above are carried from step to step:
     // a step writes only its own tile, so what was read stays true.
@@ -237,6 +267,10 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         }
         below = v;
         if (v == old) continue;
+        if (markedSettled) {
+            settledColumnsThatChanged++;
+            markedSettled = false;
+        }
         level->setBrightness(*layer, x, y, z, v);
         const int r = std::max(v - 1, 0);
         queueIfOtherThan(level, *layer, sky, west, x - 1, y, z, r);

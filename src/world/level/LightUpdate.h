@@ -29,6 +29,13 @@ public:
     const LightLayer* layer;
     int x0, y0, z0, x1, y1, z1;
 
+    // For tests: columns marked settled are swept anyway and counted, and
+    // those whose sweep would change a height counted apart (a mark some
+    // write failed to clear).
+    static inline bool checkSettledColumns = false;
+    static inline long long settledColumnsChecked = 0;
+    static inline long long settledColumnsThatChanged = 0;
+
 private:
     // Sweeps one column of a plain chunk whose neighbours are all readable
     // directly; false when the column needs the general path.

@@ -43,6 +43,9 @@ void LevelChunk::recalcHeightmap() {
 }
 
 void LevelChunk::recalcHeightsAndSky() {
+    // It may run away from the level, so only this chunk's marks are cleared;
+    // the neighbours' edges are cleared when the chunk joins the level.
+    ownLightChanged();
     const bool airIsClear = Tile::lightBlock[0] == 0;
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) {
@@ -100,7 +103,10 @@ void LevelChunk::lightAllGaps() {
     }
 }
 
-void LevelChunk::recalcHeightmapOnly() { std::memset(heightmap, 0, sizeof heightmap); }
+void LevelChunk::recalcHeightmapOnly() {
+    std::memset(heightmap, 0, sizeof heightmap);
+    ownLightChanged();
+}
 
 void LevelChunk::lightGaps(int lx, int lz) {
     const int h = getHeightmap(lx, lz);
@@ -127,6 +133,9 @@ void LevelChunk::recalcHeight(int lx, int yStart, int lz) {
     const int wz = zt + lz;
     level->lightColumnChanged(wx, wz, y, old);
     heightmap[lx | lz << 4] = (uint8_t)y;
+    // The height and the sky light below it change.
+    tileLightChanged(lx, lz);
+    lightChanged(lx, lz, true);
 
     if (y < old) {
         for (int yy = y; yy < old; yy++) skyLight.set(lx, yy, lz, 15);
@@ -156,8 +165,53 @@ int LevelChunk::getBrightness(const LightLayer& layer, int lx, int y, int lz) {
 void LevelChunk::setBrightness(const LightLayer& layer, int lx, int y, int lz, int v) {
     if (&layer == &LightLayer::Sky) {
         skyLight.set(lx, y, lz, v);
+        lightChanged(lx, lz, true);
     } else if (&layer == &LightLayer::Block) {
         blockLight.set(lx, y, lz, v);
+        lightChanged(lx, lz, false);
+    }
+}
+
+LevelChunk* LevelChunk::presentNeighbour(int dx, int dz) {
+    const int cx = x + dx, cz = z + dz;
+    if (level == nullptr || !level->hasChunk(cx, cz)) return nullptr;
+    LevelChunk* c = level->getChunk(cx, cz);
+    return c != nullptr && c != this && c->isAt(cx, cz) ? c : nullptr;
+}
+
+void LevelChunk::lightChanged(int lx, int lz, bool sky) {
+    const uint8_t keep = (uint8_t)~settledBit(sky);
+    lightSettled[lx | lz << 4] &= keep;
+    // Neighbours inside this chunk are cleared here, the ones across an
+    // edge in the chunk there (looked up only when that column was settled).
+    if (lx > 0) lightSettled[(lx - 1) | lz << 4] &= keep;
+    if (lx < 15) lightSettled[(lx + 1) | lz << 4] &= keep;
+    if (lz > 0) lightSettled[lx | (lz - 1) << 4] &= keep;
+    if (lz < 15) lightSettled[lx | (lz + 1) << 4] &= keep;
+    if ((lx == 0 || lx == 15 || lz == 0 || lz == 15) && level != nullptr) {
+        struct Edge {
+            bool at;
+            int dx, dz, nx, nz;
+        };
+        const Edge edges[4] = {{lx == 0, -1, 0, 15, lz},
+                               {lx == 15, 1, 0, 0, lz},
+                               {lz == 0, 0, -1, lx, 15},
+                               {lz == 15, 0, 1, lx, 0}};
+        for (const Edge& e : edges) {
+            if (!e.at) continue;
+            LevelChunk* n = presentNeighbour(e.dx, e.dz);
+            if (n != nullptr) n->lightSettled[e.nx | e.nz << 4] &= keep;
+        }
+    }
+}
+
+void LevelChunk::allLightChanged() {
+    ownLightChanged();
+    for (int i = 0; i < 16; i++) {
+        if (LevelChunk* n = presentNeighbour(-1, 0)) n->tileLightChanged(15, i);
+        if (LevelChunk* n = presentNeighbour(1, 0)) n->tileLightChanged(0, i);
+        if (LevelChunk* n = presentNeighbour(0, -1)) n->tileLightChanged(i, 15);
+        if (LevelChunk* n = presentNeighbour(0, 1)) n->tileLightChanged(i, 0);
     }
 }
 
@@ -254,6 +308,12 @@ bool LevelChunk::keepsDarkness(int oldId, int newId) {
            Tile::lightEmission[oldId] == 0 && Tile::lightEmission[newId] == 0;
 }
 
+// Whether the light engine's rule reads the two tiles differently.
+bool LevelChunk::changesLight(int oldId, int newId) {
+    return Tile::lightBlock[oldId] != Tile::lightBlock[newId] ||
+           Tile::lightEmission[oldId] != Tile::lightEmission[newId];
+}
+
 bool LevelChunk::setTile(int lx, int y, int lz, int id) {
     const uint8_t newId = (uint8_t)id;
     const int oldHeight = heightmap[lx | lz << 4];
@@ -264,6 +324,7 @@ bool LevelChunk::setTile(int lx, int y, int lz, int id) {
     const int wx = xt + lx;
     const int wz = zt + lz;
     cell = newId;
+    if (changesLight(old, newId)) tileLightChanged(lx, lz);
     if (old != 0 && Tile::tiles[old] != nullptr) Tile::tiles[old]->onRemove(level, wx, y, wz);
     data.set(lx, y, lz, 0);
 
@@ -295,6 +356,7 @@ bool LevelChunk::setTileAndData(int lx, int y, int lz, int id, int value) {
     const int wx = xt + lx;
     const int wz = zt + lz;
     cell = newId;
+    if (changesLight(old, newId)) tileLightChanged(lx, lz);
     if (old != 0) {
         if (Tile::tiles[old] != nullptr) Tile::tiles[old]->onRemove(level, wx, y, wz);
         if (level->isClientSide && newId != old && Tile::isEntityTile[old]) {
@@ -335,6 +397,7 @@ bool LevelChunk::setData(int lx, int y, int lz, int value) {
 
 void LevelChunk::setBlocks(uint8_t* src, int slice) {
     std::memcpy(blocks + slice * 8192, src, 8192);
+    allLightChanged();
     const int xs = slice * 4;
     // The copied columns may be higher than before, so each column's height
     // is searched from the top (a search from 0 could only ever lower it).
@@ -381,6 +444,7 @@ int LevelChunk::setBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, i
         }
     }
     recalcHeightmapOnly();
+    allLightChanged();
     DataLayer* layers[3] = {&data, &blockLight, &skyLight};
     for (DataLayer* layer : layers) {
         for (int lx = x0; lx < x1; lx++) {
@@ -418,6 +482,7 @@ void LevelChunk::init() {
     fromStorage = false;
     std::memset(heightmap, 0, sizeof heightmap);
     std::memset(updateMap, 0, sizeof updateMap);
+    ownLightChanged();
 }
 
 void LevelChunk::deleteBlockData() {

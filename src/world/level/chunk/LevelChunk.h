@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -82,6 +83,26 @@ public:
     void setTileRaw(int x, int y, int z, int id) { blocks[cellIndex(x, y, z)] = (uint8_t)id; }
     void clearUpdateMap();
     void init();
+
+    // Whether the light engine found this layer of a column settled (its
+    // rule would change none of the column's heights) and nothing that rule
+    // reads has changed since: the light-blocking and light-giving values of
+    // the column's tiles, its height, its own light and its four
+    // neighbours'. A sweep of such a column would change nothing.
+    bool isLightSettled(int lx, int lz, bool sky) const {
+        return (lightSettled[lx | lz << 4] & settledBit(sky)) != 0;
+    }
+    void markLightSettled(int lx, int lz, bool sky) { lightSettled[lx | lz << 4] |= settledBit(sky); }
+    // The column's tiles or height changed: both its layers.
+    void tileLightChanged(int lx, int lz) { lightSettled[lx | lz << 4] = 0; }
+    // One layer of the column's light changed: that layer of the column and
+    // of its four neighbours, in the neighbouring chunks too.
+    void lightChanged(int lx, int lz, bool sky);
+    // The whole chunk's light or tiles were replaced: every column, and the
+    // facing edges of the neighbouring chunks. Only on the level's thread.
+    void allLightChanged();
+    // Every column of this chunk alone; safe away from the level.
+    void ownLightChanged() { std::memset(lightSettled, 0, sizeof lightSettled); }
     void deleteBlockData();
 
     TileEntity* getTileEntity(int x, int y, int z);
@@ -107,6 +128,7 @@ public:
     DataLayer blockLight;
     uint8_t heightmap[256] = {};
     uint8_t updateMap[256] = {};
+    uint8_t lightSettled[256] = {};
     const int x, z;
     const int xt, zt;
     bool terrainPopulated = false;
@@ -119,8 +141,13 @@ public:
     std::unordered_map<TilePos, TileEntity*> tileEntities;
 
 protected:
+    static uint8_t settledBit(bool sky) { return sky ? 1 : 2; }
+    // The present chunk of the level at this one's place plus (dx, dz) that
+    // stands at that place, or null.
+    LevelChunk* presentNeighbour(int dx, int dz);
     void recalcHeight(int x, int yStart, int z);
     static bool keepsDarkness(int oldId, int newId);
+    static bool changesLight(int oldId, int newId);
     void lightGaps(int x, int z);
     // Replaces the map entry of a position; a different tile entity that
     // stood there is marked removed so the level lets go of it.

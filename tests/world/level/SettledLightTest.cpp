@@ -1,0 +1,261 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "world/TestWorld.h"
+#include "world/level/LightLayer.h"
+#include "world/level/LightSettler.h"
+#include "world/level/LightUpdate.h"
+#include "world/support/GeneratedWorld.h"
+
+using namespace testworld;
+
+// The light engine skips the sweep of a column it found settled while
+// nothing its rule reads has changed: these tests check which writes clear
+// that mark, that a stale mark would leave light wrong, and that with the
+// marks checked no sweep they skip would have changed anything.
+namespace {
+
+constexpr int GROUND = 40;
+
+// Turns the check of marked columns on for the life of the object.
+class CheckedMarks {
+public:
+    CheckedMarks() {
+        LightUpdate::checkSettledColumns = true;
+        LightUpdate::settledColumnsChecked = 0;
+        LightUpdate::settledColumnsThatChanged = 0;
+    }
+    ~CheckedMarks() { LightUpdate::checkSettledColumns = false; }
+    CheckedMarks(const CheckedMarks&) = delete;
+    CheckedMarks& operator=(const CheckedMarks&) = delete;
+};
+
+class SettledLightTest : public WorldTest {
+protected:
+    SettledLightTest() { gen.groundHeight = GROUND; }
+
+    // Chunks 0..3 x 0..3 over stone up to GROUND, lit, then relit twice so
+    // that every column whose neighbours are all loaded is marked settled.
+    std::unique_ptr<Level> settledLevel() {
+        auto level = makeLevel();
+        for (int cx = 0; cx < 4; cx++) {
+            for (int cz = 0; cz < 4; cz++) level->getChunk(cx, cz);
+        }
+        settle(*level);
+        relightAll(*level);
+        relightAll(*level);
+        return level;
+    }
+
+    static void relightAll(Level& level) {
+        level.lightBoxDropped(LightUpdate(LightLayer::Sky, 0, 0, 0, 63, Level::MAX_Y, 63), nullptr);
+        settle(level);
+    }
+
+    static void settle(Level& level) {
+        for (int i = 0; i < 10000 && level.updateLights(); i++) {
+        }
+        ASSERT_EQ(level.getLightsToUpdate(), 0) << "light did not settle";
+    }
+
+    static bool marked(Level& level, int x, int z, bool sky) {
+        return level.getChunk(x >> 4, z >> 4)->isLightSettled(x & 15, z & 15, sky);
+    }
+};
+
+} // namespace
+
+TEST_F(SettledLightTest, ASettledLevelHasEveryColumnWithLoadedNeighboursMarked) {
+    auto level = settledLevel();
+    for (int x = 0; x < 64; x++) {
+        for (int z = 0; z < 64; z++) {
+            // Columns beside an unloaded chunk take the general path, which
+            // marks nothing.
+            const bool readable = x < 63 && z < 63;
+            for (bool sky : {true, false}) {
+                ASSERT_EQ(marked(*level, x, z, sky), readable) << pos(x, 0, z) << (sky ? " sky" : " block");
+            }
+        }
+    }
+}
+
+TEST_F(SettledLightTest, WritesClearTheMarksOfWhatTheRuleReads) {
+    struct Column {
+        int x, z;
+    };
+    struct Row {
+        std::string name;
+        std::function<void(Level&)> change;
+        std::vector<Column> skyCleared, blockCleared; // every other column keeps its marks
+    };
+    const std::vector<Column> cross20 = {{20, 20}, {19, 20}, {21, 20}, {20, 19}, {20, 21}};
+    const Row rows[] = {
+        {"stone on open ground: the tile, the height and the sky light below it",
+         [](Level& l) { l.setTile(20, GROUND + 5, 20, STONE, 3); }, cross20, {{20, 20}}},
+        {"a torch in the ground: the tile alone until its light is worked out",
+         [](Level& l) { l.setTile(20, 30, 20, TORCH, 3); }, {{20, 20}}, {{20, 20}}},
+        {"one dark opaque tile for another, as an ore vein in rock: nothing",
+         [](Level& l) { l.setTile(20, 30, 20, BEDROCK, 3); }, {}, {}},
+        {"only the data of a tile: nothing", [](Level& l) { l.setData(20, 30, 20, 5, 3); }, {}, {}},
+        {"block light written: that layer of the column and its neighbours",
+         [](Level& l) { l.setBrightness(LightLayer::Block, 20, 45, 20, 7); }, {}, cross20},
+        {"sky light written at a chunk's west edge: across it too",
+         [](Level& l) { l.setBrightness(LightLayer::Sky, 16, 45, 20, 3); },
+         {{16, 20}, {15, 20}, {17, 20}, {16, 19}, {16, 21}}, {}},
+        {"block light written at a chunk's corner: both chunks across it",
+         [](Level& l) { l.setBrightness(LightLayer::Block, 31, 45, 31, 3); }, {},
+         {{31, 31}, {30, 31}, {32, 31}, {31, 30}, {31, 32}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto level = settledLevel();
+        level->setUpdateLights(false); // the marks are read before any sweep
+        row.change(*level);
+        auto listed = [](const std::vector<Column>& cols, int x, int z) {
+            for (const Column& c : cols) {
+                if (c.x == x && c.z == z) return true;
+            }
+            return false;
+        };
+        for (int x = 0; x < 63; x++) {
+            for (int z = 0; z < 63; z++) {
+                ASSERT_EQ(marked(*level, x, z, true), !listed(row.skyCleared, x, z)) << "sky " << pos(x, 0, z);
+                ASSERT_EQ(marked(*level, x, z, false), !listed(row.blockCleared, x, z)) << "block " << pos(x, 0, z);
+            }
+        }
+    }
+}
+
+TEST_F(SettledLightTest, ChunkWideWritesClearTheChunkAndItsNeighboursFacingEdges) {
+    struct Row {
+        std::string name;
+        std::function<void(LevelChunk&)> change;
+    };
+    std::vector<uint8_t> slice(8192, STONE);
+    std::vector<uint8_t> bytes(16 * 16 * 128 * 5 / 2, 0);
+    const Row rows[] = {
+        {"a slice of tiles copied in", [&](LevelChunk& c) { c.setBlocks(slice.data(), 1); }},
+        {"tiles and light copied in",
+         [&](LevelChunk& c) { c.setBlocksAndData(bytes.data(), 0, 0, 0, 16, 128, 16, 0); }},
+        {"the chunk made anew", [](LevelChunk& c) { c.allLightChanged(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto level = settledLevel();
+        level->setUpdateLights(false);
+        row.change(*level->getChunk(1, 1));
+        for (int x = 0; x < 63; x++) {
+            for (int z = 0; z < 63; z++) {
+                const bool inside = x >= 16 && x < 32 && z >= 16 && z < 32;
+                const bool facing = (z >= 16 && z < 32 && (x == 15 || x == 32)) ||
+                                    (x >= 16 && x < 32 && (z == 15 || z == 32));
+                for (bool sky : {true, false}) {
+                    ASSERT_EQ(marked(*level, x, z, sky), !inside && !facing) << pos(x, 0, z);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SettledLightTest, AStaleMarkLeavesLightWrongAndTheCheckCatchesIt) {
+    // Light written past the chunk's own calls clears no mark: the relight
+    // then skips the column and the wrong value stays.
+    auto level = settledLevel();
+    LevelChunk* chunk = level->getChunk(1, 1);
+    chunk->skyLight.set(4, 60, 4, 2);
+    relightAll(*level);
+    EXPECT_EQ(level->getBrightness(LightLayer::Sky, 20, 60, 20), 2);
+    {
+        CheckedMarks check;
+        chunk->skyLight.set(4, 60, 4, 2);
+        relightAll(*level);
+        EXPECT_EQ(LightUpdate::settledColumnsThatChanged, 1);
+    }
+    EXPECT_EQ(level->getBrightness(LightLayer::Sky, 20, 60, 20), 15);
+
+    // Through the level the mark goes, and the relight mends it.
+    level->setBrightness(LightLayer::Sky, 20, 60, 20, 2);
+    relightAll(*level);
+    EXPECT_EQ(level->getBrightness(LightLayer::Sky, 20, 60, 20), 15);
+}
+
+TEST_F(SettledLightTest, NoSkippedSweepWouldHaveChangedLightAfterPlay) {
+    auto level = settledLevel();
+    CheckedMarks check;
+    struct Step {
+        std::string name;
+        std::function<void(Level&)> change;
+    };
+    const Step steps[] = {
+        {"a roof over open ground", [](Level& l) {
+             for (int x = 10; x < 30; x++) {
+                 for (int z = 12; z < 22; z++) l.setTile(x, GROUND + 4, z, STONE, 3);
+             }
+         }},
+        {"torches under it and in a cave", [](Level& l) {
+             l.setTile(14, GROUND, 15, TORCH, 3);
+             l.setTile(25, GROUND + 2, 18, TORCH, 3);
+             for (int y = 20; y < 26; y++) l.setTile(40, y, 40, 0, 3);
+             l.setTile(40, 20, 40, TORCH, 3);
+         }},
+        {"a hole dug through the roof and the ground", [](Level& l) {
+             for (int y = GROUND + 4; y > 30; y--) l.setTile(16, y, 16, 0, 3);
+         }},
+        {"water and glass across a chunk edge", [](Level& l) {
+             for (int z = 10; z < 20; z++) {
+                 l.setTile(15, GROUND, z, WATER, 3);
+                 l.setTile(16, GROUND, z, GLASS, 3);
+             }
+         }},
+        {"the torches taken away", [](Level& l) {
+             l.setTile(14, GROUND, 15, 0, 3);
+             l.setTile(40, 20, 40, 0, 3);
+         }},
+        {"the roof taken away", [](Level& l) {
+             for (int x = 10; x < 30; x++) {
+                 for (int z = 12; z < 22; z++) l.setTile(x, GROUND + 4, z, 0, 3);
+             }
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*level);
+        settle(*level);
+        relightAll(*level);
+        EXPECT_EQ(LightUpdate::settledColumnsThatChanged, 0);
+    }
+    // The check ran over marked columns, not over none.
+    EXPECT_GT(LightUpdate::settledColumnsChecked, 10000);
+}
+
+TEST_F(SettledLightTest, SettlingTheWholeWorldAtOnceClearsEveryMark) {
+    auto level = makeLevel();
+    for (int i = 0; i < 256; i++) level->getChunk(i >> 4, i & 15);
+    settle(*level);
+    relightAll(*level);
+    ASSERT_TRUE(marked(*level, 20, 20, true));
+    ASSERT_TRUE(LightSettler::settle(*level, 2));
+    for (int x = 0; x < 256; x += 5) {
+        for (int z = 0; z < 256; z += 3) {
+            ASSERT_FALSE(marked(*level, x, z, true) || marked(*level, x, z, false)) << pos(x, 0, z);
+        }
+    }
+}
+
+TEST(SettledLightWorldTest, NoSkippedSweepOfANewWorldInTheGamesOrderWouldHaveChangedLight) {
+    GeneratorTables tables;
+    GeneratedLevel world(12345);
+    CheckedMarks check;
+    for (int cx = 0; cx < 16; cx++) {
+        for (int cz = 0; cz < 16; cz++) {
+            world.level->getTile(16 * cx + 8, 64, 16 * cz + 8);
+            world.settleLight();
+        }
+    }
+    EXPECT_EQ(LightUpdate::settledColumnsThatChanged, 0);
+    EXPECT_GT(LightUpdate::settledColumnsChecked, 100000);
+}
