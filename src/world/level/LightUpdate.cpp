@@ -116,7 +116,16 @@ int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], cons
     // glows is the first change.
     if (!sky && surrounding == 0 && isDark(self) && isDark(*sides[0]) && isDark(*sides[1]) &&
         isDark(*sides[2]) && isDark(*sides[3])) {
+        // Eight tiles at a time until one of them glows.
         int y = y0;
+        for (; y + 8 <= y1 + 1; y += 8) {
+            const uint8_t* c = column + y;
+            const int glow = Tile::lightEmission[c[0]] | Tile::lightEmission[c[1]] |
+                             Tile::lightEmission[c[2]] | Tile::lightEmission[c[3]] |
+                             Tile::lightEmission[c[4]] | Tile::lightEmission[c[5]] |
+                             Tile::lightEmission[c[6]] | Tile::lightEmission[c[7]];
+            if (glow != 0) break;
+        }
         while (y <= y1 && Tile::lightEmission[column[y]] == 0) y++;
         return y;
     }
@@ -142,7 +151,27 @@ int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], cons
         std::memset(emit + open, 15, (size_t)(HEIGHT - open));
         std::memset(taken, 0, sizeof taken);
         const int covered = std::min(y1, open - 1);
-        for (int y = y0; y <= covered; y++) taken[y] = Tile::lightBlock[column[y]];
+        // Where the column, the heights just above and below and the four
+        // beside it are all dark, the rule gives 0 whatever the tile takes:
+        // the tiles are read from the lowest height with light about it.
+        // The open sky below the world lights the bottom tile.
+        int low = y0;
+        if (low == 0 && covered >= 0) {
+            taken[0] = Tile::lightBlock[column[0]];
+            low = 1;
+        }
+        for (; low + 8 <= covered + 1; low += 8) {
+            uint64_t near = 0;
+            for (int k = 0; k < 3; k++) {
+                uint64_t eight;
+                std::memcpy(&eight, own + low + k, sizeof eight);
+                near |= eight;
+            }
+            uint64_t beside;
+            std::memcpy(&beside, brightest + low, sizeof beside);
+            if ((near | beside) != 0) break;
+        }
+        for (int y = low; y <= covered; y++) taken[y] = Tile::lightBlock[column[y]];
     } else {
         for (int y = y0; y <= y1; y++) {
             const int id = column[y];
@@ -169,6 +198,34 @@ int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], cons
     while (y <= y1 && fresh[y] == own[y + 1]) y++;
     return y;
 }
+
+// The chunk of a column, when the chunks within a tile of it are all
+// loaded and it is not empty, as the level tells; the last answer is kept
+// while the next column lies in the same chunks.
+class ChunksOfColumn {
+public:
+    explicit ChunksOfColumn(Level* level) : level(level) {}
+
+    LevelChunk* at(int x, int z) {
+        const int key[4] = {(x - 1) >> 4, (x + 1) >> 4, (z - 1) >> 4, (z + 1) >> 4};
+        if (!known || std::memcmp(key, last, sizeof key) != 0) {
+            std::memcpy(last, key, sizeof key);
+            known = true;
+            chunk = nullptr;
+            if (level->hasChunksAt(x, 0, z, 1)) {
+                LevelChunk* c = level->getChunkAt(x, z);
+                if (c != nullptr && !c->isEmpty()) chunk = c;
+            }
+        }
+        return chunk;
+    }
+
+private:
+    Level* level;
+    int last[4] = {};
+    bool known = false;
+    LevelChunk* chunk = nullptr;
+};
 
 } // namespace
 
@@ -289,11 +346,13 @@ void LightUpdate::update(Level* level) {
         return;
     }
     const bool sky = layer == &LightLayer::Sky;
+    // A sweep loads no chunk, so what the level answers for one chunk's
+    // columns holds for the next column of the same chunks.
+    ChunksOfColumn around(level);
     for (int x = x0; x <= x1; x++) {
         for (int z = z0; z <= z1; z++) {
-            if (!level->hasChunksAt(x, 0, z, 1)) continue;
-            LevelChunk* chunk = level->getChunkAt(x, z);
-            if (chunk == nullptr || chunk->isEmpty()) continue;
+            LevelChunk* chunk = around.at(x, z);
+            if (chunk == nullptr) continue;
             y0 = std::max(y0, 0);
             y1 = std::min(y1, Level::MAX_Y);
             if (updateColumnFast(level, chunk, sky, x, z)) continue;
