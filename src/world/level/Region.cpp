@@ -21,8 +21,19 @@ Region::Region(Level* lvl, int x0, int, int z0, int x1, int, int z1)
     xSize = std::max(xSize, 0);
     zSize = std::max(zSize, 0);
     chunks.assign((size_t)xSize, std::vector<LevelChunk*>((size_t)zSize, nullptr));
+    tileArrays.assign((size_t)xSize * (size_t)zSize, nullptr);
+    dataArrays.assign((size_t)xSize * (size_t)zSize, nullptr);
     for (int cx = 0; cx < xSize; cx++) {
-        for (int cz = 0; cz < zSize; cz++) chunks[cx][cz] = level->getChunk(xc0 + cx, zc0 + cz);
+        for (int cz = 0; cz < zSize; cz++) {
+            LevelChunk* c = level->getChunk(xc0 + cx, zc0 + cz);
+            chunks[cx][cz] = c;
+            // A chunk that stands for another place (or for none) answers
+            // through its own reads.
+            if (c != nullptr && c->isPlain() && c->blocks != nullptr && c->isAt(xc0 + cx, zc0 + cz)) {
+                tileArrays[(size_t)(cx * zSize + cz)] = c->blocks;
+                dataArrays[(size_t)(cx * zSize + cz)] = c->data.data.get();
+            }
+        }
     }
 }
 
@@ -35,9 +46,19 @@ LevelChunk* Region::chunkAt(int x, int z) const {
     return chunks[cx][cz];
 }
 
+int Region::slotAt(int x, int z) const {
+    const int cx = (x >> 4) - xc0;
+    const int cz = (z >> 4) - zc0;
+    if (cx < 0 || cx >= xSize || cz < 0 || cz >= zSize) return -1;
+    return cx * zSize + cz;
+}
+
 int Region::getTile(int x, int y, int z) {
     if (y < 0 || y > Level::MAX_Y) return 0;
-    LevelChunk* c = chunkAt(x, z);
+    const int slot = slotAt(x, z);
+    if (slot < 0) return 0;
+    if (const uint8_t* tiles = tileArrays[(size_t)slot]) return tiles[LevelChunk::cellIndex(x & 15, y, z & 15)];
+    LevelChunk* c = chunks[(size_t)(slot / zSize)][(size_t)(slot % zSize)];
     return c != nullptr ? c->getTile(x & 15, y, z & 15) : 0;
 }
 
@@ -45,7 +66,13 @@ bool Region::isEmptyTile(int x, int y, int z) { return tileOf(getTile(x, y, z)) 
 
 int Region::getData(int x, int y, int z) {
     if (y < 0 || y > Level::MAX_Y) return 0;
-    LevelChunk* c = chunkAt(x, z);
+    const int slot = slotAt(x, z);
+    if (slot < 0) return 0;
+    if (const uint8_t* nibbles = dataArrays[(size_t)slot]) {
+        const int i = LevelChunk::cellIndex(x & 15, y, z & 15);
+        return (i & 1) != 0 ? nibbles[i >> 1] >> 4 : nibbles[i >> 1] & 15;
+    }
+    LevelChunk* c = chunks[(size_t)(slot / zSize)][(size_t)(slot % zSize)];
     return c != nullptr ? c->getData(x & 15, y, z & 15) : 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,4 +41,13 @@ public:
 private:
     // The chunk holding (x, z), or null outside the rectangle.
     LevelChunk* chunkAt(int x, int z) const;
+    // The slot of the chunk holding (x, z) in the flat arrays, or -1
+    // outside the rectangle.
+    int slotAt(int x, int z) const;
+
+    // Per chunk, x-major: the tile ids and data nibbles of a plain chunk,
+    // read straight from its arrays (a path search reads thousands of
+    // tiles); null for a chunk that answers its reads itself.
+    std::vector<const uint8_t*> tileArrays;
+    std::vector<const uint8_t*> dataArrays;
 };

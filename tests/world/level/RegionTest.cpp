@@ -94,3 +94,24 @@ TEST_F(RegionTest, PastTheWorldEdgeHoldsTheEmptyChunk) {
     EXPECT_EQ(region.getRawBrightness(-3, 64, -3), 7);
     EXPECT_EQ(region.getMaterial(-3, 64, -3), Material::stone);
 }
+
+TEST_F(RegionTest, ReadsTheSameTilesAndDataAsTheLevelAtEveryCell) {
+    // Tiles and data in every nibble position (odd and even heights), in
+    // all four chunks of the region and at their borders.
+    for (int x = 0; x < 32; x += 3) {
+        for (int z = 0; z < 32; z += 5) {
+            for (int y = 60; y < 72; y++) level->setTileAndDataNoUpdate(x, y, z, STONE, (x + y + z) & 15);
+        }
+    }
+    level->setTileAndDataNoUpdate(15, 127, 16, STONE, 9);
+    level->setTileAndDataNoUpdate(16, 0, 15, STONE, 4);
+    Region region(level.get(), 0, 0, 0, 31, 127, 31);
+    for (int x = 0; x < 32; x++) {
+        for (int z = 0; z < 32; z++) {
+            for (int y = 0; y < 128; y++) {
+                ASSERT_EQ(region.getTile(x, y, z), level->getTile(x, y, z)) << pos(x, y, z);
+                ASSERT_EQ(region.getData(x, y, z), level->getData(x, y, z)) << pos(x, y, z);
+            }
+        }
+    }
+}
