@@ -121,7 +121,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 
     std::vector<double> seconds;
     int frame = 0;
-    double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0;
+    double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0, planeHiddenSum = 0.0;
     std::vector<double> occlusionTime; // seconds of the occlusion test per frame
     for (auto _ : state) {
         if (walk) {
@@ -149,6 +149,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         drawnSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawn());
         cloudSum += 2.0 * static_cast<double>(frames.game.gameRenderer->skyRenderer->getCloudQuadsDrawn());
         occludedSum += frames.game.levelRenderer->getOccludedCount();
+        planeHiddenSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsHiddenByPlanes());
         occlusionTime.push_back(frames.game.levelRenderer->getOcclusionSeconds());
         frame++;
     }
@@ -158,6 +159,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         state.counters["drawn_mean"] = drawnSum / frame;
         state.counters["cloud_drawn_mean"] = cloudSum / frame;
         state.counters["occluded_mean"] = occludedSum / frame;
+        state.counters["plane_hidden_mean"] = planeHiddenSum / frame;
         std::sort(occlusionTime.begin(), occlusionTime.end());
         state.counters["occlusion_us"] = occlusionTime[occlusionTime.size() / 2] * 1e6;
     }

@@ -39,6 +39,8 @@ FacingRuns::Facing FacingRuns::facingOf(const float* p0, const float* p1, const 
 
 void FacingRuns::clear() {
     for (Run& r : runs) r = Run();
+    slices.clear();
+    std::fill(std::begin(firstSlice), std::end(firstSlice), 0u);
 }
 
 void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Bytes& out) {
@@ -87,6 +89,76 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
         std::memcpy(out.data() + i * quadBytes, vertices + order[i] * quadBytes, quadBytes);
         planes[i] = quadPlanes[order[i]];
     }
+    findSlices(out.data(), stride);
+}
+
+void FacingRuns::findSlices(const uint8_t* sorted, int stride) {
+    const size_t quadBytes = static_cast<size_t>(stride) * 4;
+    for (int f = 0; f < COUNT; ++f) {
+        firstSlice[f] = static_cast<unsigned>(slices.size());
+        if (f == ANY) continue;
+        const Run& r = runs[f];
+        for (unsigned q = r.firstQuad; q < r.firstQuad + r.quads; ++q) {
+            if (q == r.firstQuad || planes[q] != planes[q - 1]) {
+                Slice s;
+                s.first = q;
+                s.x0 = s.y0 = s.z0 = 1e30f;
+                s.x1 = s.y1 = s.z1 = -1e30f;
+                slices.push_back(s);
+            }
+            Slice& s = slices.back();
+            ++s.quads;
+            for (int i = 0; i < 4; ++i) {
+                float p[3];
+                position(sorted + q * quadBytes + static_cast<size_t>(i) * stride, p);
+                s.x0 = std::min(s.x0, p[0]);
+                s.y0 = std::min(s.y0, p[1]);
+                s.z0 = std::min(s.z0, p[2]);
+                s.x1 = std::max(s.x1, p[0]);
+                s.y1 = std::max(s.y1, p[1]);
+                s.z1 = std::max(s.z1, p[2]);
+            }
+        }
+    }
+    firstSlice[ANY + 1] = static_cast<unsigned>(slices.size());
+}
+
+unsigned FacingRuns::visibleSpans(float x, float y, float z, const SliceTest& test, std::vector<Span>& out) const {
+    out.clear();
+    unsigned hidden = 0;
+    Span shown[COUNT];
+    const int n = spansShownTo(x, y, z, shown);
+    auto add = [&out](unsigned first, unsigned count) {
+        if (!out.empty() && out.back().first + out.back().count == first) {
+            out.back().count += count;
+        } else {
+            out.push_back({first, count});
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        const unsigned first = shown[i].first, end = first + shown[i].count;
+        // Shown spans start and end on slice borders (or cover the last,
+        // untested run), so each slice lies wholly in or out of them.
+        for (int f = 0; f < COUNT; ++f) {
+            const Run& r = runs[f];
+            const unsigned rEnd = r.firstQuad + r.quads;
+            if (r.quads == 0 || rEnd <= first || r.firstQuad >= end) continue;
+            if (f == ANY) {
+                add(std::max(first, r.firstQuad), std::min(end, rEnd) - std::max(first, r.firstQuad));
+                continue;
+            }
+            for (unsigned k = firstSlice[f]; k < firstSlice[f + 1]; ++k) {
+                const Slice& s = slices[k];
+                if (s.first < first || s.first + s.quads > end) continue;
+                if (test.hidden(s)) {
+                    hidden += s.quads;
+                } else {
+                    add(s.first, s.quads);
+                }
+            }
+        }
+    }
+    return hidden;
 }
 
 unsigned FacingRuns::shownTo(float x, float y, float z) const {

@@ -59,10 +59,34 @@ public:
 
     const Run& run(int facing) const { return runs[facing]; }
 
+    // The quads of one plane of an axis run, and the box they span in the
+    // mesh's own coordinates (flat along the run's axis).
+    struct Slice {
+        unsigned first = 0;
+        unsigned quads = 0;
+        float x0 = 0.0f, y0 = 0.0f, z0 = 0.0f, x1 = 0.0f, y1 = 0.0f, z1 = 0.0f;
+    };
+    // Tells which slices cannot be seen (an occlusion test).
+    class SliceTest {
+    public:
+        virtual ~SliceTest() = default;
+        virtual bool hidden(const Slice& slice) const = 0;
+    };
+    // The spans of spansShownTo less the slices the test finds hidden, in
+    // mesh order, neighbours joined, into out (cleared first); the last run
+    // is never tested. Answers the number of quads left out.
+    unsigned visibleSpans(float x, float y, float z, const SliceTest& test, std::vector<Span>& out) const;
+    int sliceCount() const { return static_cast<int>(slices.size()); }
+    const Slice& slice(int i) const { return slices[static_cast<size_t>(i)]; }
+
 private:
     Run runs[COUNT];
     std::vector<uint8_t> facings; // per quad, reused between sorts
     std::vector<float> quadPlanes; // per quad as given, reused
     std::vector<float> planes;     // per quad in sorted order
     std::vector<unsigned> order;   // sorted position to quad, reused
+    std::vector<Slice> slices;     // the axis runs' planes, in mesh order
+    unsigned firstSlice[COUNT + 1] = {}; // run f's slices: [firstSlice[f], firstSlice[f + 1])
+
+    void findSlices(const uint8_t* sorted, int stride);
 };

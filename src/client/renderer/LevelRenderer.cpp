@@ -16,6 +16,7 @@
 #include "client/renderer/EnableState.h"
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/culling/FrustumCuller.h"
+#include "client/renderer/culling/SliceOcclusion.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/tile/TileRenderer.h"
 #include "client/particle/ParticleEngine.h"
@@ -210,6 +211,8 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
 
     culledF = culledO = culledE = 0;
     quadsDrawn = 0;
+    quadsHiddenByPlanes = 0;
+    occlusionFilled = false;
     const float px = camera->lastTickX + (camera->x - camera->lastTickX) * partialTick;
     const float py = camera->lastTickY + (camera->y - camera->lastTickY) * partialTick;
     const float pz = camera->lastTickZ + (camera->z - camera->lastTickZ) * partialTick;
@@ -296,6 +299,8 @@ bool LevelRenderer::opaqueNearEye(const FrustumCuller& view, const Vec3& from) c
 void LevelRenderer::occlude(const FrustumCuller& view) {
     occlusion.begin(view.data.clip);
     const float ox = view.xOff, oy = view.yOff, oz = view.zOff;
+    occlusionFilled = true;
+    occlusionOrigin = Vec3(ox, oy, oz);
     for (const RenderChunk* hole : holes) {
         const AABB& b = hole->bb;
         occlusion.addHole(b.minX - ox, b.minY - oy, b.minZ - oz, b.maxX - ox, b.maxY - oy, b.maxZ - oz);
@@ -396,7 +401,20 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
     const FacingRuns& runs = chunk.getFacing(layer);
     if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return _renderChunk(mesh);
     if (mesh.getVertexCount() <= 2) return false;
-    quadsDrawn += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
+    if (!occlusionFilled || !planeOcclusion) {
+        quadsDrawn += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
+        return true;
+    }
+    const SliceOcclusion test(occlusion, mesh.x - occlusionOrigin.x, mesh.y - occlusionOrigin.y,
+                              mesh.z - occlusionOrigin.z);
+    // Faces of planes behind the occluders are left out as well.
+    quadsHiddenByPlanes += runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visibleSpans);
+    if (visibleSpans.empty()) return true;
+    mesh.bind();
+    for (const FacingRuns::Span& span : visibleSpans) {
+        mesh.drawQuads(span.first, span.count);
+        quadsDrawn += span.count;
+    }
     return true;
 }
 

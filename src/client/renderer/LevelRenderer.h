@@ -170,6 +170,11 @@ public:
     // Sections whose box lies behind boxes of opaque cubes of nearer
     // sections are left out (the picture is the same either way).
     bool occlusionCulling = true;
+    // With the occlusion test on, the planes of faces of a drawn section
+    // that lie behind the occluders are left out too.
+    bool planeOcclusion = true;
+    // Quads the plane test left out since the last cull.
+    long getQuadsHiddenByPlanes() const { return quadsHiddenByPlanes; }
 
     // 0..1, the block being broken; written every frame by the game mode.
     float destroyProgress = 0.0f;
@@ -237,6 +242,12 @@ private:
     int resorts = 0;
     long quadsDrawn = 0;
     double occlusionSeconds = 0.0;
+    long quadsHiddenByPlanes = 0;
+    // The last cull filled the occlusion buffer, in coordinates relative to
+    // occlusionOrigin.
+    bool occlusionFilled = false;
+    Vec3 occlusionOrigin{0, 0, 0};
+    std::vector<FacingRuns::Span> visibleSpans; // scratch of renderLayer
 
     ChunkMap nearChunks;
     ChunkMap farChunks;

@@ -229,4 +229,112 @@ TEST(FacingRunsTest, SpansHoldEveryFaceTheEyeSeesAndLeaveOutTheRestOfARun) {
     EXPECT_TRUE(planeSeven);
 }
 
+// Hides the slices whose box holds a given point of plane.
+class HidePlanes : public FacingRuns::SliceTest {
+public:
+    explicit HidePlanes(std::vector<std::pair<int, float>> planes) : planes(std::move(planes)) {}
+    bool hidden(const FacingRuns::Slice& s) const override {
+        asked++;
+        const float lo[3] = {s.x0, s.y0, s.z0}, hi[3] = {s.x1, s.y1, s.z1};
+        for (const auto& [axis, at] : planes) {
+            if (lo[axis] == at && hi[axis] == at) return true;
+        }
+        return false;
+    }
+    std::vector<std::pair<int, float>> planes;
+    mutable int asked = 0;
+};
+
+TEST(FacingRunsTest, SlicesHoldEachPlaneOfARunWithTheBoxOfItsFaces) {
+    // Tops of cells in two planes (y = 3 and y = 5), spread in x and z; a
+    // west face; a diagonal, which belongs to no slice.
+    std::vector<uint8_t> bytes;
+    const Quad quads[] = {face(FacingRuns::POS_Y, 1, 2, 1), face(FacingRuns::POS_Y, 6, 4, 2),
+                          face(FacingRuns::POS_Y, 4, 2, 9), face(FacingRuns::NEG_X, 7, 0, 3),
+                          face(FacingRuns::ANY, 0, 0, 0)};
+    for (const Quad& q : quads) append(bytes, q, 0.0f);
+    FacingRuns runs;
+    FacingRuns::Bytes out;
+    runs.sort(bytes.data(), 5 * 4, STRIDE, out);
+    struct Expected {
+        unsigned first, quads;
+        float box[6];
+    };
+    const unsigned tops = runs.run(FacingRuns::POS_Y).firstQuad;
+    const Expected expected[] = {
+        {runs.run(FacingRuns::NEG_X).firstQuad, 1, {7, 0, 3, 7, 1, 4}},
+        {tops, 2, {1, 3, 1, 5, 3, 10}},
+        {tops + 2, 1, {6, 5, 2, 7, 5, 3}},
+    };
+    ASSERT_EQ(runs.sliceCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const FacingRuns::Slice& s = runs.slice(i);
+        EXPECT_EQ(s.first, expected[i].first) << i;
+        EXPECT_EQ(s.quads, expected[i].quads) << i;
+        const float box[6] = {s.x0, s.y0, s.z0, s.x1, s.y1, s.z1};
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(box[k], expected[i].box[k]) << "slice " << i << " bound " << k;
+    }
+    // Sorting again starts afresh.
+    runs.sort(bytes.data(), 4, STRIDE, out);
+    EXPECT_EQ(runs.sliceCount(), 1);
+}
+
+TEST(FacingRunsTest, VisibleSpansLeaveOutTheHiddenPlanesOfTheShownSpansOnly) {
+    std::vector<uint8_t> bytes;
+    // Tops in planes y = 1, 2, 3 and 4 (two in y = 2), bottoms in y = 1 and
+    // 3, and two diagonals.
+    const Quad quads[] = {face(FacingRuns::POS_Y, 0, 0, 0), face(FacingRuns::POS_Y, 0, 1, 0),
+                          face(FacingRuns::POS_Y, 3, 1, 3), face(FacingRuns::POS_Y, 0, 2, 0),
+                          face(FacingRuns::POS_Y, 0, 3, 0), face(FacingRuns::NEG_Y, 0, 1, 0),
+                          face(FacingRuns::NEG_Y, 0, 3, 0), face(FacingRuns::ANY, 0, 0, 0),
+                          face(FacingRuns::ANY, 2, 0, 0)};
+    const int count = sizeof quads / sizeof quads[0];
+    for (const Quad& q : quads) append(bytes, q, 0.0f);
+    FacingRuns runs;
+    FacingRuns::Bytes out;
+    runs.sort(bytes.data(), count * 4, STRIDE, out);
+    const unsigned tops = runs.run(FacingRuns::POS_Y).firstQuad;
+    const unsigned bottoms = runs.run(FacingRuns::NEG_Y).firstQuad;
+    const unsigned rest = runs.run(FacingRuns::ANY).firstQuad;
+    struct Case {
+        std::string name;
+        float eyeY;
+        std::vector<std::pair<int, float>> hiddenPlanes;
+        std::vector<FacingRuns::Span> spans;
+        unsigned leftOut;
+    };
+    const Case cases[] = {
+        {"nothing hidden: the shown spans", 10.0f, {}, {{tops, 5}, {rest, 2}}, 0},
+        {"a middle plane of the tops", 10.0f, {{1, 2.0f}}, {{tops, 1}, {tops + 3, 2}, {rest, 2}}, 2},
+        {"every top", 10.0f, {{1, 1.0f}, {1, 2.0f}, {1, 3.0f}, {1, 4.0f}}, {{rest, 2}}, 5},
+        {"a hidden plane the eye cannot see anyway", 2.5f, {{1, 4.0f}}, {{tops, 3}, {bottoms + 1, 3}}, 0},
+        {"a bottom seen from below", 0.0f, {{1, 1.0f}}, {{bottoms + 1, 3}}, 1},
+        {"a diagonal's place is never tested", 10.0f, {{0, 0.0f}, {2, 0.0f}}, {{tops, 5}, {rest, 2}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HidePlanes test(c.hiddenPlanes);
+        std::vector<FacingRuns::Span> spans = {{99, 99}}; // cleared first
+        EXPECT_EQ(runs.visibleSpans(0.5f, c.eyeY, 0.5f, test, spans), c.leftOut);
+        ASSERT_EQ(spans.size(), c.spans.size());
+        for (size_t i = 0; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].first, c.spans[i].first) << i;
+            EXPECT_EQ(spans[i].count, c.spans[i].count) << i;
+        }
+    }
+    // With nothing hidden the spans are those of spansShownTo, for any eye.
+    for (float y = -2.0f; y <= 6.0f; y += 0.5f) {
+        HidePlanes none({});
+        std::vector<FacingRuns::Span> spans;
+        runs.visibleSpans(0.5f, y, 0.5f, none, spans);
+        FacingRuns::Span shown[FacingRuns::COUNT];
+        const int n = runs.spansShownTo(0.5f, y, 0.5f, shown);
+        ASSERT_EQ(spans.size(), static_cast<size_t>(n)) << y;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(spans[static_cast<size_t>(i)].first, shown[i].first) << y;
+            EXPECT_EQ(spans[static_cast<size_t>(i)].count, shown[i].count) << y;
+        }
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@ constexpr int HEIGHT = 480;
 constexpr long long SEED = 20261227;
 
 // Whole frames of a generated world drawn with the occlusion test on and off
-// must give the same pixels: the test only leaves out sections that cannot
-// be seen. The views cover the spawn, a hillside, a cave, looking down and
+// must give the same pixels: the test only leaves out sections, and planes
+// of faces of the sections drawn, that cannot be seen. The views cover the spawn, a hillside, a cave, looking down and
 // an eye on a section's corner.
 class OcclusionPictureTest : public ::testing::Test {
 protected:
@@ -122,24 +123,31 @@ TEST_F(OcclusionPictureTest, FramesAreTheSameWithAndWithoutTheOcclusionTest) {
     views.push_back(underground);
     views.push_back({"cave-turned", underground.x, underground.y, underground.z, underground.yaw + 40.0f, -20.0f});
 
-    int occludedViews = 0;
+    int occludedViews = 0, planeViews = 0;
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
         place(v);
         const std::vector<unsigned char> with = draw(true);
         const int occluded = frames->game.levelRenderer->getOccludedCount();
+        const long planeHidden = frames->game.levelRenderer->getQuadsHiddenByPlanes();
+        std::printf("%s: %d sections and %ld quads of hidden planes left out\n", v.name.c_str(), occluded,
+                    planeHidden);
         gl.keepScreenshot("occlusion-" + v.name + ".png");
         const std::vector<unsigned char> without = draw(false);
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         EXPECT_EQ(frames->game.levelRenderer->getOccludedCount(), 0);
+        EXPECT_EQ(frames->game.levelRenderer->getQuadsHiddenByPlanes(), 0);
         size_t differing = 0;
         for (size_t i = 0; i < with.size(); ++i) differing += with[i] != without[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0u) << occluded << " sections left out";
+        EXPECT_EQ(differing, 0u) << occluded << " sections and " << planeHidden << " quads left out";
         if (differing != 0) gl.keepScreenshot("occlusion-" + v.name + "-off.png");
         occludedViews += occluded > 0 ? 1 : 0;
+        planeViews += planeHidden > 0 ? 1 : 0;
     }
-    // The comparison means something only where sections were left out.
+    // The comparison means something only where sections or planes of
+    // faces were left out.
     EXPECT_GE(occludedViews, 3);
+    EXPECT_GE(planeViews, 4);
 }
 
 } // namespace
