@@ -183,7 +183,7 @@ void LevelChunk::lightChanged(int lx, int lz, bool sky) {
     const uint8_t keep = (uint8_t)~settledBit(sky);
     lightSettled[lx | lz << 4] &= keep;
     // Neighbours inside this chunk are cleared here, the ones across an
-    // edge in the chunk there (looked up only when that column was settled).
+    // edge in the neighbouring chunk.
     if (lx > 0) lightSettled[(lx - 1) | lz << 4] &= keep;
     if (lx < 15) lightSettled[(lx + 1) | lz << 4] &= keep;
     if (lz > 0) lightSettled[lx | (lz - 1) << 4] &= keep;
@@ -207,11 +207,15 @@ void LevelChunk::lightChanged(int lx, int lz, bool sky) {
 
 void LevelChunk::allLightChanged() {
     ownLightChanged();
+    LevelChunk* west = presentNeighbour(-1, 0);
+    LevelChunk* east = presentNeighbour(1, 0);
+    LevelChunk* north = presentNeighbour(0, -1);
+    LevelChunk* south = presentNeighbour(0, 1);
     for (int i = 0; i < 16; i++) {
-        if (LevelChunk* n = presentNeighbour(-1, 0)) n->tileLightChanged(15, i);
-        if (LevelChunk* n = presentNeighbour(1, 0)) n->tileLightChanged(0, i);
-        if (LevelChunk* n = presentNeighbour(0, -1)) n->tileLightChanged(i, 15);
-        if (LevelChunk* n = presentNeighbour(0, 1)) n->tileLightChanged(i, 0);
+        if (west != nullptr) west->tileLightChanged(15, i);
+        if (east != nullptr) east->tileLightChanged(0, i);
+        if (north != nullptr) north->tileLightChanged(i, 15);
+        if (south != nullptr) south->tileLightChanged(i, 0);
     }
 }
 
