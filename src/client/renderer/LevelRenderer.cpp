@@ -16,7 +16,7 @@
 #include "client/renderer/EnableState.h"
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/culling/FrustumCuller.h"
-#include "client/renderer/culling/SliceOcclusion.h"
+#include "client/renderer/culling/SliceCulling.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/tile/TileRenderer.h"
 #include "client/particle/ParticleEngine.h"
@@ -222,6 +222,11 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     walked = visibilityWalk && culler != nullptr;
     if (walked) walkSections(culler, from);
     const bool occluding = occlusionCulling && culler != nullptr && !opaqueNearEye(*culler, from);
+    sliceViewReady = culler != nullptr;
+    if (culler != nullptr) {
+        sliceView = culler->data;
+        sliceOrigin = Vec3(culler->xOff, culler->yOff, culler->zOff);
+    }
     holes.clear();
     for (int slot = 0; slot < count; ++slot) {
         RenderChunk* chunk = chunks[static_cast<size_t>(slot)].get();
@@ -300,7 +305,6 @@ void LevelRenderer::occlude(const FrustumCuller& view) {
     occlusion.begin(view.data.clip);
     const float ox = view.xOff, oy = view.yOff, oz = view.zOff;
     occlusionFilled = true;
-    occlusionOrigin = Vec3(ox, oy, oz);
     for (const RenderChunk* hole : holes) {
         const AABB& b = hole->bb;
         occlusion.addHole(b.minX - ox, b.minY - oy, b.minZ - oz, b.maxX - ox, b.maxY - oy, b.maxZ - oz);
@@ -401,13 +405,13 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
     const FacingRuns& runs = chunk.getFacing(layer);
     if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return _renderChunk(mesh);
     if (mesh.getVertexCount() <= 2) return false;
-    if (!occlusionFilled || !planeOcclusion) {
+    if (!sliceViewReady || !sliceCulling) {
         quadsDrawn += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
         return true;
     }
-    const SliceOcclusion test(occlusion, mesh.x - occlusionOrigin.x, mesh.y - occlusionOrigin.y,
-                              mesh.z - occlusionOrigin.z);
-    // Faces of planes behind the occluders are left out as well.
+    const SliceCulling test(&sliceView, occlusionFilled ? &occlusion : nullptr, mesh.x - sliceOrigin.x,
+                            mesh.y - sliceOrigin.y, mesh.z - sliceOrigin.z);
+    // Planes of faces outside the view or behind the occluders are left out.
     quadsHiddenByPlanes += runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visibleSpans);
     if (visibleSpans.empty()) return true;
     mesh.bind();

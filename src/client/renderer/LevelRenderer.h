@@ -9,6 +9,7 @@
 
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/RenderChunk.h"
+#include "client/renderer/culling/FrustumData.h"
 #include "client/renderer/culling/OcclusionBuffer.h"
 #include "client/renderer/culling/SectionWalk.h"
 #include "client/renderer/texture/TextureAtlasTextureItem.h"
@@ -170,9 +171,10 @@ public:
     // Sections whose box lies behind boxes of opaque cubes of nearer
     // sections are left out (the picture is the same either way).
     bool occlusionCulling = true;
-    // With the occlusion test on, the planes of faces of a drawn section
-    // that lie behind the occluders are left out too.
-    bool planeOcclusion = true;
+    // The planes of faces of a drawn section that lie outside the view, or
+    // (with the occlusion test on) behind the occluders, are left out too
+    // (the picture is the same either way).
+    bool sliceCulling = true;
     // Quads the plane test left out since the last cull.
     long getQuadsHiddenByPlanes() const { return quadsHiddenByPlanes; }
 
@@ -243,10 +245,12 @@ private:
     long quadsDrawn = 0;
     double occlusionSeconds = 0.0;
     long quadsHiddenByPlanes = 0;
-    // The last cull filled the occlusion buffer, in coordinates relative to
-    // occlusionOrigin.
+    // The last cull's view, in coordinates relative to sliceOrigin (the
+    // occlusion buffer's too, when occlusionFilled).
+    bool sliceViewReady = false;
     bool occlusionFilled = false;
-    Vec3 occlusionOrigin{0, 0, 0};
+    FrustumData sliceView;
+    Vec3 sliceOrigin{0, 0, 0};
     std::vector<FacingRuns::Span> visibleSpans; // scratch of renderLayer
 
     ChunkMap nearChunks;

@@ -20,7 +20,8 @@ constexpr long long SEED = 20261227;
 
 // Whole frames of a generated world drawn with the occlusion test on and off
 // must give the same pixels: the test only leaves out sections, and planes
-// of faces of the sections drawn, that cannot be seen. The views cover the spawn, a hillside, a cave, looking down and
+// of faces of the sections drawn (outside the view or behind the
+// occluders), that cannot be seen. The views cover the spawn, a hillside, a cave, looking down and
 // an eye on a section's corner.
 class OcclusionPictureTest : public ::testing::Test {
 protected:
@@ -53,6 +54,7 @@ protected:
 
     std::vector<unsigned char> draw(bool occlusion) {
         frames->game.levelRenderer->occlusionCulling = occlusion;
+        frames->game.levelRenderer->sliceCulling = occlusion;
         frames->frame(0.0f);
         return gl.readPixels(0, 0, WIDTH, HEIGHT);
     }
@@ -130,7 +132,7 @@ TEST_F(OcclusionPictureTest, FramesAreTheSameWithAndWithoutTheOcclusionTest) {
         const std::vector<unsigned char> with = draw(true);
         const int occluded = frames->game.levelRenderer->getOccludedCount();
         const long planeHidden = frames->game.levelRenderer->getQuadsHiddenByPlanes();
-        std::printf("%s: %d sections and %ld quads of hidden planes left out\n", v.name.c_str(), occluded,
+        std::printf("%s: %d sections and %ld quads of planes out of sight left out\n", v.name.c_str(), occluded,
                     planeHidden);
         gl.keepScreenshot("occlusion-" + v.name + ".png");
         const std::vector<unsigned char> without = draw(false);

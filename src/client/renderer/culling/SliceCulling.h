@@ -1,0 +1,26 @@
+#pragma once
+
+#include "client/renderer/FacingRuns.h"
+#include "client/renderer/culling/FrustumData.h"
+#include "client/renderer/culling/OcclusionBuffer.h"
+
+// The frame's view and occlusion test applied to the slices of one mesh: a
+// slice (in the mesh's own coordinates) is hidden when its box, moved by the
+// mesh's place less the view's origin, lies outside the view or behind the
+// occluders drawn (either test may be left out).
+class SliceCulling : public FacingRuns::SliceTest {
+public:
+    SliceCulling(const FrustumData* view, const OcclusionBuffer* buffer, float dx, float dy, float dz)
+        : view(view), buffer(buffer), dx(dx), dy(dy), dz(dz) {}
+
+    bool hidden(const FacingRuns::Slice& s) const override {
+        const float x0 = s.x0 + dx, y0 = s.y0 + dy, z0 = s.z0 + dz, x1 = s.x1 + dx, y1 = s.y1 + dy, z1 = s.z1 + dz;
+        if (view != nullptr && !view->cubeInFrustum(x0, y0, z0, x1, y1, z1)) return true;
+        return buffer != nullptr && buffer->isHidden(x0, y0, z0, x1, y1, z1);
+    }
+
+private:
+    const FrustumData* view;
+    const OcclusionBuffer* buffer;
+    float dx, dy, dz;
+};
