@@ -22,7 +22,7 @@ Region::Region(Level* lvl, int x0, int, int z0, int x1, int, int z1)
     zSize = std::max(zSize, 0);
     chunks.assign((size_t)xSize, std::vector<LevelChunk*>((size_t)zSize, nullptr));
     tileArrays.assign((size_t)xSize * (size_t)zSize, nullptr);
-    dataArrays.assign((size_t)xSize * (size_t)zSize, nullptr);
+    dataLayers.assign((size_t)xSize * (size_t)zSize, nullptr);
     for (int cx = 0; cx < xSize; cx++) {
         for (int cz = 0; cz < zSize; cz++) {
             LevelChunk* c = level->getChunk(xc0 + cx, zc0 + cz);
@@ -31,7 +31,7 @@ Region::Region(Level* lvl, int x0, int, int z0, int x1, int, int z1)
             // through its own reads.
             if (c != nullptr && c->isPlain() && c->blocks != nullptr && c->isAt(xc0 + cx, zc0 + cz)) {
                 tileArrays[(size_t)(cx * zSize + cz)] = c->blocks;
-                dataArrays[(size_t)(cx * zSize + cz)] = c->data.data.get();
+                dataLayers[(size_t)(cx * zSize + cz)] = &c->data;
             }
         }
     }
@@ -40,10 +40,8 @@ Region::Region(Level* lvl, int x0, int, int z0, int x1, int, int z1)
 Region::~Region() = default;
 
 LevelChunk* Region::chunkAt(int x, int z) const {
-    const int cx = (x >> 4) - xc0;
-    const int cz = (z >> 4) - zc0;
-    if (cx < 0 || cx >= xSize || cz < 0 || cz >= zSize) return nullptr;
-    return chunks[cx][cz];
+    const int slot = slotAt(x, z);
+    return slot < 0 ? nullptr : chunks[(size_t)(slot / zSize)][(size_t)(slot % zSize)];
 }
 
 int Region::slotAt(int x, int z) const {
@@ -58,7 +56,7 @@ int Region::getTile(int x, int y, int z) {
     const int slot = slotAt(x, z);
     if (slot < 0) return 0;
     if (const uint8_t* tiles = tileArrays[(size_t)slot]) return tiles[LevelChunk::cellIndex(x & 15, y, z & 15)];
-    LevelChunk* c = chunks[(size_t)(slot / zSize)][(size_t)(slot % zSize)];
+    LevelChunk* c = chunkAt(x, z);
     return c != nullptr ? c->getTile(x & 15, y, z & 15) : 0;
 }
 
@@ -68,11 +66,8 @@ int Region::getData(int x, int y, int z) {
     if (y < 0 || y > Level::MAX_Y) return 0;
     const int slot = slotAt(x, z);
     if (slot < 0) return 0;
-    if (const uint8_t* nibbles = dataArrays[(size_t)slot]) {
-        const int i = LevelChunk::cellIndex(x & 15, y, z & 15);
-        return (i & 1) != 0 ? nibbles[i >> 1] >> 4 : nibbles[i >> 1] & 15;
-    }
-    LevelChunk* c = chunks[(size_t)(slot / zSize)][(size_t)(slot % zSize)];
+    if (const DataLayer* data = dataLayers[(size_t)slot]) return data->get(x & 15, y, z & 15);
+    LevelChunk* c = chunkAt(x, z);
     return c != nullptr ? c->getData(x & 15, y, z & 15) : 0;
 }
 

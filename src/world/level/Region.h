@@ -6,6 +6,7 @@
 
 #include "world/level/LevelSource.h"
 
+class DataLayer;
 class Level;
 class LevelChunk;
 
@@ -46,8 +47,8 @@ private:
     int slotAt(int x, int z) const;
 
     // Per chunk, x-major: the tile ids and data nibbles of a plain chunk,
-    // read straight from its arrays (a path search reads thousands of
-    // tiles); null for a chunk that answers its reads itself.
+    // read straight from them (a path search reads thousands of tiles);
+    // null for a chunk that answers its reads itself.
     std::vector<const uint8_t*> tileArrays;
-    std::vector<const uint8_t*> dataArrays;
+    std::vector<const DataLayer*> dataLayers;
 };
