@@ -379,7 +379,14 @@ public:
     // The player the next enemy spawning pass is centred on.
     int spawnPlayerIndex = 0;
 
+    // Counts every write of a tile or its data and every chunk that comes
+    // in: what was worked out from the tiles (a path search's answers about
+    // the cells it tested) still holds while the count stays the same.
+    uint64_t getTileWrites() const { return tileWrites; }
+    void tileWritten() { tileWrites++; }
+
 private:
+    uint64_t tileWrites = 0;
     // Boxes waiting for updateLights, oldest first.
     std::vector<LightUpdate> lightUpdates;
     // Entities whose synchronised data changed this tick, sent in id order.

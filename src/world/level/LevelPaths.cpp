@@ -13,6 +13,7 @@ std::unique_ptr<Path> Level::findPath(Entity* mover, Entity* target, float maxDi
     const int r = (int)(maxDist + 16.0f);
     Region region(this, x - r, y - r, z - r, x + r, y + r, z + r);
     PathFinder finder(&region, &pathNodes, canPassDoors, canOpenDoors, avoidWater, canFloat);
+    finder.shareAnswersOver(&region);
     return finder.findPath(mover, target, maxDist);
 }
 
@@ -25,5 +26,6 @@ std::unique_ptr<Path> Level::findPath(Entity* mover, int tx, int ty, int tz, flo
     const int r = (int)(maxDist + 8.0f);
     Region region(this, x - r, y - r, z - r, x + r, y + r, z + r);
     PathFinder finder(&region, &pathNodes, canPassDoors, canOpenDoors, avoidWater, canFloat);
+    finder.shareAnswersOver(&region);
     return finder.findPath(mover, tx, ty, tz, maxDist);
 }

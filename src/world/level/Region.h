@@ -28,6 +28,13 @@ public:
     bool isSolidBlockingTile(int x, int y, int z) override;
     Biome* getBiome(int x, int z) override;
 
+    // Whether every column from (x0, z0) to (x1, z1) lies in the rectangle,
+    // so reads there answer as the level does.
+    bool holdsColumns(int x0, int z0, int x1, int z1) const {
+        return (x0 >> 4) >= xc0 && (z0 >> 4) >= zc0 && (x1 >> 4) < xc0 + xSize &&
+               (z1 >> 4) < zc0 + zSize;
+    }
+
     int getRawBrightness(int x, int y, int z) { return getRawBrightness(x, y, z, true); }
     int getRawBrightness(int x, int y, int z, bool propagate);
 

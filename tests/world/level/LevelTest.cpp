@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "world/entity/Entity.h"
 #include "world/entity/player/Player.h"
 #include "world/level/LightLayer.h"
+#include "world/level/chunk/LevelChunk.h"
 #include "world/tile/entity/TileEntity.h"
 #include "world/tile/entity/TileEntityFactory.h"
 
@@ -87,6 +90,42 @@ TEST_F(LevelTest, WritesThatChangeNothingTellNobody) {
     EXPECT_EQ(level->getTile(20, 128, 20), 0);
     EXPECT_EQ(level->getData(20, -1, 20), 0);
     EXPECT_EQ(level->getMaterial(20, 128, 20), Material::air);
+}
+
+// What is worked out from the tiles (a path search's answers) holds while
+// the level's count of tile writes stays the same: every write that
+// changes a tile or its data counts, and none that changes nothing.
+TEST_F(LevelTest, EveryWriteOfATileOrItsDataIsCounted) {
+    auto level = levelWithStone(false);
+    std::vector<uint8_t> bytes(LevelChunk::CELLS * 2, (uint8_t)STONE);
+    struct Row {
+        const char* name;
+        std::function<void()> write;
+        uint64_t counted;
+    };
+    const Row rows[] = {
+        {"a new tile", [&] { level->setTile(20, 64, 20, 0, 3); }, 1},
+        {"the same tile again", [&] { level->setTile(20, 64, 20, 0, 3); }, 0},
+        {"a tile without updates", [&] { level->setTileNoUpdate(20, 64, 20, STONE); }, 1},
+        {"new data", [&] { level->setData(20, 64, 20, 5, 3); }, 1},
+        {"the same data", [&] { level->setDataNoUpdate(20, 64, 20, 5); }, 0},
+        {"data without updates", [&] { level->setDataNoUpdate(20, 64, 20, 6); }, 1},
+        {"a tile and its data", [&] { level->setTileAndDataNoUpdate(20, 64, 20, STONE, 7); }, 1},
+        {"above the world", [&] { level->setTile(20, 128, 20, STONE, 3); }, 0},
+        {"outside the area, stored nowhere", [&] { level->setTile(-5, 64, 0, STONE, 3); }, 0},
+        {"a slice of a chunk", [&] { level->getChunk(1, 1)->setBlocks(bytes.data(), 2); }, 1},
+        {"a box of a chunk", [&] { level->getChunk(1, 1)->setBlocksAndData(bytes.data(), 0, 0, 0, 4, 16, 4, 0); }, 1},
+    };
+    for (const Row& r : rows) {
+        const uint64_t before = level->getTileWrites();
+        r.write();
+        EXPECT_EQ(level->getTileWrites() - before, r.counted) << r.name;
+    }
+    // A chunk coming in replaces what the level answered there.
+    const uint64_t before = level->getTileWrites();
+    ASSERT_FALSE(level->hasChunk(9, 9));
+    level->getChunk(9, 9);
+    EXPECT_GE(level->getTileWrites() - before, 1u) << "a chunk coming in";
 }
 
 TEST_F(LevelTest, SetDataTellsListenersBeforeNeighbours) {

@@ -4,84 +4,112 @@
 #include <cstdint>
 #include <vector>
 
-// What one path search has found out about the cells in a cube around its
+// What path searches have found out about the cells in a cube around their
 // end node: the free test of the footprint with its corner there, where a
 // mover trying to step there ends up (with and without the step up), and
 // the number of the cell's node in the node pool. A search asks about most
 // cells several times, from each side and for the falls, and the answers
 // cannot change while it runs.
 //
-// Each cell carries the number of the search that wrote it, so starting a
-// search clears nothing: a cell of an older search reads as unknown. The
-// cube is allocated on the first search and kept for the later ones.
+// The node numbers belong to one search. The answers are kept for the next
+// search when it says they still hold (the same centre, a mover of the same
+// kind, no tile written since): a crowd chasing one player asks about the
+// same cells again and again.
+//
+// Each word carries the number of the search (the nodes) or of the run of
+// searches (the answers) that wrote it, so starting a search clears
+// nothing: a word of an older one reads as unknown. The cube is allocated
+// on the first search and kept for the later ones.
 class CellMemo {
 public:
     // Cells from the centre to the cube's edge; a search with a distance
     // limit of 16 asks about nothing farther (its nodes lie within 16 of the
     // end, the tests reach one cell beyond them and four below).
     static constexpr int REACH = 20;
+    static constexpr int SIDE = 2 * REACH;
     static constexpr int UNKNOWN = 127;
     static constexpr int NOWHERE = 126; // the mover cannot get there
-    static constexpr int NODE_SHIFT = 16;
     // Node numbers must stay below this.
-    static constexpr int MAX_NODES = (1 << (32 - NODE_SHIFT)) - 1;
+    static constexpr int MAX_NODES = (1 << 16) - 1;
 
-    // Forgets every answer and centres the cube on the cell; call it before
-    // the first cell.
-    void begin(int x, int y, int z);
+    // Everything a cell's answers depend on besides the tiles they read: the
+    // mover's footprint and what it may do, and the level's count of tile
+    // writes.
+    struct Conditions {
+        int sizeX, sizeY, sizeZ;
+        bool passDoors, openDoors, avoidWater, inLava;
+        const void* level;
+        uint64_t tileWrites;
+        bool operator==(const Conditions&) const = default;
+    };
 
-    // The cell's word, or null outside the cube.
-    uint32_t* cell(int x, int y, int z) {
+    struct Cell {
+        uint32_t answers; // the run's number above three fields of three bits
+        uint32_t node;    // the search's number above the node number plus one
+    };
+
+    // Starts a search around the cell: no node numbers, and no answers
+    // unless `shared` is given and the previous search was made under the
+    // same conditions around the same centre (null: answers for this search
+    // alone). Call it before the first cell.
+    void begin(int x, int y, int z, const Conditions* shared = nullptr);
+
+    // The cell, or null outside the cube.
+    Cell* cell(int x, int y, int z) {
         const unsigned dx = (unsigned)(x - x0), dy = (unsigned)(y - y0), dz = (unsigned)(z - z0);
         if (dx >= (unsigned)SIDE || dy >= (unsigned)SIDE || dz >= (unsigned)SIDE) return nullptr;
-        uint32_t* c = &cells[((size_t)dx * SIDE + dy) * SIDE + dz];
-        if (((*c >> SEARCH_SHIFT) & LAST_SEARCH) != search) *c = fresh;
+        Cell* c = &cells[((size_t)dx * SIDE + dy) * SIDE + dz];
+        if (c->answers >> TAG_SHIFT != run) c->answers = freshAnswers;
+        if (c->node >> TAG_SHIFT != search) c->node = freshNode;
         return c;
     }
 
     // The free-test answer (-4..2), or UNKNOWN.
-    static int freeTest(const uint32_t* c) {
-        const unsigned v = *c & FIELD;
+    static int freeTest(const Cell* c) {
+        const unsigned v = c->answers & FIELD;
         return v == FIELD ? UNKNOWN : (int)v + FREE_BIAS;
     }
-    static void setFreeTest(uint32_t* c, int answer) { put(c, 0, (unsigned)(answer - FREE_BIAS)); }
+    static void setFreeTest(Cell* c, int answer) { put(c, 0, (unsigned)(answer - FREE_BIAS)); }
 
     // Where a mover stepping into the cell stands, as the height change
     // (+1 up to -3 down), NOWHERE, or UNKNOWN; `jump` is 0 or 1.
-    static int reach(const uint32_t* c, int jump) {
-        const unsigned v = (*c >> reachShift(jump)) & FIELD;
+    static int reach(const Cell* c, int jump) {
+        const unsigned v = (c->answers >> reachShift(jump)) & FIELD;
         return v == FIELD ? UNKNOWN : v == NOWHERE_CODE ? NOWHERE : (int)v + REACH_BIAS;
     }
-    static void setReach(uint32_t* c, int jump, int dy) {
+    static void setReach(Cell* c, int jump, int dy) {
         put(c, reachShift(jump), dy == NOWHERE ? NOWHERE_CODE : (unsigned)(dy - REACH_BIAS));
     }
 
     // The number of the cell's node in the pool, or -1 before it has one.
-    static int node(const uint32_t* c) { return (int)(*c >> NODE_SHIFT) - 1; }
-    static void setNode(uint32_t* c, int number) {
-        *c = (*c & ((1u << NODE_SHIFT) - 1)) | ((uint32_t)(number + 1) << NODE_SHIFT);
+    static int node(const Cell* c) { return (int)(c->node & NODE_MASK) - 1; }
+    static void setNode(Cell* c, int number) {
+        c->node = (c->node & ~NODE_MASK) | (uint32_t)(number + 1);
     }
 
 private:
-    static constexpr int SIDE = 2 * REACH;
-    // Three fields of three bits (all ones: unknown) under a seven-bit
-    // search number, and above them the node number plus one (0: none yet).
-    // Search 0 is never used, so a fresh cube knows nothing.
+    // Numbers run from 1; 0 is never used, so a fresh cube knows nothing.
+    static constexpr int TAG_SHIFT = 16;
+    static constexpr unsigned LAST_TAG = (1u << (32 - TAG_SHIFT)) - 1;
+    static constexpr uint32_t NODE_MASK = (1u << TAG_SHIFT) - 1;
     static constexpr unsigned FIELD = 7;
     static constexpr int FIELD_BITS = 3;
-    static constexpr int SEARCH_SHIFT = 3 * FIELD_BITS;
-    static constexpr unsigned LAST_SEARCH = (1u << (NODE_SHIFT - SEARCH_SHIFT)) - 1;
+    static constexpr uint32_t NO_ANSWERS = (1u << (3 * FIELD_BITS)) - 1;
     static constexpr int FREE_BIAS = -4;
     static constexpr int REACH_BIAS = -3;
     static constexpr unsigned NOWHERE_CODE = 5;
 
     static int reachShift(int jump) { return FIELD_BITS * (1 + jump); }
-    static void put(uint32_t* c, int shift, unsigned v) {
-        *c = (uint32_t)((*c & ~(FIELD << shift)) | (v << shift));
+    static void put(Cell* c, int shift, unsigned v) {
+        c->answers = (uint32_t)((c->answers & ~(FIELD << shift)) | (v << shift));
     }
 
-    std::vector<uint32_t> cells;
-    unsigned search = 0;
-    uint32_t fresh = 0; // this search's number with every field unknown
+    std::vector<Cell> cells;
+    unsigned search = 0; // tags the node numbers
+    unsigned run = 0;    // tags the answers
+    uint32_t freshNode = 0;
+    uint32_t freshAnswers = 0;
+    bool sharing = false; // whether the answers held were made under `last`
+    Conditions last{};
     int x0 = 0, y0 = 0, z0 = 0;
 };

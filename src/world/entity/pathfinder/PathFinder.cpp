@@ -5,7 +5,9 @@
 
 #include "math/Mth.h"
 #include "world/entity/Entity.h"
+#include "world/level/Level.h"
 #include "world/level/LevelSource.h"
+#include "world/level/Region.h"
 #include "world/material/Material.h"
 #include "world/tile/Tile.h"
 
@@ -79,18 +81,36 @@ std::unique_ptr<Path> PathFinder::findPath(Entity* mover, float x, float y, floa
         }
     }
 
+    const Node size(Mth::floor(mover->boxWidth + 1.0f), Mth::floor(mover->boxHeight + 1.0f),
+                    Mth::floor(mover->boxWidth + 1.0f));
     // From here on the search's nodes and answers live in the memo around
     // the end.
     memo = &pool->cellMemo();
-    memo->begin(ex, ey, ez);
+    CellMemo::Conditions conditions;
+    memo->begin(ex, ey, ez, sharedConditions(mover, size, conditions));
     Node* start = getNode(Mth::floor(mover->box.minX), startY, Mth::floor(mover->box.minZ));
     Node* end = getNode(ex, ey, ez);
-    const Node size(Mth::floor(mover->boxWidth + 1.0f), Mth::floor(mover->boxHeight + 1.0f),
-                    Mth::floor(mover->boxWidth + 1.0f));
     std::unique_ptr<Path> path = findPath(mover, start, end, &size, maxDist);
     memo = nullptr;
     avoidWater = avoidedWater;
     return path;
+}
+
+const CellMemo::Conditions* PathFinder::sharedConditions(Entity* mover, const Node& size,
+                                                         CellMemo::Conditions& out) {
+    if (answersRegion == nullptr) return nullptr;
+    // Answers are kept only for the cells whose footprints lie in the
+    // region's columns: past them the region reads air, which another
+    // search's region may not.
+    const Region& r = *answersRegion;
+    heldX0 = r.xc0 * 16;
+    heldX1 = (r.xc0 + r.xSize) * 16 - size.x;
+    heldZ0 = r.zc0 * 16;
+    heldZ1 = (r.zc0 + r.zSize) * 16 - size.z;
+    // Lava answers by whether the mover is in lava already.
+    out = {size.x, size.y, size.z, canPassDoors, canOpenDoors, avoidWater, mover->isInLava(),
+           r.level, r.level->getTileWrites()};
+    return &out;
 }
 
 std::unique_ptr<Path> PathFinder::findPath(Entity* mover, Node* start, Node* end,
@@ -175,11 +195,14 @@ bool PathFinder::knownSealed(const Node* end, const Node* start, const Node* siz
                              float& nearEnough) {
     SealedEnd& known = pool->sealedEnd();
     if (!known.holdsFor(sealKey(end, size))) return false;
-    for (const SealedEnd::Read& r : known.reads) {
-        if ((source->getTile(r.x, r.y, r.z) | source->getData(r.x, r.y, r.z) << 8) != r.id) {
-            known.forget();
-            return false;
+    if (!readsSeenUnchanged(known)) {
+        for (const SealedEnd::Read& r : known.reads) {
+            if ((source->getTile(r.x, r.y, r.z) | source->getData(r.x, r.y, r.z) << 8) != r.id) {
+                known.forget();
+                return false;
+            }
         }
+        noteReadsSeen(known);
     }
     // The finding holds for starts that could not step onto a sealed cell:
     // the start is where a mover may stand without a floor.
@@ -203,8 +226,30 @@ float PathFinder::findSealed(Entity* mover, const Node* end, const Node* start, 
     const float nearest = nearestStand(mover, end, size);
     recording = nullptr;
     // A finding that read lava also hangs on whether the mover is in lava.
-    if (!readLava) known.keep(sealed, nearest);
+    if (!readLava) {
+        known.keep(sealed, nearest);
+        noteReadsSeen(known);
+    }
     return nearest;
+}
+
+bool PathFinder::readsHeldByRegion(const SealedEnd& known) const {
+    return answersRegion != nullptr &&
+           answersRegion->holdsColumns(known.minX, known.minZ, known.maxX, known.maxZ);
+}
+
+bool PathFinder::readsSeenUnchanged(const SealedEnd& known) const {
+    return readsHeldByRegion(known) &&
+           known.unchangedSince(answersRegion->level, answersRegion->level->getTileWrites());
+}
+
+void PathFinder::noteReadsSeen(SealedEnd& known) const {
+    // Reads made through a region that held their columns are the level's.
+    if (readsHeldByRegion(known)) {
+        known.seenUnchanged(answersRegion->level, answersRegion->level->getTileWrites());
+    } else {
+        known.seenUnchanged(nullptr, 0);
+    }
 }
 
 bool PathFinder::isSealed(Entity* mover, const Node* end, const Node* start, const Node* size) {
@@ -255,7 +300,7 @@ bool PathFinder::canStand(Entity* mover, int x, int y, int z, const Node* size) 
 }
 
 bool PathFinder::wasReached(int x, int y, int z) {
-    const uint32_t* cell = memo->cell(x, y, z);
+    const CellMemo::Cell* cell = memo->cell(x, y, z);
     if (cell == nullptr) return true;
     const int number = CellMemo::node(cell);
     if (number < 0) return false;
@@ -292,11 +337,11 @@ float PathFinder::nearestStand(Entity* mover, const Node* end, const Node* size)
 }
 
 Node* PathFinder::getNode(int x, int y, int z) {
-    uint32_t* cell = memo != nullptr ? memo->cell(x, y, z) : nullptr;
+    CellMemo::Cell* cell = memo != nullptr ? memo->cell(x, y, z) : nullptr;
     return cell != nullptr ? nodeOf(cell, x, y, z) : pool->get(x, y, z);
 }
 
-Node* PathFinder::nodeOf(uint32_t* cell, int x, int y, int z) {
+Node* PathFinder::nodeOf(CellMemo::Cell* cell, int x, int y, int z) {
     int number = CellMemo::node(cell);
     if (number < 0) {
         number = pool->add(x, y, z);
@@ -307,8 +352,8 @@ Node* PathFinder::nodeOf(uint32_t* cell, int x, int y, int z) {
 
 Node* PathFinder::getNode(Entity* mover, int x, int y, int z, const Node* size, int jump) {
     // The search steps up by one or not at all; other steps are not kept.
-    uint32_t* cell = memo != nullptr && (jump == 0 || jump == 1) ? memo->cell(x, y, z) : nullptr;
-    if (cell == nullptr) return findReach(mover, x, y, z, size, jump);
+    CellMemo::Cell* cell = memo != nullptr && (jump == 0 || jump == 1) ? memo->cell(x, y, z) : nullptr;
+    if (cell == nullptr || !answersHeld(x, z)) return findReach(mover, x, y, z, size, jump);
     const int known = CellMemo::reach(cell, jump);
     if (known == CellMemo::NOWHERE) return nullptr;
     if (known == 0) return nodeOf(cell, x, y, z);
@@ -348,8 +393,8 @@ int PathFinder::reachHeight(Entity* mover, int x, int y, int z, const Node* size
 }
 
 int PathFinder::freeTest(Entity* mover, int x, int y, int z, const Node* size) {
-    uint32_t* cell = memo != nullptr ? memo->cell(x, y, z) : nullptr;
-    if (cell == nullptr) return isFree(mover, x, y, z, size);
+    CellMemo::Cell* cell = memo != nullptr ? memo->cell(x, y, z) : nullptr;
+    if (cell == nullptr || !answersHeld(x, z)) return isFree(mover, x, y, z, size);
     int answer = CellMemo::freeTest(cell);
     // A finding being recorded reads every tile it depends on itself.
     if (answer != CellMemo::UNKNOWN && recording == nullptr) return answer;

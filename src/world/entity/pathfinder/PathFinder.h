@@ -11,6 +11,7 @@
 
 class Entity;
 class LevelSource;
+class Region;
 
 // One A* search over a read-only level source: from a mover's position to
 // a point, a tile or another entity, stepping up one tile, dropping at most
@@ -34,7 +35,8 @@ class LevelSource;
 // While a search runs, the cells around its end answer from the pool's
 // cell memo: each footprint is tested and each step worked out once, and
 // the cells hold their nodes, so the node table serves only cells farther
-// out. The paths found are the same as without it.
+// out. The paths found are the same as without it. Searches of a level
+// towards the same end keep the memo's answers from one to the next.
 class PathFinder {
 public:
     static constexpr int MAX_VISITED_NODES = 1024;
@@ -82,6 +84,12 @@ public:
     // The search's node for the position, never null.
     Node* getNode(int x, int y, int z);
 
+    // The source is this region of a level: what the searches find out
+    // about the cells around their end may be kept in the pool for later
+    // searches over the same level, while no tile is written and the
+    // region holds those cells' columns.
+    void shareAnswersOver(Region* region) { answersRegion = region; }
+
     // How many nodes the last search expanded.
     int visitedNodes() const { return visited; }
 
@@ -100,6 +108,12 @@ private:
     // read unchanged and the start outside it; sets nearEnough then.
     bool knownSealed(const Node* end, const Node* start, const Node* size, float& nearEnough);
     SealedEnd::Key sealKey(const Node* end, const Node* size) const;
+    // Whether the finding's reads need no new look: this search's region
+    // holds them and no tile was written since they were last seen.
+    bool readsSeenUnchanged(const SealedEnd& known) const;
+    bool readsHeldByRegion(const SealedEnd& known) const;
+    // The finding's reads were just seen as recorded.
+    void noteReadsSeen(SealedEnd& known) const;
     // Whether a search can hold a node at x, y, z other than its start: a
     // step ends there (in water, or over something that is not open).
     bool canStand(Entity* mover, int x, int y, int z, const Node* size);
@@ -119,7 +133,16 @@ private:
     static constexpr int NO_HEIGHT = -1000000;
     int reachHeight(Entity* mover, int x, int y, int z, const Node* size, int jump);
     // The node of a cell of the memo's cube.
-    Node* nodeOf(uint32_t* cell, int x, int y, int z);
+    Node* nodeOf(CellMemo::Cell* cell, int x, int y, int z);
+    // The conditions under which the answers about the cells around the end
+    // may be kept for later searches, or null; sets the cells they cover.
+    const CellMemo::Conditions* sharedConditions(Entity* mover, const Node& size,
+                                                 CellMemo::Conditions& out);
+    // Whether the memo may answer for the cell at x, z.
+    bool answersHeld(int x, int z) const {
+        return answersRegion == nullptr ||
+               (x >= heldX0 && x <= heldX1 && z >= heldZ0 && z <= heldZ1);
+    }
     // What one tile of a footprint says: GO_ON, or the box's answer.
     static constexpr int GO_ON = 100;
     int tileTest(Entity* mover, int x, int y, int z, bool& care);
@@ -130,6 +153,8 @@ private:
     std::unique_ptr<NodePool> ownPool;
     NodePool* pool;
     CellMemo* memo = nullptr; // set while a search runs
+    Region* answersRegion = nullptr;
+    int heldX0 = 0, heldX1 = -1, heldZ0 = 0, heldZ1 = -1; // see answersHeld
     SealedEnd* recording = nullptr; // set while a sealed end is worked out
     bool readLava = false;
     BinaryHeap& openSet; // these three are the pool's

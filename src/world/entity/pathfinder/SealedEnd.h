@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -45,15 +46,39 @@ public:
         sealed = cells;
         nearEnough = nearest;
         valid = true;
+        seenLevel = nullptr;
+        minX = minZ = INT32_MAX;
+        maxX = maxZ = INT32_MIN;
+        for (const Read& r : reads) {
+            minX = std::min(minX, r.x);
+            maxX = std::max(maxX, r.x);
+            minZ = std::min(minZ, r.z);
+            maxZ = std::max(maxZ, r.z);
+        }
     }
     void forget() { valid = false; }
     bool holdsFor(const Key& k) const { return valid && key == k; }
 
+    // Every read was last found as recorded in the level when it had seen
+    // that many tile writes; while the count stays, they need no new look.
+    void seenUnchanged(const void* level, uint64_t tileWrites) {
+        seenLevel = level;
+        seenWrites = tileWrites;
+    }
+    bool unchangedSince(const void* level, uint64_t tileWrites) const {
+        return level != nullptr && level == seenLevel && tileWrites == seenWrites;
+    }
+
     std::vector<Read> reads;
+    // The columns the reads lie in.
+    int minX = 0, minZ = 0, maxX = -1, maxZ = -1;
+
     std::vector<std::array<int, 3>> sealed;
     float nearEnough = -1.0f;
 
 private:
     Key key{};
     bool valid = false;
+    const void* seenLevel = nullptr;
+    uint64_t seenWrites = 0;
 };

@@ -39,6 +39,7 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
         std::unique_ptr<LevelChunk>& slot = chunks[z * WORLD_CHUNKS + x];
         if (slot != nullptr) slot->deleteBlockData(); // a chunk that answered for another place
         slot.reset(c);
+        if (level != nullptr) level->tileWritten();
         // Its neighbours' edge columns were last lit against what stood here.
         c->allLightChanged();
         c->lightLava();

@@ -328,6 +328,7 @@ bool LevelChunk::setTile(int lx, int y, int lz, int id) {
     const int wx = xt + lx;
     const int wz = zt + lz;
     cell = newId;
+    level->tileWritten();
     if (changesLight(old, newId)) tileLightChanged(lx, lz);
     if (old != 0 && Tile::tiles[old] != nullptr) Tile::tiles[old]->onRemove(level, wx, y, wz);
     data.set(lx, y, lz, 0);
@@ -360,6 +361,7 @@ bool LevelChunk::setTileAndData(int lx, int y, int lz, int id, int value) {
     const int wx = xt + lx;
     const int wz = zt + lz;
     cell = newId;
+    level->tileWritten();
     if (changesLight(old, newId)) tileLightChanged(lx, lz);
     if (old != 0) {
         if (Tile::tiles[old] != nullptr) Tile::tiles[old]->onRemove(level, wx, y, wz);
@@ -396,11 +398,13 @@ bool LevelChunk::setData(int lx, int y, int lz, int value) {
     unsaved = true;
     if (data.get(lx, y, lz) == (value & 15)) return false;
     data.set(lx, y, lz, value);
+    level->tileWritten();
     return true;
 }
 
 void LevelChunk::setBlocks(uint8_t* src, int slice) {
     std::memcpy(blocks + slice * 8192, src, 8192);
+    level->tileWritten();
     allLightChanged();
     const int xs = slice * 4;
     // The copied columns may be higher than before, so each column's height
@@ -447,6 +451,7 @@ int LevelChunk::setBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, i
             pos += h;
         }
     }
+    level->tileWritten();
     recalcHeightmapOnly();
     allLightChanged();
     DataLayer* layers[3] = {&data, &blockLight, &skyLight};

@@ -6,6 +6,8 @@
 
 #include "world/entity/pathfinder/NodePool.h"
 #include "world/entity/pathfinder/PathFinder.h"
+#include "world/level/Level.h"
+#include "world/level/Region.h"
 #include "world/support/PathWorld.h"
 
 namespace testworld {
@@ -425,6 +427,42 @@ TEST_F(PathFinderTest, LevelSearchesTowardsAnEntityAndATile) {
     // A second search reuses the level's nodes and still answers the same.
     EXPECT_TRUE(level->findPath(&mover, &target, 16, true, false, false, false)
                     ->sameAs(toEntity.get()));
+}
+
+// The level's searches keep their answers about the cells around the end
+// for the next search, but a search whose region stops short of some of
+// those cells (past it the region reads air) answers there for itself, in
+// both directions: the route round the wall's far end exists only for the
+// searches whose regions hold it.
+TEST_F(PathFinderTest, KeptAnswersServeOnlyTheCellsASearchsRegionHolds) {
+    // The end inside a pen of two-high walls open to the east; the way in
+    // from the west runs past x 64, where a search starting at x 39 (its
+    // region reaches 24 beyond it, to the end of chunk 3) sees nothing.
+    constexpr int EX = 52, EZ = 48;
+    fill(50, FEET, 44, 50, FEET + 1, 52, Tile::rock);
+    fill(50, FEET, 44, 65, FEET + 1, 44, Tile::rock);
+    fill(50, FEET, 52, 65, FEET + 1, 52, Tile::rock);
+    TestMover near, far;
+    near.level = far.level = level.get();
+    near.standAt(66, FEET, 40);
+    far.standAt(39, FEET, EZ);
+    auto fresh = [&](TestMover& m) {
+        const int x = (int)std::floor(m.x), y = (int)std::floor(m.y), z = (int)std::floor(m.z);
+        const int r = 16 + 8;
+        Region region(level.get(), x - r, y - r, z - r, x + r, y + r, z + r);
+        PathFinder finder(&region, nullptr, true, false, false, false);
+        return nodes(finder.findPath(&m, EX, FEET, EZ, 16).get());
+    };
+    auto kept = [&](TestMover& m) {
+        return nodes(level->findPath(&m, EX, FEET, EZ, 16, true, false, false, false).get());
+    };
+    const std::string nearRoute = fresh(near), farRoute = fresh(far);
+    EXPECT_NE(nearRoute.find("66,64,44"), std::string::npos) << "the near search comes in round the end";
+    EXPECT_EQ(farRoute.find("66,64"), std::string::npos) << "the far one never gets round";
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(kept(far), farRoute) << "round " << i;
+        EXPECT_EQ(kept(near), nearRoute) << "round " << i;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -225,7 +226,7 @@ TEST(NodePoolTest, NodesAddedOutsideTheTableAreNumbered) {
 TEST(CellMemoTest, EachCellKeepsItsAnswersForOneSearchOnly) {
     CellMemo memo;
     memo.begin(100, 64, 100);
-    uint32_t* c = memo.cell(101, 60, 99);
+    CellMemo::Cell* c = memo.cell(101, 60, 99);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(CellMemo::freeTest(c), CellMemo::UNKNOWN);
     EXPECT_EQ(CellMemo::reach(c, 0), CellMemo::UNKNOWN);
@@ -261,13 +262,78 @@ TEST(CellMemoTest, EachCellKeepsItsAnswersForOneSearchOnly) {
 
     // The next search, even around the same centre, knows nothing; so does
     // every one after the search numbers wrap.
-    for (int search = 0; search < 300; search++) {
+    for (int search = 0; search < 66000; search++) {
         memo.begin(100, 64, 100);
-        uint32_t* again = memo.cell(101, 60, 99);
+        CellMemo::Cell* again = memo.cell(101, 60, 99);
         ASSERT_EQ(CellMemo::freeTest(again), CellMemo::UNKNOWN) << search;
         ASSERT_EQ(CellMemo::node(again), -1) << search;
         CellMemo::setFreeTest(again, 1);
         CellMemo::setNode(again, 9);
+    }
+}
+
+// A search that gives the same conditions as the one before, around the
+// same centre, finds that search's answers; never its node numbers.
+TEST(CellMemoTest, AnswersAreKeptOnlyForASearchUnderTheSameConditions) {
+    int levelA = 0, levelB = 0;
+    const CellMemo::Conditions base{1, 2, 1, true, false, false, false, &levelA, 40};
+    struct Row {
+        const char* name;
+        std::function<void(CellMemo::Conditions&)> vary;
+        int cx;       // the next search's centre x
+        bool alone;   // the next search keeps nothing for others
+        bool kept;
+    };
+    const Row rows[] = {
+        {"the same", [](CellMemo::Conditions&) {}, 100, false, true},
+        {"another centre", [](CellMemo::Conditions&) {}, 101, false, false},
+        {"a tile written since", [](CellMemo::Conditions& c) { c.tileWrites++; }, 100, false, false},
+        {"a wider mover", [](CellMemo::Conditions& c) { c.sizeX = 2; }, 100, false, false},
+        {"a taller mover", [](CellMemo::Conditions& c) { c.sizeY = 3; }, 100, false, false},
+        {"a deeper mover", [](CellMemo::Conditions& c) { c.sizeZ = 2; }, 100, false, false},
+        {"doors shut to it", [](CellMemo::Conditions& c) { c.passDoors = false; }, 100, false, false},
+        {"doors opened by it", [](CellMemo::Conditions& c) { c.openDoors = true; }, 100, false, false},
+        {"water avoided", [](CellMemo::Conditions& c) { c.avoidWater = true; }, 100, false, false},
+        {"in lava", [](CellMemo::Conditions& c) { c.inLava = true; }, 100, false, false},
+        {"another level", [&](CellMemo::Conditions& c) { c.level = &levelB; }, 100, false, false},
+        {"a search of its own", [](CellMemo::Conditions&) {}, 100, true, false},
+    };
+    for (const Row& r : rows) {
+        CellMemo memo;
+        memo.begin(100, 64, 100, &base);
+        CellMemo::Cell* c = memo.cell(103, 60, 99);
+        CellMemo::setFreeTest(c, 1);
+        CellMemo::setReach(c, 0, -2);
+        CellMemo::setReach(c, 1, 1);
+        CellMemo::setNode(c, 17);
+        CellMemo::Conditions next = base;
+        r.vary(next);
+        memo.begin(r.cx, 64, 100, r.alone ? nullptr : &next);
+        const CellMemo::Cell* again = memo.cell(103, 60, 99);
+        EXPECT_EQ(CellMemo::freeTest(again), r.kept ? 1 : CellMemo::UNKNOWN) << r.name;
+        EXPECT_EQ(CellMemo::reach(again, 0), r.kept ? -2 : CellMemo::UNKNOWN) << r.name;
+        EXPECT_EQ(CellMemo::reach(again, 1), r.kept ? 1 : CellMemo::UNKNOWN) << r.name;
+        EXPECT_EQ(CellMemo::node(again), -1) << r.name << ": node numbers are the search's own";
+        // After a search of its own, the next one under the old conditions
+        // finds nothing either: what that search found may hang on more.
+        memo.begin(100, 64, 100, &base);
+        if (!r.kept) {
+            EXPECT_EQ(CellMemo::freeTest(memo.cell(103, 60, 99)), CellMemo::UNKNOWN) << r.name;
+        }
+    }
+
+    // Kept through many searches, and still right once the numbers wrap.
+    CellMemo memo;
+    memo.begin(0, 64, 0, &base);
+    CellMemo::setFreeTest(memo.cell(1, 64, 1), 0);
+    for (int search = 0; search < 70000; search++) {
+        memo.begin(0, 64, 0, &base);
+        CellMemo::Cell* c = memo.cell(1, 64, 1);
+        ASSERT_EQ(CellMemo::node(c), -1) << search;
+        const int answer = CellMemo::freeTest(c);
+        ASSERT_TRUE(answer == 0 || answer == CellMemo::UNKNOWN) << search;
+        if (answer == CellMemo::UNKNOWN) CellMemo::setFreeTest(c, 0);
+        CellMemo::setNode(c, search % 1000);
     }
 }
 
