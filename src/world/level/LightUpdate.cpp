@@ -201,13 +201,15 @@ int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], cons
 
 // The chunk of a column, when the chunks within a tile of it are all
 // loaded and it is not empty, as the level tells; the last answer is kept
-// while the next column lies in the same chunks.
+// while the next column lies in the same chunk with the same chunks about
+// it (columns 15 and 16 of a row have the same chunks about them, but not
+// the same chunk).
 class ChunksOfColumn {
 public:
     explicit ChunksOfColumn(Level* level) : level(level) {}
 
     LevelChunk* at(int x, int z) {
-        const int key[4] = {(x - 1) >> 4, (x + 1) >> 4, (z - 1) >> 4, (z + 1) >> 4};
+        const int key[6] = {(x - 1) >> 4, (x + 1) >> 4, (z - 1) >> 4, (z + 1) >> 4, x >> 4, z >> 4};
         if (!known || std::memcmp(key, last, sizeof key) != 0) {
             std::memcpy(last, key, sizeof key);
             known = true;
@@ -222,7 +224,7 @@ public:
 
 private:
     Level* level;
-    int last[4] = {};
+    int last[6] = {};
     bool known = false;
     LevelChunk* chunk = nullptr;
 };
@@ -356,6 +358,7 @@ void LightUpdate::update(Level* level) {
             y0 = std::max(y0, 0);
             y1 = std::min(y1, Level::MAX_Y);
             if (updateColumnFast(level, chunk, sky, x, z)) continue;
+            columnsSweptGenerally++;
             for (int y = y0; y <= y1; y++) {
                 const int old = level->getBrightness(*layer, x, y, z);
                 const int id = level->getTile(x, y, z);

@@ -35,6 +35,9 @@ public:
     static inline bool checkSettledColumns = false;
     static inline long long settledColumnsChecked = 0;
     static inline long long settledColumnsThatChanged = 0;
+    // Columns swept through the level's general reads rather than straight
+    // from the chunks' arrays.
+    static inline long long columnsSweptGenerally = 0;
 
 private:
     // Sweeps one column of a plain chunk whose neighbours are all readable

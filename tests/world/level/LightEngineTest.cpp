@@ -76,6 +76,32 @@ TEST_F(LightEngineTest, TorchInAClosedBoxFallsOnePerTileManhattan) {
     }
 }
 
+// The columns of plain chunks are swept straight from the arrays wherever
+// they lie, also on both sides of a chunk border, where the columns 15 and
+// 16 have the same chunks about them but not the same chunk.
+TEST_F(LightEngineTest, ColumnsOfPlainChunksAreSweptStraightFromTheirArrays) {
+    struct Row {
+        const char* name;
+        int x0, z0, x1, z1;
+    };
+    const Row rows[] = {
+        {"inside one chunk", 20, 20, 24, 24},
+        {"across a border along x", 13, 20, 18, 21},
+        {"across a border along z", 20, 13, 21, 18},
+        {"across a corner", 14, 30, 17, 33},
+        {"at the world's edge", 0, 0, 2, 40},
+    };
+    auto level = loadedLevel();
+    for (const Row& r : rows) {
+        for (const LightLayer* layer : {&LightLayer::Sky, &LightLayer::Block}) {
+            LightUpdate::columnsSweptGenerally = 0;
+            LightUpdate box(*layer, r.x0, 0, r.z0, r.x1, Level::MAX_Y, r.z1);
+            box.update(level.get());
+            EXPECT_EQ(LightUpdate::columnsSweptGenerally, 0) << r.name;
+        }
+    }
+}
+
 TEST_F(LightEngineTest, SkyLightUnderAnOverhangFallsOnePerTileSideways) {
     auto level = loadedLevel();
     // A roof over the whole chunk (1, 1) at y 60; the ground is open air.

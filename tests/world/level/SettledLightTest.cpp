@@ -250,6 +250,7 @@ TEST(SettledLightWorldTest, NoSkippedSweepOfANewWorldInTheGamesOrderWouldHaveCha
     GeneratorTables tables;
     GeneratedLevel world(12345);
     CheckedMarks check;
+    LightUpdate::columnsSweptGenerally = 0;
     for (int cx = 0; cx < 16; cx++) {
         for (int cz = 0; cz < 16; cz++) {
             world.level->getTile(16 * cx + 8, 64, 16 * cz + 8);
@@ -258,4 +259,7 @@ TEST(SettledLightWorldTest, NoSkippedSweepOfANewWorldInTheGamesOrderWouldHaveCha
     }
     EXPECT_EQ(LightUpdate::settledColumnsThatChanged, 0);
     EXPECT_GT(LightUpdate::settledColumnsChecked, 100000);
+    // Every chunk of a new world is a plain one: every column, on either
+    // side of every chunk border, is swept straight from the arrays.
+    EXPECT_EQ(LightUpdate::columnsSweptGenerally, 0);
 }
