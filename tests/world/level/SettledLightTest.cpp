@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "world/level/LightLayer.h"
 #include "world/level/LightSettler.h"
 #include "world/level/LightUpdate.h"
+#include "world/level/chunk/LevelChunk.h"
 #include "world/support/GeneratedWorld.h"
 
 using namespace testworld;
@@ -74,12 +76,60 @@ TEST_F(SettledLightTest, ASettledLevelHasEveryColumnWithLoadedNeighboursMarked) 
     for (int x = 0; x < 64; x++) {
         for (int z = 0; z < 64; z++) {
             // Columns beside an unloaded chunk take the general path, which
-            // marks nothing.
+            // marks nothing; but over stone every column's sky light is its
+            // own tiles' alone, marked as its chunk came in, and kept unless
+            // a neighbouring chunk came in after it (the edge x 15 of a
+            // chunk, whose east neighbour came later).
             const bool readable = x < 63 && z < 63;
-            for (bool sky : {true, false}) {
-                ASSERT_EQ(marked(*level, x, z, sky), readable) << pos(x, 0, z) << (sky ? " sky" : " block");
+            const bool keptSky = (z == 63 && (x & 15) != 15) || (x == 63 && (z & 15) != 15);
+            if (readable || keptSky) {
+                ASSERT_TRUE(marked(*level, x, z, true)) << pos(x, 0, z) << " sky";
+            }
+            ASSERT_EQ(marked(*level, x, z, false), readable) << pos(x, 0, z) << " block";
+        }
+    }
+}
+
+// A chunk comes in with the sky light of the columns whose rule reads no
+// neighbour marked settled: opaque from the bottom up to the height, dark
+// there and fully lit above it. Any other column is left to the sweeps.
+TEST_F(SettledLightTest, AChunkComesInWithTheColumnsLitByTheirOwnTilesMarked) {
+    struct Row {
+        const char* name;
+        std::function<void(LevelChunk& chunk, uint8_t* column)> build; // over stone up to GROUND
+        bool marked;
+    };
+    const Row rows[] = {
+        {"stone up to the ground, open above", [](LevelChunk&, uint8_t*) {}, true},
+        {"a plant on the ground", [](LevelChunk&, uint8_t* c) { c[GROUND] = TALLGRASS; }, true},
+        {"a cave below the ground", [](LevelChunk&, uint8_t* c) { c[10] = 0; }, false},
+        {"leaves as the top tile", [](LevelChunk&, uint8_t* c) { c[GROUND] = LEAVES; }, false},
+        {"glass inside the stone", [](LevelChunk&, uint8_t* c) { c[5] = GLASS; }, false},
+        {"leaves inside the stone, dark", [](LevelChunk&, uint8_t* c) { c[5] = LEAVES; }, false},
+        {"stone in the top cell", [](LevelChunk&, uint8_t* c) { c[Level::MAX_Y] = STONE; }, false},
+        {"no tile at all", [](LevelChunk&, uint8_t* c) { std::fill(c, c + 128, 0); }, false},
+        // Stored light below the height, which the pass leaves as it is.
+        {"light kept in the stone", [](LevelChunk& chunk, uint8_t*) { chunk.skyLight.set(0, 3, 0, 1); }, false},
+    };
+    auto level = makeLevel();
+    for (const Row& r : rows) {
+        LevelChunk chunk(level.get(), 5, 5);
+        for (int lx = 0; lx < 16; lx++) {
+            for (int lz = 0; lz < 16; lz++) {
+                uint8_t* column = chunk.blocks + LevelChunk::cellIndex(lx, 0, lz);
+                std::fill(column, column + GROUND, (uint8_t)STONE);
             }
         }
+        r.build(chunk, chunk.blocks);
+        chunk.recalcHeightsAndSky();
+        chunk.markSkyLitByOwnTiles();
+        EXPECT_EQ(chunk.isLightSettled(0, 0, true), r.marked) << r.name;
+        EXPECT_TRUE(chunk.isLightSettled(1, 0, true)) << r.name << ": the plain stone column beside";
+        EXPECT_FALSE(chunk.isLightSettled(1, 0, false)) << r.name << ": no block light is marked";
+        // The marks are handed over once.
+        chunk.ownLightChanged();
+        chunk.markSkyLitByOwnTiles();
+        EXPECT_FALSE(chunk.isLightSettled(1, 0, true)) << r.name;
     }
 }
 

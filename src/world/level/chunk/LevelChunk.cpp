@@ -46,6 +46,7 @@ void LevelChunk::recalcHeightsAndSky() {
     // It may run away from the level, so only this chunk's marks are cleared;
     // the neighbours' edges are cleared when the chunk joins the level.
     ownLightChanged();
+    std::memset(skyLitByOwnTiles, 0, sizeof skyLitByOwnTiles);
     const bool airIsClear = Tile::lightBlock[0] == 0;
     for (int lx = 0; lx < 16; lx++) {
         for (int lz = 0; lz < 16; lz++) {
@@ -91,8 +92,43 @@ void LevelChunk::recalcHeightsAndSky() {
             int y = 127; // odd: the high half of its byte
             for (; y - 1 >= lowest; y -= 2) bytes[y >> 1] = (uint8_t)(light[y - 1] | light[y] << 4);
             if (y >= lowest) bytes[y >> 1] = (uint8_t)((bytes[y >> 1] & 0x0f) | light[y] << 4);
+            if (litByOwnTiles(column, bytes, h)) {
+                const int c = lx | lz << 4;
+                skyLitByOwnTiles[c >> 6] |= 1ull << (c & 63);
+            }
         }
     }
+}
+
+bool LevelChunk::litByOwnTiles(const uint8_t* column, const uint8_t* light, int h) {
+    // Sky light 0 below the height, 15 from it up (two heights a byte, the
+    // lower in the low half).
+    if (h < 1) return false;
+    static const uint8_t dark[64] = {}, full[64] = {
+        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    const int below = h >> 1;
+    if (std::memcmp(light, dark, (size_t)below) != 0) return false;
+    int above = below;
+    if (h & 1) {
+        if (light[below] != 0xf0) return false;
+        above++;
+    }
+    if (std::memcmp(light + above, full, (size_t)(64 - above)) != 0) return false;
+    // Every tile below the height stops all light.
+    for (int y = 0; y < h; y++) {
+        if (Tile::lightBlock[column[y]] < 15) return false;
+    }
+    return true;
+}
+
+void LevelChunk::markSkyLitByOwnTiles() {
+    for (int c = 0; c < 256; c++) {
+        if ((skyLitByOwnTiles[c >> 6] >> (c & 63) & 1) != 0) lightSettled[c] |= settledBit(true);
+    }
+    std::memset(skyLitByOwnTiles, 0, sizeof skyLitByOwnTiles);
 }
 
 void LevelChunk::lightAllGaps() {

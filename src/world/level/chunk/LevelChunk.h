@@ -103,6 +103,13 @@ public:
     void allLightChanged();
     // Every column of this chunk alone; safe away from the level.
     void ownLightChanged() { std::memset(lightSettled, 0, sizeof lightSettled); }
+    // Marks the sky light settled in the columns the last height and sky
+    // pass found lit by their own tiles alone: opaque from the bottom to the
+    // height and dark there, full sky light above. The rule gives every such
+    // height its value whatever the neighbours hold, so no neighbour's
+    // light can unsettle them. For a chunk joining the level, right after
+    // allLightChanged.
+    void markSkyLitByOwnTiles();
     void deleteBlockData();
 
     TileEntity* getTileEntity(int x, int y, int z);
@@ -129,6 +136,9 @@ public:
     uint8_t heightmap[256] = {};
     uint8_t updateMap[256] = {};
     uint8_t lightSettled[256] = {};
+    // The columns the last height and sky pass found lit by their own tiles
+    // alone (see markSkyLitByOwnTiles), one bit each.
+    uint64_t skyLitByOwnTiles[4] = {};
     const int x, z;
     const int xt, zt;
     bool terrainPopulated = false;
@@ -149,6 +159,9 @@ protected:
     static bool keepsDarkness(int oldId, int newId);
     static bool changesLight(int oldId, int newId);
     void lightGaps(int x, int z);
+    // Whether the column (its tiles from y 0 and its sky light nibbles) of
+    // height h is lit by its own tiles alone.
+    static bool litByOwnTiles(const uint8_t* column, const uint8_t* light, int h);
     // Replaces the map entry of a position; a different tile entity that
     // stood there is marked removed so the level lets go of it.
     void putTileEntity(const TilePos& pos, TileEntity* te);
