@@ -1,6 +1,7 @@
 #include "world/level/chunk/LevelChunk.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -104,11 +105,12 @@ bool LevelChunk::litByOwnTiles(const uint8_t* column, const uint8_t* light, int 
     // Sky light 0 below the height, 15 from it up (two heights a byte, the
     // lower in the low half).
     if (h < 1) return false;
-    static const uint8_t dark[64] = {}, full[64] = {
-        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-        0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+    static const uint8_t dark[64] = {};
+    static const auto full = [] {
+        std::array<uint8_t, 64> bytes;
+        bytes.fill(0xff);
+        return bytes;
+    }();
     const int below = h >> 1;
     if (std::memcmp(light, dark, (size_t)below) != 0) return false;
     int above = below;
@@ -116,7 +118,7 @@ bool LevelChunk::litByOwnTiles(const uint8_t* column, const uint8_t* light, int 
         if (light[below] != 0xf0) return false;
         above++;
     }
-    if (std::memcmp(light + above, full, (size_t)(64 - above)) != 0) return false;
+    if (std::memcmp(light + above, full.data(), (size_t)(64 - above)) != 0) return false;
     // Every tile below the height stops all light.
     for (int y = 0; y < h; y++) {
         if (Tile::lightBlock[column[y]] < 15) return false;
