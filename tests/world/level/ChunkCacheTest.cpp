@@ -45,6 +45,33 @@ TEST_F(CacheTest, OutsideTheWorldIsAlwaysThereAndEmpty) {
     EXPECT_EQ(cache->gatherStats(), "ChunkCache: 1024");
 }
 
+// A stored record that names another place answers the request that read it
+// but never counts as that slot's chunk: the next request reads it again.
+TEST_F(CacheTest, AChunkCountsAsPresentOnlyAtItsOwnPlace) {
+    storage.chunks.stored = {{2, 2}};
+    storage.chunks.placedAt = {{{2, 2}, {3, 3}}};
+    LevelChunk* misplaced = cache->getChunk(2, 2);
+    ASSERT_TRUE(misplaced->isAt(3, 3));
+    EXPECT_TRUE(cache->hasChunk(2, 2)) << "the chunk just handed out answers while it is the last";
+    cache->getChunk(4, 4);
+    struct Row {
+        const char* name;
+        int x, z;
+        bool present;
+    } rows[] = {
+        {"a record of another place", 2, 2, false},
+        {"the place that record names", 3, 3, false},
+        {"made for its place", 4, 4, true},
+        {"never asked for", 5, 5, false},
+        {"outside the world", -1, 3, true},
+    };
+    for (const Row& r : rows) EXPECT_EQ(cache->hasChunk(r.x, r.z), r.present) << r.name;
+    LevelChunk* again = cache->getChunk(2, 2);
+    EXPECT_NE(again, misplaced) << "read again";
+    cache->getChunk(4, 4);
+    EXPECT_FALSE(cache->hasChunk(2, 2));
+}
+
 TEST_F(CacheTest, RowOrderRequestsDecorateEachChunkOnceWhenItsSquareIsComplete) {
     struct Expect {
         int requestX, requestZ; // the request that completes the square

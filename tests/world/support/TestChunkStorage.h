@@ -32,7 +32,9 @@ public:
         if (cells != storedCells.end()) {
             for (const auto& [index, id] : cells->second) blocks[index] = id;
         }
-        auto* c = new LevelChunk(level, blocks, x, z);
+        const auto moved = placedAt.find({x, z});
+        const std::pair<int, int> at = moved != placedAt.end() ? moved->second : std::pair{x, z};
+        auto* c = new LevelChunk(level, blocks, at.first, at.second);
         c->terrainPopulated = true;
         c->fromStorage = true;
         c->recalcHeightmap();
@@ -48,6 +50,8 @@ public:
     std::map<std::pair<int, int>, std::vector<std::pair<int, uint8_t>>> storedCells;
 
     std::set<std::pair<int, int>> stored;
+    // Stored chunks whose record names another place than the one asked for.
+    std::map<std::pair<int, int>, std::pair<int, int>> placedAt;
     std::vector<std::pair<int, int>> saved;
     int ticks = 0;
 };

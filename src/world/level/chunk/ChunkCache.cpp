@@ -25,10 +25,8 @@ ChunkCache::~ChunkCache() {
 }
 
 bool ChunkCache::hasChunk(int x, int z) {
-    if (outside(x, z)) return true;
-    if (x == lastX && z == lastZ && lastChunk != nullptr) return true;
-    LevelChunk* c = chunks[z * WORLD_CHUNKS + x].get();
-    return c != nullptr && (c == emptyChunk.get() || c->isAt(x, z));
+    if (outside(x, z) || present[z * WORLD_CHUNKS + x]) return true;
+    return x == lastX && z == lastZ && lastChunk != nullptr;
 }
 
 LevelChunk* ChunkCache::getChunk(int x, int z) {
@@ -39,6 +37,9 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
         std::unique_ptr<LevelChunk>& slot = chunks[z * WORLD_CHUNKS + x];
         if (slot != nullptr) slot->deleteBlockData(); // a chunk that answered for another place
         slot.reset(c);
+        // A chunk's place never changes, so whether it stands at its slot
+        // is worked out once.
+        present[z * WORLD_CHUNKS + x] = c != nullptr && (c == emptyChunk.get() || c->isAt(x, z));
         if (level != nullptr) level->tileWritten();
         // Its neighbours' edge columns were last lit against what stood here.
         c->allLightChanged();

@@ -43,6 +43,9 @@ public:
     LevelChunk* lastChunk = nullptr;
 
 private:
+    // Whether each slot holds the chunk of its own place (hasChunk asks this
+    // for every tile read and light box).
+    bool present[WORLD_CHUNKS * WORLD_CHUNKS] = {};
     static bool outside(int x, int z) {
         return x < 0 || x >= WORLD_CHUNKS || z < 0 || z >= WORLD_CHUNKS;
     }
