@@ -23,6 +23,7 @@
 #include "world/level/PRInfo.h"
 #include "world/level/ParticleType.h"
 #include "world/level/ScheduledTicks.h"
+#include "world/level/SweepChunks.h"
 #include "world/level/TickNextTickData.h"
 #include "world/level/storage/LevelData.h"
 #include "world/entity/pathfinder/NodePool.h"
@@ -384,6 +385,8 @@ public:
     // the cells it tested) still holds while the count stays the same.
     uint64_t getTileWrites() const { return tileWrites; }
     void tileWritten() { tileWrites++; }
+    // What the light sweeps know of the chunks about each column.
+    SweepChunks sweepChunks;
 
 private:
     uint64_t tileWrites = 0;

@@ -199,44 +199,9 @@ int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], cons
     return y;
 }
 
-// The chunk of a column, when the chunks within a tile of it are all
-// loaded and it is not empty, as the level tells; the last answer is kept
-// while the next column lies in the same chunk with the same chunks about
-// it (columns 15 and 16 of a row have the same chunks about them, but not
-// the same chunk).
-class ChunksOfColumn {
-public:
-    explicit ChunksOfColumn(Level* level) : level(level) {}
-
-    LevelChunk* at(int x, int z) {
-        const int key[6] = {(x - 1) >> 4, (x + 1) >> 4, (z - 1) >> 4, (z + 1) >> 4, x >> 4, z >> 4};
-        if (!known || std::memcmp(key, last, sizeof key) != 0) {
-            std::memcpy(last, key, sizeof key);
-            known = true;
-            chunk = nullptr;
-            if (level->hasChunksAt(x, 0, z, 1)) {
-                LevelChunk* c = level->getChunkAt(x, z);
-                if (c != nullptr && !c->isEmpty()) chunk = c;
-            }
-        }
-        return chunk;
-    }
-
-private:
-    Level* level;
-    int last[6] = {};
-    bool known = false;
-    LevelChunk* chunk = nullptr;
-};
-
 } // namespace
 
-bool LightUpdate::expandToContain(int bx0, int by0, int bz0, int bx1, int by1, int bz1) {
-    if (bx0 >= x0 && by0 >= y0 && bz0 >= z0 && bx1 <= x1 && by1 <= y1 && bz1 <= z1) return true;
-    if (bx0 < x0 - 1 || by0 < y0 - 1 || bz0 < z0 - 1 || bx1 > x1 + 1 || by1 > y1 + 1 ||
-        bz1 > z1 + 1) {
-        return false;
-    }
+bool LightUpdate::growToContain(int bx0, int by0, int bz0, int bx1, int by1, int bz1) {
     const int ux0 = std::min(x0, bx0), uy0 = std::min(y0, by0), uz0 = std::min(z0, bz0);
     const int ux1 = std::max(x1, bx1), uy1 = std::max(y1, by1), uz1 = std::max(z1, bz1);
     // Extents are corner differences, so a flat box has product 0.
@@ -348,15 +313,20 @@ void LightUpdate::update(Level* level) {
         return;
     }
     const bool sky = layer == &LightLayer::Sky;
-    // A sweep loads no chunk, so what the level answers for one chunk's
-    // columns holds for the next column of the same chunks.
-    ChunksOfColumn around(level);
+    // A sweep writes no tile, so the count stays as it is for the whole box.
+    const uint64_t writes = level->getTileWrites();
     for (int x = x0; x <= x1; x++) {
         for (int z = z0; z <= z1; z++) {
-            LevelChunk* chunk = around.at(x, z);
+            LevelChunk* chunk = level->sweepChunks.at(*level, writes, x, z);
             if (chunk == nullptr) continue;
             y0 = std::max(y0, 0);
             y1 = std::min(y1, Level::MAX_Y);
+            // Most columns of a big box are found settled: they are passed
+            // over here, before the sweep's set-up.
+            if (!checkSettledColumns && chunk->isLightSettled(x & 15, z & 15, sky) &&
+                isPlainChunk(chunk) && chunk->x == (x >> 4) && chunk->z == (z >> 4)) {
+                continue;
+            }
             if (updateColumnFast(level, chunk, sky, x, z)) continue;
             columnsSweptGenerally++;
             for (int y = y0; y <= y1; y++) {

@@ -20,7 +20,16 @@ public:
 
     // Grows this box to the union with the given one when that adds at most
     // two to its extent product and no face lies more than one tile out.
-    bool expandToContain(int x0, int y0, int z0, int x1, int y1, int z1);
+    // Every new box is tried against the oldest queued ones, so the two
+    // quick answers are inline.
+    bool expandToContain(int bx0, int by0, int bz0, int bx1, int by1, int bz1) {
+        if (bx0 >= x0 && by0 >= y0 && bz0 >= z0 && bx1 <= x1 && by1 <= y1 && bz1 <= z1) return true;
+        if (bx0 < x0 - 1 || by0 < y0 - 1 || bz0 < z0 - 1 || bx1 > x1 + 1 || by1 > y1 + 1 ||
+            bz1 > z1 + 1) {
+            return false;
+        }
+        return growToContain(bx0, by0, bz0, bx1, by1, bz1);
+    }
     // Recomputes every tile of the box from its neighbours and queues the
     // neighbours whose light no longer fits.
     void update(Level* level);
@@ -40,6 +49,8 @@ public:
     static inline long long columnsSweptGenerally = 0;
 
 private:
+    // The union, when it adds at most two to the extent product.
+    bool growToContain(int bx0, int by0, int bz0, int bx1, int by1, int bz1);
     // Sweeps one column of a plain chunk whose neighbours are all readable
     // directly; false when the column needs the general path.
     bool updateColumnFast(Level* level, LevelChunk* chunk, bool sky, int x, int z);
