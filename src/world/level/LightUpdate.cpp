@@ -109,7 +109,9 @@ bool isDark(const ColumnLight& c) {
 // arrays as they stand, by the sweep's own rule: the brightest of the six
 // neighbours less what the tile takes away (at least one), but never below
 // what the tile gives itself. Most sweeps of a new world change nothing.
-int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], const uint8_t* column,
+// Kept out of line: its arrays would otherwise make every sweep of a short
+// run set up a large frame.
+[[gnu::noinline]] int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], const uint8_t* column,
                 bool sky, int height, int surrounding, int y0, int y1) {
     // With no block light in the column or beside it (most of a new world),
     // the rule gives every tile just its own glow: the first tile that
@@ -238,13 +240,22 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         if (!checkSettledColumns) return true;
         settledColumnsChecked++;
     }
-    if (!neighbourColumn(level, *layer, sky, home, x - 1, z, west) ||
-        !neighbourColumn(level, *layer, sky, home, x + 1, z, east) ||
-        !neighbourColumn(level, *layer, sky, home, x, z - 1, north) ||
-        !neighbourColumn(level, *layer, sky, home, x, z + 1, south)) {
+    const DataLayer& own = layerOf(chunk, sky);
+    if (lx > 0 && lx < 15 && lz > 0 && lz < 15) {
+        // Away from the chunk's edges all four neighbours are its own columns.
+        const auto beside = [&](int nx, int nz) {
+            return ColumnLight{own.data.get(), LevelChunk::cellIndex(nx, 0, nz), chunk, nx | nz << 4};
+        };
+        west = beside(lx - 1, lz);
+        east = beside(lx + 1, lz);
+        north = beside(lx, lz - 1);
+        south = beside(lx, lz + 1);
+    } else if (!neighbourColumn(level, *layer, sky, home, x - 1, z, west) ||
+               !neighbourColumn(level, *layer, sky, home, x + 1, z, east) ||
+               !neighbourColumn(level, *layer, sky, home, x, z - 1, north) ||
+               !neighbourColumn(level, *layer, sky, home, x, z + 1, south)) {
         return false;
     }
-    const DataLayer& own = layerOf(chunk, sky);
     const int base = LevelChunk::cellIndex(lx, 0, lz);
     const ColumnLight self{own.data.get(), base, chunk, lx | lz << 4};
     const uint8_t* blocks = chunk->blocks;
