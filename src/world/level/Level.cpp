@@ -65,11 +65,13 @@ Level::Level(LevelStorage* storage, const std::string& name, const LevelSettings
 
     // The base version on purpose: a subclass is not built yet.
     chunkSource.reset(Level::createChunkSource());
+    cache = dynamic_cast<ChunkCache*>(chunkSource.get());
     nightMode = false;
     skyDarken = getSkyDarken(1.0f);
 }
 
 Level::~Level() {
+    cache = nullptr;
     chunkSource.reset();
     dimension.reset();
 
@@ -109,10 +111,6 @@ LevelChunk* Level::getChunk(int cx, int cz) {
 }
 
 LevelChunk* Level::getChunkAt(int x, int z) { return chunkFor(x, z); }
-
-bool Level::hasChunk(int cx, int cz) {
-    return chunkSource != nullptr && chunkSource->hasChunk(cx, cz);
-}
 
 bool Level::hasChunkAt(int x, int y, int z) {
     if (outsideHeight(y)) return false;

@@ -18,6 +18,7 @@
 #include "world/level/AdventureSettings.h"
 #include "world/level/ParticleType.h"
 #include "world/level/biome/Biome.h"
+#include "world/level/chunk/ChunkCache.h"
 #include "world/level/LevelSource.h"
 #include "world/level/LightUpdate.h"
 #include "world/level/PRInfo.h"
@@ -136,7 +137,10 @@ public:
     // Chunks (cx, cz in chunk coordinates; x, z in tiles)
     LevelChunk* getChunk(int cx, int cz);
     LevelChunk* getChunkAt(int x, int z);
-    bool hasChunk(int cx, int cz);
+    bool hasChunk(int cx, int cz) {
+        if (cache != nullptr) return cache->holds(cx, cz);
+        return chunkSource != nullptr && chunkSource->hasChunk(cx, cz);
+    }
     bool hasChunkAt(int x, int y, int z);
     bool hasChunksAt(int x, int y, int z, int r);
     bool hasChunksAt(int x0, int y0, int z0, int x1, int y1, int z1);
@@ -359,6 +363,8 @@ public:
     Random babyRandom{98495119};
     std::vector<LevelListener*> listeners;
     std::unique_ptr<ChunkSource> chunkSource;
+    // The chunk source when it is the level's own cache, asked directly.
+    ChunkCache* cache = nullptr;
     LevelStorage* levelStorage;
     LevelData levelData;
     bool spawnFriendlies = true;

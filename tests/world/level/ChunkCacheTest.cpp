@@ -65,7 +65,10 @@ TEST_F(CacheTest, AChunkCountsAsPresentOnlyAtItsOwnPlace) {
         {"never asked for", 5, 5, false},
         {"outside the world", -1, 3, true},
     };
-    for (const Row& r : rows) EXPECT_EQ(cache->hasChunk(r.x, r.z), r.present) << r.name;
+    for (const Row& r : rows) {
+        EXPECT_EQ(cache->hasChunk(r.x, r.z), r.present) << r.name;
+        EXPECT_EQ(level->hasChunk(r.x, r.z), r.present) << r.name << ", asked of the level";
+    }
     LevelChunk* again = cache->getChunk(2, 2);
     EXPECT_NE(again, misplaced) << "read again";
     cache->getChunk(4, 4);

@@ -24,11 +24,6 @@ ChunkCache::~ChunkCache() {
     }
 }
 
-bool ChunkCache::hasChunk(int x, int z) {
-    if (outside(x, z) || present[z * WORLD_CHUNKS + x]) return true;
-    return x == lastX && z == lastZ && lastChunk != nullptr;
-}
-
 LevelChunk* ChunkCache::getChunk(int x, int z) {
     if (x == lastX && z == lastZ && lastChunk != nullptr) return lastChunk;
     if (outside(x, z)) return emptyChunk.get();

@@ -20,7 +20,13 @@ public:
     ChunkCache(Level* level, ChunkStorage* storage, std::unique_ptr<ChunkSource> generator);
     ~ChunkCache() override;
 
-    bool hasChunk(int x, int z) override;
+    bool hasChunk(int x, int z) override { return holds(x, z); }
+    // hasChunk without the call through the interface, for the level's
+    // reads: every tile read and light box asks it.
+    bool holds(int x, int z) const {
+        if (outside(x, z) || present[z * WORLD_CHUNKS + x]) return true;
+        return x == lastX && z == lastZ && lastChunk != nullptr;
+    }
     LevelChunk* getChunk(int x, int z) override;
     LevelChunk* create(int x, int z) override;
     void postProcess(ChunkSource* source, int x, int z) override;
