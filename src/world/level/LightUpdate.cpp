@@ -1,6 +1,7 @@
 #include "world/level/LightUpdate.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <typeinfo>
@@ -326,18 +327,26 @@ void LightUpdate::update(Level* level) {
     const bool sky = layer == &LightLayer::Sky;
     // A sweep writes no tile, so the count stays as it is for the whole box.
     const uint64_t writes = level->getTileWrites();
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, Level::MAX_Y);
     for (int x = x0; x <= x1; x++) {
+        // The columns of a chunk between its first and last rows are swept
+        // from the same chunk: it is looked up once for all of them.
+        int sharedUntil = INT_MIN;
+        LevelChunk* chunk = nullptr;
+        bool plainHome = false;
         for (int z = z0; z <= z1; z++) {
-            LevelChunk* chunk = level->sweepChunks.at(*level, writes, x, z);
+            if (z > sharedUntil) {
+                const int lz = z & 15;
+                sharedUntil = lz == 0 || lz == 15 ? z : (z | 15) - 1;
+                chunk = level->sweepChunks.at(*level, writes, x, z);
+                plainHome = chunk != nullptr && isPlainChunk(chunk) && chunk->x == (x >> 4) &&
+                            chunk->z == (z >> 4);
+            }
             if (chunk == nullptr) continue;
-            y0 = std::max(y0, 0);
-            y1 = std::min(y1, Level::MAX_Y);
             // Most columns of a big box are found settled: they are passed
             // over here, before the sweep's set-up.
-            if (!checkSettledColumns && chunk->isLightSettled(x & 15, z & 15, sky) &&
-                isPlainChunk(chunk) && chunk->x == (x >> 4) && chunk->z == (z >> 4)) {
-                continue;
-            }
+            if (!checkSettledColumns && plainHome && chunk->isLightSettled(x & 15, z & 15, sky)) continue;
             if (updateColumnFast(level, chunk, sky, x, z)) continue;
             columnsSweptGenerally++;
             for (int y = y0; y <= y1; y++) {
