@@ -112,8 +112,9 @@ bool isDark(const ColumnLight& c) {
 // what the tile gives itself. Most sweeps of a new world change nothing.
 // Kept out of line: its arrays would otherwise make every sweep of a short
 // run set up a large frame.
-[[gnu::noinline]] int firstChange(const ColumnLight& self, const ColumnLight* const sides[4], const uint8_t* column,
-                bool sky, int height, int surrounding, int y0, int y1) {
+[[gnu::noinline]] int firstChange(const ColumnLight& self, const ColumnLight* const sides[4],
+                                  const uint8_t* column, bool sky, int height, int surrounding,
+                                  int y0, int y1) {
     // With no block light in the column or beside it (most of a new world),
     // the rule gives every tile just its own glow: the first tile that
     // glows is the first change.
@@ -245,7 +246,8 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
     if (lx > 0 && lx < 15 && lz > 0 && lz < 15) {
         // Away from the chunk's edges all four neighbours are its own columns.
         const auto beside = [&](int nx, int nz) {
-            return ColumnLight{own.data.get(), LevelChunk::cellIndex(nx, 0, nz), chunk, nx | nz << 4};
+            return ColumnLight{own.data.get(), LevelChunk::cellIndex(nx, 0, nz), chunk,
+                               nx | nz << 4};
         };
         west = beside(lx - 1, lz);
         east = beside(lx + 1, lz);
@@ -346,7 +348,9 @@ void LightUpdate::update(Level* level) {
             if (chunk == nullptr) continue;
             // Most columns of a big box are found settled: they are passed
             // over here, before the sweep's set-up.
-            if (!checkSettledColumns && plainHome && chunk->isLightSettled(x & 15, z & 15, sky)) continue;
+            if (!checkSettledColumns && plainHome && chunk->isLightSettled(x & 15, z & 15, sky)) {
+                continue;
+            }
             if (updateColumnFast(level, chunk, sky, x, z)) continue;
             columnsSweptGenerally++;
             for (int y = y0; y <= y1; y++) {

@@ -17,7 +17,8 @@ public:
     LevelChunk* at(Level& level, uint64_t writes, int x, int z) {
         // Past the world's edge the level answers with its empty chunk.
         if ((unsigned)(x | z) >= (unsigned)(SIDE * 16)) return nullptr;
-        Answer& answer = answers[(x >> 4) << 8 | (z >> 4) << 4 | PLACE[x & 15] << 2 | PLACE[z & 15]];
+        Answer& answer =
+            answers[(x >> 4) << 8 | (z >> 4) << 4 | PLACE[x & 15] << 2 | PLACE[z & 15]];
         return answer.stamp == writes + 1 ? answer.chunk : refresh(level, writes, x, z, answer);
     }
 
