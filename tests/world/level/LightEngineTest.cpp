@@ -388,3 +388,55 @@ TEST_F(LightEngineTest, AChunkRelightSpreadsATorchPlacedWithoutLight) {
             << p[0] << "," << p[1] << "," << p[2];
     }
 }
+
+// A chunk asks for sky light where its heights differ from its neighbours'.
+// While it is being made it is not in the level yet, which answers height 0
+// for its columns and lights nothing there: only the columns of the chunks
+// beside it that are in are asked for. Once in, its own columns are too.
+TEST_F(LightEngineTest, AChunkAsksForLightAtTheNeighbouringColumnsTheLevelHolds) {
+    gen.groundHeight = 10;
+    auto level = loadedLevel();
+    const auto covered = [&](int x, int y0, int y1, int z) {
+        for (const LightUpdate& box : level->getLightUpdates()) {
+            if (box.layer == &LightLayer::Sky && box.x0 <= x && x <= box.x1 && box.z0 <= z &&
+                z <= box.z1 && box.y0 <= y0 && y1 <= box.y1) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto outside = [&](int x0, int x1, int z0, int z1) {
+        int n = 0;
+        for (const LightUpdate& box : level->getLightUpdates()) {
+            if (box.x1 < x0 || box.x0 > x1 || box.z1 < z0 || box.z0 > z1) n++;
+        }
+        return n;
+    };
+
+    // Chunk (4, 1), ground up to 20, made beside the loaded chunk (3, 1).
+    std::vector<uint8_t> blocks(LevelChunk::CELLS, 0);
+    for (int lx = 0; lx < 16; lx++) {
+        for (int lz = 0; lz < 16; lz++) {
+            for (int y = 0; y < 20; y++) blocks[LevelChunk::cellIndex(lx, y, lz)] = STONE;
+        }
+    }
+    LevelChunk made(level.get(), blocks.data(), 4, 1);
+    made.recalcHeightsAndSky();
+    made.lightAllGaps();
+    ASSERT_GT(level->getLightsToUpdate(), 0);
+    for (int z = 16; z < 32; z++) {
+        EXPECT_TRUE(covered(63, 10, 20, z)) << "the column beside it at z " << z;
+    }
+    EXPECT_EQ(outside(63, 63, 16, 31), 0) << "nothing inside the chunk being made or past it";
+    settle(*level);
+
+    // A column of a chunk in the level raised to 16: its four neighbours,
+    // all in the same chunk, are asked for.
+    level->setUpdateLights(false);
+    for (int y = 10; y < 15; y++) level->setTile(24, y, 24, STONE, 0);
+    level->setUpdateLights(true);
+    level->setTileAndData(24, 15, 24, STONE, 0, 0);
+    for (auto [x, z] : {std::pair{23, 24}, {25, 24}, {24, 23}, {24, 25}}) {
+        EXPECT_TRUE(covered(x, 10, 16, z)) << pos(x, 10, z);
+    }
+}

@@ -152,7 +152,12 @@ void LevelChunk::lightGaps(int lx, int lz) {
     const int wz = zt + lz;
     const int nx[4] = {wx - 1, wx + 1, wx, wx};
     const int nz[4] = {wz, wz, wz - 1, wz + 1};
+    // A chunk still being made is not in the level yet: the level answers
+    // height 0 for its columns and queues no box there, so its own columns
+    // need not be asked.
+    const bool inLevel = level->hasChunk(x, z);
     for (int i = 0; i < 4; i++) {
+        if (!inLevel && (nx[i] >> 4) == x && (nz[i] >> 4) == z) continue;
         const int n = level->getHeightmap(nx[i], nz[i]);
         if (n != h) {
             level->updateLight(LightLayer::Sky, nx[i], std::min(h, n), nz[i], nx[i], std::max(h, n),
