@@ -37,6 +37,10 @@ struct OreRow {
     unsigned heightMask;
 };
 
+// How much warmer than the snow line ground at height y must be to stay
+// bare; it grows with y.
+float liftOf(int y) { return (float)((double)((float)(y - 64) / 64.0f) * 0.3); }
+
 // The highest height at or below y (down to 5) that the surface rule must
 // look at, or 4 when every one from y down to 5 leaves things as they are.
 // Before the surface (beforeSurface) only rock matters; once a run is spent,
@@ -603,13 +607,16 @@ void RandomLevelSource::coverWithSnow(int x0, int z0, const float* temperatures)
     const float* temps = temperatures != nullptr
                              ? temperatures
                              : level->getBiomeSource()->getTemperatureBlock(x0 + 8, z0 + 8, 16, 16);
+    // Higher ground needs more warmth to stay bare, the top cell most: a
+    // column warm enough even there keeps no snow, wherever its ground is.
+    const float liftAtTop = liftOf(Level::MAX_Y);
     for (int xi = 0; xi < 16; xi++) {
         for (int zi = 0; zi < 16; zi++) {
+            if (temps[xi * 16 + zi] - liftAtTop >= 0.5f) continue;
             const int x = x0 + 8 + xi;
             const int z = z0 + 8 + zi;
             const int y = level->getTopSolidBlock(x, z);
-            const float lift = (float)((double)((float)(y - 64) / 64.0f) * 0.3);
-            if (temps[xi * 16 + zi] - lift >= 0.5f || y < 1 || y > 127) continue;
+            if (temps[xi * 16 + zi] - liftOf(y) >= 0.5f || y < 1 || y > 127) continue;
             if (!level->isEmptyTile(x, y, z)) continue;
             const Material* ground = level->getMaterial(x, y - 1, z);
             if (ground->blocksMotion() && ground != Material::ice) {
