@@ -15,6 +15,7 @@
 #include "world/level/UsableCores.h"
 #include "world/level/chunk/ChunkCache.h"
 #include "world/level/chunk/ChunkSource.h"
+#include "world/level/chunk/LevelChunk.h"
 #include "world/level/storage/ExternalFileLevelStorage.h"
 #include "world/level/storage/LevelSettings.h"
 #include "world/support/GeneratedWorld.h"
@@ -84,19 +85,29 @@ struct FolderWorld {
         level.reset();
         storage.reset();
     }
-    // The game's order: every chunk asked for column by column, and the
-    // light queued by its decoration worked out before the next.
+    // The game's order: every chunk asked for column by column, the light
+    // queued by its decoration worked out before the next, the chunks it
+    // has moved past written ahead, and at the end every chunk's update map
+    // cleared, as the game's preparation does.
     void prepareAsTheGameDoes(unsigned threads) {
         std::vector<ChunkPos> all;
         for (int cx = 0; cx < 16; cx++) {
             for (int cz = 0; cz < 16; cz++) all.emplace_back(cx, cz);
         }
         level->getChunkSource()->shapeAhead(all, threads);
-        for (const ChunkPos& p : all) {
-            level->getTile(16 * p.x + 8, 64, 16 * p.z + 8);
+        ChunkSource* source = level->getChunkSource();
+        for (size_t i = 0; i < all.size(); i++) {
+            level->getTile(16 * all[i].x + 8, 64, 16 * all[i].z + 8);
             while (level->updateLights()) {
             }
+            if (i >= (size_t)ChunkSource::WRITE_AHEAD_LAG) {
+                const ChunkPos& done = all[i - ChunkSource::WRITE_AHEAD_LAG];
+                source->getChunk(done.x, done.z)->clearUpdateMap();
+                source->writeAhead(done.x, done.z);
+            }
         }
+        // What the generator made is not a change the player made.
+        for (const ChunkPos& p : all) source->getChunk(p.x, p.z)->clearUpdateMap();
     }
     ChunkCache* cache() { return static_cast<ChunkCache*>(level->getChunkSource()); }
     void saveWhole() {

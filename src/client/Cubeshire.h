@@ -263,6 +263,9 @@ private:
     // The preparation thread could not start: drop the level, say so and
     // go back to the title screen.
     void abandonPreparation();
+    // After chunk number `made` (x outer, z inner) of a new world: the
+    // chunk the preparation has moved past is written ahead.
+    void writeAheadBehind(int made);
     void tickLevel(int index, int last);
     void tickTextures(int index, int last);
     void tickScreen();

@@ -148,6 +148,7 @@ void Cubeshire::prepareLevel(const std::string&) {
             if (newWorld) {
                 while (level->updateLights()) {
                 }
+                writeAheadBehind(c);
             }
         }
     }
@@ -175,6 +176,21 @@ void Cubeshire::prepareLevel(const std::string&) {
     }
     setProgress(PREPARING, -1);
     level->prepare();
+}
+
+void Cubeshire::writeAheadBehind(int made) {
+    // The chunk the preparation has moved well past is, as a rule, done
+    // with: it is cleared now as every generated chunk is below, and its
+    // record goes to the disk while the rest of the world is made.
+    const int done = made - ChunkSource::WRITE_AHEAD_LAG;
+    ChunkSource* source = level->getChunkSource();
+    if (done < 0 || source == nullptr) return;
+    const int cx = done / CHUNKS_PER_SIDE, cz = done % CHUNKS_PER_SIDE;
+    if (!source->hasChunk(cx, cz)) return;
+    LevelChunk* chunk = source->getChunk(cx, cz);
+    if (chunk == nullptr || chunk->fromStorage) return;
+    chunk->clearUpdateMap();
+    source->writeAhead(cx, cz);
 }
 
 void Cubeshire::setProgress(int statusId, int percent) {

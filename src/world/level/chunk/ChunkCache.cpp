@@ -124,6 +124,12 @@ std::vector<Biome::MobSpawnerData> ChunkCache::getMobsAt(const MobCategory& cate
     return source->getMobsAt(category, x, y, z);
 }
 
+void ChunkCache::writeAhead(int x, int z) {
+    if (storage != nullptr && !outside(x, z) && hasChunk(x, z)) {
+        storage->writeAhead(level, getChunk(x, z));
+    }
+}
+
 void ChunkCache::shapeAhead(const std::vector<ChunkPos>& chunks, unsigned threads) {
     if (source == nullptr) return;
     std::vector<ChunkPos> absent;

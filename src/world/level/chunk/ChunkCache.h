@@ -38,6 +38,8 @@ public:
     std::string gatherStats() override;
     // Passes the hint on to the generator for the chunks not yet present.
     void shapeAhead(const std::vector<ChunkPos>& chunks, unsigned threads) override;
+    // Passes the hint on to the storage for a chunk that is present.
+    void writeAhead(int x, int z) override;
 
     int lastX = -999999999;
     int lastZ = -999999999;

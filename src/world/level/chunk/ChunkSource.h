@@ -33,4 +33,12 @@ public:
     // not depend on other chunks ahead, on up to `threads` threads, without
     // changing what the chunks become. Nothing by default.
     virtual void shapeAhead(const std::vector<ChunkPos>& /*chunks*/, unsigned /*threads*/) {}
+    // A hint that chunk (x, z) is not expected to change before the next
+    // save: a source with storage may write it ahead (the save still leaves
+    // the chunk as it stands then). Nothing by default.
+    virtual void writeAhead(int /*x*/, int /*z*/) {}
+    // A new world made column by column (x outer, z inner) changes, as a
+    // rule, no chunk this many places behind the one being made: decoration
+    // reaches one chunk on and its light 15 tiles further.
+    static constexpr int WRITE_AHEAD_LAG = 40;
 };

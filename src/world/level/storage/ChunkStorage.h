@@ -18,6 +18,10 @@ public:
     virtual void saveEntities(Level* level, LevelChunk* chunk);
     // Saves each chunk in order.
     virtual void saveAll(Level* level, std::vector<LevelChunk*>& chunks);
+    // A hint that the chunk is not expected to change before the next save:
+    // a storage may write its record now, as long as what the save leaves
+    // is the chunk as it stands then. Nothing by default.
+    virtual void writeAhead(Level* /*level*/, LevelChunk* /*chunk*/) {}
     // Periodic saving of changed chunks, once per chunk-cache tick.
     virtual void tick();
     // Writes whatever is still waiting; called before the chunks are freed.

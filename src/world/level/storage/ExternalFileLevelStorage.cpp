@@ -291,7 +291,8 @@ LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
     return ChunkRecord::read(lvl, x, z, recordBuffer.data(), recordBuffer.size(), storageVersion);
 }
 
-int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
+int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks,
+                                          std::vector<LevelChunk*>& into) {
     RegionFile* file = nullptr;
     std::array<std::span<const uint8_t>, 5> parts[RegionFile::GATHERED_RECORDS];
     RegionFile::Record records[RegionFile::GATHERED_RECORDS];
@@ -322,7 +323,7 @@ int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
                          listed[i]->x, listed[i]->z);
             continue;
         }
-        stagedChunks.push_back(listed[i]);
+        into.push_back(listed[i]);
         if (rewrites[i]) rewritten++;
     }
     return rewritten;
@@ -340,7 +341,63 @@ void ExternalFileLevelStorage::commitChunks() {
     stagedChunks.clear();
 }
 
-void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunks) {
+void ExternalFileLevelStorage::writeAhead(Level*, LevelChunk* chunk) {
+    if (!usable || chunk == nullptr || chunk->blocks == nullptr) return;
+    RegionFile* file = regionFileForUse();
+    if (file == nullptr) return;
+    if (writtenAhead.empty()) {
+        // Room for the records of every chunk the file lacks is set aside
+        // once, as the first save of a new world does.
+        int missing = 0;
+        for (int z = 0; z < WORLD_CHUNKS; z++) {
+            for (int x = 0; x < WORLD_CHUNKS; x++) missing += file->getEntry(x, z) == 0 ? 1 : 0;
+        }
+        file->reserve((int)((size_t)missing * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
+    }
+    // Written ahead again, the chunk's new record replaces the one before.
+    std::erase(writtenAhead, chunk);
+    stageChunks({&chunk, 1}, writtenAhead);
+    if (++aheadSinceFlush >= AHEAD_FLUSH_RECORDS) {
+        aheadSinceFlush = 0;
+        file->flushBehind();
+    }
+}
+
+std::vector<LevelChunk*> ExternalFileLevelStorage::settleWrittenAhead(
+    const std::vector<LevelChunk*>& chunks) {
+    if (writtenAhead.empty() || chunks.empty()) return chunks;
+    // A commit names every staged record in the table, so the records
+    // written ahead are checked before any: those that still hold their
+    // chunk's bytes are committed as they are, the others written again
+    // first, ahead of everything the save writes.
+    std::vector<LevelChunk*> list;
+    std::set<LevelChunk*> ahead(writtenAhead.begin(), writtenAhead.end());
+    for (LevelChunk* chunk : writtenAhead) {
+        const auto parts = ChunkRecord::parts(chunk);
+        if (regionFile != nullptr && regionFile->stagedRecordHolds(chunk->x, chunk->z, parts)) {
+            stagedChunks.push_back(chunk);
+        } else {
+            list.push_back(chunk);
+        }
+    }
+    writtenAhead.clear();
+    aheadSinceFlush = 0;
+    for (LevelChunk* chunk : chunks) {
+        if (ahead.count(chunk) == 0) list.push_back(chunk);
+    }
+    return list;
+}
+
+void ExternalFileLevelStorage::dropWrittenAhead() {
+    if (regionFile != nullptr) {
+        for (const LevelChunk* chunk : writtenAhead) regionFile->unstage(chunk->x, chunk->z);
+    }
+    writtenAhead.clear();
+    aheadSinceFlush = 0;
+}
+
+void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& wanted) {
+    const std::vector<LevelChunk*> chunks = settleWrittenAhead(wanted);
     // Records new to the file (a new world's first save) go past its end:
     // room for all of them is set aside at once. Rewrites take the sectors
     // that earlier commits of the same save leave free.
@@ -368,7 +425,7 @@ void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& chunk
                 break;
             }
         }
-        stagedRewrites += stageChunks({chunks.data() + next, end - next});
+        stagedRewrites += stageChunks({chunks.data() + next, end - next}, stagedChunks);
         if (stagedRewrites >= COMMIT_GROUP) commitChunks();
         next = end;
     }
@@ -402,7 +459,12 @@ void ExternalFileLevelStorage::saveAll(Level*, std::vector<LevelChunk*>& chunks)
     writeChunks(due);
 }
 
-void ExternalFileLevelStorage::flush() { savePendingUnsavedChunks(-1); }
+void ExternalFileLevelStorage::flush() {
+    savePendingUnsavedChunks(-1);
+    // Records written ahead that no save took were never committed: they
+    // are given up, and their sectors stay free.
+    dropWrittenAhead();
+}
 
 void ExternalFileLevelStorage::tick() {
     if (level == nullptr) return;

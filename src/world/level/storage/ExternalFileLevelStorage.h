@@ -34,6 +34,9 @@ public:
     // 512. Records new to the file replace nothing and need no such room:
     // they wait for the next commit, so a new world's first save costs two.
     static constexpr int COMMIT_GROUP = 32;
+    // The disk is asked to take the records written ahead every this many
+    // (2.6 MB), while the world is still being made.
+    static constexpr int AHEAD_FLUSH_RECORDS = 32;
 
     // Opens the world: reads its level data at once. A world stored by an
     // older version has its chunk records rewritten in the current layout
@@ -64,6 +67,13 @@ public:
     void save(Level* level, LevelChunk* chunk) override;
     void saveEntities(Level* level, LevelChunk* chunk) override;
     void saveAll(Level* level, std::vector<LevelChunk*>& chunks) override;
+    // Writes the chunk's record now, uncommitted, and now and then lets the
+    // disk take such records behind the caller. The next commit checks each
+    // record written ahead against its chunk: one that still holds the
+    // chunk's bytes is committed as it is, the chunk's unsaved flag cleared
+    // with it; the others are written again first. What is committed is
+    // always what the chunks hold then.
+    void writeAhead(Level* level, LevelChunk* chunk) override;
     void tick() override;
     void flush() override;
 
@@ -107,8 +117,16 @@ private:
     // record could not be written is queued and written again later.
     void writeChunks(const std::vector<LevelChunk*>& chunks);
     // Stages the chunks' records (at most RegionFile::GATHERED_RECORDS of
-    // them); answers how many of those staged replace a record in the file.
-    int stageChunks(std::span<LevelChunk* const> chunks);
+    // them), listing those staged in `into`; answers how many of those
+    // staged replace a record in the file.
+    int stageChunks(std::span<LevelChunk* const> chunks, std::vector<LevelChunk*>& into);
+    // The chunks a save of `chunks` writes, once the records written ahead
+    // are checked: those written ahead and changed since, then the rest of
+    // `chunks`. The unchanged ones join the staged chunks as they are. With
+    // nothing to save, nothing is checked.
+    std::vector<LevelChunk*> settleWrittenAhead(const std::vector<LevelChunk*>& chunks);
+    // Unstages the records written ahead.
+    void dropWrittenAhead();
     void commitChunks();
     // Brings an older world's chunk records and level data to the current
     // version; false when that could not be done.
@@ -133,4 +151,7 @@ private:
     std::vector<LevelChunk*> stagedChunks;
     // How many of the staged records replace one the file holds.
     int stagedRewrites = 0;
+    // Chunks whose records were written ahead and are not yet checked.
+    std::vector<LevelChunk*> writtenAhead;
+    int aheadSinceFlush = 0;
 };

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +47,7 @@ RegionFile::RegionFile(const std::string& folder, const std::string& fileName)
 RegionFile::~RegionFile() { close(); }
 
 void RegionFile::close() {
+    awaitFlushBehind();
     if (fd >= 0) {
         ::close(fd);
         fd = -1;
@@ -363,10 +365,72 @@ void RegionFile::stageChunks(std::span<const Record> records, std::vector<bool>&
     flush();
 }
 
+void RegionFile::flushBehind() {
+    if (fd < 0 || behindRunning.load(std::memory_order_acquire)) return;
+    if (behind.joinable()) behind.join();
+    behindRunning.store(true, std::memory_order_relaxed);
+    try {
+        behind = std::thread([this, file = fd] {
+            // The disk reports a failed write to one flush only: this one's
+            // failure is kept for the commit to see.
+            if (::fdatasync(file) != 0) behindFailed.store(true, std::memory_order_relaxed);
+            behindRunning.store(false, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        // Without a thread the commit flushes everything itself.
+        behindRunning.store(false, std::memory_order_relaxed);
+    }
+}
+
+void RegionFile::unstage(int x, int z) {
+    if (!inside(x, z)) return;
+    const int index = x + z * SIDE;
+    for (size_t i = 0; i < staged.size(); i++) {
+        if (staged[i].index != index) continue;
+        setUsed(staged[i].entry >> 8, staged[i].entry & 0xff, false);
+        staged.erase(staged.begin() + (std::ptrdiff_t)i);
+        return;
+    }
+}
+
+void RegionFile::awaitFlushBehind() {
+    if (behind.joinable()) behind.join();
+}
+
+bool RegionFile::stagedRecordHolds(int x, int z, std::span<const std::span<const uint8_t>> parts) {
+    if (fd < 0 || !inside(x, z)) return false;
+    const int index = x + z * SIDE;
+    int entry = 0;
+    for (const Staged& s : staged) {
+        if (s.index == index) entry = s.entry;
+    }
+    if (entry == 0) return false;
+    size_t bytes = 0;
+    for (const std::span<const uint8_t>& part : parts) bytes += part.size();
+    if (bytes + 4 > (size_t)(entry & 0xff) * SECTOR_BYTES) return false;
+    readBack.resize(bytes + 4);
+    if (!readFully(fd, (long long)(entry >> 8) * SECTOR_BYTES, readBack.data(), readBack.size()) ||
+        readLE32(readBack.data()) != (uint32_t)(bytes + 4)) {
+        return false;
+    }
+    size_t at = 4;
+    for (const std::span<const uint8_t>& part : parts) {
+        if (!part.empty() && std::memcmp(readBack.data() + at, part.data(), part.size()) != 0) {
+            return false;
+        }
+        at += part.size();
+    }
+    return true;
+}
+
 bool RegionFile::commit() {
+    awaitFlushBehind();
+    // A flush behind that failed may have been the only one told that
+    // staged bytes were lost.
+    const bool flushedBehind = !behindFailed.exchange(false, std::memory_order_relaxed);
     if (staged.empty()) return true;
     unpushedBytes = 0;
-    if (fd < 0 || ::fdatasync(fd) != 0) {
+    if (fd < 0 || !flushedBehind || ::fdatasync(fd) != 0) {
         // The new records may not be on the disk: the table keeps naming
         // the old ones, and the staged sectors are free again.
         for (const Staged& s : staged) setUsed(s.entry >> 8, s.entry & 0xff, false);

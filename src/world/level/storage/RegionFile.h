@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 // chunks.dat: a table of 1,024 little-endian record locations (sector << 8 |
@@ -68,6 +70,17 @@ public:
     // switched keep their old records. True with nothing staged.
     bool commit();
     int getStagedCount() const { return (int)staged.size(); }
+    // Gives up the record staged for the chunk, if any: its sectors are
+    // free again and the next commit leaves its entry as it is.
+    void unstage(int x, int z);
+    // Whether the record staged for the chunk holds exactly these parts;
+    // false when none is staged for it or it cannot be read.
+    bool stagedRecordHolds(int x, int z, std::span<const std::span<const uint8_t>> parts);
+    // Starts flushing what was written so far to the disk on a thread of
+    // its own and returns at once, unless such a flush is still running.
+    // It commits nothing: a commit that follows finds less left to flush.
+    // A flush that fails makes the next commit fail.
+    void flushBehind();
     // Sets disk blocks aside past the end of the file for records of
     // `sectors` sectors in all, as far as the free sectors inside the file
     // cannot hold them, so that appending them allocates nothing page by
@@ -102,6 +115,8 @@ private:
     // The first run of `needed` free sectors, reaching past the end of the
     // file when none lies inside it.
     int findFreeRun(int needed) const;
+    // Waits for a flush started by flushBehind().
+    void awaitFlushBehind();
 
     struct Staged {
         int index;
@@ -125,4 +140,11 @@ private:
     size_t unpushedBytes = 0;
     long long unpushedFrom = 0;
     long long unpushedTo = 0;
+    // The flush running behind the caller, whether it is still running, and
+    // whether one has failed since the last commit.
+    std::thread behind;
+    std::atomic<bool> behindRunning{false};
+    std::atomic<bool> behindFailed{false};
+    // The record read back by stagedRecordHolds().
+    std::vector<uint8_t> readBack;
 };

@@ -548,4 +548,82 @@ TEST_F(RegionFileTest, APayloadInPartsWritesTheSameFileAsWhole) {
     }
 }
 
+// What a staged record holds is told against the parts it was staged from,
+// byte by byte; only records staged and not yet committed count.
+TEST_F(RegionFileTest, AStagedRecordHoldsExactlyThePartsItWasStagedFrom) {
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    const auto a = payload(9000, 3);
+    const auto b = payload(300, 5);
+    const std::span<const uint8_t> staged[] = {{a.data(), a.size()}, {b.data(), b.size()}};
+    ASSERT_TRUE(f.stageChunk(1, 2, staged));
+    auto lastByteOff = a;
+    lastByteOff.back()++;
+    auto shorter = b;
+    shorter.pop_back();
+    struct Row {
+        const char* name;
+        int x, z;
+        std::vector<uint8_t> first, second;
+        bool holds;
+    };
+    const Row rows[] = {
+        {"the same parts", 1, 2, a, b, true},
+        {"one byte other", 1, 2, lastByteOff, b, false},
+        {"a byte shorter", 1, 2, a, shorter, false},
+        {"the parts swapped", 1, 2, b, a, false},
+        {"no record staged there", 2, 1, a, b, false},
+        {"outside the table", 32, 0, a, b, false},
+    };
+    for (const Row& r : rows) {
+        const std::span<const uint8_t> parts[] = {{r.first.data(), r.first.size()},
+                                                  {r.second.data(), r.second.size()}};
+        EXPECT_EQ(r.holds, f.stagedRecordHolds(r.x, r.z, parts)) << r.name;
+    }
+    ASSERT_TRUE(f.commit());
+    EXPECT_FALSE(f.stagedRecordHolds(1, 2, staged)) << "committed, it is no longer staged";
+}
+
+// A flush behind the caller and a record given up commit nothing: after a
+// reopen the table names only what a commit named, and the sectors of a
+// record given up are taken by the next one.
+TEST_F(RegionFileTest, FlushingBehindAndUnstagingCommitNothing) {
+    const auto kept = payload(82176, 1);
+    const auto ahead = payload(82176, 2);
+    const auto next = payload(82176, 3);
+    {
+        RegionFile f(root);
+        ASSERT_TRUE(f.open());
+        write(f, 0, 0, kept);
+        ASSERT_TRUE(f.stageChunk(1, 0, ahead.data(), ahead.size()));
+        f.flushBehind();
+        f.flushBehind(); // while one may still run: nothing more starts
+        ASSERT_TRUE(f.stageChunk(2, 0, ahead.data(), ahead.size()));
+        f.unstage(2, 0);
+        f.unstage(3, 0); // nothing staged there
+        EXPECT_EQ(f.getStagedCount(), 1);
+    } // closed without a commit, the flush behind waited for
+    {
+        RegionFile f(root);
+        ASSERT_TRUE(f.open());
+        EXPECT_EQ(read(f, 0, 0), kept);
+        EXPECT_EQ(f.getEntry(1, 0), 0) << "flushed, never committed";
+        EXPECT_EQ(f.getEntry(2, 0), 0) << "given up";
+        const long long before = size();
+        ASSERT_TRUE(f.stageChunk(1, 0, ahead.data(), ahead.size()));
+        ASSERT_TRUE(f.stageChunk(2, 0, next.data(), next.size()));
+        f.unstage(2, 0);
+        ASSERT_TRUE(f.stageChunk(3, 0, next.data(), next.size()));
+        f.flushBehind();
+        ASSERT_TRUE(f.commit());
+        EXPECT_EQ(f.getEntry(2, 0), 0);
+        EXPECT_EQ(size(), before) << "the room of the given-up record is used again";
+    }
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(read(f, 1, 0), ahead);
+    EXPECT_EQ(read(f, 3, 0), next);
+    EXPECT_EQ(f.getEntry(2, 0), 0);
+}
+
 } // namespace
