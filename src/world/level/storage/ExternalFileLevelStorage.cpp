@@ -291,8 +291,7 @@ LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
     return ChunkRecord::read(lvl, x, z, recordBuffer.data(), recordBuffer.size(), storageVersion);
 }
 
-int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks,
-                                          std::vector<LevelChunk*>& into) {
+int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
     RegionFile* file = nullptr;
     std::array<std::span<const uint8_t>, 5> parts[RegionFile::GATHERED_RECORDS];
     RegionFile::Record records[RegionFile::GATHERED_RECORDS];
@@ -323,7 +322,7 @@ int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks,
                          listed[i]->x, listed[i]->z);
             continue;
         }
-        into.push_back(listed[i]);
+        stagedChunks.push_back(listed[i]);
         if (rewrites[i]) rewritten++;
     }
     return rewritten;
@@ -356,7 +355,9 @@ void ExternalFileLevelStorage::writeAhead(Level*, LevelChunk* chunk) {
     }
     // Written ahead again, the chunk's new record replaces the one before.
     std::erase(writtenAhead, chunk);
-    stageChunks({&chunk, 1}, writtenAhead);
+    const auto parts = ChunkRecord::parts(chunk);
+    if (!file->stageChunkBehind(chunk->x, chunk->z, parts)) return;
+    writtenAhead.push_back(chunk);
     if (++aheadSinceFlush >= AHEAD_FLUSH_RECORDS) {
         aheadSinceFlush = 0;
         file->flushBehind();
@@ -425,7 +426,7 @@ void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& wante
                 break;
             }
         }
-        stagedRewrites += stageChunks({chunks.data() + next, end - next}, stagedChunks);
+        stagedRewrites += stageChunks({chunks.data() + next, end - next});
         if (stagedRewrites >= COMMIT_GROUP) commitChunks();
         next = end;
     }

@@ -35,8 +35,9 @@ public:
     // they wait for the next commit, so a new world's first save costs two.
     static constexpr int COMMIT_GROUP = 32;
     // The disk is asked to take the records written ahead every this many
-    // (2.6 MB), while the world is still being made.
-    static constexpr int AHEAD_FLUSH_RECORDS = 32;
+    // (2 MB, just under what would make a write ask it itself), while the
+    // world is still being made.
+    static constexpr int AHEAD_FLUSH_RECORDS = 24;
 
     // Opens the world: reads its level data at once. A world stored by an
     // older version has its chunk records rewritten in the current layout
@@ -67,8 +68,8 @@ public:
     void save(Level* level, LevelChunk* chunk) override;
     void saveEntities(Level* level, LevelChunk* chunk) override;
     void saveAll(Level* level, std::vector<LevelChunk*>& chunks) override;
-    // Writes the chunk's record now, uncommitted, and now and then lets the
-    // disk take such records behind the caller. The next commit checks each
+    // Writes the chunk's record now, uncommitted, on a thread behind the
+    // caller, which now and then lets the disk take such records. The next commit checks each
     // record written ahead against its chunk: one that still holds the
     // chunk's bytes is committed as it is, the chunk's unsaved flag cleared
     // with it; the others are written again first. What is committed is
@@ -117,9 +118,8 @@ private:
     // record could not be written is queued and written again later.
     void writeChunks(const std::vector<LevelChunk*>& chunks);
     // Stages the chunks' records (at most RegionFile::GATHERED_RECORDS of
-    // them), listing those staged in `into`; answers how many of those
-    // staged replace a record in the file.
-    int stageChunks(std::span<LevelChunk* const> chunks, std::vector<LevelChunk*>& into);
+    // them); answers how many of those staged replace a record in the file.
+    int stageChunks(std::span<LevelChunk* const> chunks);
     // The chunks a save of `chunks` writes, once the records written ahead
     // are checked: those written ahead and changed since, then the rest of
     // `chunks`. The unchanged ones join the staged chunks as they are. With

@@ -1,5 +1,7 @@
 #include "world/level/storage/RegionFile.h"
 
+#include "world/level/storage/BehindWriter.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +9,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -47,7 +48,8 @@ RegionFile::RegionFile(const std::string& folder, const std::string& fileName)
 RegionFile::~RegionFile() { close(); }
 
 void RegionFile::close() {
-    awaitFlushBehind();
+    // Whatever was asked of the thread behind is done before the file goes.
+    behind.reset();
     if (fd >= 0) {
         ::close(fd);
         fd = -1;
@@ -136,6 +138,7 @@ int RegionFile::getEntry(int x, int z) const {
 }
 
 bool RegionFile::readChunk(int x, int z, std::vector<uint8_t>& payload) {
+    // Records the table names never share sectors with writes behind.
     if (fd < 0 || !inside(x, z)) return false;
     const int entry = table[(size_t)(x + z * SIDE)];
     if (entry == 0) return false;
@@ -250,6 +253,7 @@ void RegionFile::reserve(int sectors) {
 
 bool RegionFile::write(int sector, const uint8_t* payload, size_t bytes) {
     if (fd < 0 || sector < 1) return false;
+    awaitBehind();
     const std::span<const uint8_t> whole(payload, bytes);
     return writeRecord(sector, {&whole, 1}, 0);
 }
@@ -293,8 +297,14 @@ void RegionFile::noteStaged(int index, int entry) {
     staged.push_back({index, entry});
 }
 
+int RegionFile::sectorsNeeded(int x, int z, size_t bytes) const {
+    const size_t needed = sectorsFor(bytes);
+    return inside(x, z) && needed <= (size_t)MAX_SECTORS_PER_RECORD ? (int)needed : 0;
+}
+
 void RegionFile::stageChunks(std::span<const Record> records, std::vector<bool>& done) {
     done.assign(records.size(), false);
+    awaitBehind();
     // The records of the write being gathered: where they are in `records`
     // and their sectors, which count as used already.
     struct Pending {
@@ -330,10 +340,8 @@ void RegionFile::stageChunks(std::span<const Record> records, std::vector<bool>&
         const Record& r = records[i];
         size_t bytes = 0;
         for (const std::span<const uint8_t>& part : r.parts) bytes += part.size();
-        if (fd < 0 || !inside(r.x, r.z)) continue;
-        const size_t neededSize = sectorsFor(bytes);
-        if (neededSize > (size_t)MAX_SECTORS_PER_RECORD) continue;
-        const int needed = (int)neededSize;
+        const int needed = fd < 0 ? 0 : sectorsNeeded(r.x, r.z, bytes);
+        if (needed == 0) continue;
         const int index = r.x + r.z * SIDE;
         // A chunk staged again replaces a record that is on the disk.
         for (int k = 0; k < count; k++) {
@@ -365,25 +373,45 @@ void RegionFile::stageChunks(std::span<const Record> records, std::vector<bool>&
     flush();
 }
 
-void RegionFile::flushBehind() {
-    if (fd < 0 || behindRunning.load(std::memory_order_acquire)) return;
-    if (behind.joinable()) behind.join();
-    behindRunning.store(true, std::memory_order_relaxed);
-    try {
-        behind = std::thread([this, file = fd] {
-            // The disk reports a failed write to one flush only: this one's
-            // failure is kept for the commit to see.
-            if (::fdatasync(file) != 0) behindFailed.store(true, std::memory_order_relaxed);
-            behindRunning.store(false, std::memory_order_release);
-        });
-    } catch (const std::system_error&) {
-        // Without a thread the commit flushes everything itself.
-        behindRunning.store(false, std::memory_order_relaxed);
+bool RegionFile::stageChunkBehind(int x, int z, std::span<const std::span<const uint8_t>> parts) {
+    size_t bytes = 0;
+    for (const std::span<const uint8_t>& part : parts) bytes += part.size();
+    const int needed = fd < 0 ? 0 : sectorsNeeded(x, z, bytes);
+    if (needed == 0) return false;
+    const int index = x + z * SIDE;
+    // The sectors of a record staged before are free again once this one
+    // is noted: nothing may still be on its way to them.
+    for (const Staged& st : staged) {
+        if (st.index == index) awaitBehind();
     }
+    const int start = findFreeRun(needed);
+    setUsed(start, needed, true);
+    noteStaged(index, start << 8 | needed);
+    uint8_t length[4];
+    pieces.clear();
+    addRecordPieces(length, parts, 0);
+    if (behind == nullptr) behind = std::make_unique<BehindWriter>();
+    // Whole sectors, as a record appended to the file always fills.
+    behind->write(fd, (long long)start * SECTOR_BYTES, pieces, (size_t)needed * SECTOR_BYTES);
+    pieces.clear();
+    return true;
+}
+
+void RegionFile::flushBehind() {
+    if (fd < 0) return;
+    if (behind == nullptr) behind = std::make_unique<BehindWriter>();
+    behind->flush(fd);
+    // The flush starts writing out everything written so far.
+    unpushedBytes = 0;
+}
+
+void RegionFile::awaitBehind() {
+    if (behind != nullptr) behind->waitForWrites();
 }
 
 void RegionFile::unstage(int x, int z) {
     if (!inside(x, z)) return;
+    awaitBehind();
     const int index = x + z * SIDE;
     for (size_t i = 0; i < staged.size(); i++) {
         if (staged[i].index != index) continue;
@@ -393,12 +421,9 @@ void RegionFile::unstage(int x, int z) {
     }
 }
 
-void RegionFile::awaitFlushBehind() {
-    if (behind.joinable()) behind.join();
-}
-
 bool RegionFile::stagedRecordHolds(int x, int z, std::span<const std::span<const uint8_t>> parts) {
     if (fd < 0 || !inside(x, z)) return false;
+    awaitBehind();
     const int index = x + z * SIDE;
     int entry = 0;
     for (const Staged& s : staged) {
@@ -424,10 +449,10 @@ bool RegionFile::stagedRecordHolds(int x, int z, std::span<const std::span<const
 }
 
 bool RegionFile::commit() {
-    awaitFlushBehind();
+    if (behind != nullptr) behind->wait();
     // A flush behind that failed may have been the only one told that
     // staged bytes were lost.
-    const bool flushedBehind = !behindFailed.exchange(false, std::memory_order_relaxed);
+    const bool flushedBehind = behind == nullptr || !behind->takeFlushFailure();
     if (staged.empty()) return true;
     unpushedBytes = 0;
     if (fd < 0 || !flushedBehind || ::fdatasync(fd) != 0) {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
+
+class BehindWriter;
 
 // chunks.dat: a table of 1,024 little-endian record locations (sector << 8 |
 // sector count, entry x + z * 32) in the first 4,096-byte sector, then the
@@ -76,10 +77,15 @@ public:
     // Whether the record staged for the chunk holds exactly these parts;
     // false when none is staged for it or it cannot be read.
     bool stagedRecordHolds(int x, int z, std::span<const std::span<const uint8_t>> parts);
-    // Starts flushing what was written so far to the disk on a thread of
-    // its own and returns at once, unless such a flush is still running.
-    // It commits nothing: a commit that follows finds less left to flush.
-    // A flush that fails makes the next commit fail.
+    // Stages the chunk's record as stageChunk does, but its bytes are
+    // copied and written behind the caller (a BehindWriter of the file's
+    // own). Whether they reached the file is learnt only by reading them
+    // back (stagedRecordHolds). False when the record is refused.
+    bool stageChunkBehind(int x, int z, std::span<const std::span<const uint8_t>> parts);
+    // Starts flushing what was written so far to the disk behind the
+    // caller, and returns at once. It commits nothing: a commit that
+    // follows finds less left to flush. A flush that fails makes the next
+    // commit fail.
     void flushBehind();
     // Sets disk blocks aside past the end of the file for records of
     // `sectors` sectors in all, as far as the free sectors inside the file
@@ -115,8 +121,12 @@ private:
     // The first run of `needed` free sectors, reaching past the end of the
     // file when none lies inside it.
     int findFreeRun(int needed) const;
-    // Waits for a flush started by flushBehind().
-    void awaitFlushBehind();
+    // Waits for the writes asked of the thread behind: they land in staged
+    // sectors, so only what reads, frees or writes those waits. The commit
+    // waits for the flush behind too.
+    void awaitBehind();
+    // The sectors a record of `bytes` bytes needs; 0 when it is refused.
+    int sectorsNeeded(int x, int z, size_t bytes) const;
 
     struct Staged {
         int index;
@@ -140,11 +150,8 @@ private:
     size_t unpushedBytes = 0;
     long long unpushedFrom = 0;
     long long unpushedTo = 0;
-    // The flush running behind the caller, whether it is still running, and
-    // whether one has failed since the last commit.
-    std::thread behind;
-    std::atomic<bool> behindRunning{false};
-    std::atomic<bool> behindFailed{false};
+    // The writes and flushes going on behind the caller, made on first use.
+    std::unique_ptr<BehindWriter> behind;
     // The record read back by stagedRecordHolds().
     std::vector<uint8_t> readBack;
 };

@@ -626,4 +626,46 @@ TEST_F(RegionFileTest, FlushingBehindAndUnstagingCommitNothing) {
     EXPECT_EQ(f.getEntry(2, 0), 0);
 }
 
+// A record staged behind takes its sectors at once and is written from a
+// copy while the caller goes on: it holds its parts, commits as any staged
+// record, and staged again it leaves its room to the next record.
+TEST_F(RegionFileTest, ARecordStagedBehindIsWrittenFromACopyAndCommitsAsAnyOther) {
+    const auto first = payload(82176, 4);
+    const auto second = payload(82176, 6);
+    auto changing = payload(82176, 8);
+    const auto kept = changing;
+    {
+        RegionFile f(root);
+        ASSERT_TRUE(f.open());
+        const std::span<const uint8_t> refused[] = {{first.data(), first.size()}};
+        EXPECT_FALSE(f.stageChunkBehind(32, 0, refused)) << "outside the table";
+        std::vector<uint8_t> huge(256 * (size_t)SECTOR);
+        const std::span<const uint8_t> tooLarge[] = {{huge.data(), huge.size()}};
+        EXPECT_FALSE(f.stageChunkBehind(0, 0, tooLarge)) << "more than 255 sectors";
+
+        const std::span<const uint8_t> a[] = {{first.data(), first.size()}};
+        const std::span<const uint8_t> c[] = {{changing.data(), changing.size()}};
+        ASSERT_TRUE(f.stageChunkBehind(0, 0, a));
+        ASSERT_TRUE(f.stageChunkBehind(1, 0, c));
+        changing[5]++; // the copy was taken when it was staged
+        f.flushBehind();
+        const std::span<const uint8_t> k[] = {{kept.data(), kept.size()}};
+        EXPECT_TRUE(f.stagedRecordHolds(1, 0, k));
+        EXPECT_FALSE(f.stagedRecordHolds(1, 0, c));
+        // Staged again, the first record's room goes to the next one.
+        const std::span<const uint8_t> b[] = {{second.data(), second.size()}};
+        ASSERT_TRUE(f.stageChunkBehind(0, 0, b));
+        ASSERT_TRUE(f.stageChunk(2, 0, first.data(), first.size()));
+        EXPECT_EQ(f.getStagedCount(), 3);
+        ASSERT_TRUE(f.commit());
+        EXPECT_EQ(size(), (1 + 3 * 21) * (long long)SECTOR);
+        EXPECT_EQ(f.getEntry(2, 0), 1 << 8 | 21) << "in the room the first record left";
+    }
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    EXPECT_EQ(read(f, 0, 0), second);
+    EXPECT_EQ(read(f, 1, 0), kept);
+    EXPECT_EQ(read(f, 2, 0), first);
+}
+
 } // namespace
