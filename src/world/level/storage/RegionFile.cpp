@@ -449,13 +449,19 @@ bool RegionFile::stagedRecordHolds(int x, int z, std::span<const std::span<const
 }
 
 bool RegionFile::commit() {
-    if (behind != nullptr) behind->wait();
-    // A flush behind that failed may have been the only one told that
-    // staged bytes were lost.
-    const bool flushedBehind = behind == nullptr || !behind->takeFlushFailure();
-    if (staged.empty()) return true;
+    awaitBehind();
+    if (staged.empty()) {
+        if (behind != nullptr) behind->wait();
+        return true;
+    }
     unpushedBytes = 0;
-    if (fd < 0 || !flushedBehind || ::fdatasync(fd) != 0) {
+    // This flush may run beside one started behind; a flush behind that
+    // failed may have been the only one told that staged bytes were lost,
+    // so both must succeed.
+    const bool flushed = fd >= 0 && ::fdatasync(fd) == 0;
+    if (behind != nullptr) behind->wait();
+    const bool flushedBehind = behind == nullptr || !behind->takeFlushFailure();
+    if (!flushed || !flushedBehind) {
         // The new records may not be on the disk: the table keeps naming
         // the old ones, and the staged sectors are free again.
         for (const Staged& s : staged) setUsed(s.entry >> 8, s.entry & 0xff, false);
