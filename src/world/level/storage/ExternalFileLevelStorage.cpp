@@ -15,6 +15,7 @@
 #include "util/RakDataOutput.h"
 #include "util/Util.h"
 #include "world/level/Level.h"
+#include "world/level/UsableCores.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/storage/ChunkRecord.h"
 #include "world/level/storage/LevelData.h"
@@ -371,14 +372,23 @@ std::vector<LevelChunk*> ExternalFileLevelStorage::settleWrittenAhead(
     // written ahead are checked before any: those that still hold their
     // chunk's bytes are committed as they are, the others written again
     // first, ahead of everything the save writes.
+    std::vector<std::array<std::span<const uint8_t>, 5>> parts(writtenAhead.size());
+    std::vector<RegionFile::Record> records(writtenAhead.size());
+    for (size_t i = 0; i < writtenAhead.size(); i++) {
+        parts[i] = ChunkRecord::parts(writtenAhead[i]);
+        records[i] = {writtenAhead[i]->x, writtenAhead[i]->z, parts[i]};
+    }
+    std::vector<uint8_t> holds(records.size(), 0);
+    // A new world's some 200 records are read back on the cores its
+    // workers have left.
+    if (regionFile != nullptr) regionFile->stagedRecordsHold(records, holds, UsableCores::count());
     std::vector<LevelChunk*> list;
     std::set<LevelChunk*> ahead(writtenAhead.begin(), writtenAhead.end());
-    for (LevelChunk* chunk : writtenAhead) {
-        const auto parts = ChunkRecord::parts(chunk);
-        if (regionFile != nullptr && regionFile->stagedRecordHolds(chunk->x, chunk->z, parts)) {
-            stagedChunks.push_back(chunk);
+    for (size_t i = 0; i < writtenAhead.size(); i++) {
+        if (holds[i]) {
+            stagedChunks.push_back(writtenAhead[i]);
         } else {
-            list.push_back(chunk);
+            list.push_back(writtenAhead[i]);
         }
     }
     writtenAhead.clear();

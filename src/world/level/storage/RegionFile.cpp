@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -422,30 +424,66 @@ void RegionFile::unstage(int x, int z) {
 }
 
 bool RegionFile::stagedRecordHolds(int x, int z, std::span<const std::span<const uint8_t>> parts) {
-    if (fd < 0 || !inside(x, z)) return false;
-    awaitBehind();
-    const int index = x + z * SIDE;
-    int entry = 0;
-    for (const Staged& s : staged) {
-        if (s.index == index) entry = s.entry;
-    }
+    const Record record{x, z, parts};
+    std::vector<uint8_t> holds;
+    stagedRecordsHold({&record, 1}, holds, 1);
+    return holds[0] != 0;
+}
+
+bool RegionFile::recordAtHolds(int entry, std::span<const std::span<const uint8_t>> parts,
+                               std::vector<uint8_t>& buffer) const {
     if (entry == 0) return false;
     size_t bytes = 0;
     for (const std::span<const uint8_t>& part : parts) bytes += part.size();
     if (bytes + 4 > (size_t)(entry & 0xff) * SECTOR_BYTES) return false;
-    readBack.resize(bytes + 4);
-    if (!readFully(fd, (long long)(entry >> 8) * SECTOR_BYTES, readBack.data(), readBack.size()) ||
-        readLE32(readBack.data()) != (uint32_t)(bytes + 4)) {
+    buffer.resize(bytes + 4);
+    if (!readFully(fd, (long long)(entry >> 8) * SECTOR_BYTES, buffer.data(), buffer.size()) ||
+        readLE32(buffer.data()) != (uint32_t)(bytes + 4)) {
         return false;
     }
     size_t at = 4;
     for (const std::span<const uint8_t>& part : parts) {
-        if (!part.empty() && std::memcmp(readBack.data() + at, part.data(), part.size()) != 0) {
+        if (!part.empty() && std::memcmp(buffer.data() + at, part.data(), part.size()) != 0) {
             return false;
         }
         at += part.size();
     }
     return true;
+}
+
+void RegionFile::stagedRecordsHold(std::span<const Record> records, std::vector<uint8_t>& holds,
+                                   unsigned threads) {
+    holds.assign(records.size(), 0);
+    if (fd < 0 || records.empty()) return;
+    awaitBehind();
+    std::vector<int> entries(records.size(), 0);
+    for (size_t i = 0; i < records.size(); i++) {
+        if (!inside(records[i].x, records[i].z)) continue;
+        const int index = records[i].x + records[i].z * SIDE;
+        for (const Staged& st : staged) {
+            if (st.index == index) entries[i] = st.entry;
+        }
+    }
+    // Each thread reads back and compares its own share, into its own
+    // buffer; nothing else changes meanwhile.
+    auto check = [&](size_t from, size_t to) {
+        std::vector<uint8_t> buffer;
+        for (size_t i = from; i < to; i++) {
+            holds[i] = recordAtHolds(entries[i], records[i].parts, buffer);
+        }
+    };
+    const size_t shares = std::clamp<size_t>(threads, 1, records.size());
+    std::vector<std::thread> helpers;
+    for (size_t k = 1; k < shares; k++) {
+        const size_t from = records.size() * k / shares, to = records.size() * (k + 1) / shares;
+        try {
+            helpers.emplace_back(check, from, to);
+        } catch (const std::system_error&) {
+            check(from, to);
+        }
+    }
+    check(0, records.size() / shares);
+    for (std::thread& helper : helpers) helper.join();
 }
 
 bool RegionFile::commit() {

@@ -77,6 +77,10 @@ public:
     // Whether the record staged for the chunk holds exactly these parts;
     // false when none is staged for it or it cannot be read.
     bool stagedRecordHolds(int x, int z, std::span<const std::span<const uint8_t>> parts);
+    // The same for each record (holds[i] 1 or 0), read back on up to
+    // `threads` threads; the parts must not change meanwhile.
+    void stagedRecordsHold(std::span<const Record> records,
+                           std::vector<uint8_t>& holds, unsigned threads);
     // Stages the chunk's record as stageChunk does, but its bytes are
     // copied and written behind the caller (a BehindWriter of the file's
     // own). Whether they reached the file is learnt only by reading them
@@ -125,6 +129,10 @@ private:
     // sectors, so only what reads, frees or writes those waits. The commit
     // waits for the flush behind too.
     void awaitBehind();
+    // Whether the record at a table entry holds exactly these parts, read
+    // back into `buffer`; safe on several threads at once.
+    bool recordAtHolds(int entry, std::span<const std::span<const uint8_t>> parts,
+                       std::vector<uint8_t>& buffer) const;
     // The sectors a record of `bytes` bytes needs; 0 when it is refused.
     int sectorsNeeded(int x, int z, size_t bytes) const;
 
@@ -152,6 +160,4 @@ private:
     long long unpushedTo = 0;
     // The writes and flushes going on behind the caller, made on first use.
     std::unique_ptr<BehindWriter> behind;
-    // The record read back by stagedRecordHolds().
-    std::vector<uint8_t> readBack;
 };

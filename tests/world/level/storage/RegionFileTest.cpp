@@ -668,4 +668,34 @@ TEST_F(RegionFileTest, ARecordStagedBehindIsWrittenFromACopyAndCommitsAsAnyOther
     EXPECT_EQ(read(f, 2, 0), first);
 }
 
+// Checked together on several threads, the staged records answer as each
+// would alone.
+TEST_F(RegionFileTest, StagedRecordsCheckedOnSeveralThreadsAnswerAsOneByOne) {
+    RegionFile f(root);
+    ASSERT_TRUE(f.open());
+    std::vector<std::vector<uint8_t>> payloads;
+    for (int i = 0; i < 7; i++) payloads.push_back(payload(5000 + 300 * (size_t)i, (uint8_t)i));
+    for (int i = 0; i < 6; i++) {
+        const auto& p = payloads[(size_t)i];
+        ASSERT_TRUE(f.stageChunk(i, 1, p.data(), p.size()));
+    }
+    payloads[1][17]++;       // chunk 1 changed since
+    payloads[4].pop_back();  // chunk 4 shorter
+    std::vector<std::span<const uint8_t>> parts;
+    for (const auto& p : payloads) parts.emplace_back(p.data(), p.size());
+    std::vector<RegionFile::Record> records;
+    for (int i = 0; i < 7; i++) records.push_back({i, 1, {&parts[(size_t)i], 1}}); // 6: none staged
+    records.push_back({40, 1, {&parts[0], 1}});                                  // outside
+    const std::vector<uint8_t> expected = {1, 0, 1, 1, 0, 1, 0, 0};
+    for (unsigned threads : {1u, 3u, 8u, 20u}) {
+        std::vector<uint8_t> holds;
+        f.stagedRecordsHold(records, holds, threads);
+        EXPECT_EQ(holds, expected) << threads << " threads";
+    }
+    for (size_t i = 0; i < records.size(); i++) {
+        const RegionFile::Record& r = records[i];
+        EXPECT_EQ(expected[i] != 0, f.stagedRecordHolds(r.x, r.z, r.parts)) << "record " << i;
+    }
+}
+
 } // namespace

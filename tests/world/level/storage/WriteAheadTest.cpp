@@ -23,7 +23,9 @@ constexpr long long RECORD_SECTORS = (long long)RegionFile::sectorsFor(ChunkReco
 // The record every chunk of the level would be written as now.
 std::vector<std::vector<uint8_t>> recordsOf(Level& level) {
     std::vector<std::vector<uint8_t>> out(256);
-    for (int i = 0; i < 256; i++) ChunkRecord::write(level.getChunk(i % 16, i / 16), out[(size_t)i]);
+    for (int i = 0; i < 256; i++) {
+        ChunkRecord::write(level.getChunk(i % 16, i / 16), out[(size_t)i]);
+    }
     return out;
 }
 
