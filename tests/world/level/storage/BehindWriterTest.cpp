@@ -63,18 +63,21 @@ TEST_F(BehindWriterTest, WritesLandInOrderFromCopiesTakenWhenAsked) {
 // A write that cannot be made is passed over and the rest still land; a
 // flush that fails is told once.
 TEST_F(BehindWriterTest, AFailedFlushIsToldOnceAndAFailedWriteStopsNothing) {
-    BehindWriter writer;
     const std::vector<uint8_t> bytes = {7, 7, 7};
     const std::span<const uint8_t> pieces[] = {bytes};
-    writer.write(-1, 0, pieces, 0);
-    writer.flush(-1);
-    writer.write(fd, 0, pieces, 0);
-    writer.wait();
-    EXPECT_TRUE(writer.takeFlushFailure());
-    EXPECT_FALSE(writer.takeFlushFailure()) << "told once";
-    EXPECT_EQ(fileBytes(path), bytes);
-    // The writer ends once what was asked is done, without a wait.
-    writer.write(fd, 3, pieces, 0);
+    {
+        BehindWriter writer;
+        writer.write(-1, 0, pieces, 0);
+        writer.flush(-1);
+        writer.write(fd, 0, pieces, 0);
+        writer.wait();
+        EXPECT_TRUE(writer.takeFlushFailure());
+        EXPECT_FALSE(writer.takeFlushFailure()) << "told once";
+        EXPECT_EQ(fileBytes(path), bytes);
+        // Ended without a wait, the writer still does what was asked.
+        writer.write(fd, 3, pieces, 0);
+    }
+    EXPECT_EQ(fileBytes(path), std::vector<uint8_t>(6, 7));
 }
 
 } // namespace
