@@ -384,12 +384,18 @@ std::vector<LevelChunk*> ExternalFileLevelStorage::settleWrittenAhead(
     if (regionFile != nullptr) regionFile->stagedRecordsHold(records, holds, UsableCores::count());
     std::vector<LevelChunk*> list;
     std::set<LevelChunk*> ahead(writtenAhead.begin(), writtenAhead.end());
+    aheadRecordsKept = 0;
     for (size_t i = 0; i < writtenAhead.size(); i++) {
+        LevelChunk* chunk = writtenAhead[i];
         if (holds[i]) {
-            stagedChunks.push_back(writtenAhead[i]);
-        } else {
-            list.push_back(writtenAhead[i]);
+            stagedChunks.push_back(chunk);
+            aheadRecordsKept++;
+            continue;
         }
+        // Given up first: should writing it again fail, no commit may name
+        // a record that does not hold the chunk (or never reached the file).
+        if (regionFile != nullptr) regionFile->unstage(chunk->x, chunk->z);
+        list.push_back(chunk);
     }
     writtenAhead.clear();
     aheadSinceFlush = 0;

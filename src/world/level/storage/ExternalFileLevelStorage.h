@@ -104,6 +104,9 @@ public:
     int getStorageVersion() const { return storageVersion; }
     int getTickCount() const { return tickCount; }
     int getQueuedChunkCount() const { return (int)unsavedChunks.size(); }
+    // How many records written ahead the last check found still holding
+    // their chunks (committed as written).
+    int getAheadRecordsKept() const { return aheadRecordsKept; }
 
 private:
     struct QueuedChunk {
@@ -154,4 +157,5 @@ private:
     // Chunks whose records were written ahead and are not yet checked.
     std::vector<LevelChunk*> writtenAhead;
     int aheadSinceFlush = 0;
+    int aheadRecordsKept = 0;
 };

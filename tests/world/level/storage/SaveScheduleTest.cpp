@@ -10,11 +10,13 @@
 
 #include "world/entity/player/Player.h"
 #include "world/level/storage/RegionFile.h"
+#include "world/support/FileSizeLimit.h"
 #include "world/support/StorageWorld.h"
 #include "world/support/TestIds.h"
 
 namespace {
 
+using testworld::FileSizeLimit;
 using testworld::FlatStorageTest;
 
 // A new world with every chunk loaded and none waiting to be saved.
@@ -151,32 +153,6 @@ TEST_F(SaveScheduleTest, SaveAllWritesTheGivenChunksThenTheQueue) {
     storage->saveAll(level.get(), none);
     EXPECT_FALSE(written(11));
 }
-
-// A full disk for this process: no file may grow past `bytes`, and a write
-// that would fails (EFBIG) instead of raising SIGXFSZ. Undone on destruction.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { lift(); }
-    void lift() {
-        if (!active) return;
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-        active = false;
-    }
-    bool isActive() const { return active; }
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-    bool active = false;
-};
 
 TEST_F(SaveScheduleTest, AChunkWhoseRecordCouldNotBeWrittenStaysUnsavedAndIsWrittenLater) {
     struct Row {

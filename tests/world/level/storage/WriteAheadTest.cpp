@@ -10,6 +10,7 @@
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/storage/ChunkRecord.h"
 #include "world/level/storage/RegionFile.h"
+#include "world/support/FileSizeLimit.h"
 #include "world/support/GeneratedWorld.h"
 #include "world/support/StorageWorld.h"
 #include "world/support/TestIds.h"
@@ -78,8 +79,7 @@ TEST_F(WriteAheadTest, WhatASaveCommitsIsEveryChunkAsItStandsThen) {
         // What happens to chunks 0 and 1 (both written ahead) and chunk 2
         // (not) after the records were written.
         std::function<void()> change;
-        // Whether chunks 0 and 1 keep the records written ahead (chunk 0's
-        // at sector 1, chunk 1's after it).
+        // Whether chunks 0 and 1 keep the records written ahead.
         bool keeps0, keeps1;
     };
     const Row rows[] = {
@@ -111,7 +111,7 @@ TEST_F(WriteAheadTest, WhatASaveCommitsIsEveryChunkAsItStandsThen) {
              level->setTile(3, 90, 4, STONE, 3);
              storage->writeAhead(level.get(), chunk(0));
          },
-         false, true},
+         true, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -123,14 +123,10 @@ TEST_F(WriteAheadTest, WhatASaveCommitsIsEveryChunkAsItStandsThen) {
         cacheOf(*level)->saveAll(false);
         const auto expected = recordsOf(*level);
         for (int i = 0; i < 256; i++) EXPECT_FALSE(chunk(i)->unsaved) << "chunk " << i;
+        EXPECT_EQ(storage->getAheadRecordsKept(), (r.keeps0 ? 1 : 0) + (r.keeps1 ? 1 : 0));
         level.reset();
         storage.reset();
         EXPECT_TRUE(recordsIn(folder) == expected);
-        RegionFile region(folder);
-        ASSERT_TRUE(region.open());
-        EXPECT_EQ(r.keeps0, region.getEntry(0, 0) == (1 << 8 | (int)RECORD_SECTORS));
-        EXPECT_EQ(r.keeps1, region.getEntry(1, 0) == ((1 + (int)RECORD_SECTORS) << 8 |
-                                                      (int)RECORD_SECTORS));
     }
 }
 
@@ -172,6 +168,35 @@ TEST_F(WriteAheadTest, RecordsWrittenAheadAreCommittedOnlyWithASaveAndCheckedFir
     EXPECT_TRUE(later[4].empty()) << "given up";
 }
 
+// A record written ahead that never reached the file (the disk was full)
+// is found out when it is read back: it is never committed, and a later
+// save writes it.
+TEST_F(WriteAheadTest, ARecordWrittenAheadThatNeverLandedIsNeverCommitted) {
+    {
+        // Room for the table and one record.
+        testworld::FileSizeLimit full((1 + RECORD_SECTORS) * RegionFile::SECTOR_BYTES);
+        ASSERT_TRUE(full.isActive());
+        storage->writeAhead(level.get(), chunk(0));
+        storage->writeAhead(level.get(), chunk(1));
+        ::testing::internal::CaptureStderr();
+        cacheOf(*level)->saveAll(false);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("could not be written"), std::string::npos);
+    }
+    // The table as the file holds it (opening the file would drop an entry
+    // that points past its end).
+    const auto bytes = testworld::fileBytes(file("chunks.dat"));
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(testworld::le32At(bytes, 0), 1u << 8 | (uint32_t)RECORD_SECTORS);
+    EXPECT_EQ(testworld::le32At(bytes, 4), 0u) << "a record that never landed is not named";
+    cacheOf(*level)->saveAll(false);
+    const auto expected = recordsOf(*level);
+    for (int i = 0; i < 256; i++) EXPECT_FALSE(chunk(i)->unsaved) << "chunk " << i;
+    level.reset();
+    storage.reset();
+    EXPECT_TRUE(recordsIn(folder) == expected);
+}
+
 // A generated world prepared in the game's own order, each chunk written
 // ahead once the preparation is past it, saves exactly the world it made,
 // and nearly every record written ahead is kept as written.
@@ -205,19 +230,10 @@ TEST(WriteAheadWorldTest, AWorldPreparedInTheGamesOrderSavesWhatItMade) {
         level.setInitialSpawn();
         source->saveAll(false);
         expected = recordsOf(level);
+        const int ahead = 256 - ChunkSource::WRITE_AHEAD_LAG;
+        EXPECT_GE(storage.getAheadRecordsKept(), ahead - 8) << "of " << ahead << " written ahead";
     }
     EXPECT_TRUE(recordsIn(folder) == expected);
-    // The k-th record written ahead went to sector 1 + k records: a chunk
-    // whose entry still names that sector kept it.
-    RegionFile region(folder);
-    ASSERT_TRUE(region.open());
-    const int ahead = 256 - ChunkSource::WRITE_AHEAD_LAG;
-    int kept = 0;
-    for (int k = 0; k < ahead; k++) {
-        const int entry = region.getEntry(k / 16, k % 16);
-        kept += entry == ((1 + k * (int)RECORD_SECTORS) << 8 | (int)RECORD_SECTORS) ? 1 : 0;
-    }
-    EXPECT_GE(kept, ahead - 8) << "of " << ahead << " written ahead";
     std::filesystem::remove_all(folder);
 }
 
