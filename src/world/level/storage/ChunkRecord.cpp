@@ -15,6 +15,20 @@ void take(const uint8_t* payload, size_t size, size_t& pos, uint8_t* dst, size_t
     if (have < count) std::memset(dst + have, 0, count - have);
     pos += count;
 }
+
+// Nearly every record holds only known ids, so they are looked at once
+// without writing anything, eight to a step and without a branch.
+bool holdsUnknownIds(const uint8_t* ids) {
+    uint8_t unknown[256];
+    for (int id = 0; id < 256; id++) unknown[id] = Tile::transformToValidBlockId(id) != id;
+    uint8_t any[8] = {};
+    for (size_t i = 0; i < ChunkRecord::IDS; i += 8) {
+        for (size_t k = 0; k < 8; k++) any[k] |= unknown[ids[i + k]];
+    }
+    uint8_t all = 0;
+    for (uint8_t a : any) all |= a;
+    return all != 0;
+}
 } // namespace
 
 bool ChunkRecord::hasLight(size_t size, int storageVersion) {
@@ -59,14 +73,14 @@ LevelChunk* ChunkRecord::read(Level* level, int x, int z, const uint8_t* payload
     const bool converted =
         storageVersion == 1 && LevelConverters::v1_ClothIdToClothData(chunk);
 
-    uint8_t valid[256];
-    for (int id = 0; id < 256; id++) valid[id] = (uint8_t)Tile::transformToValidBlockId(id);
     bool changed = false;
-    for (size_t i = 0; i < IDS; i++) {
-        const uint8_t id = valid[ids[i]];
-        if (id != ids[i]) {
+    if (holdsUnknownIds(ids)) {
+        uint8_t valid[256];
+        for (int id = 0; id < 256; id++) valid[id] = (uint8_t)Tile::transformToValidBlockId(id);
+        for (size_t i = 0; i < IDS; i++) {
+            const uint8_t id = valid[ids[i]];
+            changed |= id != ids[i];
             ids[i] = id;
-            changed = true;
         }
     }
 

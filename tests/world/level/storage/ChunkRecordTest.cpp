@@ -132,13 +132,38 @@ TEST_F(ChunkRecordTest, VersionOneClothBecomesColouredCloth) {
 TEST_F(ChunkRecordTest, UnknownIdsBecomeThePlaceholderAndMarkTheChunk) {
     ASSERT_EQ(Tile::tiles[250], nullptr);
     ASSERT_NE(Tile::info_updateGame2, nullptr);
-    std::vector<uint8_t> p(ChunkRecord::PAYLOAD);
-    p[LevelChunk::cellIndex(0, 5, 0)] = 250;
-    p[LevelChunk::cellIndex(0, 4, 0)] = 1;
-    auto chunk = readBack(p, 2);
-    EXPECT_EQ(chunk->getTile(0, 5, 0), Tile::info_updateGame2->id);
-    EXPECT_EQ(chunk->getTile(0, 4, 0), 1);
-    EXPECT_TRUE(chunk->unsaved);
+    const int placeholder = Tile::info_updateGame2->id;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<size_t, uint8_t>> cells; // cell, id written there
+    };
+    const size_t last = ChunkRecord::IDS - 1;
+    const Case cases[] = {
+        {"only known ids", {{LevelChunk::cellIndex(0, 4, 0), 1}}},
+        {"one unknown id beside a known one",
+         {{LevelChunk::cellIndex(0, 5, 0), 250}, {LevelChunk::cellIndex(0, 4, 0), 1}}},
+        {"the first cell", {{0, 250}}},
+        {"the last cell", {{last, 255}}},
+        {"a hole between known ids", {{LevelChunk::cellIndex(3, 7, 9), 23}}},
+        {"several, in every place of a group of eight",
+         {{8, 250}, {17, 251}, {26, 252}, {35, 253}, {44, 254}, {53, 255}, {62, 243}, {71, 23}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> p(ChunkRecord::PAYLOAD);
+        bool unknown = false;
+        for (auto [cell, id] : c.cells) {
+            p[cell] = id;
+            unknown |= Tile::tiles[id] == nullptr;
+        }
+        auto chunk = readBack(p, 2);
+        for (size_t cell = 0; cell < ChunkRecord::IDS; cell++) {
+            const int written = p[cell];
+            const int expected = Tile::tiles[written] == nullptr && written != 0 ? placeholder : written;
+            ASSERT_EQ(chunk->blocks[cell], expected) << "cell " << cell;
+        }
+        EXPECT_EQ(chunk->unsaved, unknown);
+    }
 }
 
 TEST_F(ChunkRecordTest, BytesARecordLacksReadAsZero) {
