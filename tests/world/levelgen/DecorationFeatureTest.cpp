@@ -161,11 +161,14 @@ TEST_F(DecorationFeatureTest, AnOreVeinReplacesOnlyRock) {
 }
 
 // A vein looks at each tile once when nothing can tick meanwhile, and at every
-// sphere's tiles in turn when ticks run at once; both must leave the same
-// tiles. Rock with scattered air and dirt, veins of every size up to the
-// largest a box of seen tiles holds and past it, near the floor, the top and
-// chunk edges.
-TEST_F(DecorationFeatureTest, AVeinLeavesTheSameTilesWhetherOrNotItSkipsTilesItHasSeen) {
+// sphere's tiles in turn when ticks run at once; a vein of a tile that sets
+// nothing else when placed is put in column by column, and a traced vein is
+// followed from its plan: all must leave the same tiles. Rock with scattered
+// air and dirt, veins of every size up to the largest a box of seen tiles
+// holds and past it, near the floor, the top and chunk edges, of ore, of
+// dirt (which the vein then finds in place of rock) and of gravel (which
+// asks for a tick when placed, so its order is kept).
+TEST_F(DecorationFeatureTest, AVeinLeavesTheSameTilesHoweverItsTilesAreVisited) {
     std::vector<std::vector<uint8_t>> pattern;
     Random scatter(77);
     for (int c = 0; c < 16; c++) {
@@ -189,37 +192,71 @@ TEST_F(DecorationFeatureTest, AVeinLeavesTheSameTilesWhetherOrNotItSkipsTilesItH
     auto restore = [&] {
         for (int c = 0; c < 16; c++) std::copy(pattern[c].begin(), pattern[c].end(), level->getChunk(c >> 2, c & 3)->blocks);
     };
+    // Whether a vein of a tile placed alone goes in column by column there.
+    enum ByColumn { NO, YES, AS_DRAWN };
     struct Row {
         const char* name;
         int count, x, y, z;
+        ByColumn byColumn;
     };
     const Row rows[] = {
-        {"a single sphere", 1, 20, 60, 20},     {"a small vein", 7, 9, 30, 23},
-        {"a coal vein", 16, 16, 64, 16},        {"a dirt vein", 32, 12, 50, 20},
-        {"at the floor", 32, 20, 0, 12},        {"at the top", 32, 18, 125, 18},
-        {"across chunk edges", 24, 8, 70, 8},   {"a long vein", 64, 14, 64, 14},
-        {"too wide for the box", 120, 14, 64, 14},
+        {"a single sphere", 1, 20, 60, 20, YES},     {"a small vein", 7, 9, 30, 23, YES},
+        {"a coal vein", 16, 16, 64, 16, YES},        {"a dirt vein", 32, 12, 50, 20, YES},
+        {"at the floor", 32, 20, 0, 12, YES},        {"at the top", 32, 18, 125, 18, NO},
+        {"across chunk edges", 24, 8, 70, 8, YES},   {"a long vein", 64, 14, 64, 14, AS_DRAWN},
+        {"too wide for the box", 120, 14, 64, 14, AS_DRAWN},
     };
-    int changed = 0;
-    for (const Row& row : rows) {
-        for (int seed : {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, -1, -77, 12345, -98765}) {
-            restore();
-            Random once(seed);
-            level->instaTick = false;
-            OreFeature(Tile::coalOre->id, row.count).place(level.get(), &once, row.x, row.y, row.z);
-            const std::vector<uint8_t> skipping = snapshot();
-            restore();
-            Random every(seed);
-            level->instaTick = true;
-            OreFeature(Tile::coalOre->id, row.count).place(level.get(), &every, row.x, row.y, row.z);
-            level->instaTick = false;
-            ASSERT_TRUE(skipping == snapshot()) << row.name << ", seed " << seed;
-            EXPECT_EQ(once.genrand_int32(), every.genrand_int32()) << row.name << ", seed " << seed;
-            restore();
-            changed += skipping != snapshot() ? 1 : 0;
+    struct Kind {
+        const char* name;
+        Tile** tile;
+        bool alone;
+    };
+    const Kind kinds[] = {{"coal", &Tile::coalOre, true},
+                          {"dirt", &Tile::dirt, true},
+                          {"gravel", &Tile::gravel, false}};
+    int changed = 0, columnVeins = 0;
+    for (const Kind& kind : kinds) {
+        EXPECT_EQ(kind.alone, OreFeature::placedAlone((*kind.tile)->id)) << kind.name;
+        for (const Row& row : rows) {
+            for (int seed : {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, -1, -77, 12345, -98765}) {
+                const std::string what = std::string(kind.name) + ", " + row.name + ", seed " + std::to_string(seed);
+                OreFeature vein((*kind.tile)->id, row.count);
+                restore();
+                Random once(seed);
+                level->instaTick = false;
+                vein.place(level.get(), &once, row.x, row.y, row.z);
+                const std::vector<uint8_t> skipping = snapshot();
+
+                restore();
+                Random traced(seed);
+                std::vector<uint32_t> cells;
+                bool byColumn = false;
+                ASSERT_TRUE(vein.trace(&traced, row.x, row.y, row.z, 0, 0, cells, byColumn)) << what;
+                if (!kind.alone || row.byColumn != AS_DRAWN) {
+                    EXPECT_EQ(kind.alone && row.byColumn == YES, byColumn) << what;
+                }
+                columnVeins += byColumn ? 1 : 0;
+                vein.follow(level.get(), cells.data(), cells.size(), 0, 0, byColumn);
+                ASSERT_TRUE(skipping == snapshot()) << what << ": followed";
+                EXPECT_TRUE(once == traced) << what;
+
+                // A gravel tile placed while ticks run at once falls at once.
+                if (kind.alone) {
+                    restore();
+                    Random every(seed);
+                    level->instaTick = true;
+                    vein.place(level.get(), &every, row.x, row.y, row.z);
+                    level->instaTick = false;
+                    ASSERT_TRUE(skipping == snapshot()) << what << ": every sphere";
+                    EXPECT_TRUE(once == every) << what;
+                }
+                restore();
+                changed += skipping != snapshot() ? 1 : 0;
+            }
         }
     }
-    EXPECT_GT(changed, 100) << "the veins turn rock";
+    EXPECT_GT(changed, 300) << "the veins turn rock";
+    EXPECT_GT(columnVeins, 150);
 }
 
 TEST_F(DecorationFeatureTest, PassingOverClayTakesTheDrawsOfAPatchInWater) {

@@ -18,7 +18,8 @@ public:
     struct Vein {
         int tile;
         int count;
-        size_t end; // one past the vein's last tile in `cells`
+        size_t end;    // one past the vein's last entry in `cells`
+        bool byColumn; // its entries are columns (see OreFeature::trace)
     };
 
     // Looks at the planned tiles, vein by vein, as the veins would, and

@@ -513,8 +513,9 @@ void RandomLevelSource::planOres(OrePlan& plan, BiomeSource* climate) {
     plan.cells.reserve(4096); // a chunk's veins look at some 3,600 tiles
     bool packed = true;
     forEachVein(random, plan.x0, plan.z0, [&](OreFeature& vein, int x, int y, int z) {
-        packed = vein.trace(&random, x, y, z, plan.x0, plan.z0, plan.cells) && packed;
-        plan.veins.push_back({vein.tile, vein.count, plan.cells.size()});
+        bool byColumn = false;
+        packed = vein.trace(&random, x, y, z, plan.x0, plan.z0, plan.cells, byColumn) && packed;
+        plan.veins.push_back({vein.tile, vein.count, plan.cells.size(), byColumn});
     });
     plan.end = random;
     plan.complete = packed;

@@ -16,6 +16,9 @@
 #include "util/Prefetch.h"
 #include "world/level/Level.h"
 #include "world/level/chunk/LevelChunk.h"
+#include "world/tile/DirtTile.h"
+#include "world/tile/OreTile.h"
+#include "world/tile/RedStoneOreTile.h"
 #include "world/tile/Tile.h"
 
 namespace {
@@ -78,6 +81,26 @@ struct Sphere {
     float cx, cy, cz, h;
 };
 
+constexpr int COLUMN_HEIGHT = Level::MAX_Y + 1;
+
+// Bit k set where column[y0 + k] is the rock, for the heights y0..y0 + 31
+// of a column of the chunk's array (none past its top).
+uint32_t rockBits(const uint8_t* column, int y0, int rock) {
+    const int base = std::min(y0, COLUMN_HEIGHT - 32);
+#if defined(__SSE2__)
+    const __m128i r = _mm_set1_epi8((char)rock);
+    const auto low = (uint32_t)_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(column + base)), r));
+    const auto high = (uint32_t)_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(column + base + 16)), r));
+    const uint32_t bits = low | high << 16;
+#else
+    uint32_t bits = 0;
+    for (int k = 0; k < 32; k++) bits |= (uint32_t)(column[base + k] == rock) << k;
+#endif
+    return bits >> (y0 - base);
+}
+
 // The chunks a vein reads and writes. A vein spans a chunk or two: the chunk
 // of the last tile read is kept rather than looked up again for every tile,
 // and a plain chunk's tiles are read straight from its array.
@@ -87,23 +110,42 @@ public:
 
     // Puts the tile into the vein where the rock is.
     void replaceRock(int x, int y, int z, int rock, int tile) {
-        if (!haveLast || (x >> 4) != lastCx || (z >> 4) != lastCz) {
-            lastCx = x >> 4;
-            lastCz = z >> 4;
-            last = level->getChunk(lastCx, lastCz);
-            const bool plain = last != nullptr && last->isPlain();
-            lastBlocks = plain ? last->blocks : nullptr;
-            haveLast = true;
-        }
+        keep(x, z);
         const int lx = x & 15, lz = z & 15;
-        const int id = lastBlocks != nullptr ? (int)lastBlocks[LevelChunk::cellIndex(lx, y, lz)]
-                                             : (last != nullptr ? last->getTile(lx, y, lz) : 0);
         // The rock was just read from the kept chunk, so the ore goes
         // straight into that chunk too.
-        if (id == rock) last->setTileAndData(lx, y, lz, tile, 0);
+        if (isRock(lx, y, lz, rock)) last->setTileAndData(lx, y, lz, tile, 0);
+    }
+
+    // The same for the heights y0 + k of column (x, z) with bit k of the
+    // mask set: a plain chunk's column is compared with the rock at once.
+    void replaceRockInColumn(int x, int z, int y0, uint32_t mask, int rock, int tile) {
+        keep(x, z);
+        const int lx = x & 15, lz = z & 15;
+        if (lastBlocks != nullptr) mask &= rockBits(lastBlocks + LevelChunk::cellIndex(lx, 0, lz), y0, rock);
+        while (mask != 0) {
+            const int y = y0 + std::countr_zero(mask);
+            mask &= mask - 1;
+            if (lastBlocks != nullptr || isRock(lx, y, lz, rock)) last->setTileAndData(lx, y, lz, tile, 0);
+        }
     }
 
 private:
+    void keep(int x, int z) {
+        if (haveLast && (x >> 4) == lastCx && (z >> 4) == lastCz) return;
+        lastCx = x >> 4;
+        lastCz = z >> 4;
+        last = level->getChunk(lastCx, lastCz);
+        const bool plain = last != nullptr && last->isPlain();
+        lastBlocks = plain ? last->blocks : nullptr;
+        haveLast = true;
+    }
+    bool isRock(int lx, int y, int lz, int rock) const {
+        const int id = lastBlocks != nullptr ? (int)lastBlocks[LevelChunk::cellIndex(lx, y, lz)]
+                                             : (last != nullptr ? last->getTile(lx, y, lz) : 0);
+        return id == rock;
+    }
+
     Level* level;
     int lastCx = 0, lastCz = 0;
     LevelChunk* last = nullptr;
@@ -134,6 +176,11 @@ public:
         prefetchLine(blocks[i][j] + cell);
         prefetchLine(data[i][j] + (cell >> 1));
     }
+    // The 32 heights of a column from y0, which may span two lines.
+    void fetchColumn(int x, int y0, int z) const {
+        fetch(x, y0, z);
+        fetch(x, std::min(y0 + 31, Level::MAX_Y), z);
+    }
 
 private:
     int cx0, cz0;
@@ -151,12 +198,22 @@ struct SeenTiles {
     uint64_t rows[MAX_ROWS];
 };
 
+// The tiles of a vein's box as columns: a bit for every height from y0 of
+// each (x, z), x outer.
+struct VeinColumns {
+    static constexpr int MAX_HEIGHT = 32;
+    static constexpr int MAX_COLUMNS = 4096;
+
+    uint32_t masks[MAX_COLUMNS];
+};
+
 // Looks at the tiles of one sphere, x, then y, then z, handing each to
 // look(x, y, z). With `seen`, a tile an earlier sphere of the vein looked at
 // is passed over: only the vein changes tiles while it is placed, and only
 // rock into ore, so looking again could change nothing. Which tiles are
-// looked at, and in what order, depends on the sphere alone.
-template <class Look>
+// looked at, and in what order, depends on the sphere alone. With
+// `onlyMark`, the sphere's tiles are only marked as seen.
+template <bool onlyMark = false, class Look>
 void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
     const AxisTerms ys(s.cy, s.h), zs(s.cz, s.h);
     // Tiles above or below the world are never rock: the height range is cut
@@ -180,6 +237,10 @@ void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
             // vein is at most 64 deep, so its spheres' spans fit the table.
             const uint64_t inside = zs.below(dxy) << (zs.first - seen->z0);
             uint64_t& row = seen->rows[(xx - seen->x0) * seen->height + (yy - seen->y0)];
+            if constexpr (onlyMark) {
+                row |= inside;
+                continue;
+            }
             uint64_t fresh = inside & ~row;
             row |= inside;
             while (fresh != 0) {
@@ -191,7 +252,38 @@ void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
     }
 }
 
+// Turns the rows of seen tiles (bits along z for each x and height) into
+// columns (bits along the height from y0 for each x and z) and hands each
+// column holding a tile to column(x, z, y0, mask), x outer, then z.
+template <class Column>
+void handColumns(const SeenTiles& seen, int width, int depth, int y0, int y1,
+                 VeinColumns& columns, Column& column) {
+    std::fill(columns.masks, columns.masks + width * depth, 0u);
+    for (int xi = 0; xi < width; xi++) {
+        uint32_t* masks = columns.masks + xi * depth;
+        for (int yy = y0; yy <= y1; yy++) {
+            uint64_t row = seen.rows[xi * seen.height + (yy - seen.y0)];
+            while (row != 0) {
+                masks[std::countr_zero(row)] |= 1u << (yy - y0);
+                row &= row - 1;
+            }
+        }
+        for (int zi = 0; zi < depth; zi++) {
+            if (masks[zi] != 0) column(seen.x0 + xi, seen.z0 + zi, y0, masks[zi]);
+        }
+    }
+}
+
 } // namespace
+
+bool OreFeature::placedAlone(int tile) {
+    // Ores and dirt set nothing else when placed; a tile of any other
+    // class, one derived from these included, keeps its order.
+    const Tile* t = tile >= 0 && tile < 256 ? Tile::tiles[tile] : nullptr;
+    if (t == nullptr) return false;
+    const std::type_info& kind = typeid(*t);
+    return kind == typeid(OreTile) || kind == typeid(RedStoneOreTile) || kind == typeid(DirtTile);
+}
 
 OreFeature::OreFeature(int t, int n) : Feature(false), tile(t), count(n) {}
 
@@ -199,31 +291,52 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     const int rock = Tile::rock->id;
     VeinChunks chunks(level);
     auto look = [&](int xx, int yy, int zz) { chunks.replaceRock(xx, yy, zz, rock, tile); };
-    trace(random, x, y, z, level->instaTick, look);
+    auto column = [&](int xx, int zz, int y0, uint32_t mask) {
+        chunks.replaceRockInColumn(xx, zz, y0, mask, rock, tile);
+    };
+    trace(random, x, y, z, level->instaTick, placedAlone(tile), look, column);
     return true;
 }
 
 bool OreFeature::trace(Random* random, int x, int y, int z, int baseX, int baseZ,
-                       std::vector<uint32_t>& cells) {
+                       std::vector<uint32_t>& cells, bool& byColumn) {
     bool packed = true;
-    auto look = [&](int xx, int yy, int zz) {
+    const auto packAt = [&](int xx, int yy, int zz) {
         const int dx = xx - baseX + PACK_OFFSET, dz = zz - baseZ + PACK_OFFSET;
         if (dx < 0 || dx >= 2 * PACK_OFFSET || dz < 0 || dz >= 2 * PACK_OFFSET) packed = false;
         cells.push_back(pack(dx, yy, dz));
     };
-    trace(random, x, y, z, false, look);
+    auto look = [&](int xx, int yy, int zz) { packAt(xx, yy, zz); };
+    auto column = [&](int xx, int zz, int y0, uint32_t mask) {
+        packAt(xx, y0, zz);
+        cells.push_back(mask);
+    };
+    byColumn = trace(random, x, y, z, false, placedAlone(tile), look, column);
     return packed;
 }
 
-void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ) const {
+void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ,
+                        bool byColumn) const {
     const int rock = Tile::rock->id;
     VeinChunks chunks(level);
     // The chunks were shaped on other cores, so their tiles are mostly not
     // in this core's cache yet: the cells a few steps ahead are fetched
     // while the current one is looked at.
     const CellPrefetch ahead(level, baseX >> 4, baseZ >> 4);
-    constexpr size_t DISTANCE = 16;
     int x, y, z;
+    if (byColumn) {
+        constexpr size_t DISTANCE = 8; // columns
+        for (size_t i = 0; i + 1 < n; i += 2) {
+            if (i + 2 * DISTANCE < n) {
+                unpack(cells[i + 2 * DISTANCE], baseX, baseZ, x, y, z);
+                ahead.fetchColumn(x, y, z);
+            }
+            unpack(cells[i], baseX, baseZ, x, y, z);
+            chunks.replaceRockInColumn(x, z, y, cells[i + 1], rock, tile);
+        }
+        return;
+    }
+    constexpr size_t DISTANCE = 16;
     for (size_t i = 0; i < n; i++) {
         if (i + DISTANCE < n) {
             unpack(cells[i + DISTANCE], baseX, baseZ, x, y, z);
@@ -234,8 +347,9 @@ void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX
     }
 }
 
-template <class Look>
-void OreFeature::trace(Random* random, int x, int y, int z, bool everySphere, Look& look) {
+template <class Look, class Column>
+bool OreFeature::trace(Random* random, int x, int y, int z, bool everySphere, bool byColumn,
+                       Look& look, Column& column) {
     const float angle = (float)((double)random->nextFloat() * 3.1416);
     const float s = Mth::sin(angle);
     const float c = Mth::cos(angle);
@@ -262,7 +376,7 @@ void OreFeature::trace(Random* random, int x, int y, int z, bool everySphere, Lo
         // Ticks that run at once could turn a tile back into rock: every
         // tile is looked at as often as a sphere holds it.
         for (int i = 0; i <= count; i++) visitSphere(sphere(i), nullptr, look);
-        return;
+        return false;
     }
     Sphere spheres[MAX_SPHERES];
     SeenTiles seen;
@@ -281,5 +395,18 @@ void OreFeature::trace(Random* random, int x, int y, int z, bool everySphere, Lo
     const long long rows = (long long)(x1 - seen.x0 + 1) * seen.height;
     const bool boxFits = rows <= SeenTiles::MAX_ROWS && z1 - seen.z0 + 1 <= SeenTiles::MAX_DEPTH;
     if (boxFits) std::fill(seen.rows, seen.rows + rows, 0ull);
+    // A vein that may go in in any order is marked whole first and then put
+    // in column by column, unless it reaches the top tile (whose rock may
+    // stand above the height the chunk keeps, so its order could matter).
+    const int y0 = std::max(seen.y0, 0);
+    const int width = x1 - seen.x0 + 1, depth = z1 - seen.z0 + 1;
+    if (boxFits && byColumn && y1 < Level::MAX_Y && y1 - y0 < VeinColumns::MAX_HEIGHT &&
+        width * depth <= VeinColumns::MAX_COLUMNS) {
+        for (int i = 0; i <= count; i++) visitSphere<true>(spheres[i], &seen, look);
+        VeinColumns columns;
+        handColumns(seen, width, depth, y0, y1, columns, column);
+        return true;
+    }
     for (int i = 0; i <= count; i++) visitSphere(spheres[i], boxFits ? &seen : nullptr, look);
+    return false;
 }

@@ -14,15 +14,23 @@ public:
 
     bool place(Level* level, Random* random, int x, int y, int z) override;
 
-    // The tiles place() looks at, in its order, when no tick runs at once:
-    // they follow from the random's draws alone. Each is appended to `cells`
-    // packed around (baseX, baseZ); false when one lies too far from it to
-    // be packed. The random is left where place() leaves it.
+    // The tiles place() looks at when no tick runs at once: they follow from
+    // the random's draws alone. They are appended to `cells` packed around
+    // (baseX, baseZ), one by one in place()'s order or, where that order
+    // cannot matter (`byColumn` then set), as columns: a packed lowest tile
+    // followed by a mask of the heights from it. False when a tile lies too
+    // far from the base to be packed. The random is left where place()
+    // leaves it.
     bool trace(Random* random, int x, int y, int z, int baseX, int baseZ,
-               std::vector<uint32_t>& cells);
-    // Looks at traced tiles in order as place() does, putting the ore where
-    // the rock is.
-    void follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ) const;
+               std::vector<uint32_t>& cells, bool& byColumn);
+    // Looks at traced tiles as place() does, putting the ore where the rock
+    // is.
+    void follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ,
+                bool byColumn) const;
+    // Whether placing the tile sets it and does nothing else, so a vein of
+    // it may be put in in any order (a heavy tile asks for a tick, and ticks
+    // run in the order they were asked for).
+    static bool placedAlone(int tile);
 
     int tile;
     int count;
@@ -39,6 +47,10 @@ private:
         y = (int)(c & 0x7F);
         z = (int)((c >> 7) & 0x1FF) - PACK_OFFSET + baseZ;
     }
-    template <class Look>
-    void trace(Random* random, int x, int y, int z, bool everySphere, Look& look);
+    // Hands the vein's tiles to look(x, y, z) in place()'s order, or, when
+    // `byColumn` is asked and the vein's box allows it, its columns to
+    // column(x, z, y0, mask) and answers true.
+    template <class Look, class Column>
+    bool trace(Random* random, int x, int y, int z, bool everySphere, bool byColumn, Look& look,
+               Column& column);
 };
