@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -427,4 +429,73 @@ TEST_F(ChunkTest, FlagResets) {
     EXPECT_TRUE(chunk->shouldSave(false));
     chunk->unload();
     EXPECT_FALSE(chunk->loaded);
+}
+
+// Replacing the tiles of a column at once leaves the chunk, its light queue
+// and its marks exactly as setTileAndData would, cell by cell: whether the
+// change keeps the dark (done at once) or asks for light (cell by cell), with
+// light boxes queued or not, at the column's top, past a stale height and
+// from cells whose data was not 0.
+TEST_F(ChunkTest, ReplacingInAColumnLeavesWhatSettingEachTileWould) {
+    ASSERT_EQ(Tile::lightBlock[BEDROCK], 255);
+    ASSERT_EQ(Tile::lightBlock[FARMLAND], 255);
+    struct Row {
+        const char* name;
+        int old, id;
+        int y0;
+        uint32_t mask;
+        bool lights;
+        bool staleHeight; // the column's tiles written past the height map
+    };
+    const Row rows[] = {
+        {"dark for dark", BEDROCK, FARMLAND, 40, 0x8000F0F1u, true, false},
+        {"dark for dark, no light boxes", BEDROCK, FARMLAND, 40, 0xFFFFFFFFu, false, false},
+        {"up to the top", BEDROCK, FARMLAND, 96, 0xF000000Fu, true, false},
+        {"past a stale height", BEDROCK, FARMLAND, 60, 0x00FF00FFu, true, true},
+        {"glass lets light in", BEDROCK, GLASS, 40, 0x0000F00Fu, true, false},
+        {"a torch gives light", BEDROCK, TORCH, 40, 0x00000101u, true, false},
+        {"leaves let some light in", BEDROCK, LEAVES, 40, 0x000000FFu, false, false},
+        {"nothing asked", BEDROCK, FARMLAND, 40, 0u, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto prepared = [&] {
+            auto l = makeLevel();
+            l->setUpdateLights(row.lights);
+            LevelChunk* c = l->getChunk(2, 3);
+            for (int y = row.y0; y < std::min(row.y0 + 32, 128); y++) {
+                if (row.staleHeight) {
+                    c->setTileRaw(7, y, 9, row.old);
+                } else {
+                    c->setTileAndData(7, y, 9, row.old, y % 3);
+                }
+            }
+            c->clearUpdateMap();
+            c->unsaved = false;
+            return l;
+        };
+        auto atOnce = prepared(), oneByOne = prepared();
+        const int wx = 2 * 16 + 7, wz = 3 * 16 + 9;
+        const int before = atOnce->getLightsToUpdate();
+        atOnce->getChunk(2, 3)->replaceInColumn(7, 9, row.y0, row.mask, row.old, row.id);
+        LevelChunk* each = oneByOne->getChunk(2, 3);
+        for (int k = 0; k < 32; k++) {
+            if ((row.mask >> k & 1) != 0) each->setTileAndData(7, row.y0 + k, 9, row.id, 0);
+        }
+        const LevelChunk* a = atOnce->getChunk(2, 3);
+        EXPECT_EQ(0, std::memcmp(a->blocks, each->blocks, LevelChunk::CELLS));
+        EXPECT_EQ(0, std::memcmp(a->data.data.get(), each->data.data.get(), LevelChunk::CELLS / 2));
+        EXPECT_EQ(0, std::memcmp(a->skyLight.data.get(), each->skyLight.data.get(), LevelChunk::CELLS / 2));
+        EXPECT_EQ(0, std::memcmp(a->heightmap, each->heightmap, sizeof a->heightmap));
+        EXPECT_EQ(0, std::memcmp(a->updateMap, each->updateMap, sizeof a->updateMap));
+        EXPECT_EQ(a->unsaved, each->unsaved);
+        EXPECT_EQ(atOnce->getLightsToUpdate(), oneByOne->getLightsToUpdate());
+        for (int k = 0; k < 32 && row.y0 + k < 128; k++) {
+            const bool asked = (row.mask >> k & 1) != 0;
+            EXPECT_EQ(asked ? row.id : row.old, atOnce->getTile(wx, row.y0 + k, wz)) << "height " << row.y0 + k;
+        }
+        if (row.lights && row.id == GLASS) {
+            EXPECT_GT(atOnce->getLightsToUpdate(), before);
+        }
+    }
 }

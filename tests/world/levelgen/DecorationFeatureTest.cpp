@@ -214,9 +214,10 @@ TEST_F(DecorationFeatureTest, AVeinLeavesTheSameTilesHoweverItsTilesAreVisited) 
     const Kind kinds[] = {{"coal", &Tile::coalOre, true},
                           {"dirt", &Tile::dirt, true},
                           {"gravel", &Tile::gravel, false}};
+    ASSERT_TRUE(OreFeature::quiet(Tile::rock->id));
     int changed = 0, columnVeins = 0;
     for (const Kind& kind : kinds) {
-        EXPECT_EQ(kind.alone, OreFeature::placedAlone((*kind.tile)->id)) << kind.name;
+        EXPECT_EQ(kind.alone, OreFeature::quiet((*kind.tile)->id)) << kind.name;
         for (const Row& row : rows) {
             for (int seed : {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233, -1, -77, 12345, -98765}) {
                 const std::string what = std::string(kind.name) + ", " + row.name + ", seed " + std::to_string(seed);
@@ -236,7 +237,8 @@ TEST_F(DecorationFeatureTest, AVeinLeavesTheSameTilesHoweverItsTilesAreVisited) 
                     EXPECT_EQ(kind.alone && row.byColumn == YES, byColumn) << what;
                 }
                 columnVeins += byColumn ? 1 : 0;
-                vein.follow(level.get(), cells.data(), cells.size(), 0, 0, byColumn);
+                const OreFeature::Traced traced1{vein.tile, vein.count, cells.size(), byColumn};
+                OreFeature::follow(level.get(), cells.data(), {&traced1, 1}, 0, 0);
                 ASSERT_TRUE(skipping == snapshot()) << what << ": followed";
                 EXPECT_TRUE(once == traced) << what;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -433,6 +434,27 @@ bool LevelChunk::setTileAndData(int lx, int y, int lz, int id, int value) {
     unsaved = true;
     updateMap[lx | lz << 4] |= (uint8_t)(1 << (y >> 4));
     return true;
+}
+
+void LevelChunk::replaceInColumn(int lx, int lz, int y0, uint32_t mask, int old, int id) {
+    // Where the change asks for nothing of the light, only the cell, its
+    // data, the height and the saved marks change, as in setTileAndData.
+    const bool quiet = old != id && !changesLight(old, id) && Tile::lightBlock[id] != 0 &&
+                       (!level->isUpdatingLights() || keepsDarkness(old, id));
+    while (mask != 0) {
+        const int y = y0 + std::countr_zero(mask);
+        mask &= mask - 1;
+        if (!quiet) {
+            setTileAndData(lx, y, lz, id, 0);
+            continue;
+        }
+        blocks[cellIndex(lx, y, lz)] = (uint8_t)id;
+        level->tileWritten();
+        data.set(lx, y, lz, 0);
+        if (y >= heightmap[lx | lz << 4]) recalcHeight(lx, y + 1, lz);
+        unsaved = true;
+        updateMap[lx | lz << 4] |= (uint8_t)(1 << (y >> 4));
+    }
 }
 
 int LevelChunk::getData(int lx, int y, int lz) { return data.get(lx, y, lz); }

@@ -69,6 +69,11 @@ public:
     virtual bool setTileAndData(int x, int y, int z, int id, int data);
     virtual int getData(int x, int y, int z);
     virtual bool setData(int x, int y, int z, int data);
+    // Puts tile `id` with data 0 into the cells of column (x, z) at the
+    // heights y0 + k whose bit k of `mask` is set, each of which holds
+    // `old`, as setTileAndData would one by one; for two tiles of which
+    // neither does anything when placed or removed (the caller knows).
+    void replaceInColumn(int x, int z, int y0, uint32_t mask, int old, int id);
     virtual void setBlocks(uint8_t* src, int slice);
     virtual int getBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, int y1, int z1,
                                  int pos);

@@ -5,12 +5,7 @@
 
 bool OrePlan::follow(Level* level, Random& random) const {
     if (!complete || level->instaTick || !(random == start)) return false;
-    size_t begin = 0;
-    for (const Vein& vein : veins) {
-        OreFeature(vein.tile, vein.count).follow(level, cells.data() + begin, vein.end - begin, x0, z0,
-                                                   vein.byColumn);
-        begin = vein.end;
-    }
+    OreFeature::follow(level, cells.data(), veins, x0, z0);
     random = end;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "math/Random.h"
+#include "world/level/levelgen/feature/OreFeature.h"
 
 class Level;
 
@@ -15,12 +16,7 @@ class Level;
 // followed, so following it leaves exactly what placing the veins would.
 class OrePlan {
 public:
-    struct Vein {
-        int tile;
-        int count;
-        size_t end;    // one past the vein's last entry in `cells`
-        bool byColumn; // its entries are columns (see OreFeature::trace)
-    };
+    using Vein = OreFeature::Traced;
 
     // Looks at the planned tiles, vein by vein, as the veins would, and
     // moves `random` on to where the veins leave it. False, with nothing

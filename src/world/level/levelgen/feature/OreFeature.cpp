@@ -19,6 +19,7 @@
 #include "world/tile/DirtTile.h"
 #include "world/tile/OreTile.h"
 #include "world/tile/RedStoneOreTile.h"
+#include "world/tile/StoneTile.h"
 #include "world/tile/Tile.h"
 
 namespace {
@@ -118,15 +119,20 @@ public:
     }
 
     // The same for the heights y0 + k of column (x, z) with bit k of the
-    // mask set: a plain chunk's column is compared with the rock at once.
+    // mask set, for a quiet tile: a plain chunk's column is compared with
+    // the rock at once.
     void replaceRockInColumn(int x, int z, int y0, uint32_t mask, int rock, int tile) {
         keep(x, z);
         const int lx = x & 15, lz = z & 15;
-        if (lastBlocks != nullptr) mask &= rockBits(lastBlocks + LevelChunk::cellIndex(lx, 0, lz), y0, rock);
+        if (lastBlocks != nullptr) {
+            mask &= rockBits(lastBlocks + LevelChunk::cellIndex(lx, 0, lz), y0, rock);
+            last->replaceInColumn(lx, lz, y0, mask, rock, tile);
+            return;
+        }
         while (mask != 0) {
             const int y = y0 + std::countr_zero(mask);
             mask &= mask - 1;
-            if (lastBlocks != nullptr || isRock(lx, y, lz, rock)) last->setTileAndData(lx, y, lz, tile, 0);
+            if (isRock(lx, y, lz, rock)) last->setTileAndData(lx, y, lz, tile, 0);
         }
     }
 
@@ -276,13 +282,14 @@ void handColumns(const SeenTiles& seen, int width, int depth, int y0, int y1,
 
 } // namespace
 
-bool OreFeature::placedAlone(int tile) {
-    // Ores and dirt set nothing else when placed; a tile of any other
-    // class, one derived from these included, keeps its order.
+bool OreFeature::quiet(int tile) {
+    // Rock, ores and dirt set nothing else when placed or removed; a tile of
+    // any other class, one derived from these included, keeps its order.
     const Tile* t = tile >= 0 && tile < 256 ? Tile::tiles[tile] : nullptr;
     if (t == nullptr) return false;
     const std::type_info& kind = typeid(*t);
-    return kind == typeid(OreTile) || kind == typeid(RedStoneOreTile) || kind == typeid(DirtTile);
+    return kind == typeid(StoneTile) || kind == typeid(OreTile) ||
+           kind == typeid(RedStoneOreTile) || kind == typeid(DirtTile);
 }
 
 OreFeature::OreFeature(int t, int n) : Feature(false), tile(t), count(n) {}
@@ -294,7 +301,7 @@ bool OreFeature::place(Level* level, Random* random, int x, int y, int z) {
     auto column = [&](int xx, int zz, int y0, uint32_t mask) {
         chunks.replaceRockInColumn(xx, zz, y0, mask, rock, tile);
     };
-    trace(random, x, y, z, level->instaTick, placedAlone(tile), look, column);
+    trace(random, x, y, z, level->instaTick, quiet(tile) && quiet(rock), look, column);
     return true;
 }
 
@@ -311,12 +318,12 @@ bool OreFeature::trace(Random* random, int x, int y, int z, int baseX, int baseZ
         packAt(xx, y0, zz);
         cells.push_back(mask);
     };
-    byColumn = trace(random, x, y, z, false, placedAlone(tile), look, column);
+    byColumn = trace(random, x, y, z, false, quiet(tile) && quiet(Tile::rock->id), look, column);
     return packed;
 }
 
-void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ,
-                        bool byColumn) const {
+void OreFeature::follow(Level* level, const uint32_t* cells, std::span<const Traced> veins,
+                        int baseX, int baseZ) {
     const int rock = Tile::rock->id;
     VeinChunks chunks(level);
     // The chunks were shaped on other cores, so their tiles are mostly not
@@ -324,26 +331,32 @@ void OreFeature::follow(Level* level, const uint32_t* cells, size_t n, int baseX
     // while the current one is looked at.
     const CellPrefetch ahead(level, baseX >> 4, baseZ >> 4);
     int x, y, z;
-    if (byColumn) {
-        constexpr size_t DISTANCE = 8; // columns
-        for (size_t i = 0; i + 1 < n; i += 2) {
-            if (i + 2 * DISTANCE < n) {
-                unpack(cells[i + 2 * DISTANCE], baseX, baseZ, x, y, z);
-                ahead.fetchColumn(x, y, z);
+    size_t begin = 0;
+    for (const Traced& vein : veins) {
+        const size_t n = vein.end - begin;
+        const uint32_t* at = cells + begin;
+        begin = vein.end;
+        if (vein.byColumn) {
+            constexpr size_t DISTANCE = 8; // columns
+            for (size_t i = 0; i + 1 < n; i += 2) {
+                if (i + 2 * DISTANCE < n) {
+                    unpack(at[i + 2 * DISTANCE], baseX, baseZ, x, y, z);
+                    ahead.fetchColumn(x, y, z);
+                }
+                unpack(at[i], baseX, baseZ, x, y, z);
+                chunks.replaceRockInColumn(x, z, y, at[i + 1], rock, vein.tile);
             }
-            unpack(cells[i], baseX, baseZ, x, y, z);
-            chunks.replaceRockInColumn(x, z, y, cells[i + 1], rock, tile);
+            continue;
         }
-        return;
-    }
-    constexpr size_t DISTANCE = 16;
-    for (size_t i = 0; i < n; i++) {
-        if (i + DISTANCE < n) {
-            unpack(cells[i + DISTANCE], baseX, baseZ, x, y, z);
-            ahead.fetch(x, y, z);
+        constexpr size_t DISTANCE = 16;
+        for (size_t i = 0; i < n; i++) {
+            if (i + DISTANCE < n) {
+                unpack(at[i + DISTANCE], baseX, baseZ, x, y, z);
+                ahead.fetch(x, y, z);
+            }
+            unpack(at[i], baseX, baseZ, x, y, z);
+            chunks.replaceRock(x, y, z, rock, vein.tile);
         }
-        unpack(cells[i], baseX, baseZ, x, y, z);
-        chunks.replaceRock(x, y, z, rock, tile);
     }
 }
 

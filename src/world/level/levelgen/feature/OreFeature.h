@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "world/level/levelgen/feature/Feature.h"
@@ -14,6 +15,15 @@ public:
 
     bool place(Level* level, Random* random, int x, int y, int z) override;
 
+    // A vein traced ahead: its tile and size, where its entries in the
+    // traced cells end, and whether they are columns.
+    struct Traced {
+        int tile;
+        int count;
+        size_t end;
+        bool byColumn;
+    };
+
     // The tiles place() looks at when no tick runs at once: they follow from
     // the random's draws alone. They are appended to `cells` packed around
     // (baseX, baseZ), one by one in place()'s order or, where that order
@@ -23,14 +33,15 @@ public:
     // leaves it.
     bool trace(Random* random, int x, int y, int z, int baseX, int baseZ,
                std::vector<uint32_t>& cells, bool& byColumn);
-    // Looks at traced tiles as place() does, putting the ore where the rock
-    // is.
-    void follow(Level* level, const uint32_t* cells, size_t n, int baseX, int baseZ,
-                bool byColumn) const;
-    // Whether placing the tile sets it and does nothing else, so a vein of
-    // it may be put in in any order (a heavy tile asks for a tick, and ticks
-    // run in the order they were asked for).
-    static bool placedAlone(int tile);
+    // Looks at the tiles of traced veins, vein by vein, as place() does,
+    // putting each vein's ore where the rock is. The veins' cells lie in the
+    // chunks around the base's chunk.
+    static void follow(Level* level, const uint32_t* cells, std::span<const Traced> veins,
+                       int baseX, int baseZ);
+    // Whether placing or removing the tile sets it and does nothing else, so
+    // a vein of it may be put in in any order (a heavy tile asks for a tick,
+    // and ticks run in the order they were asked for).
+    static bool quiet(int tile);
 
     int tile;
     int count;
