@@ -34,6 +34,17 @@ struct ColumnLight {
     int column;              // index of the column in the chunk's height map
 
     int at(int y) const { return nibbles[(base | y) >> 1] >> ((y & 1) << 2) & 15; }
+    // Whether every height from y0 to y1 holds 15.
+    bool fullFrom(int y0, int y1) const {
+        if (y0 & 1) {
+            if (at(y0) != 15) return false;
+            y0++;
+        }
+        for (; y0 + 1 <= y1; y0 += 2) {
+            if (nibbles[(base | y0) >> 1] != 0xff) return false;
+        }
+        return y0 > y1 || at(y0) == 15;
+    }
 };
 
 bool isPlainChunk(const LevelChunk* c) { return c->isPlain(); }
@@ -279,7 +290,11 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
     // a step writes only its own tile, so what was read stays true.
     int below = start > 0 ? self.at(start - 1) : surrounding;
     int next = self.at(start);
+    // From the height up the sky light is 15 whatever lies around, so the
+    // sweep ends there when the column already holds it.
+    const int open = sky ? std::max(start, height) : Level::MAX_Y + 1;
     for (int y = start; y <= y1; y++) {
+        if (y == open && self.fullFrom(y, y1)) break;
         const int old = next;
         const int above = y < Level::MAX_Y ? self.at(y + 1) : surrounding;
         next = above;
