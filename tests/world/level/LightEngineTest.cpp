@@ -372,6 +372,29 @@ TEST_F(LightEngineTest, AChunkRelightMendsWrongLightWhereverItLiesInAColumn) {
     }
 }
 
+// A column's sky light is mended below its height and above it in one
+// sweep: the sweep that starts at the first wrong value below the ground
+// still finds one in the open air, at either half of a byte, at the height
+// itself or at the very top.
+TEST_F(LightEngineTest, ASweepFromBelowTheGroundMendsTheOpenAirAboveIt) {
+    constexpr int GROUND = 40; // stone at 0..39 under the column, height 40
+    const int tops[] = {GROUND, GROUND + 1, GROUND + 2, 126, 127, -1};
+    for (int top : tops) {
+        auto level = loadedLevel();
+        for (int y = 0; y < GROUND; y++) level->setTile(21, y, 26, STONE, 0);
+        settle(*level);
+        ASSERT_EQ(level->getHeightmap(21, 26), GROUND);
+        level->setBrightness(LightLayer::Sky, 21, GROUND - 3, 26, 5);
+        if (top >= 0) level->setBrightness(LightLayer::Sky, 21, top, 26, 2);
+        level->lightBoxDropped(LightUpdate(LightLayer::Sky, 16, 0, 16, 31, 127, 31), nullptr);
+        settle(*level);
+        for (int y = 0; y <= Level::MAX_Y; y++) {
+            ASSERT_EQ(level->getBrightness(LightLayer::Sky, 21, y, 26), y < GROUND ? 0 : 15)
+                << "wrong at " << top << ", y " << y;
+        }
+    }
+}
+
 TEST_F(LightEngineTest, AChunkRelightSpreadsATorchPlacedWithoutLight) {
     // The torch is written straight into the chunk, so only the relight can
     // find it: its sweep changes nothing until the torch's height, then
