@@ -35,7 +35,19 @@ public:
         : centre(centre), radius(radius), first((int)(centre - radius)),
           last((int)(centre + radius)) {
         const int n = std::min(last - first + 1, CAPACITY);
+#if defined(__SSE2__)
+        // Four tiles at a time with the very operations of square(): each
+        // lane rounds as the single float operation does.
+        const __m128 c = _mm_set1_ps(centre), r = _mm_set1_ps(radius), half = _mm_set1_ps(0.5f);
+        const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+        for (int k = 0; k < n; k += GROUP) {
+            const __m128 t = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(first + k), lanes));
+            const __m128 d = _mm_div_ps(_mm_sub_ps(_mm_add_ps(t, half), c), r);
+            _mm_store_ps(squares + k, _mm_mul_ps(d, d));
+        }
+#else
         for (int k = 0; k < n; k++) squares[k] = square(first + k);
+#endif
         // Past the span the table reads as infinitely far, so a whole group
         // of four can be tested at once.
         for (int k = n; k < n + GROUP; k++) squares[k] = HUGE_VALF;
@@ -221,13 +233,12 @@ struct VeinColumns {
 // `onlyMark`, the sphere's tiles are only marked as seen.
 template <bool onlyMark = false, class Look>
 void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
-    const AxisTerms ys(s.cy, s.h), zs(s.cz, s.h);
+    const AxisTerms xs(s.cx, s.h), ys(s.cy, s.h), zs(s.cz, s.h);
     // Tiles above or below the world are never rock: the height range is cut
     // to the world before any chunk is read.
     const int yFirst = std::max(ys.first, 0), yLast = std::min(ys.last, Level::MAX_Y);
-    for (int xx = (int)(s.cx - s.h); xx <= (int)(s.cx + s.h); xx++) {
-        const float dx = ((float)xx + 0.5f - s.cx) / s.h;
-        const float dx2 = dx * dx;
+    for (int xx = xs.first; xx <= xs.last; xx++) {
+        const float dx2 = xs.at(xx);
         if (dx2 >= 1.0f) continue;
         for (int yy = yFirst; yy <= yLast; yy++) {
             const float dxy = dx2 + ys.at(yy);
@@ -238,9 +249,10 @@ void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
                 }
                 continue;
             }
-            // The row's tiles inside the sphere as bits, four at a time (a
-            // row outside the sphere, dxy >= 1, gives none). The box of a
-            // vein is at most 64 deep, so its spheres' spans fit the table.
+            // The row's tiles inside the sphere as bits, four at a time; a
+            // row outside the sphere, dxy >= 1, has none. The box of a vein
+            // is at most 64 deep, so its spheres' spans fit the table.
+            if (dxy >= 1.0f) continue;
             const uint64_t inside = zs.below(dxy) << (zs.first - seen->z0);
             uint64_t& row = seen->rows[(xx - seen->x0) * seen->height + (yy - seen->y0)];
             if constexpr (onlyMark) {
