@@ -122,14 +122,66 @@ TEST_F(SettledLightTest, AChunkComesInWithTheColumnsLitByTheirOwnTilesMarked) {
         }
         r.build(chunk, chunk.blocks);
         chunk.recalcHeightsAndSky();
-        chunk.markSkyLitByOwnTiles();
+        chunk.markSettledByOwnTiles();
         EXPECT_EQ(chunk.isLightSettled(0, 0, true), r.marked) << r.name;
         EXPECT_TRUE(chunk.isLightSettled(1, 0, true)) << r.name << ": the plain stone column beside";
-        EXPECT_FALSE(chunk.isLightSettled(1, 0, false)) << r.name << ": no block light is marked";
+        EXPECT_FALSE(chunk.isLightSettled(1, 0, false)) << r.name << ": dark columns were not looked for";
         // The marks are handed over once.
         chunk.ownLightChanged();
-        chunk.markSkyLitByOwnTiles();
+        chunk.markSettledByOwnTiles();
         EXPECT_FALSE(chunk.isLightSettled(1, 0, true)) << r.name;
+    }
+}
+
+// A new chunk comes in with the block light of its dark columns marked
+// settled where the four neighbours are dark too: beside a glowing tile, a
+// column holding block light or a chunk already in the level the sweeps
+// decide. A chunk whose dark columns were not looked for (one read from
+// storage) has none marked.
+TEST_F(SettledLightTest, AChunkComesInWithItsDarkColumnsMarked) {
+    struct Row {
+        const char* name;
+        std::function<void(Level& level, LevelChunk& chunk)> build; // over stone up to GROUND
+        std::vector<std::pair<int, int>> unmarked;                   // all other columns marked
+        bool looked = true;
+    };
+    const Row rows[] = {
+        {"stone alone", [](Level&, LevelChunk&) {}, {}},
+        {"a torch in the stone",
+         [](Level&, LevelChunk& c) { c.blocks[LevelChunk::cellIndex(5, 20, 5)] = TORCH; },
+         {{5, 5}, {4, 5}, {6, 5}, {5, 4}, {5, 6}}},
+        {"a torch at the edge",
+         [](Level&, LevelChunk& c) { c.blocks[LevelChunk::cellIndex(0, 127, 9)] = TORCH; },
+         {{0, 9}, {1, 9}, {0, 8}, {0, 10}}},
+        {"block light kept in the stone",
+         [](Level&, LevelChunk& c) { c.blockLight.set(9, 31, 9, 1); },
+         {{9, 9}, {8, 9}, {10, 9}, {9, 8}, {9, 10}}},
+        {"a chunk to the west already in",
+         [](Level& level, LevelChunk&) { level.getChunk(4, 5); },
+         {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7},
+          {0, 8}, {0, 9}, {0, 10}, {0, 11}, {0, 12}, {0, 13}, {0, 14}, {0, 15}}},
+        {"not looked for", [](Level&, LevelChunk&) {}, {}, false},
+    };
+    for (const Row& r : rows) {
+        auto level = makeLevel();
+        LevelChunk chunk(level.get(), 5, 5);
+        for (int c = 0; c < 256; c++) {
+            uint8_t* column = chunk.blocks + LevelChunk::cellIndex(c & 15, 0, c >> 4);
+            std::fill(column, column + GROUND, (uint8_t)STONE);
+        }
+        r.build(*level, chunk);
+        chunk.recalcHeightsAndSky();
+        if (r.looked) chunk.findDarkColumns();
+        chunk.markSettledByOwnTiles();
+        for (int c = 0; c < 256; c++) {
+            const std::pair<int, int> at{c & 15, c >> 4};
+            const bool expected = r.looked && std::find(r.unmarked.begin(), r.unmarked.end(), at) == r.unmarked.end();
+            ASSERT_EQ(chunk.isLightSettled(at.first, at.second, false), expected)
+                << r.name << ": column " << at.first << "," << at.second;
+        }
+        chunk.ownLightChanged();
+        chunk.markSettledByOwnTiles();
+        EXPECT_FALSE(chunk.isLightSettled(7, 7, false)) << r.name << ": the marks are handed over once";
     }
 }
 

@@ -38,7 +38,7 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
         if (level != nullptr) level->tileWritten();
         // Its neighbours' edge columns were last lit against what stood here.
         c->allLightChanged();
-        c->markSkyLitByOwnTiles();
+        c->markSettledByOwnTiles();
         c->lightLava();
         c->load();
         // Scheduled ticks are not stored; what was flowing flows on.

@@ -127,11 +127,45 @@ bool LevelChunk::litByOwnTiles(const uint8_t* column, const uint8_t* light, int 
     return true;
 }
 
-void LevelChunk::markSkyLitByOwnTiles() {
+void LevelChunk::findDarkColumns() {
+    static const uint8_t dark[64] = {};
+    std::memset(darkByOwnTiles, 0, sizeof darkByOwnTiles);
+    for (int c = 0; c < 256; c++) {
+        const int base = cellIndex(c & 15, 0, c >> 4);
+        if (std::memcmp(blockLight.data.get() + (base >> 1), dark, sizeof dark) != 0) continue;
+        // Eight tiles' glow at a time: the column is dark unless one glows.
+        const uint8_t* column = blocks + base;
+        int glow = 0;
+        for (int y = 0; y < 128 && glow == 0; y += 8) {
+            glow = Tile::lightEmission[column[y]] | Tile::lightEmission[column[y + 1]] |
+                   Tile::lightEmission[column[y + 2]] | Tile::lightEmission[column[y + 3]] |
+                   Tile::lightEmission[column[y + 4]] | Tile::lightEmission[column[y + 5]] |
+                   Tile::lightEmission[column[y + 6]] | Tile::lightEmission[column[y + 7]];
+        }
+        if (glow == 0) darkByOwnTiles[c >> 6] |= 1ull << (c & 63);
+    }
+}
+
+void LevelChunk::markSettledByOwnTiles() {
+    const auto dark = [this](int lx, int lz) {
+        if (lx >= 0 && lx < 16 && lz >= 0 && lz < 16) {
+            const int c = lx | lz << 4;
+            return (darkByOwnTiles[c >> 6] >> (c & 63) & 1) != 0;
+        }
+        const int wx = xt + lx, wz = zt + lz;
+        if ((unsigned)(wx | wz) >= 256u) return true;
+        return level == nullptr || !level->hasChunk(wx >> 4, wz >> 4);
+    };
     for (int c = 0; c < 256; c++) {
         if ((skyLitByOwnTiles[c >> 6] >> (c & 63) & 1) != 0) lightSettled[c] |= settledBit(true);
+        const int lx = c & 15, lz = c >> 4;
+        if (dark(lx, lz) && dark(lx - 1, lz) && dark(lx + 1, lz) && dark(lx, lz - 1) &&
+            dark(lx, lz + 1)) {
+            lightSettled[c] |= settledBit(false);
+        }
     }
     std::memset(skyLitByOwnTiles, 0, sizeof skyLitByOwnTiles);
+    std::memset(darkByOwnTiles, 0, sizeof darkByOwnTiles);
 }
 
 void LevelChunk::lightAllGaps() {

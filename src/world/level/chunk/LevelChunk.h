@@ -108,13 +108,21 @@ public:
     void allLightChanged();
     // Every column of this chunk alone; safe away from the level.
     void ownLightChanged() { std::memset(lightSettled, 0, sizeof lightSettled); }
-    // Marks the sky light settled in the columns the last height and sky
-    // pass found lit by their own tiles alone: opaque from the bottom to the
-    // height and dark there, full sky light above. The rule gives every such
-    // height its value whatever the neighbours hold, so no neighbour's
-    // light can unsettle them. For a chunk joining the level, right after
+    // Finds the columns that neither hold nor give block light: no tile of
+    // them glows and their block light is 0 (see markSettledByOwnTiles).
+    // Safe away from the level.
+    void findDarkColumns();
+    // Marks the light settled that the chunk's own tiles decide. The sky
+    // light of the columns the last height and sky pass found lit by their
+    // own tiles alone: opaque from the bottom to the height and dark there,
+    // full sky light above; the rule gives every such height its value
+    // whatever the neighbours hold, so no neighbour's light can unsettle
+    // them. The block light of the dark columns (findDarkColumns) whose four
+    // neighbours are dark too, or lie in no chunk yet (whose joining clears
+    // the mark) or past the world's edge: the rule gives each height just
+    // its own glow, none. For a chunk joining the level, right after
     // allLightChanged.
-    void markSkyLitByOwnTiles();
+    void markSettledByOwnTiles();
     void deleteBlockData();
 
     TileEntity* getTileEntity(int x, int y, int z);
@@ -142,8 +150,9 @@ public:
     uint8_t updateMap[256] = {};
     uint8_t lightSettled[256] = {};
     // The columns the last height and sky pass found lit by their own tiles
-    // alone (see markSkyLitByOwnTiles), one bit each.
+    // alone, and the dark columns (see markSettledByOwnTiles), one bit each.
     uint64_t skyLitByOwnTiles[4] = {};
+    uint64_t darkByOwnTiles[4] = {};
     const int x, z;
     const int xt, zt;
     bool terrainPopulated = false;

@@ -180,6 +180,7 @@ LevelChunk* RandomLevelSource::getChunk(int cx, int cz) {
     auto* chunk = new LevelChunk(level, blocks, cx, cz);
     generatedChunks[key] = chunk;
     chunk->recalcHeightmap();
+    chunk->findDarkColumns();
     return chunk;
 }
 

@@ -37,6 +37,7 @@ void TerrainJob::run() {
                 shaper.shapeTerrain(positions[i].x, positions[i].z, blocks);
                 auto* chunk = new LevelChunk(level, blocks, positions[i].x, positions[i].z);
                 chunk->recalcHeightsAndSky();
+                chunk->findDarkColumns();
                 // The clay is guessed while the terrain is still this job's own.
                 plans[i] = RandomLevelSource::guessOres((uint32_t)seed, positions[i].x,
                                                         positions[i].z, blocks);
