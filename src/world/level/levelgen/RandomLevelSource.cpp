@@ -322,46 +322,56 @@ void RandomLevelSource::prepareHeights(int cx, int cz, unsigned char* blocks, vo
     const unsigned char water = (unsigned char)Tile::calmWater->id;
     const unsigned char ice = (unsigned char)Tile::ice->id;
     const float* hb = heightBuffer;
-    auto at = [hb](int i, int j, int k) { return hb[(i * ZS + k) * YS + j]; };
+    // The four cells along z in four lanes: each lane adds up its cell's
+    // steps in the very order and rounding one cell alone would.
+    typedef float Floats4 __attribute__((vector_size(16)));
+    typedef int32_t Ints4 __attribute__((vector_size(16)));
+    auto lanes = [hb](int i, int j, int dk) {
+        return Floats4{hb[(i * ZS + dk) * YS + j], hb[(i * ZS + 1 + dk) * YS + j],
+                       hb[(i * ZS + 2 + dk) * YS + j], hb[(i * ZS + 3 + dk) * YS + j]};
+    };
 
     for (int cellX = 0; cellX < 4; cellX++) {
-        for (int cellZ = 0; cellZ < 4; cellZ++) {
-            for (int cellY = 0; cellY < 16; cellY++) {
-                float s00 = at(cellX, cellY, cellZ);
-                float s01 = at(cellX, cellY, cellZ + 1);
-                float s10 = at(cellX + 1, cellY, cellZ);
-                float s11 = at(cellX + 1, cellY, cellZ + 1);
-                const float s00a = (at(cellX, cellY + 1, cellZ) - s00) * 0.125f;
-                const float s01a = (at(cellX, cellY + 1, cellZ + 1) - s01) * 0.125f;
-                const float s10a = (at(cellX + 1, cellY + 1, cellZ) - s10) * 0.125f;
-                const float s11a = (at(cellX + 1, cellY + 1, cellZ + 1) - s11) * 0.125f;
-                for (int dy = 0; dy < 8; dy++) {
-                    float near = s00;
-                    float far = s01;
-                    const float nearStep = (s10 - s00) * 0.25f;
-                    const float farStep = (s11 - s01) * 0.25f;
-                    const int y = cellY * 8 + dy;
-                    for (int dx = 0; dx < 4; dx++) {
-                        const int x = cellX * 4 + dx;
-                        float v = near;
-                        const float vStep = (far - near) * 0.25f;
-                        for (int dz = 0; dz < 4; dz++) {
+        for (int cellY = 0; cellY < 16; cellY++) {
+            Floats4 s00 = lanes(cellX, cellY, 0);
+            Floats4 s01 = lanes(cellX, cellY, 1);
+            Floats4 s10 = lanes(cellX + 1, cellY, 0);
+            Floats4 s11 = lanes(cellX + 1, cellY, 1);
+            const Floats4 s00a = (lanes(cellX, cellY + 1, 0) - s00) * 0.125f;
+            const Floats4 s01a = (lanes(cellX, cellY + 1, 1) - s01) * 0.125f;
+            const Floats4 s10a = (lanes(cellX + 1, cellY + 1, 0) - s10) * 0.125f;
+            const Floats4 s11a = (lanes(cellX + 1, cellY + 1, 1) - s11) * 0.125f;
+            for (int dy = 0; dy < 8; dy++) {
+                Floats4 near = s00;
+                Floats4 far = s01;
+                const Floats4 nearStep = (s10 - s00) * 0.25f;
+                const Floats4 farStep = (s11 - s01) * 0.25f;
+                const int y = cellY * 8 + dy;
+                // What a tile that is no rock holds at this height; at the
+                // sea's top it depends on the column's temperature.
+                const unsigned char fill = y < SEA_TOP ? water : 0;
+                for (int dx = 0; dx < 4; dx++) {
+                    const int x = cellX * 4 + dx;
+                    Floats4 v = near;
+                    const Floats4 vStep = (far - near) * 0.25f;
+                    unsigned char* row = blocks + LevelChunk::cellIndex(x, y, 0);
+                    for (int dz = 0; dz < 4; dz++) {
+                        const Ints4 solid = v > 0.0f;
+                        for (int cellZ = 0; cellZ < 4; cellZ++) {
                             const int z = cellZ * 4 + dz;
-                            unsigned char id = 0;
-                            if (y < SEA_TOP) id = water;
-                            else if (y == SEA_TOP) id = temperatures[x * 16 + z] >= 0.5f ? water : ice;
-                            if (v > 0) id = rock;
-                            blocks[LevelChunk::cellIndex(x, y, z)] = id;
-                            v += vStep;
+                            unsigned char open = fill;
+                            if (y == SEA_TOP) open = temperatures[x * 16 + z] >= 0.5f ? water : ice;
+                            row[z << 7] = solid[cellZ] != 0 ? rock : open;
                         }
-                        near += nearStep;
-                        far += farStep;
+                        v += vStep;
                     }
-                    s00 += s00a;
-                    s01 += s01a;
-                    s10 += s10a;
-                    s11 += s11a;
+                    near += nearStep;
+                    far += farStep;
                 }
+                s00 += s00a;
+                s01 += s01a;
+                s10 += s10a;
+                s11 += s11a;
             }
         }
     }
