@@ -123,6 +123,7 @@ bool Level::hasChunksAt(int x, int y, int z, int r) {
 
 bool Level::hasChunksAt(int x0, int y0, int z0, int x1, int y1, int z1) {
     if (y1 < 0 || y0 > MAX_Y) return false;
+    if (cache != nullptr) return cache->holdsAll(x0 >> 4, z0 >> 4, x1 >> 4, z1 >> 4);
     for (int cx = x0 >> 4; cx <= x1 >> 4; cx++) {
         for (int cz = z0 >> 4; cz <= z1 >> 4; cz++) {
             if (!hasChunk(cx, cz)) return false;

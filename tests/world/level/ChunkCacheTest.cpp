@@ -75,6 +75,50 @@ TEST_F(CacheTest, AChunkCountsAsPresentOnlyAtItsOwnPlace) {
     EXPECT_FALSE(cache->hasChunk(2, 2));
 }
 
+// Asking for a block of chunks at once answers as asking for each: past the
+// world's edges, with gaps, and with the chunk last handed out answering for
+// a slot whose record named another place.
+TEST_F(CacheTest, ABlockOfChunksIsHeldExactlyWhenEachOfItsChunksIs) {
+    storage.chunks.stored = {{6, 1}};
+    storage.chunks.placedAt = {{{6, 1}, {9, 9}}};
+    for (int x = 0; x < 16; x++) {
+        for (int z = 0; z < 16; z++) {
+            if ((x * 7 + z * 3) % 5 != 0 && !(x == 6 && z == 1)) cache->getChunk(x, z);
+        }
+    }
+    const auto eachHeld = [this](int x0, int z0, int x1, int z1) {
+        for (int x = x0; x <= x1; x++) {
+            for (int z = z0; z <= z1; z++) {
+                if (!cache->hasChunk(x, z)) return false;
+            }
+        }
+        return true;
+    };
+    int held = 0, checked = 0;
+    for (bool misplacedLast : {false, true}) {
+        if (misplacedLast) {
+            ASSERT_FALSE(cache->getChunk(6, 1)->isAt(6, 1));
+        }
+        for (int x0 = -2; x0 < 17; x0++) {
+            for (int z0 = -2; z0 < 17; z0++) {
+                for (int w : {0, 1, 2, 5}) {
+                    for (int d : {0, 1, 3}) {
+                        const bool expected = eachHeld(x0, z0, x0 + w, z0 + d);
+                        ASSERT_EQ(cache->holdsAll(x0, z0, x0 + w, z0 + d), expected)
+                            << x0 << "," << z0 << " to " << x0 + w << "," << z0 + d
+                            << (misplacedLast ? ", the misplaced chunk last" : "");
+                        held += expected ? 1 : 0;
+                        checked++;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(held, 100);
+    EXPECT_LT(held, checked - 100);
+    EXPECT_TRUE(cache->holdsAll(3, 3, 2, 5)) << "an empty block";
+}
+
 TEST_F(CacheTest, RowOrderRequestsDecorateEachChunkOnceWhenItsSquareIsComplete) {
     struct Expect {
         int requestX, requestZ; // the request that completes the square

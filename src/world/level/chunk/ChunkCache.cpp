@@ -1,5 +1,7 @@
 #include "world/level/chunk/ChunkCache.h"
 
+#include <algorithm>
+
 #include "world/level/Level.h"
 #include "world/level/chunk/EmptyLevelChunk.h"
 #include "world/level/chunk/LevelChunk.h"
@@ -24,6 +26,24 @@ ChunkCache::~ChunkCache() {
     }
 }
 
+bool ChunkCache::holdsAll(int x0, int z0, int x1, int z1) const {
+    // Places outside the world always count as held.
+    x0 = std::max(x0, 0);
+    z0 = std::max(z0, 0);
+    x1 = std::min(x1, WORLD_CHUNKS - 1);
+    z1 = std::min(z1, WORLD_CHUNKS - 1);
+    if (x0 > x1) return true;
+    const uint32_t wanted = (2u << x1) - (1u << x0);
+    const bool lastInside = lastChunk != nullptr && !outside(lastX, lastZ);
+    for (int z = z0; z <= z1; z++) {
+        const uint32_t missing = wanted & ~presentRows[z];
+        if (missing == 0) continue;
+        // The chunk last handed out answers for its slot wherever it stands.
+        if (!lastInside || z != lastZ || missing != 1u << lastX) return false;
+    }
+    return true;
+}
+
 LevelChunk* ChunkCache::getChunk(int x, int z) {
     if (x == lastX && z == lastZ && lastChunk != nullptr) return lastChunk;
     if (outside(x, z)) return emptyChunk.get();
@@ -34,7 +54,9 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
         slot.reset(c);
         // A chunk's place never changes, so whether it stands at its slot
         // is worked out once.
-        present[z * WORLD_CHUNKS + x] = c != nullptr && (c == emptyChunk.get() || c->isAt(x, z));
+        const bool own = c != nullptr && (c == emptyChunk.get() || c->isAt(x, z));
+        present[z * WORLD_CHUNKS + x] = own;
+        presentRows[z] = own ? presentRows[z] | 1u << x : presentRows[z] & ~(1u << x);
         if (level != nullptr) level->tileWritten();
         // Its neighbours' edge columns were last lit against what stood here.
         c->allLightChanged();

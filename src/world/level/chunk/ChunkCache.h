@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "world/level/chunk/ChunkSource.h"
@@ -27,6 +28,8 @@ public:
         if (outside(x, z) || present[z * WORLD_CHUNKS + x]) return true;
         return x == lastX && z == lastZ && lastChunk != nullptr;
     }
+    // holds() of every chunk from (x0, z0) to (x1, z1) at once, row by row.
+    bool holdsAll(int x0, int z0, int x1, int z1) const;
     LevelChunk* getChunk(int x, int z) override;
     LevelChunk* create(int x, int z) override;
     void postProcess(ChunkSource* source, int x, int z) override;
@@ -54,6 +57,9 @@ private:
     // Whether each slot holds the chunk of its own place (hasChunk asks this
     // for every tile read and light box).
     bool present[WORLD_CHUNKS * WORLD_CHUNKS] = {};
+    // The same, a bit per chunk of each row (x in bit x).
+    static_assert(WORLD_CHUNKS <= 32);
+    uint32_t presentRows[WORLD_CHUNKS] = {};
     static bool outside(int x, int z) {
         return x < 0 || x >= WORLD_CHUNKS || z < 0 || z >= WORLD_CHUNKS;
     }
