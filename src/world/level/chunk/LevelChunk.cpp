@@ -147,21 +147,32 @@ void LevelChunk::findDarkColumns() {
 }
 
 void LevelChunk::markSettledByOwnTiles() {
-    const auto dark = [this](int lx, int lz) {
-        if (lx >= 0 && lx < 16 && lz >= 0 && lz < 16) {
-            const int c = lx | lz << 4;
-            return (darkByOwnTiles[c >> 6] >> (c & 63) & 1) != 0;
-        }
-        const int wx = xt + lx, wz = zt + lz;
-        if ((unsigned)(wx | wz) >= 256u) return true;
-        return level == nullptr || !level->hasChunk(wx >> 4, wz >> 4);
+    // A neighbouring chunk's columns count as dark past the world's edge or
+    // while no chunk stands there yet.
+    const auto openBeside = [this](int dx, int dz) {
+        const int cx = x + dx, cz = z + dz;
+        if ((unsigned)(cx | cz) >= 16u) return true;
+        return level == nullptr || !level->hasChunk(cx, cz);
     };
-    for (int c = 0; c < 256; c++) {
-        if ((skyLitByOwnTiles[c >> 6] >> (c & 63) & 1) != 0) lightSettled[c] |= settledBit(true);
-        const int lx = c & 15, lz = c >> 4;
-        if (dark(lx, lz) && dark(lx - 1, lz) && dark(lx + 1, lz) && dark(lx, lz - 1) &&
-            dark(lx, lz + 1)) {
-            lightSettled[c] |= settledBit(false);
+    const uint32_t westEdge = openBeside(-1, 0) ? 1u : 0u;
+    const uint32_t eastEdge = openBeside(1, 0) ? 1u << 15 : 0u;
+    const uint32_t northEdge = openBeside(0, -1) ? 0xffffu : 0u;
+    const uint32_t southEdge = openBeside(0, 1) ? 0xffffu : 0u;
+    // Row lz of the dark columns, bit lx for column (lx, lz).
+    const auto darkRow = [this](int lz) {
+        return (uint32_t)(darkByOwnTiles[lz >> 2] >> ((lz & 3) * 16) & 0xffffu);
+    };
+    for (int lz = 0; lz < 16; lz++) {
+        const uint32_t row = darkRow(lz);
+        const uint32_t west = (row << 1 | westEdge) & 0xffffu;
+        const uint32_t east = row >> 1 | eastEdge;
+        const uint32_t north = lz > 0 ? darkRow(lz - 1) : northEdge;
+        const uint32_t south = lz < 15 ? darkRow(lz + 1) : southEdge;
+        const uint32_t settled = row & west & east & north & south;
+        for (int lx = 0; lx < 16; lx++) {
+            const int c = lx | lz << 4;
+            if ((skyLitByOwnTiles[c >> 6] >> (c & 63) & 1) != 0) lightSettled[c] |= settledBit(true);
+            if ((settled >> lx & 1) != 0) lightSettled[c] |= settledBit(false);
         }
     }
     std::memset(skyLitByOwnTiles, 0, sizeof skyLitByOwnTiles);
