@@ -11,9 +11,10 @@ class Level;
 
 // The ore veins of one chunk's decoration worked out ahead on a pool
 // worker, from the decoration's random as it will stand once the clay is
-// placed: which tiles each vein looks at, in order. That order follows from
-// the random alone, and the tiles themselves are read only when the plan is
-// followed, so following it leaves exactly what placing the veins would.
+// placed: which tiles each vein looks at, in order, or by column where the
+// order cannot matter. They follow from the random alone, and the tiles
+// themselves are read only when the plan is followed, so following it
+// leaves exactly what placing the veins would.
 class OrePlan {
 public:
     using Vein = OreFeature::Traced;
