@@ -55,7 +55,6 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
         // A chunk's place never changes, so whether it stands at its slot
         // is worked out once.
         const bool own = c != nullptr && (c == emptyChunk.get() || c->isAt(x, z));
-        present[z * WORLD_CHUNKS + x] = own;
         presentRows[z] = own ? presentRows[z] | 1u << x : presentRows[z] & ~(1u << x);
         if (level != nullptr) level->tileWritten();
         // Its neighbours' edge columns were last lit against what stood here.

@@ -25,7 +25,7 @@ public:
     // hasChunk without the call through the interface, for the level's
     // reads: every tile read and light box asks it.
     bool holds(int x, int z) const {
-        if (outside(x, z) || present[z * WORLD_CHUNKS + x]) return true;
+        if (outside(x, z) || (presentRows[z] >> x & 1) != 0) return true;
         return x == lastX && z == lastZ && lastChunk != nullptr;
     }
     // holds() of every chunk from (x0, z0) to (x1, z1) at once, row by row.
@@ -54,10 +54,9 @@ public:
     LevelChunk* lastChunk = nullptr;
 
 private:
-    // Whether each slot holds the chunk of its own place (hasChunk asks this
-    // for every tile read and light box).
-    bool present[WORLD_CHUNKS * WORLD_CHUNKS] = {};
-    // The same, a bit per chunk of each row (x in bit x).
+    // Whether each slot holds the chunk of its own place, a bit per chunk of
+    // each row, x in bit x (hasChunk asks this for every tile read, and
+    // holdsAll for every light box).
     static_assert(WORLD_CHUNKS <= 32);
     uint32_t presentRows[WORLD_CHUNKS] = {};
     static bool outside(int x, int z) {
