@@ -11,6 +11,7 @@
 #include "world/entity/Entity.h"
 #include "world/level/Level.h"
 #include "world/level/LightLayer.h"
+#include "world/level/chunk/ChunkCache.h"
 #include "world/tile/EntityTile.h"
 #include "world/tile/Tile.h"
 #include "world/tile/entity/TileEntity.h"
@@ -151,7 +152,7 @@ void LevelChunk::markSettledByOwnTiles() {
     // while no chunk stands there yet.
     const auto openBeside = [this](int dx, int dz) {
         const int cx = x + dx, cz = z + dz;
-        if ((unsigned)(cx | cz) >= 16u) return true;
+        if ((unsigned)(cx | cz) >= (unsigned)ChunkCache::WORLD_CHUNKS) return true;
         return level == nullptr || !level->hasChunk(cx, cz);
     };
     const uint32_t westEdge = openBeside(-1, 0) ? 1u : 0u;
