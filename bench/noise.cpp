@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "math/ImprovedNoise.h"
 #include "math/PerlinNoise.h"
 #include "math/Random.h"
 
@@ -90,3 +92,20 @@ static void BM_BuildTerrainNoises(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildTerrainNoises);
+
+// One octave's 5 x 17 x 5 block by each walk (fastest, by cell, lanes), from
+// a step where every sample has its own lattice cell down to one where a
+// column meets only one or two. Arguments: walk, y step × 1000.
+static void BM_OctaveBlock(benchmark::State& state) {
+    Random random(12345);
+    const ImprovedNoise noise(&random);
+    const auto walk = static_cast<ImprovedNoise::Walk>(state.range(0));
+    const float step = static_cast<float>(state.range(1)) / 1000.0f;
+    std::vector<float> block(SIZE_3D);
+    for (auto _ : state) {
+        noise.add(block.data(), 12.0f, 0.0f, 20.0f, 5, 17, 5, step, step, step, 1.0f, walk);
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.SetItemsProcessed(state.iterations() * SIZE_3D);
+}
+BENCHMARK(BM_OctaveBlock)->ArgsProduct({{0, 1, 2}, {684410, 4278, 535, 267, 134, 21}});

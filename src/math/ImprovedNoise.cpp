@@ -4,15 +4,18 @@
 #include <climits>
 #include <cstdint>
 
+#include "math/NoiseGradients.h"
+#include "math/NoiseLanes.h"
 #include "math/Random.h"
 
 namespace {
 
 // Floor to the lattice. A position beyond the int range gives INT_MIN, as the
-// processor's own conversion does, instead of leaving the result undefined.
+// processor's own conversion does, instead of leaving the result undefined;
+// one below the range then steps down from it and wraps to INT_MAX.
 inline int lattice(float v) {
     const int i = (v >= -2147483648.0f && v < 2147483648.0f) ? static_cast<int>(v) : INT_MIN;
-    return v < static_cast<float>(i) ? i - 1 : i;
+    return v < static_cast<float>(i) ? static_cast<int>(static_cast<unsigned>(i) - 1u) : i;
 }
 
 inline float fade(float t) {
@@ -23,32 +26,8 @@ inline float lerp(float t, float a, float b) {
     return a + (b - a) * t;
 }
 
-// Four lanes of floats or of their bits. Each operation on them is the same
-// single-precision operation as on one float, lane by lane, so results are
-// bit for bit those of plain code; the compiler maps them onto vector
-// registers where the processor has them.
-typedef float Floats4 __attribute__((vector_size(16)));
-typedef uint32_t Bits4 __attribute__((vector_size(16)));
-
-// The gradients of four lattice corners at once. The low four bits of a
-// hash pick one of twelve edge directions (four repeated): the first term is
-// x below 8 and y from 8; the second is y below 4, x for 12 and 14 and z
-// otherwise; bit 0 negates the first, bit 1 the second. The terms are picked
-// and signed on their bits, without branches (the hash is random, so
-// branches would mostly be mispredicted). Only the two picked terms are
-// added, in the same order as always, so signed zeros stay as they were.
-inline Floats4 gradients(Bits4 hashes, Floats4 xs, Floats4 ys, Floats4 zs) {
-    const Bits4 h = hashes & 15u;
-    const Bits4 x = reinterpret_cast<Bits4>(xs);
-    const Bits4 y = reinterpret_cast<Bits4>(ys);
-    const Bits4 z = reinterpret_cast<Bits4>(zs);
-    const Bits4 firstIsY = 0u - (h >> 3);
-    const Bits4 secondIsY = reinterpret_cast<Bits4>(h < 4u);
-    const Bits4 secondIsX = reinterpret_cast<Bits4>((h | 2u) == 14u);
-    const Bits4 first = ((x & ~firstIsY) | (y & firstIsY)) ^ (h << 31);
-    const Bits4 second = ((y & secondIsY) | (x & secondIsX) | (z & ~(secondIsY | secondIsX))) ^ ((h >> 1) << 31);
-    return reinterpret_cast<Floats4>(first) + reinterpret_cast<Floats4>(second);
-}
+typedef Lanes<4>::Floats Floats4;
+typedef Lanes<4>::Bits Bits4;
 
 // The hashes of the corners (y, z), (y - 1, z), (y, z - 1), (y - 1, z - 1)
 // along one x edge of a cell, from the permuted entries of y and y - 1.
@@ -102,6 +81,63 @@ private:
     float origin, step, offset;
     AxisPoint points[CAPACITY];
 };
+
+// How many runs of one lattice cell a column of samples has.
+int cellRuns(const AxisPoints& ys, int ySize) {
+    int runs = 0;
+    for (int yy = 0, last = -1; yy < ySize; yy++) {
+        const int cell = ys[yy].cell;
+        runs += yy == 0 || cell != last;
+        last = cell;
+    }
+    return runs;
+}
+
+// Whether a block fits the lanes' tables.
+bool fitsLanes(int xSize, int ySize, int zSize) {
+    constexpr int most = NoiseLanes::CAPACITY;
+    return xSize > 0 && ySize > 0 && zSize > 0 && xSize <= most && ySize <= most && zSize <= most &&
+           ySize * zSize <= most;
+}
+
+void putPoint(NoiseLanes::Points& points, int at, int cell, float frac, float fade) {
+    points.cell[at] = cell;
+    points.frac[at] = frac;
+    points.fade[at] = fade;
+}
+
+// Lays a solid block out for the lanes. A y fraction is that of the first
+// sample of its lattice cell within the column, as the walk by cell keeps it.
+void fillLanes(NoiseLanes& lanes, int xSize, float x, float xStep, float offsetX, const AxisPoints& ys,
+               int ySize, int zSize, float z, float zStep, float offsetZ) {
+    for (int xx = 0; xx < xSize; xx++) {
+        const AxisPoint px = axisPoint(xx, x, xStep, offsetX);
+        putPoint(lanes.x, xx, px.cell, px.frac, px.fade);
+    }
+    int at = 0;
+    for (int zz = 0; zz < zSize; zz++) {
+        const AxisPoint pz = axisPoint(zz, z, zStep, offsetZ);
+        int lastY = -1;
+        float runFrac = 0;
+        for (int yy = 0; yy < ySize; yy++) {
+            const AxisPoint py = ys[yy];
+            if (yy == 0 || py.cell != lastY) {
+                lastY = py.cell;
+                runFrac = py.frac;
+            }
+            putPoint(lanes.y, at, py.cell, runFrac, py.fade);
+            putPoint(lanes.z, at, pz.cell, pz.frac, pz.fade);
+            at++;
+        }
+    }
+    lanes.xCount = xSize;
+    lanes.count = at;
+    // The last short step reads past the samples: lattice cell 0 is valid.
+    for (int pad = at; pad < at + 8; pad++) {
+        putPoint(lanes.y, pad, 0, 0, 0);
+        putPoint(lanes.z, pad, 0, 0, 0);
+    }
+}
 
 }  // namespace
 
@@ -162,14 +198,38 @@ float ImprovedNoise::getValue(float x, float y, float z) const {
     return noise(x, y, z);
 }
 
+bool ImprovedNoise::hasLanes() {
+#if defined(__x86_64__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int ySize, int zSize, float xStep,
                         float yStep, float zStep, float pow) const {
+    add(buffer, x, y, z, xSize, ySize, zSize, xStep, yStep, zStep, pow, Walk::Fastest);
+}
+
+void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int ySize, int zSize, float xStep,
+                        float yStep, float zStep, float pow, Walk walk) const {
     const float scale = 1.0f / pow;
     if (ySize == 1) {
         addFlat(buffer, x, z, xSize, zSize, xStep, zStep, scale);
         return;
     }
     const AxisPoints ys(ySize, y, yStep, offsetY);
+    // Lanes work every sample out in full. They pay where most samples of a
+    // column start a lattice cell of their own (the high octaves); where a
+    // column shares a few cells, the walk by cell does less.
+    if (walk != Walk::ByCell && hasLanes() && fitsLanes(xSize, ySize, zSize) &&
+        (walk == Walk::Lanes || cellRuns(ys, ySize) * 5 >= ySize * 2)) {
+        NoiseLanes lanes;
+        fillLanes(lanes, xSize, x, xStep, offsetX, ys, ySize, zSize, z, zStep, offsetZ);
+        lanes.addTo(perm, buffer, scale);
+        return;
+    }
     const AxisPoints zs(zSize, z, zStep, offsetZ);
     int i = 0;
     for (int xx = 0; xx < xSize; xx++) {

@@ -28,6 +28,16 @@ public:
     void add(float* buffer, float x, float y, float z, int xSize, int ySize, int zSize, float xStep, float yStep,
              float zStep, float pow) const;
 
+    // How add works a solid block out; every walk gives the same bits. By
+    // cell follows the description above; lanes work out eight samples side
+    // by side, each with the fractions that walk would give it, where the
+    // processor has the instructions (elsewhere they walk by cell). The
+    // fastest walk picks between them by how many cells a column meets.
+    enum class Walk { Fastest, ByCell, Lanes };
+    static bool hasLanes();
+    void add(float* buffer, float x, float y, float z, int xSize, int ySize, int zSize, float xStep, float yStep,
+             float zStep, float pow, Walk walk) const;
+
     float offsetX = 0, offsetY = 0, offsetZ = 0;
     // A permutation of 0-255 followed by a second copy of it.
     int perm[512];

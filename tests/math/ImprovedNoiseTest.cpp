@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -232,6 +234,63 @@ TEST(ImprovedNoise, WideAndNarrowBlocksAgreeOnTheirCommonColumns) {
                     }
                 }
             }
+        }
+    }
+}
+
+TEST(ImprovedNoise, EveryWalkGivesTheSameBits) {
+    // The lanes must reproduce the walk by cell exactly: the kept y fraction
+    // within a cell (small steps, and a step of 256, where a cell repeats
+    // after wrapping), lattice cells past the wrap and below zero, positions
+    // too far out for an int, tails of one to seven samples, the largest
+    // block the table holds and the first one past it, and accumulation into
+    // what the buffer held. (name, origin, sizes, steps, pow)
+    struct Row {
+        const char* name;
+        float x, y, z;
+        int xs, ys, zs;
+        float xStep, yStep, zStep, pow;
+    };
+    const Row rows[] = {
+        {"limit octave", 12.0f, 0.0f, 20.0f, 5, 17, 5, 684.41f, 684.41f, 684.41f, 1.0f},
+        {"main octave", -4.0f, 0.0f, 36.0f, 5, 17, 5, 8.5552f, 4.2776f, 8.5552f, 2.0f},
+        {"shared cells", 3.0f, 0.0f, -8.0f, 5, 17, 5, 0.5347f, 0.5347f, 0.5347f, 8.0f},
+        {"one cell a column", 100.0f, 0.0f, 60.0f, 3, 17, 4, 0.0209f, 0.0209f, 0.0209f, 32768.0f},
+        {"step of 256", 1.5f, 0.25f, 2.5f, 2, 9, 3, 256.0f, 256.0f, 256.0f, 1.0f},
+        {"below zero", -300.5f, -77.25f, -1000.0f, 4, 11, 3, 1.3f, 2.7f, 0.9f, 1.0f},
+        {"too far for an int", 1.0e10f, -3.0e9f, 5.0e9f, 2, 10, 2, 1.0f, 1.0f, 1.0f, 1.0f},
+        {"tail of one", 0.5f, 0.5f, 0.5f, 2, 9, 1, 3.1f, 3.1f, 3.1f, 1.0f},
+        {"tail of seven", 0.5f, 0.5f, 0.5f, 2, 5, 3, 3.1f, 3.1f, 3.1f, 1.0f},
+        {"fewer than a lane", 7.0f, 1.0f, 7.0f, 3, 3, 1, 5.5f, 5.5f, 5.5f, 1.0f},
+        {"a full table", 0.0f, 0.0f, 0.0f, 2, 32, 16, 2.2f, 3.3f, 4.4f, 1.0f},
+        {"past the table", 0.0f, 0.0f, 0.0f, 2, 19, 27, 2.2f, 3.3f, 4.4f, 1.0f},
+        {"taller than the y points kept", 0.0f, 0.0f, 0.0f, 2, 40, 3, 2.2f, 3.3f, 4.4f, 1.0f},
+    };
+    if (!ImprovedNoise::hasLanes()) GTEST_SKIP() << "this processor has no lanes";
+    for (int seed : {1, 99, 4242}) {
+        Random r(seed);
+        const ImprovedNoise noise(&r);
+        for (const Row& row : rows) {
+            const size_t n = static_cast<size_t>(row.xs * row.ys * row.zs);
+            std::vector<float> start(n);
+            for (size_t i = 0; i < n; i++) start[i] = static_cast<float>(i % 7) * 0.375f - 1.0f;
+            std::vector<float> byCell = start, lanes = start, fastest = start;
+            using Walk = ImprovedNoise::Walk;
+            noise.add(byCell.data(), row.x, row.y, row.z, row.xs, row.ys, row.zs, row.xStep, row.yStep,
+                      row.zStep, row.pow, Walk::ByCell);
+            noise.add(lanes.data(), row.x, row.y, row.z, row.xs, row.ys, row.zs, row.xStep, row.yStep,
+                      row.zStep, row.pow, Walk::Lanes);
+            noise.add(fastest.data(), row.x, row.y, row.z, row.xs, row.ys, row.zs, row.xStep, row.yStep,
+                      row.zStep, row.pow);
+            int changed = 0;
+            for (size_t i = 0; i < n; i++) {
+                EXPECT_EQ(std::bit_cast<uint32_t>(lanes[i]), std::bit_cast<uint32_t>(byCell[i]))
+                    << row.name << ", seed " << seed << ", sample " << i;
+                EXPECT_EQ(std::bit_cast<uint32_t>(fastest[i]), std::bit_cast<uint32_t>(byCell[i]))
+                    << row.name << ", seed " << seed << ", sample " << i;
+                changed += byCell[i] != start[i];
+            }
+            EXPECT_GT(changed, 0) << row.name << ", seed " << seed;
         }
     }
 }
