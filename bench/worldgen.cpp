@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "world/level/UsableCores.h"
+#include "world/level/levelgen/OrePlan.h"
+#include "world/level/levelgen/RandomLevelSource.h"
 #include "world/support/GeneratedWorld.h"
 
 namespace {
@@ -60,3 +62,23 @@ void BM_GenerateAndDecorate(benchmark::State& state) {
 BENCHMARK(BM_GenerateAndDecorate)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Working out the ore veins of every chunk's decoration (the plans the
+// terrain workers make): every vein's spheres, and the tiles or columns
+// they hold.
+void BM_PlanWorldOres(benchmark::State& state) {
+    testworld::GeneratorTables tables;
+    OrePlan plan;
+    for (auto _ : state) {
+        for (int chunk = 0; chunk < 256; chunk++) {
+            plan.x0 = (chunk & 15) * 16;
+            plan.z0 = (chunk >> 4) * 16;
+            plan.start = Random(12345 + chunk);
+            plan.veins.clear();
+            plan.cells.clear();
+            RandomLevelSource::planOres(plan);
+            benchmark::DoNotOptimize(plan.cells.data());
+        }
+    }
+}
+BENCHMARK(BM_PlanWorldOres)->Unit(benchmark::kMillisecond);

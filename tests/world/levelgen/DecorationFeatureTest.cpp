@@ -205,6 +205,7 @@ TEST_F(DecorationFeatureTest, AVeinLeavesTheSameTilesHoweverItsTilesAreVisited) 
         {"at the floor", 32, 20, 0, 12, YES},        {"at the top", 32, 18, 125, 18, NO},
         {"across chunk edges", 24, 8, 70, 8, YES},   {"a long vein", 64, 14, 64, 14, AS_DRAWN},
         {"too wide for the box", 120, 14, 64, 14, AS_DRAWN},
+        {"wide spheres through the floor", 56, 24, 0, 24, YES},
     };
     struct Kind {
         const char* name;

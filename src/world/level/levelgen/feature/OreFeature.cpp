@@ -49,8 +49,8 @@ public:
         for (int k = 0; k < n; k++) squares[k] = square(first + k);
 #endif
         // Past the span the table reads as infinitely far, so a whole group
-        // of four can be tested at once.
-        for (int k = n; k < n + GROUP; k++) squares[k] = HUGE_VALF;
+        // of four, or a short span as eight, can be tested at once.
+        for (int k = n; k < n + PAD; k++) squares[k] = HUGE_VALF;
     }
 
     // The distance of tile t, its square and the span's ends, with the same
@@ -66,27 +66,52 @@ public:
     }
     // Bit k set where base + square of tile first + k is below 1, for a span
     // within the table: each sum and comparison as for a single tile.
-    uint64_t below(float base) const {
+    uint64_t below(float base) const { return below(squares, base); }
+
+    // The sums base + square of each tile of the span, rounded as each
+    // single addition is, into a table of the same shape (past the span
+    // infinitely far too).
+    void addTo(float base, float* sums) const {
+        const int n = last - first + 1;
+#if defined(__SSE2__)
+        const __m128 b = _mm_set1_ps(base);
+        for (int k = 0; k < n; k += GROUP) {
+            _mm_store_ps(sums + k, _mm_add_ps(b, _mm_load_ps(squares + k)));
+        }
+#else
+        for (int k = 0; k < n; k++) sums[k] = base + squares[k];
+        for (int k = n; k < n + GROUP; k++) sums[k] = HUGE_VALF;
+#endif
+    }
+    // Bit k set where base + table[k] is below 1, over the span.
+    uint64_t below(const float* table, float base) const {
         const int n = last - first + 1;
         uint64_t bits = 0;
 #if defined(__SSE2__)
         const __m128 b = _mm_set1_ps(base), one = _mm_set1_ps(1.0f);
         for (int k = 0; k < n; k += GROUP) {
-            const __m128 sum = _mm_add_ps(b, _mm_load_ps(squares + k));
+            const __m128 sum = _mm_add_ps(b, _mm_load_ps(table + k));
             bits |= (uint64_t)(unsigned)_mm_movemask_ps(_mm_cmplt_ps(sum, one)) << k;
         }
 #else
-        for (int k = 0; k < n; k++) bits |= (uint64_t)(base + squares[k] < 1.0f) << k;
+        for (int k = 0; k < n; k++) bits |= (uint64_t)(base + table[k] < 1.0f) << k;
 #endif
         return bits;
     }
+
+    // The squares from the span's first tile; past the span, infinitely far.
+    const float* table() const { return squares; }
+    int span() const { return last - first + 1; }
+
+    static constexpr int GROUP = 4;
+    static constexpr int PAD = 8;
+    static constexpr int TABLE = CAPACITY + PAD;
 
     float centre, radius;
     int first, last;
 
 private:
-    static constexpr int GROUP = 4;
-    alignas(16) float squares[CAPACITY + GROUP];
+    alignas(16) float squares[TABLE];
 };
 
 // One sphere of a vein: its centre and radius.
@@ -222,16 +247,16 @@ struct VeinColumns {
     static constexpr int MAX_HEIGHT = 32;
     static constexpr int MAX_COLUMNS = 4096;
 
-    uint32_t masks[MAX_COLUMNS];
+    // Room for eight columns past the last, which short spans write nothing into.
+    uint32_t masks[MAX_COLUMNS + 8];
 };
 
 // Looks at the tiles of one sphere, x, then y, then z, handing each to
 // look(x, y, z). With `seen`, a tile an earlier sphere of the vein looked at
 // is passed over: only the vein changes tiles while it is placed, and only
 // rock into ore, so looking again could change nothing. Which tiles are
-// looked at, and in what order, depends on the sphere alone. With
-// `onlyMark`, the sphere's tiles are only marked as seen.
-template <bool onlyMark = false, class Look>
+// looked at, and in what order, depends on the sphere alone.
+template <class Look>
 void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
     const AxisTerms xs(s.cx, s.h), ys(s.cy, s.h), zs(s.cz, s.h);
     // Tiles above or below the world are never rock: the height range is cut
@@ -255,10 +280,6 @@ void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
             if (dxy >= 1.0f) continue;
             const uint64_t inside = zs.below(dxy) << (zs.first - seen->z0);
             uint64_t& row = seen->rows[(xx - seen->x0) * seen->height + (yy - seen->y0)];
-            if constexpr (onlyMark) {
-                row |= inside;
-                continue;
-            }
             uint64_t fresh = inside & ~row;
             row |= inside;
             while (fresh != 0) {
@@ -270,24 +291,50 @@ void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
     }
 }
 
-// Turns the rows of seen tiles (bits along z for each x and height) into
-// columns (bits along the height from y0 for each x and z) and hands each
-// column holding a tile to column(x, z, y0, mask), x outer, then z.
-template <class Column>
-void handColumns(const SeenTiles& seen, int width, int depth, int y0, int y1,
-                 VeinColumns& columns, Column& column) {
-    std::fill(columns.masks, columns.masks + width * depth, 0u);
-    for (int xi = 0; xi < width; xi++) {
-        uint32_t* masks = columns.masks + xi * depth;
-        for (int yy = y0; yy <= y1; yy++) {
-            uint64_t row = seen.rows[xi * seen.height + (yy - seen.y0)];
-            while (row != 0) {
-                masks[std::countr_zero(row)] |= 1u << (yy - y0);
-                row &= row - 1;
+// Marks the tiles of one sphere in a vein's columns: bit k of the mask of
+// (x, z) for height y0 + k. A tile is in the sphere where (dx² + dy²) + dz²
+// is below 1, the sums rounded in that order as when the sphere is visited
+// row by row; heights below the world are left out. The vein's box keeps
+// every height of its columns within 32 of y0, and the sphere's heights
+// within the table.
+void markColumns(const Sphere& s, int x0, int z0, int depth, int y0, uint32_t* masks) {
+    const AxisTerms xs(s.cx, s.h), ys(s.cy, s.h), zs(s.cz, s.h);
+    const int shift = ys.first - y0;
+#if defined(__SSE2__)
+    // Most spheres span at most eight tiles: each column is tested at all
+    // eight heights, and each row at eight columns, whatever the sphere's
+    // size, so the loops hold no branch that depends on it. Tests past the
+    // span give nothing; the box's masks have room for eight past its end.
+    if (ys.span() <= 8 && zs.span() <= 8) {
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 low = _mm_load_ps(ys.table()), high = _mm_load_ps(ys.table() + 4);
+        const float* squares = zs.table();
+        for (int xx = xs.first; xx <= xs.last; xx++) {
+            const __m128 dx2 = _mm_set1_ps(xs.at(xx));
+            const __m128 below = _mm_add_ps(dx2, low), above = _mm_add_ps(dx2, high);
+            uint32_t* column = masks + (xx - x0) * depth + (zs.first - z0);
+            for (int k = 0; k < 8; k++) {
+                const __m128 dz2 = _mm_set1_ps(squares[k]);
+                const int lower = _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(below, dz2), one));
+                const int upper = _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(above, dz2), one));
+                const auto bits = (uint32_t)(lower | upper << 4);
+                column[k] |= shift >= 0 ? bits << shift : bits >> -shift;
             }
         }
-        for (int zi = 0; zi < depth; zi++) {
-            if (masks[zi] != 0) column(seen.x0 + xi, seen.z0 + zi, y0, masks[zi]);
+        return;
+    }
+#endif
+    alignas(16) float heights[AxisTerms::TABLE];
+    for (int xx = xs.first; xx <= xs.last; xx++) {
+        const float dx2 = xs.at(xx);
+        if (dx2 >= 1.0f) continue;
+        ys.addTo(dx2, heights);
+        uint32_t* column = masks + (xx - x0) * depth - z0;
+        for (int zz = zs.first; zz <= zs.last; zz++) {
+            const float dz2 = zs.at(zz);
+            if (dz2 >= 1.0f) continue;
+            const uint64_t bits = ys.below(heights, dz2);
+            column[zz] |= (uint32_t)(shift >= 0 ? bits << shift : bits >> -shift);
         }
     }
 }
@@ -416,22 +463,32 @@ bool OreFeature::trace(Random* random, int x, int y, int z, bool everySphere, bo
         seen.z0 = std::min(seen.z0, (int)(s.cz - s.h));
         z1 = std::max(z1, (int)(s.cz + s.h));
     }
+    // A vein that may go in in any order is marked whole first and then put
+    // in column by column, x outer, unless it reaches the top tile (whose
+    // rock may stand above the height the chunk keeps, so its order could
+    // matter).
+    const int y0 = std::max(seen.y0, 0);
+    const int width = x1 - seen.x0 + 1, depth = z1 - seen.z0 + 1;
+    if (byColumn && y1 < Level::MAX_Y && y1 - y0 < VeinColumns::MAX_HEIGHT &&
+        y1 - seen.y0 < AxisTerms::CAPACITY &&
+        (long long)width * depth <= VeinColumns::MAX_COLUMNS) {
+        VeinColumns columns;
+        uint32_t* masks = columns.masks;
+        std::fill(masks, masks + width * depth + 8, 0u);
+        for (int i = 0; i <= count; i++) {
+            markColumns(spheres[i], seen.x0, seen.z0, depth, y0, masks);
+        }
+        for (int xi = 0; xi < width; xi++) {
+            for (int zi = 0; zi < depth; zi++, masks++) {
+                if (*masks != 0) column(seen.x0 + xi, seen.z0 + zi, y0, *masks);
+            }
+        }
+        return true;
+    }
     seen.height = y1 - seen.y0 + 1;
     const long long rows = (long long)(x1 - seen.x0 + 1) * seen.height;
     const bool boxFits = rows <= SeenTiles::MAX_ROWS && z1 - seen.z0 + 1 <= SeenTiles::MAX_DEPTH;
     if (boxFits) std::fill(seen.rows, seen.rows + rows, 0ull);
-    // A vein that may go in in any order is marked whole first and then put
-    // in column by column, unless it reaches the top tile (whose rock may
-    // stand above the height the chunk keeps, so its order could matter).
-    const int y0 = std::max(seen.y0, 0);
-    const int width = x1 - seen.x0 + 1, depth = z1 - seen.z0 + 1;
-    if (boxFits && byColumn && y1 < Level::MAX_Y && y1 - y0 < VeinColumns::MAX_HEIGHT &&
-        width * depth <= VeinColumns::MAX_COLUMNS) {
-        for (int i = 0; i <= count; i++) visitSphere<true>(spheres[i], &seen, look);
-        VeinColumns columns;
-        handColumns(seen, width, depth, y0, y1, columns, column);
-        return true;
-    }
     for (int i = 0; i <= count; i++) visitSphere(spheres[i], boxFits ? &seen : nullptr, look);
     return false;
 }
