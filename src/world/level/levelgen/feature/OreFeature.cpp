@@ -291,6 +291,35 @@ void visitSphere(const Sphere& s, SeenTiles* seen, Look& look) {
     }
 }
 
+#if defined(__SSE2__)
+// Marks a sphere of at most 4 × GROUPS heights and COLUMNS tiles along z:
+// every row of x is tested at all of them. `masks` points at the sphere's
+// first z in the vein's first row of x.
+template <int GROUPS, int COLUMNS>
+void markFixed(const AxisTerms& xs, const AxisTerms& ys, const AxisTerms& zs, int shift,
+               uint32_t* masks, int x0, int depth) {
+    const __m128 one = _mm_set1_ps(1.0f);
+    __m128 heights[GROUPS];
+    for (int g = 0; g < GROUPS; g++) heights[g] = _mm_load_ps(ys.table() + 4 * g);
+    const float* squares = zs.table();
+    for (int xx = xs.first; xx <= xs.last; xx++) {
+        const __m128 dx2 = _mm_set1_ps(xs.at(xx));
+        __m128 dxy[GROUPS];
+        for (int g = 0; g < GROUPS; g++) dxy[g] = _mm_add_ps(dx2, heights[g]);
+        uint32_t* column = masks + (xx - x0) * depth;
+        for (int k = 0; k < COLUMNS; k++) {
+            const __m128 dz2 = _mm_set1_ps(squares[k]);
+            uint32_t bits = 0;
+            for (int g = 0; g < GROUPS; g++) {
+                const int inside = _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(dxy[g], dz2), one));
+                bits |= (uint32_t)inside << (4 * g);
+            }
+            column[k] |= shift >= 0 ? bits << shift : bits >> -shift;
+        }
+    }
+}
+#endif
+
 // Marks the tiles of one sphere in a vein's columns: bit k of the mask of
 // (x, z) for height y0 + k. A tile is in the sphere where (dx² + dy²) + dz²
 // is below 1, the sums rounded in that order as when the sphere is visited
@@ -301,25 +330,22 @@ void markColumns(const Sphere& s, int x0, int z0, int depth, int y0, uint32_t* m
     const AxisTerms xs(s.cx, s.h), ys(s.cy, s.h), zs(s.cz, s.h);
     const int shift = ys.first - y0;
 #if defined(__SSE2__)
-    // Most spheres span at most eight tiles: each column is tested at all
-    // eight heights, and each row at eight columns, whatever the sphere's
-    // size, so the loops hold no branch that depends on it. Tests past the
-    // span give nothing; the box's masks have room for eight past its end.
+    // Most spheres span at most eight tiles: each column is tested at four or
+    // eight heights, and each row at four or eight columns, whatever the
+    // sphere's size within them, so the loops hold no branch that depends
+    // on it. Tests past the span give nothing; the box's masks have room for
+    // eight past its end.
     if (ys.span() <= 8 && zs.span() <= 8) {
-        const __m128 one = _mm_set1_ps(1.0f);
-        const __m128 low = _mm_load_ps(ys.table()), high = _mm_load_ps(ys.table() + 4);
-        const float* squares = zs.table();
-        for (int xx = xs.first; xx <= xs.last; xx++) {
-            const __m128 dx2 = _mm_set1_ps(xs.at(xx));
-            const __m128 below = _mm_add_ps(dx2, low), above = _mm_add_ps(dx2, high);
-            uint32_t* column = masks + (xx - x0) * depth + (zs.first - z0);
-            for (int k = 0; k < 8; k++) {
-                const __m128 dz2 = _mm_set1_ps(squares[k]);
-                const int lower = _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(below, dz2), one));
-                const int upper = _mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(above, dz2), one));
-                const auto bits = (uint32_t)(lower | upper << 4);
-                column[k] |= shift >= 0 ? bits << shift : bits >> -shift;
-            }
+        const bool low = ys.span() <= 4, narrow = zs.span() <= 4;
+        uint32_t* from = masks + (zs.first - z0);
+        if (low && narrow) {
+            markFixed<1, 4>(xs, ys, zs, shift, from, x0, depth);
+        } else if (low) {
+            markFixed<1, 8>(xs, ys, zs, shift, from, x0, depth);
+        } else if (narrow) {
+            markFixed<2, 4>(xs, ys, zs, shift, from, x0, depth);
+        } else {
+            markFixed<2, 8>(xs, ys, zs, shift, from, x0, depth);
         }
         return;
     }
