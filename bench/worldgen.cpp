@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "world/level/UsableCores.h"
+#include "world/level/biome/BiomeSource.h"
 #include "world/level/levelgen/OrePlan.h"
 #include "world/level/levelgen/RandomLevelSource.h"
 #include "world/support/GeneratedWorld.h"
@@ -82,3 +83,19 @@ void BM_PlanWorldOres(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlanWorldOres)->Unit(benchmark::kMillisecond);
+
+// The climate of every chunk's 16 x 16 columns, as shaping the terrain and
+// covering it with snow read it: temperature, downfall and their noise.
+void BM_WorldClimate(benchmark::State& state) {
+    testworld::GeneratorTables tables;
+    testworld::GeneratedLevel world(12345);
+    BiomeSource* climate = world.level->getBiomeSource();
+    for (auto _ : state) {
+        for (int chunk = 0; chunk < 256; chunk++) {
+            const int x = (chunk & 15) * 16, z = (chunk >> 4) * 16;
+            benchmark::DoNotOptimize(climate->getBiomeBlock(x, z, 16, 16));
+            benchmark::DoNotOptimize(climate->getTemperatureBlock(x + 8, z + 8, 16, 16));
+        }
+    }
+}
+BENCHMARK(BM_WorldClimate)->Unit(benchmark::kMillisecond);

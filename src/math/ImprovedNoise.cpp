@@ -3,6 +3,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <type_traits>
 
 #include "math/NoiseGradients.h"
 #include "math/NoiseLanes.h"
@@ -267,24 +268,39 @@ void ImprovedNoise::add(float* buffer, float x, float y, float z, int xSize, int
 void ImprovedNoise::addFlat(float* buffer, float x, float z, int xSize, int zSize, float xStep, float zStep,
                             float scale) const {
     const AxisPoints zs(zSize, z, zStep, offsetZ);
-    int i = 0;
-    for (int xx = 0; xx < xSize; xx++) {
-        const AxisPoint px = axisPoint(xx, x, xStep, offsetX);
-        const float u = px.fade;
-        const int A = perm[px.cell];
-        const int B = perm[px.cell + 1];
-        for (int zz = 0; zz < zSize; zz++) {
-            const AxisPoint pz = zs[zz];
-            const int AA = perm[A] + pz.cell;
-            const int BA = perm[B] + pz.cell;
-            // The four corners of the cell in the plane y = 0.
-            const Bits4 hashes = {(uint32_t)perm[AA], (uint32_t)perm[BA], (uint32_t)perm[AA + 1],
-                                  (uint32_t)perm[BA + 1]};
-            const float x0 = px.frac, x1 = x0 - 1, z0 = pz.frac, z1 = z0 - 1;
-            const Floats4 g = gradients(hashes, Floats4{x0, x1, x0, x1}, Floats4{0.0f, 0.0f, 0.0f, 0.0f},
-                                        Floats4{z0, z0, z1, z1});
-            const float value = lerp(pz.fade, lerp(u, g[0], g[1]), lerp(u, g[2], g[3]));
-            buffer[i++] += value * scale;
+    // Where neighbouring samples along z share a lattice cell (the low
+    // octaves), the hashes of its corners are kept from one to the next; at
+    // the high octaves every sample takes a cell of its own.
+    const auto rows = [&](auto keep) {
+        int i = 0;
+        for (int xx = 0; xx < xSize; xx++) {
+            const AxisPoint px = axisPoint(xx, x, xStep, offsetX);
+            const float u = px.fade;
+            const int A = perm[px.cell];
+            const int B = perm[px.cell + 1];
+            int lastZ = -1;
+            Bits4 hashes = {0, 0, 0, 0};
+            for (int zz = 0; zz < zSize; zz++) {
+                const AxisPoint pz = zs[zz];
+                if (!keep || pz.cell != lastZ) {
+                    lastZ = pz.cell;
+                    const int AA = perm[A] + pz.cell;
+                    const int BA = perm[B] + pz.cell;
+                    // The four corners of the cell in the plane y = 0.
+                    hashes = Bits4{(uint32_t)perm[AA], (uint32_t)perm[BA], (uint32_t)perm[AA + 1],
+                                   (uint32_t)perm[BA + 1]};
+                }
+                const float x0 = px.frac, x1 = x0 - 1, z0 = pz.frac, z1 = z0 - 1;
+                const Floats4 g = gradients(hashes, Floats4{x0, x1, x0, x1},
+                                            Floats4{0.0f, 0.0f, 0.0f, 0.0f}, Floats4{z0, z0, z1, z1});
+                const float value = lerp(pz.fade, lerp(u, g[0], g[1]), lerp(u, g[2], g[3]));
+                buffer[i++] += value * scale;
+            }
         }
+    };
+    if (cellRuns(zs, zSize) * 2 <= zSize) {
+        rows(std::true_type{});
+    } else {
+        rows(std::false_type{});
     }
 }

@@ -294,3 +294,34 @@ TEST(ImprovedNoise, EveryWalkGivesTheSameBits) {
         }
     }
 }
+
+TEST(ImprovedNoise, FlatBlocksMatchTheNoiseAtEveryStep) {
+    // Low octaves share a lattice cell between neighbouring samples, high
+    // ones give every sample its own: either way each flat sample is the
+    // noise on the plane y = 0, across cell edges, below zero and past the
+    // wrap of the permutation. (z step, x step, origin, sizes)
+    struct Row {
+        float zStep, xStep, x, z;
+        int xs, zs;
+    };
+    const Row rows[] = {
+        {0.025f, 0.025f, 8.0f, 8.0f, 16, 16},  {0.05f, 0.3f, -40.0f, 250.0f, 4, 16},
+        {0.3f, 0.3f, 0.0f, -7.0f, 5, 5},       {0.7f, 1.121f, 3.0f, 3.0f, 5, 5},
+        {200.0f, 200.0f, -12.0f, 44.0f, 5, 5}, {0.49f, 0.05f, 100.0f, 1000.0f, 3, 40},
+    };
+    Random r(808);
+    const ImprovedNoise noise(&r);
+    for (const Row& row : rows) {
+        std::vector<float> block(static_cast<size_t>(row.xs * row.zs), 0.0f);
+        noise.add(block.data(), row.x, 0.0f, row.z, row.xs, 1, row.zs, row.xStep, 1.0f, row.zStep, 1.0f);
+        for (int xx = 0; xx < row.xs; xx++) {
+            for (int zz = 0; zz < row.zs; zz++) {
+                const float expected =
+                    noise.noise((static_cast<float>(xx) + row.x) * row.xStep, -noise.offsetY,
+                                (static_cast<float>(zz) + row.z) * row.zStep);
+                EXPECT_EQ(block[static_cast<size_t>(xx * row.zs + zz)], expected)
+                    << "z step " << row.zStep << " x " << xx << " z " << zz;
+            }
+        }
+    }
+}
