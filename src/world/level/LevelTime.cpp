@@ -17,6 +17,7 @@
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/dimension/Dimension.h"
+#include "world/tile/HeavyTile.h"
 #include "world/tile/Tile.h"
 
 namespace {
@@ -234,11 +235,26 @@ void Level::dropIdleTicks() {
             __builtin_prefetch(c->blocks + LevelChunk::cellIndex(r.x & 15, r.y, r.z & 15));
         }
     };
+    // Nearly all of them are gravel's: a heavy tile's test reads its cell
+    // and the one below, both straight from the column's plain chunk.
+    int lastId = -1;
+    bool lastHeavy = false;
     pendingTicks.removeIf(
-        [this](const TickNextTickData& r) {
+        [&](const TickNextTickData& r) {
             Tile* tile = tickableTile(r.tileId);
-            return tile == nullptr || getTile(r.x, r.y, r.z) != r.tileId ||
-                   !tile->canTickChange(this, r.x, r.y, r.z);
+            if (tile == nullptr) return true;
+            if (r.tileId != lastId) {
+                lastId = r.tileId;
+                lastHeavy = dynamic_cast<HeavyTile*>(tile) != nullptr;
+            }
+            if (lastHeavy && r.y > 0 && r.y <= MAX_Y) {
+                const LevelChunk* c = chunkFor(r.x, r.z);
+                if (c != nullptr && c->isPlain()) {
+                    const int cell = LevelChunk::cellIndex(r.x & 15, r.y, r.z & 15);
+                    return c->blocks[cell] != r.tileId || !HeavyTile::letsFall(c->blocks[cell - 1]);
+                }
+            }
+            return getTile(r.x, r.y, r.z) != r.tileId || !tile->canTickChange(this, r.x, r.y, r.z);
         },
         fetch);
 }

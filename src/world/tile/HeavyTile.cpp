@@ -34,10 +34,14 @@ void HeavyTile::falling(FallingTile*) {}
 void HeavyTile::onLand(Level*, int, int, int, int) {}
 
 bool HeavyTile::isFree(Level* level, int x, int y, int z) {
-    const int t = level->getTile(x, y, z);
+    return letsFall(level->getTile(x, y, z));
+}
+
+bool HeavyTile::letsFall(int t) {
     if (t == 0) return true;
     if (Tile::fire != nullptr && t == Tile::fire->id) return true;
-    const Material* m = level->getMaterial(x, y, z);
+    const Tile* tile = t > 0 && t < Tile::NUM_TILES ? Tile::tiles[t] : nullptr;
+    const Material* m = tile != nullptr ? tile->material : Material::air;
     return m == Material::water || m == Material::lava;
 }
 

@@ -23,6 +23,7 @@ public:
 
     // Air, fire, water and lava let a heavy tile fall through.
     static bool isFree(Level* level, int x, int y, int z);
+    static bool letsFall(int tileId);
     void checkSlide(Level* level, int x, int y, int z);
 
     // Set around chunk decoration: heavy tiles then drop in one step.

@@ -142,3 +142,48 @@ TEST_F(FallingTileTest, SavedTileIdsAreReadUnsignedAndMustNameATile) {
         }
     }
 }
+
+TEST_F(FallingTileTest, PreparingTheLevelKeepsTheTicksOfHeavyTilesThatCanFall) {
+    // Ticks of different tiles side by side, as decoration leaves them: a
+    // heavy tile's tick stays only where it could fall, whatever tile came
+    // before it; a tick whose tile has gone is dropped; other tiles keep
+    // their own rule. (name, scheduled tile, tile there, tile below, height)
+    struct Row {
+        const char* name;
+        Tile* scheduled;
+        Tile* there;
+        Tile* below; // null: air
+        int y;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"gravel over stone", Tile::gravel, Tile::gravel, Tile::rock, Y + 1, false},
+        {"gravel over air", Tile::gravel, Tile::gravel, nullptr, Y + 1, true},
+        {"sand over water", Tile::sand, Tile::sand, Tile::calmWater, Y + 1, true},
+        {"gravel over lava", Tile::gravel, Tile::gravel, Tile::calmLava, Y + 1, true},
+        {"sand over fire", Tile::sand, Tile::sand, Tile::fire, Y + 1, true},
+        {"gravel over a torch", Tile::gravel, Tile::gravel, Tile::torch, Y + 1, false},
+        {"sand over sand", Tile::sand, Tile::sand, Tile::sand, Y + 1, false},
+        {"gravel gone to stone", Tile::gravel, Tile::rock, nullptr, Y + 1, false},
+        {"gravel at the floor", Tile::gravel, Tile::gravel, nullptr, 0, true},
+        {"still lava", Tile::calmLava, Tile::calmLava, Tile::rock, Y + 1, true},
+        {"still water", Tile::calmWater, Tile::calmWater, Tile::rock, Y + 1, false},
+    };
+    loadWide();
+    const int count = (int)(sizeof rows / sizeof rows[0]);
+    for (int i = 0; i < count; i++) {
+        const Row& r = rows[i];
+        const int x = 20 + 2 * i;
+        const int below = r.below != nullptr ? r.below->id : 0;
+        if (r.y > 0) level->setTileAndDataNoUpdate(x, r.y - 1, 32, below, 0);
+        level->setTileAndDataNoUpdate(x, r.y, 32, r.there->id, 0);
+        level->addToTickNextTick(x, r.y, 32, r.scheduled->id, 5);
+        ASSERT_TRUE(level->getPendingTickDue(x, r.y, 32, r.scheduled->id).has_value()) << r.name;
+    }
+    level->prepare();
+    for (int i = 0; i < count; i++) {
+        const Row& r = rows[i];
+        const bool pending = level->getPendingTickDue(20 + 2 * i, r.y, 32, r.scheduled->id).has_value();
+        EXPECT_EQ(pending, r.kept) << r.name;
+    }
+}
