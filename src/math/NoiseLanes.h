@@ -5,8 +5,9 @@
 // A solid block of noise samples laid out for eight lanes: the points along
 // x, and the samples of one x in the order they are stored (z, then y), each
 // with its lattice cell, fraction and fade. The noise fills it; adding it
-// uses the processor's eight-lane instructions (this file is built for them),
-// so it is only called where ImprovedNoise::hasLanes says they exist.
+// uses the processor's eight-lane instructions (NoiseLanes.cpp alone is
+// built for them), so it is only called where ImprovedNoise::hasLanes says
+// they exist.
 struct NoiseLanes {
     static constexpr int CAPACITY = 512;
     // One lane's worth of entries past the last sample, zero, which the last

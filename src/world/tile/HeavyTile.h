@@ -12,8 +12,9 @@ public:
 
     int getTickDelay() override;
     void tick(Level* level, int x, int y, int z, Random* random) override;
-    // Only a tile with room below it can fall.
-    bool canTickChange(Level* level, int x, int y, int z) override;
+    // Only a tile with room below it can fall. Final: preparing a level
+    // tests a heavy tile's idle tick by this rule straight from its chunk.
+    bool canTickChange(Level* level, int x, int y, int z) final;
     void neighborChanged(Level* level, int x, int y, int z, int fromX, int fromY, int fromZ,
                          int changedId) override;
     void onPlace(Level* level, int x, int y, int z) override;
