@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ bool hiddenIn(OcclusionBuffer& buffer, const Frustum& f, const OcclusionCase& c)
 // A wall 10 blocks ahead, 10 wide and high, and one beyond the view's edges.
 const Box WALL{-5, -5, -11, 5, 5, -10};
 const Box WIDE_WALL{-100, -100, -11, 100, 100, -10};
+// Ground two blocks under the eye, from just ahead to 80 blocks away.
+const Box FLOOR{-100, -12, -80, 100, -2, -1};
 
 TEST(OcclusionBufferTest, BoxesBehindOpaqueBoxesAreHiddenAndNothingElse) {
     const std::vector<OcclusionCase> cases = {
@@ -54,6 +58,10 @@ TEST(OcclusionBufferTest, BoxesBehindOpaqueBoxesAreHiddenAndNothingElse) {
         {"reaching into the wall", {WALL}, {}, {-1, -1, -12, 1, 1, -9}, false},
         {"just behind the wall's far side", {WALL}, {}, {-1, -1, -12, 1, 1, -11.1f}, true},
         {"touching the wall's far side", {WALL}, {}, {-1, -1, -12, 1, 1, -11}, false},
+        {"touching the wall's front", {WALL}, {}, {-1, -1, -10, 1, 1, -9}, false},
+        {"on the floor's top", {FLOOR}, {}, {-1, -2, -22, 1, -1, -18}, false},
+        {"below the floor's top beyond its far end", {FLOOR}, {}, {-1, -3, -200, 1, -2.5f, -100}, false},
+        {"a flat slice on the floor's top", {FLOOR}, {}, {-8, -2, -40, 8, -2, -10}, false},
         {"crossing the near plane behind a wall", {WIDE_WALL}, {}, {-1, -1, -40, 1, 1, 0.01f}, false},
         {"wholly behind the eye", {WIDE_WALL}, {}, {-1, -1, 5, 1, 1, 6}, false},
         {"an occluder crossing the near plane counts for nothing", {{-100, -100, -11, 100, 100, 0.5f}}, {},
@@ -129,6 +137,201 @@ TEST(OcclusionBufferTest, OccludersWriteTheirFarthestDepthInsideTheirOutline) {
     // A new frame starts empty.
     buffer.begin(f.clip);
     EXPECT_TRUE(std::isinf(buffer.depthAt(64, 32)));
+}
+
+// The view's matrices multiplied (clip = projection × model-view), and the
+// clip w of a point, in doubles.
+struct Clip {
+    float m[16];
+    double w(double x, double y, double z) const { return m[3] * x + m[7] * y + m[11] * z + m[15]; }
+    // Inside the view: on the screen and in front of the near plane.
+    bool inView(const double* p) const {
+        double c[4];
+        for (int r = 0; r < 4; ++r) c[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+        return c[3] > 0.0 && std::fabs(c[0]) <= c[3] && std::fabs(c[1]) <= c[3] && c[2] >= -c[3];
+    }
+};
+
+// Where the segment from the eye to p first enters the box, as a fraction of
+// the way (2 when it misses).
+double entryAlong(const double* eye, const double* p, const Box& b) {
+    const double lo[3] = {b.x0, b.y0, b.z0}, hi[3] = {b.x1, b.y1, b.z1};
+    double enter = 0.0, leave = 1e300;
+    for (int a = 0; a < 3; ++a) {
+        const double d = p[a] - eye[a];
+        if (d == 0.0) {
+            if (eye[a] < lo[a] || eye[a] > hi[a]) return 2.0;
+            continue;
+        }
+        double t0 = (lo[a] - eye[a]) / d, t1 = (hi[a] - eye[a]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    }
+    return enter <= leave ? enter : 2.0;
+}
+
+// Repeatable random numbers in [lo, hi).
+struct Rolls {
+    uint32_t seed;
+    float operator()(float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / 16777216.0f;
+    }
+};
+
+// A view from a raised, turned and tilted eye.
+Frustum tiltedView(const float* eye, float yaw, float pitchDegrees) {
+    ViewMatrices m = ViewMatrices::perspective(70.0f, 854.0f / 480.0f, 0.05f, 256.0f, yaw);
+    // Tilt about the view's x axis, then move the eye.
+    const float pitch = pitchDegrees * 3.14159265f / 180.0f, c = std::cos(pitch), sn = std::sin(pitch);
+    float tilted[16];
+    for (int col = 0; col < 4; ++col) {
+        const float* mv = m.modelView + 4 * col;
+        tilted[4 * col + 0] = mv[0];
+        tilted[4 * col + 1] = c * mv[1] - sn * mv[2];
+        tilted[4 * col + 2] = sn * mv[1] + c * mv[2];
+        tilted[4 * col + 3] = mv[3];
+    }
+    for (int r = 0; r < 3; ++r)
+        tilted[12 + r] = -(tilted[r] * eye[0] + tilted[4 + r] * eye[1] + tilted[8 + r] * eye[2]);
+    std::copy(tilted, tilted + 16, m.modelView);
+    Frustum f;
+    f.calculateFrom(m.projection, m.modelView);
+    return f;
+}
+
+// The point the column-major clip matrix takes to the normalised device
+// coordinates (x, y, z), by solving the matrix in doubles.
+bool unproject(const float* m, double x, double y, double z, double* out) {
+    double a[4][5];
+    const double rhs[4] = {x, y, z, 1.0};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) a[r][c] = m[4 * c + r];
+        a[r][4] = rhs[r];
+    }
+    for (int c = 0; c < 4; ++c) {
+        int best = c;
+        for (int r = c + 1; r < 4; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[best][c])) best = r;
+        if (a[best][c] == 0.0) return false;
+        std::swap(a[c], a[best]);
+        for (int r = 0; r < 4; ++r) {
+            if (r == c) continue;
+            const double k = a[r][c] / a[c][c];
+            for (int k2 = c; k2 < 5; ++k2) a[r][k2] -= k * a[c][k2];
+        }
+    }
+    double p[4];
+    for (int r = 0; r < 4; ++r) p[r] = a[r][4] / a[r][r];
+    for (int i = 0; i < 3; ++i) out[i] = p[i] / p[3];
+    return true;
+}
+
+TEST(OcclusionBufferTest, AnOccludersDepthInEveryPixelLiesBeyondItsFront) {
+    // One opaque box at a time from random eyes: wherever the buffer holds a
+    // depth, every sight line through that pixel meets the box no farther
+    // than that depth, which lies no farther than the box's farthest corner.
+    Rolls next{777u};
+    int pixels = 0;
+    for (int v = 0; v < 60; ++v) {
+        const float eye[3] = {next(-3, 3), next(-3, 3), next(-3, 3)};
+        const Frustum f = tiltedView(eye, next(0, 360), next(-70, 70));
+        const float x = next(-20, 20), y = next(-20, 20), z = next(-20, 20);
+        const Box o{x, y, z, x + next(0.5f, 24), y + next(0.5f, 24), z + next(0.5f, 24)};
+        OcclusionBuffer buffer;
+        buffer.begin(f.clip);
+        buffer.addOccluder(o.x0, o.y0, o.z0, o.x1, o.y1, o.z1);
+        const double e[3] = {eye[0], eye[1], eye[2]};
+        Clip clip;
+        std::copy(f.clip, f.clip + 16, clip.m);
+        double farthest = 0.0;
+        for (int c = 0; c < 8; ++c)
+            farthest = std::max(farthest, clip.w((c & 1) != 0 ? o.x1 : o.x0, (c & 2) != 0 ? o.y1 : o.y0,
+                                                 (c & 4) != 0 ? o.z1 : o.z0));
+        for (int j = 0; j < buffer.height(); ++j)
+            for (int i = 0; i < buffer.width(); ++i) {
+                const float held = buffer.depthAt(i, j);
+                if (std::isinf(held)) continue;
+                ++pixels;
+                for (double di : {0.001, 0.5, 0.999})
+                    for (double dj : {0.001, 0.5, 0.999}) {
+                        // A far point on the sight line through this spot.
+                        const double ndcX = 2.0 * (i + di) / buffer.width() - 1.0,
+                                     ndcY = 2.0 * (j + dj) / buffer.height() - 1.0;
+                        double far[3];
+                        ASSERT_TRUE(unproject(f.clip, ndcX, ndcY, 0.999, far));
+                        const double along = entryAlong(e, far, o);
+                        ASSERT_LT(along, 1.0) << "view " << v << " pixel " << i << " " << j << " misses the box";
+                        const double front = along * clip.w(far[0], far[1], far[2]);
+                        ASSERT_LE(front, held) << "view " << v << " pixel " << i << " " << j;
+                    }
+                EXPECT_LE(held, farthest * 1.001) << "view " << v << " pixel " << i << " " << j;
+            }
+    }
+    EXPECT_GT(pixels, 10000);
+}
+
+TEST(OcclusionBufferTest, NoPointOfAHiddenBoxCanBeSeen) {
+    // Views from raised, turned and tilted eyes over random opaque boxes; for
+    // every box the buffer calls hidden, points all over it (corners, faces
+    // and inside) must each lie behind an occluder on the way from the eye.
+    Rolls next{12345u};
+    int hiddenBoxes = 0, tested = 0;
+    for (int v = 0; v < 12; ++v) {
+        const float eye[3] = {next(-3, 3), next(-3, 3), next(-3, 3)};
+        const Frustum f = tiltedView(eye, next(0, 360), next(-60, 60));
+        Clip clip;
+        std::copy(f.clip, f.clip + 16, clip.m);
+
+        std::vector<Box> occluders;
+        for (int i = 0; i < 40; ++i) {
+            const float x = next(-30, 30), y = next(-30, 30), z = next(-30, 30);
+            Box b{x, y, z, x + next(0.5f, 16), y + next(0.5f, 16), z + next(0.5f, 16)};
+            // Boxes holding the eye are never occluders.
+            if (eye[0] >= b.x0 && eye[0] <= b.x1 && eye[1] >= b.y0 && eye[1] <= b.y1 && eye[2] >= b.z0 &&
+                eye[2] <= b.z1)
+                continue;
+            occluders.push_back(b);
+        }
+        OcclusionBuffer buffer;
+        buffer.begin(f.clip);
+        for (const Box& o : occluders) buffer.addOccluder(o.x0, o.y0, o.z0, o.x1, o.y1, o.z1);
+        const double e[3] = {eye[0], eye[1], eye[2]};
+        for (int t = 0; t < 2000; ++t) {
+            float x = next(-40, 40), y = next(-40, 40), z = next(-40, 40);
+            float size = 10.0f;
+            if (t % 2 == 1) {
+                // Small boxes about a corner of an occluder, crossing its faces.
+                const Box& o = occluders[static_cast<size_t>(t / 2) % occluders.size()];
+                const int corner = t / 2 % 8;
+                size = next(0.05f, 2.0f);
+                x = ((corner & 1) != 0 ? o.x1 : o.x0) + next(-size, 0.0f);
+                y = ((corner & 2) != 0 ? o.y1 : o.y0) + next(-size, 0.0f);
+                z = ((corner & 4) != 0 ? o.z1 : o.z0) + next(-size, 0.0f);
+            }
+            // Flat slices of faces as well as boxes.
+            const int flat = t / 2 % 4;
+            Box b{x, y, z, x + (flat == 1 ? 0 : next(0.02f, size)), y + (flat == 2 ? 0 : next(0.02f, size)),
+                  z + (flat == 3 ? 0 : next(0.02f, size))};
+            ++tested;
+            if (!buffer.isHidden(b.x0, b.y0, b.z0, b.x1, b.y1, b.z1)) continue;
+            ++hiddenBoxes;
+            for (int i = 0; i <= 6; ++i)
+                for (int j = 0; j <= 6; ++j)
+                    for (int k = 0; k <= 6; ++k) {
+                        const double p[3] = {b.x0 + (b.x1 - b.x0) * i / 6.0, b.y0 + (b.y1 - b.y0) * j / 6.0,
+                                             b.z0 + (b.z1 - b.z0) * k / 6.0};
+                        if (!clip.inView(p)) continue;
+                        bool behind = false;
+                        for (const Box& o : occluders) behind = behind || entryAlong(e, p, o) < 1.0 - 1e-9;
+                        ASSERT_TRUE(behind) << "view " << v << ", box " << t << " at " << p[0] << " " << p[1] << " "
+                                            << p[2] << ", depth " << clip.w(p[0], p[1], p[2]);
+                    }
+        }
+    }
+    // The views hide a fair share of the boxes, so the check has cases.
+    EXPECT_GT(hiddenBoxes, tested / 50);
 }
 
 } // namespace
