@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <time.h>
+
 #include "client/renderer/SkyRenderer.h"
 #include "window/support/FrameWorld.h"
 #include "world/entity/MobFactory.h"
@@ -21,7 +24,8 @@
 // 854 x 480 window, each ended by a buffer swap, as the program draws them:
 // from the spawn point, and along a fixed path that turns and walks, at every
 // render distance (option 0 far … 3 tiny). Counters give the frames per second
-// as the median and the 5th percentile over the frames. A last benchmark
+// as the median and the 5th percentile over the frames, and the processor
+// time a frame takes on this thread and on all others. A last benchmark
 // reads the peak resident memory of the process once a world is loaded and
 // drawn. Needs a display (run under xvfb-run on a headless machine).
 namespace {
@@ -121,6 +125,12 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 
     std::vector<double> seconds;
     int frame = 0;
+    // Processor time of the frames: this thread's, and that of all others
+    // (the GL's own drawing threads above all).
+    rusage usage0;
+    getrusage(RUSAGE_SELF, &usage0);
+    timespec thread0;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread0);
     double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0, planeHiddenSum = 0.0;
     std::vector<double> occlusionTime; // seconds of the occlusion test per frame
     for (auto _ : state) {
@@ -152,6 +162,19 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         planeHiddenSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsHiddenByPlanes());
         occlusionTime.push_back(frames.game.levelRenderer->getOcclusionSeconds());
         frame++;
+    }
+    rusage usage1;
+    getrusage(RUSAGE_SELF, &usage1);
+    timespec thread1;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread1);
+    if (frame > 0) {
+        auto toSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+        const double all = toSeconds(usage1.ru_utime) + toSeconds(usage1.ru_stime) - toSeconds(usage0.ru_utime) -
+                           toSeconds(usage0.ru_stime);
+        const double own = static_cast<double>(thread1.tv_sec - thread0.tv_sec) +
+                           static_cast<double>(thread1.tv_nsec - thread0.tv_nsec) * 1e-9;
+        state.counters["main_ms"] = own / frame * 1e3;
+        state.counters["others_ms"] = (all - own) / frame * 1e3;
     }
     reportFrames(state, seconds);
     // Triangles handed to the GL per frame, on average over the run.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -54,6 +55,48 @@ TEST_F(MeshBufferDraw, AnIndexedQuadMeshUploadsAndDrawsItsPixels) {
     EXPECT_EQ(gl.pixelFromTop(90, 30), RED);
     EXPECT_EQ(gl.pixelFromTop(60, 30), CLEAR);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(MeshBufferDraw, QuadSpansDrawTheirQuadsAndNoOthers) {
+    // 150 small squares in rows of 15; spans of every other square (more
+    // spans than one call to the GL takes), an empty one, and one running
+    // past the mesh's end.
+    constexpr int COLUMNS = 15, SQUARES = 150;
+    t.begin(4 * SQUARES);
+    t.color(0xFF0000);
+    for (int i = 0; i < SQUARES; ++i) {
+        const float x = 2.0f + 10 * (i % COLUMNS), y = 2.0f + 10 * (i / COLUMNS);
+        t.vertex(x, y, 0);
+        t.vertex(x, y + 6, 0);
+        t.vertex(x + 6, y + 6, 0);
+        t.vertex(x + 6, y, 0);
+    }
+    MeshBuffer mesh = t.end();
+    ASSERT_TRUE(mesh.isValid());
+    std::vector<FacingRuns::Span> spans;
+    std::vector<bool> drawn(SQUARES, false);
+    for (unsigned i = 0; i < 140; i += 2) {
+        spans.push_back({i, 1});
+        drawn[i] = true;
+    }
+    spans.push_back({141, 0});
+    spans.push_back({146, 10});
+    for (int i = 146; i < SQUARES; ++i) drawn[static_cast<size_t>(i)] = true;
+    ASSERT_GT(spans.size(), 64u);
+
+    glEnableClientState(GL_COLOR_ARRAY);
+    mesh.bind();
+    const unsigned quads = mesh.drawQuadSpans(spans.data(), static_cast<int>(spans.size()));
+    glDisableClientState(GL_COLOR_ARRAY);
+    EXPECT_EQ(quads, 70u + 4u);
+    for (int i = 0; i < SQUARES; ++i) {
+        const int x = 5 + 10 * (i % COLUMNS), y = 5 + 10 * (i / COLUMNS);
+        EXPECT_EQ(gl.pixelFromTop(x, y), drawn[static_cast<size_t>(i)] ? RED : CLEAR) << "square " << i;
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    // No spans, or a mesh without indices, draw nothing.
+    EXPECT_EQ(mesh.drawQuadSpans(spans.data(), 0), 0u);
+    EXPECT_EQ(MeshBuffer().drawQuadSpans(spans.data(), 3), 0u);
 }
 
 TEST_F(MeshBufferDraw, AMeshWithoutIndicesDrawsItsArraysAndGivesBackAnOldIndexBuffer) {

@@ -1,6 +1,7 @@
 #include "client/renderer/FacingRuns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -16,6 +17,18 @@ float crossAxis(const float* a, const float* b, const float* c, int axis) {
 }
 
 } // namespace
+
+uint16_t FacingRuns::tileOf(const float corners[4][3], int axis) {
+    // The tile under the quad's centre along the plane's two other axes.
+    uint16_t key = 0;
+    for (int k = 1; k <= 2; ++k) {
+        const int a = (axis + k) % 3;
+        const float centre = 0.25f * (corners[0][a] + corners[1][a] + corners[2][a] + corners[3][a]);
+        const float tile = std::clamp(std::floor(centre / TILE), -128.0f, 127.0f);
+        key = static_cast<uint16_t>(key << 8 | static_cast<uint8_t>(static_cast<int>(tile) + 128));
+    }
+    return key;
+}
 
 FacingRuns::Facing FacingRuns::facingOf(const float* p0, const float* p1, const float* p2, const float* p3,
                                         float& plane) {
@@ -51,7 +64,9 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
     if (quads == 0) return;
     facings.resize(quads);
     quadPlanes.resize(quads);
+    quadTiles.resize(quads);
     planes.resize(quads);
+    tiles.resize(quads);
     order.resize(quads);
     float planeMin[COUNT], planeMax[COUNT];
     std::fill(std::begin(planeMin), std::end(planeMin), 1e30f);
@@ -64,6 +79,7 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
         const Facing f = facingOf(p[0], p[1], p[2], p[3], plane);
         facings[q] = f;
         quadPlanes[q] = f == ANY ? 0.0f : plane;
+        quadTiles[q] = f == ANY ? 0u : tileOf(p, f / 2);
         ++runs[f].quads;
         planeMin[f] = std::min(planeMin[f], plane);
         planeMax[f] = std::max(planeMax[f], plane);
@@ -77,17 +93,19 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
     unsigned at[COUNT];
     for (int f = 0; f < COUNT; ++f) at[f] = runs[f].firstQuad;
     for (unsigned q = 0; q < quads; ++q) order[at[facings[q]]++] = q;
-    // Each axis run by plane, equal planes in their order (sorting in place,
-    // so no build allocates).
+    // Each axis run by plane, a plane by tile, equal tiles in their order
+    // (sorting in place, so no build allocates).
     for (int f = 0; f < ANY; ++f) {
         const auto begin = order.begin() + runs[f].firstQuad;
         std::sort(begin, begin + runs[f].quads, [&](unsigned a, unsigned b) {
-            return quadPlanes[a] != quadPlanes[b] ? quadPlanes[a] < quadPlanes[b] : a < b;
+            if (quadPlanes[a] != quadPlanes[b]) return quadPlanes[a] < quadPlanes[b];
+            return quadTiles[a] != quadTiles[b] ? quadTiles[a] < quadTiles[b] : a < b;
         });
     }
     for (unsigned i = 0; i < quads; ++i) {
         std::memcpy(out.data() + i * quadBytes, vertices + order[i] * quadBytes, quadBytes);
         planes[i] = quadPlanes[order[i]];
+        tiles[i] = quadTiles[order[i]];
     }
     findSlices(out.data(), stride);
 }
@@ -99,7 +117,7 @@ void FacingRuns::findSlices(const uint8_t* sorted, int stride) {
         if (f == ANY) continue;
         const Run& r = runs[f];
         for (unsigned q = r.firstQuad; q < r.firstQuad + r.quads; ++q) {
-            if (q == r.firstQuad || planes[q] != planes[q - 1]) {
+            if (q == r.firstQuad || planes[q] != planes[q - 1] || tiles[q] != tiles[q - 1]) {
                 Slice s;
                 s.first = q;
                 s.x0 = s.y0 = s.z0 = 1e30f;

@@ -9,9 +9,11 @@
 // frame draws only the runs that can turn a face towards the eye: a face that
 // lies in the plane x = c and faces +x shows only to an eye with x > c, and
 // the back faces are culled anyway, so leaving such runs out changes no
-// pixel. Within a run the quads go by their plane, least first (in their
-// order where planes are equal), so the faces of a run that can show to an
-// eye form one span: the first ones of a + run, the last ones of a - run.
+// pixel. Within a run the quads go by their plane, least first, so the
+// faces of a run that can show to an eye form one span: the first ones of a
+// + run, the last ones of a - run. Within a plane they go by square tiles of
+// the plane (in their order within a tile), so that each tile of a plane is
+// a slice an occlusion test can leave out on its own.
 // Quads that lie in no axis plane, or whose two triangles disagree, form the
 // last run, which is always drawn whole. GL-free.
 class FacingRuns {
@@ -20,6 +22,9 @@ public:
     enum Facing : uint8_t { POS_X, NEG_X, POS_Y, NEG_Y, POS_Z, NEG_Z, ANY, COUNT };
     // An eye this close to a run's nearest plane still draws it.
     static constexpr float MARGIN = 0.01f;
+    // The side of a slice's square tile in a plane: a section's plane holds
+    // sixteen.
+    static constexpr float TILE = 4.0f;
 
     struct Run {
         unsigned firstQuad = 0;
@@ -59,8 +64,8 @@ public:
 
     const Run& run(int facing) const { return runs[facing]; }
 
-    // The quads of one plane of an axis run, and the box they span in the
-    // mesh's own coordinates (flat along the run's axis).
+    // The quads of one tile of a plane of an axis run, and the box they
+    // span in the mesh's own coordinates (flat along the run's axis).
     struct Slice {
         unsigned first = 0;
         unsigned quads = 0;
@@ -83,10 +88,15 @@ private:
     Run runs[COUNT];
     std::vector<uint8_t> facings; // per quad, reused between sorts
     std::vector<float> quadPlanes; // per quad as given, reused
+    std::vector<uint16_t> quadTiles; // per quad as given, reused
     std::vector<float> planes;     // per quad in sorted order
+    std::vector<uint16_t> tiles;   // per quad in sorted order
     std::vector<unsigned> order;   // sorted position to quad, reused
-    std::vector<Slice> slices;     // the axis runs' planes, in mesh order
+    std::vector<Slice> slices;     // the axis runs' planes' tiles, in mesh order
     unsigned firstSlice[COUNT + 1] = {}; // run f's slices: [firstSlice[f], firstSlice[f + 1])
 
     void findSlices(const uint8_t* sorted, int stride);
+    // The tile of a quad (four corners) in its plane across the given axis,
+    // as one number that orders the tiles.
+    static uint16_t tileOf(const float corners[4][3], int axis);
 };

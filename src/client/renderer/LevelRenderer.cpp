@@ -415,10 +415,7 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
     quadsHiddenByPlanes += runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visibleSpans);
     if (visibleSpans.empty()) return true;
     mesh.bind();
-    for (const FacingRuns::Span& span : visibleSpans) {
-        mesh.drawQuads(span.first, span.count);
-        quadsDrawn += span.count;
-    }
+    quadsDrawn += mesh.drawQuadSpans(visibleSpans.data(), static_cast<int>(visibleSpans.size()));
     return true;
 }
 

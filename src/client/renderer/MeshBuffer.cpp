@@ -116,6 +116,31 @@ void MeshBuffer::drawQuads(unsigned first, unsigned count) const {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * size));
 }
 
+unsigned MeshBuffer::drawQuadSpans(const FacingRuns::Span* spans, int count) const {
+    if (!isValid() || indexBuffer == 0 || count <= 0) return 0;
+    const unsigned size = indexType == GL_UNSIGNED_INT ? 4 : indexType == GL_UNSIGNED_SHORT ? 2 : 1;
+    // One call for every span: the GL checks its state once, not once a span.
+    constexpr int BATCH = 64;
+    GLsizei counts[BATCH];
+    const void* offsets[BATCH];
+    unsigned drawn = 0;
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const unsigned start = spans[i].first * 6;
+        const unsigned end = std::min(indexCount, (spans[i].first + spans[i].count) * 6);
+        if (start >= end) continue;
+        counts[n] = static_cast<GLsizei>(end - start);
+        offsets[n] = reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * size);
+        drawn += (end - start) / 6;
+        if (++n == BATCH) {
+            glMultiDrawElements(mode, counts, indexType, offsets, n);
+            n = 0;
+        }
+    }
+    if (n > 0) glMultiDrawElements(mode, counts, indexType, offsets, n);
+    return drawn;
+}
+
 unsigned MeshBuffer::drawShown(const FacingRuns& runs, float eyeX, float eyeY, float eyeZ, unsigned offset) const {
     FacingRuns::Span spans[FacingRuns::COUNT];
     const int n = runs.spansShownTo(eyeX, eyeY, eyeZ, spans);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class FacingRuns;
+#include "client/renderer/FacingRuns.h"
 
 // Geometry on the GPU: a vertex buffer, an optional index buffer and what is
 // needed to draw them every frame. Made by Tesselator::end(); owns its two
@@ -59,6 +59,9 @@ public:
     // of a mesh of indexed quads (six indices each).
     void bind() const;
     void drawQuads(unsigned first, unsigned count) const;
+    // Draws the quads of every span ([first, first + count) as drawQuads
+    // takes them) in one call to the GL; the quads drawn.
+    unsigned drawQuadSpans(const FacingRuns::Span* spans, int count) const;
     // Binds and draws the quads of a mesh sorted by facing that may show a
     // face to the eye (in the runs' own coordinates), one draw a span; the
     // quads drawn. The runs count from quad `offset` of the mesh.

@@ -245,17 +245,18 @@ public:
     mutable int asked = 0;
 };
 
-TEST(FacingRunsTest, SlicesHoldEachPlaneOfARunWithTheBoxOfItsFaces) {
-    // Tops of cells in two planes (y = 3 and y = 5), spread in x and z; a
-    // west face; a diagonal, which belongs to no slice.
+TEST(FacingRunsTest, SlicesHoldEachTileOfAPlaneOfARunWithTheBoxOfItsFaces) {
+    // Tops of cells in two planes (y = 3 and y = 5): in y = 3 two in the
+    // tile at the origin and one four tiles' sides away in z and one in x;
+    // a west face; a diagonal, which belongs to no slice.
     std::vector<uint8_t> bytes;
     const Quad quads[] = {face(FacingRuns::POS_Y, 1, 2, 1), face(FacingRuns::POS_Y, 6, 4, 2),
                           face(FacingRuns::POS_Y, 4, 2, 9), face(FacingRuns::NEG_X, 7, 0, 3),
-                          face(FacingRuns::ANY, 0, 0, 0)};
+                          face(FacingRuns::ANY, 0, 0, 0),   face(FacingRuns::POS_Y, 3, 2, 2)};
     for (const Quad& q : quads) append(bytes, q, 0.0f);
     FacingRuns runs;
     FacingRuns::Bytes out;
-    runs.sort(bytes.data(), 5 * 4, STRIDE, out);
+    runs.sort(bytes.data(), 6 * 4, STRIDE, out);
     struct Expected {
         unsigned first, quads;
         float box[6];
@@ -263,11 +264,12 @@ TEST(FacingRunsTest, SlicesHoldEachPlaneOfARunWithTheBoxOfItsFaces) {
     const unsigned tops = runs.run(FacingRuns::POS_Y).firstQuad;
     const Expected expected[] = {
         {runs.run(FacingRuns::NEG_X).firstQuad, 1, {7, 0, 3, 7, 1, 4}},
-        {tops, 2, {1, 3, 1, 5, 3, 10}},
-        {tops + 2, 1, {6, 5, 2, 7, 5, 3}},
+        {tops, 2, {1, 3, 1, 4, 3, 3}},
+        {tops + 2, 1, {4, 3, 9, 5, 3, 10}},
+        {tops + 3, 1, {6, 5, 2, 7, 5, 3}},
     };
-    ASSERT_EQ(runs.sliceCount(), 3);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(runs.sliceCount(), 4);
+    for (int i = 0; i < 4; ++i) {
         const FacingRuns::Slice& s = runs.slice(i);
         EXPECT_EQ(s.first, expected[i].first) << i;
         EXPECT_EQ(s.quads, expected[i].quads) << i;
