@@ -145,13 +145,9 @@ unsigned MeshBuffer::drawShown(const FacingRuns& runs, float eyeX, float eyeY, f
     FacingRuns::Span spans[FacingRuns::COUNT];
     const int n = runs.spansShownTo(eyeX, eyeY, eyeZ, spans);
     if (n == 0) return 0;
+    for (int i = 0; i < n; ++i) spans[i].first += offset;
     bind();
-    unsigned drawn = 0;
-    for (int i = 0; i < n; ++i) {
-        drawQuads(offset + spans[i].first, spans[i].count);
-        drawn += spans[i].count;
-    }
-    return drawn;
+    return drawQuadSpans(spans, n);
 }
 
 void MeshBuffer::render() const {
