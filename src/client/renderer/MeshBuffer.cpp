@@ -106,16 +106,6 @@ void MeshBuffer::bind() const {
     format->bindArrays();
 }
 
-void MeshBuffer::drawQuads(unsigned first, unsigned count) const {
-    if (!isValid() || indexBuffer == 0 || count == 0) return;
-    const unsigned end = std::min(indexCount, (first + count) * 6);
-    const unsigned start = first * 6;
-    if (start >= end) return;
-    const unsigned size = indexType == GL_UNSIGNED_INT ? 4 : indexType == GL_UNSIGNED_SHORT ? 2 : 1;
-    glDrawElements(mode, static_cast<GLsizei>(end - start), indexType,
-                   reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * size));
-}
-
 unsigned MeshBuffer::drawQuadSpans(const FacingRuns::Span* spans, int count) const {
     if (!isValid() || indexBuffer == 0 || count <= 0) return 0;
     const unsigned size = indexType == GL_UNSIGNED_INT ? 4 : indexType == GL_UNSIGNED_SHORT ? 2 : 1;

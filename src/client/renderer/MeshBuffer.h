@@ -55,15 +55,13 @@ public:
 
     void render() const;
     // render() in two steps, for a caller that draws parts of the mesh:
-    // binds the buffers and arrays, then draws quads [first, first + count)
-    // of a mesh of indexed quads (six indices each).
+    // binds the buffers and arrays, then draws the quads [first, first +
+    // count) of every span of a mesh of indexed quads (six indices each) in
+    // one call to the GL; the quads drawn.
     void bind() const;
-    void drawQuads(unsigned first, unsigned count) const;
-    // Draws the quads of every span ([first, first + count) as drawQuads
-    // takes them) in one call to the GL; the quads drawn.
     unsigned drawQuadSpans(const FacingRuns::Span* spans, int count) const;
     // Binds and draws the quads of a mesh sorted by facing that may show a
-    // face to the eye (in the runs' own coordinates), one draw a span; the
+    // face to the eye (in the runs' own coordinates), in one call; the
     // quads drawn. The runs count from quad `offset` of the mesh.
     unsigned drawShown(const FacingRuns& runs, float eyeX, float eyeY, float eyeZ, unsigned offset = 0) const;
     bool isValid() const;
