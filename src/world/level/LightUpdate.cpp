@@ -90,6 +90,20 @@ void queueIfOtherThan(Level* level, const LightLayer& layer, bool sky, const Col
     if (col.at(y) != expected) level->updateLight(layer, x, y, z, x, y, z, true);
 }
 
+// The sweep's rule for one tile: the brightest of its six neighbours less
+// what the tile takes away (at least one), but never below what it gives
+// itself. An opaque tile that gives nothing holds none, and one that gives
+// 14 or more holds that whatever lies around (light is at most 15 and
+// every tile takes at least one away), so the neighbours are read only
+// where they count.
+template <class Brightest>
+inline int ruleFor(int id, int emit, Brightest brightest) {
+    const int ownBlock = Tile::lightBlock[id];
+    if (ownBlock >= 15 && emit == 0) return 0;
+    if (emit >= 14) return emit;
+    return std::max(brightest() - std::max(ownBlock, 1), emit);
+}
+
 constexpr int HEIGHT = Level::MAX_Y + 1;
 // Runs of at least this many heights are tested in bulk before the sweep.
 constexpr int BULK_TEST_RUN = 8;
@@ -236,6 +250,35 @@ long long LightUpdate::tileCount() const {
     return (long long)(x1 - x0 + 1) * (y1 - y0 + 1) * (z1 - z0 + 1);
 }
 
+bool LightUpdate::keepsTile(Level* level, bool sky, uint64_t writes) const {
+    if (checkSettledColumns || y0 < 0 || y0 > Level::MAX_Y) return false;
+    const int lx = x0 & 15, lz = z0 & 15;
+    // Away from the chunk's edges, so that all four neighbours are its own.
+    if (lx == 0 || lx == 15 || lz == 0 || lz == 15) return false;
+    LevelChunk* chunk = level->sweepChunks.at(*level, writes, x0, z0);
+    // No chunk to read: the sweep would skip the column too.
+    if (chunk == nullptr) return true;
+    if (!isPlainChunk(chunk) || chunk->x != (x0 >> 4) || chunk->z != (z0 >> 4)) return false;
+    if (chunk->isLightSettled(lx, lz, sky)) return true;
+    // The sweep's rule for the one tile, as updateColumnFast works it out.
+    const uint8_t* nibbles = layerOf(chunk, sky).data.get();
+    const auto at = [nibbles](int cell) { return nibbles[cell >> 1] >> ((cell & 1) << 2) & 15; };
+    const int y = y0;
+    const int cell = LevelChunk::cellIndex(lx, y, lz);
+    const int id = chunk->blocks[cell];
+    const int emit = sky ? (y >= chunk->heightmap[lx | lz << 4] ? 15 : 0) : (int)Tile::lightEmission[id];
+    const int v = ruleFor(id, emit, [&] {
+        const int surrounding = layer->surrounding;
+        int brightest = y > 0 ? at(cell - 1) : surrounding;
+        brightest = std::max(brightest, y < Level::MAX_Y ? at(cell + 1) : surrounding);
+        brightest = std::max(brightest, at(LevelChunk::cellIndex(lx - 1, y, lz)));
+        brightest = std::max(brightest, at(LevelChunk::cellIndex(lx + 1, y, lz)));
+        brightest = std::max(brightest, at(LevelChunk::cellIndex(lx, y, lz - 1)));
+        return std::max(brightest, at(LevelChunk::cellIndex(lx, y, lz + 1)));
+    });
+    return v == at(cell);
+}
+
 bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, int x, int z) {
     if (!isPlainChunk(chunk)) return false;
     ColumnLight west, east, north, south;
@@ -299,25 +342,15 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         const int above = y < Level::MAX_Y ? self.at(y + 1) : surrounding;
         next = above;
         const int id = blocks[base | y];
-        const int ownBlock = Tile::lightBlock[id];
-        const int block = ownBlock == 0 ? 1 : ownBlock;
         const int emit = sky ? (y >= height ? 15 : 0) : (int)Tile::lightEmission[id];
-        int v;
-        if (ownBlock >= 15 && emit == 0) {
-            v = 0;
-        } else if (emit >= 14) {
-            // No neighbour can beat it: light is at most 15 and every tile
-            // takes at least one away.
-            v = emit;
-        } else {
+        const int v = ruleFor(id, emit, [&] {
             int brightest = west.at(y);
             brightest = std::max(brightest, east.at(y));
             brightest = std::max(brightest, below);
             brightest = std::max(brightest, above);
             brightest = std::max(brightest, north.at(y));
-            brightest = std::max(brightest, south.at(y));
-            v = std::max(brightest - block, emit);
-        }
+            return std::max(brightest, south.at(y));
+        });
         below = v;
         if (v == old) continue;
         if (markedSettled) {
@@ -344,6 +377,7 @@ void LightUpdate::update(Level* level) {
     const bool sky = layer == &LightLayer::Sky;
     // A sweep writes no tile, so the count stays as it is for the whole box.
     const uint64_t writes = level->getTileWrites();
+    if (x0 == x1 && y0 == y1 && z0 == z1 && keepsTile(level, sky, writes)) return;
     y0 = std::max(y0, 0);
     y1 = std::min(y1, Level::MAX_Y);
     for (int x = x0; x <= x1; x++) {

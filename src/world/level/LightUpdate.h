@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class Level;
 class LevelChunk;
 class LightLayer;
@@ -49,6 +51,10 @@ public:
     static inline long long columnsSweptGenerally = 0;
 
 private:
+    // For a box of one tile: whether the sweep would leave it as it is,
+    // worked out without the sweep's set-up where its column lies inside
+    // a plain chunk. False when it may change, or when the sweep must tell.
+    bool keepsTile(Level* level, bool sky, uint64_t writes) const;
     // The union, when it adds at most two to the extent product.
     bool growToContain(int bx0, int by0, int bz0, int bx1, int by1, int bz1);
     // Sweeps one column of a plain chunk whose neighbours are all readable

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -461,5 +462,167 @@ TEST_F(LightEngineTest, AChunkAsksForLightAtTheNeighbouringColumnsTheLevelHolds)
     level->setTileAndData(24, 15, 24, STONE, 0, 0);
     for (auto [x, z] : {std::pair{23, 24}, {25, 24}, {24, 23}, {24, 25}}) {
         EXPECT_TRUE(covered(x, 10, 16, z)) << pos(x, 10, z);
+    }
+}
+
+// A box of one tile inside a plain chunk is answered without the sweep's
+// set-up when the tile keeps its light; wherever it may change, the sweep
+// runs. Both levels get the same scene, the same wrong light written into
+// their arrays and the same boxes, one tile each (inside chunks, on their
+// edges, at the bottom and the top); the second sweeps every box. Every
+// light value of the two must agree afterwards, and the boxes must have
+// mended light in some places and kept it in others.
+TEST_F(LightEngineTest, OneTileBoxesLeaveWhatTheirSweepsLeave) {
+    Tile::tiles[WATER]->setLightBlock(3); // a tile that takes more than one away
+    struct Wrong {
+        int x, y, z;
+        bool sky;
+    };
+    std::vector<Wrong> wrong;
+    const auto build = [this, &wrong] {
+        auto level = loadedLevel();
+        for (int x = 10; x < 40; x++) {
+            for (int z = 12; z < 30; z++) level->setTile(x, 70, z, (x + z) % 5 == 0 ? GLASS : STONE, 0);
+        }
+        for (int z = 5; z < 40; z++) level->setTile(20, 66, z, LEAVES, 0);
+        for (int x = 22; x < 30; x++) level->setTile(x, 67, 25, WATER, 0);
+        level->setTile(15, 68, 20, TORCH, 0);
+        level->setTile(33, 20, 33, TORCH, 0);
+        settle(*level);
+        // Wrong light written past the engine, and no column left settled.
+        uint32_t seed = 12345;
+        const auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return (int)((seed >> 8) % (uint32_t)n);
+        };
+        for (int i = 0; i < 300; i++) {
+            const int x = 8 + next(40), y = 50 + next(40), z = 8 + next(40);
+            const bool sky = next(2) == 0;
+            LevelChunk* c = level->getChunk(x >> 4, z >> 4);
+            (sky ? c->skyLight : c->blockLight).set(x & 15, y, z & 15, next(16));
+            wrong.push_back({x, y, z, sky});
+        }
+        for (int cx = 0; cx < 4; cx++) {
+            for (int cz = 0; cz < 4; cz++) level->getChunk(cx, cz)->ownLightChanged();
+        }
+        return level;
+    };
+    auto quick = build();
+    wrong.clear();
+    auto swept = build();
+    uint32_t seed = 777;
+    const auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (int)((seed >> 8) % (uint32_t)n);
+    };
+    int changed = 0, kept = 0;
+    const int corners[][3] = {{17, 0, 20}, {17, 127, 20}, {16, 65, 20}, {31, 69, 31}, {0, 64, 0}, {63, 64, 63}};
+    for (int i = 0; i < 3000; i++) {
+        int x = 8 + next(40), y = 50 + next(40), z = 8 + next(40);
+        bool sky = next(2) == 0;
+        if (i < 6) {
+            x = corners[i][0];
+            y = corners[i][1];
+            z = corners[i][2];
+        } else if (i % 2 == 0 && (size_t)i / 2 < wrong.size()) {
+            // Every light value written wrong gets a box of its own.
+            const Wrong& w = wrong[(size_t)i / 2];
+            x = w.x;
+            y = w.y;
+            z = w.z;
+            sky = w.sky;
+        }
+        const LightLayer& layer = sky ? LightLayer::Sky : LightLayer::Block;
+        const int before = quick->getBrightness(layer, x, y, z);
+        quick->updateLight(layer, x, y, z, x, y, z);
+        settle(*quick);
+        swept->updateLight(layer, x, y, z, x, y, z);
+        LightUpdate::checkSettledColumns = true;
+        settle(*swept);
+        LightUpdate::checkSettledColumns = false;
+        ASSERT_EQ(quick->getBrightness(layer, x, y, z), swept->getBrightness(layer, x, y, z))
+            << "box " << i << " at " << pos(x, y, z) << (sky ? " sky" : " block");
+        (quick->getBrightness(layer, x, y, z) == before ? kept : changed)++;
+    }
+    EXPECT_GT(changed, 50);
+    EXPECT_GT(kept, 1000);
+    for (int x = 0; x < 64; x++) {
+        for (int z = 0; z < 64; z++) {
+            for (int y = 0; y < 128; y++) {
+                for (const LightLayer* layer : {&LightLayer::Sky, &LightLayer::Block}) {
+                    ASSERT_EQ(quick->getBrightness(*layer, x, y, z), swept->getBrightness(*layer, x, y, z))
+                        << pos(x, y, z) << (layer == &LightLayer::Sky ? " sky" : " block");
+                }
+            }
+        }
+    }
+}
+
+// The rule for one tile, case by case: the tile's light is written wrong
+// (or right) straight into the arrays with its six neighbours around it,
+// and one box of that tile alone must leave what the rule gives.
+TEST_F(LightEngineTest, AOneTileBoxGivesItsTileWhatTheRuleGives) {
+    Tile::tiles[WATER]->setLightBlock(3);
+    struct Neighbour {
+        int dx, dy, dz, light;
+    };
+    struct Row {
+        const char* name;
+        bool sky;
+        int x, y, z, tile, own;
+        std::vector<Neighbour> around;
+        int expected;
+    };
+    const Row rows[] = {
+        {"lit from the west", false, 20, 60, 20, 0, 0, {{-1, 0, 0, 12}}, 11},
+        {"lit from the east", false, 20, 60, 20, 0, 0, {{1, 0, 0, 12}}, 11},
+        {"lit from the north", false, 20, 60, 20, 0, 0, {{0, 0, -1, 12}}, 11},
+        {"lit from the south", false, 20, 60, 20, 0, 0, {{0, 0, 1, 12}}, 11},
+        {"lit from below", false, 20, 60, 20, 0, 0, {{0, -1, 0, 12}}, 11},
+        {"lit from above", false, 20, 60, 20, 0, 0, {{0, 1, 0, 12}}, 11},
+        {"the brightest of several", false, 20, 60, 20, 0, 0, {{1, 0, 0, 5}, {0, 0, 1, 9}, {0, 1, 0, 7}}, 8},
+        {"through water, three taken away", false, 20, 60, 20, WATER, 0, {{0, 0, 1, 12}}, 9},
+        {"in water, as bright as through air", false, 20, 60, 20, WATER, 11, {{0, 0, 1, 12}}, 9},
+        {"right already", false, 20, 60, 20, 0, 11, {{0, 0, 1, 12}}, 11},
+        {"too bright for its neighbours", false, 20, 60, 20, 0, 9, {{0, 0, 1, 6}}, 5},
+        {"stone holds none", false, 20, 60, 20, STONE, 5, {{0, 0, 1, 12}}, 0},
+        {"a torch gives its own", false, 20, 60, 20, TORCH, 0, {}, 14},
+        {"the bottom tile, nothing below", false, 20, 0, 20, 0, 4, {}, 0},
+        {"the top tile, nothing above", false, 20, 127, 20, 0, 0, {{0, 0, 1, 3}}, 2},
+        {"on a chunk's edge", false, 16, 60, 20, 0, 0, {{-1, 0, 0, 12}}, 11},
+        {"sky above the height", true, 20, 60, 20, 0, 3, {}, 15},
+        {"sky under a roof", true, 20, 20, 20, 0, 15, {{0, 0, 1, 10}}, 9},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        gen.groundHeight = 10;
+        auto level = loadedLevel();
+        const LightLayer& layer = row.sky ? LightLayer::Sky : LightLayer::Block;
+        if (row.sky && row.y < 40) {
+            // A roof over the column, so that the tile lies below its height.
+            for (int x = 14; x < 27; x++) {
+                for (int z = 14; z < 27; z++) level->setTile(x, 40, z, STONE, 0);
+            }
+            settle(*level);
+        }
+        LevelChunk* home = level->getChunk(row.x >> 4, row.z >> 4);
+        home->setTileRaw(row.x & 15, row.y, row.z & 15, row.tile);
+        const auto write = [&](int x, int y, int z, int v) {
+            LevelChunk* c = level->getChunk(x >> 4, z >> 4);
+            (row.sky ? c->skyLight : c->blockLight).set(x & 15, y, z & 15, v);
+        };
+        for (int i = 0; i < 6; i++) {
+            const int d[6][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
+            const int y = row.y + d[i][1];
+            if (y >= 0 && y <= Level::MAX_Y) write(row.x + d[i][0], y, row.z + d[i][2], 0);
+        }
+        for (const Neighbour& n : row.around) write(row.x + n.dx, row.y + n.dy, row.z + n.dz, n.light);
+        write(row.x, row.y, row.z, row.own);
+        for (int cx = 0; cx < 4; cx++) {
+            for (int cz = 0; cz < 4; cz++) level->getChunk(cx, cz)->ownLightChanged();
+        }
+        LightUpdate box(layer, row.x, row.y, row.z, row.x, row.y, row.z);
+        box.update(level.get());
+        EXPECT_EQ(level->getBrightness(layer, row.x, row.y, row.z), row.expected);
     }
 }

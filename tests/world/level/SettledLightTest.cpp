@@ -365,3 +365,51 @@ TEST(SettledLightWorldTest, NoSkippedSweepOfANewWorldInTheGamesOrderWouldHaveCha
     // side of every chunk border, is swept straight from the arrays.
     EXPECT_EQ(LightUpdate::columnsSweptGenerally, 0);
 }
+
+// A chunk taking a place that stood empty: the facing edge columns beside
+// it were never swept while the place was empty, so their marks come from
+// their own tiles. Sky marks hold whatever joins; a dark block mark holds
+// unless the joining chunk's facing column holds block light.
+TEST_F(SettledLightTest, AChunkJoiningAnEmptyPlaceClearsOnlyTheMarksItsLightUnsettles) {
+    struct Row {
+        std::string name;
+        std::vector<int> litRows; // rows z of the joining chunk's west column holding block light
+    };
+    const Row rows[] = {
+        {"a dark chunk", {}},
+        {"block light in two of its facing columns", {5, 12}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto level = settledLevel();
+        level->setUpdateLights(false);
+        // The edge's dark columns marked as the generator's own chunks mark them.
+        LevelChunk* edge = level->getChunk(3, 1);
+        edge->findDarkColumns();
+        edge->markSettledByOwnTiles();
+        // (Rows 16 and 31 border the chunks north and south, whose columns
+        // the own-tile marks do not count as dark.)
+        for (int z = 17; z < 31; z++) {
+            ASSERT_TRUE(marked(*level, 63, z, true) && marked(*level, 63, z, false)) << "before, row " << z;
+        }
+        LevelChunk joining(level.get(), 4, 1);
+        for (int lz : row.litRows) joining.blockLight.set(0, 30, lz, 7);
+        joining.joinedEmptyPlace();
+        for (int z = 17; z < 31; z++) {
+            const bool lit = std::find(row.litRows.begin(), row.litRows.end(), z - 16) != row.litRows.end();
+            EXPECT_TRUE(marked(*level, 63, z, true)) << "sky, row " << z;
+            EXPECT_EQ(marked(*level, 63, z, false), !lit) << "block, row " << z;
+        }
+        // The joining chunk's own columns are left to the sweeps.
+        EXPECT_FALSE(joining.isLightSettled(0, 5, true) || joining.isLightSettled(0, 5, false));
+    }
+    // Joined through the level, a generated dark chunk keeps every mark.
+    auto level = settledLevel();
+    LevelChunk* edge = level->getChunk(3, 1);
+    edge->findDarkColumns();
+    edge->markSettledByOwnTiles();
+    level->getChunk(4, 1);
+    for (int z = 17; z < 31; z++) {
+        EXPECT_TRUE(marked(*level, 63, z, true) && marked(*level, 63, z, false)) << "row " << z;
+    }
+}

@@ -50,6 +50,7 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
     if (!hasChunk(x, z)) {
         LevelChunk* c = loadOrGenerate(x, z);
         std::unique_ptr<LevelChunk>& slot = chunks[z * WORLD_CHUNKS + x];
+        const bool wasEmpty = slot == nullptr;
         if (slot != nullptr) slot->deleteBlockData(); // a chunk that answered for another place
         slot.reset(c);
         // A chunk's place never changes, so whether it stands at its slot
@@ -58,7 +59,11 @@ LevelChunk* ChunkCache::getChunk(int x, int z) {
         presentRows[z] = own ? presentRows[z] | 1u << x : presentRows[z] & ~(1u << x);
         if (level != nullptr) level->tileWritten();
         // Its neighbours' edge columns were last lit against what stood here.
-        c->allLightChanged();
+        if (wasEmpty) {
+            c->joinedEmptyPlace();
+        } else {
+            c->allLightChanged();
+        }
         c->markSettledByOwnTiles();
         c->lightLava();
         c->load();

@@ -309,6 +309,36 @@ void LevelChunk::allLightChanged() {
     }
 }
 
+void LevelChunk::joinedEmptyPlace() {
+    ownLightChanged();
+    // A column beside an empty place is never swept, so the marks of the
+    // facing edges come from their own tiles alone. Sky light marked so
+    // holds whatever stands beside it. Dark block light holds while the
+    // light beside it is dark as well.
+    struct Side {
+        int dx, dz;
+        int ownX, ownZ, stepX, stepZ; // this chunk's facing columns
+        int theirX, theirZ;           // the first of the neighbour's
+    };
+    const Side sides[4] = {{-1, 0, 0, 0, 0, 1, 15, 0},
+                           {1, 0, 15, 0, 0, 1, 0, 0},
+                           {0, -1, 0, 0, 1, 0, 0, 15},
+                           {0, 1, 0, 15, 1, 0, 0, 0}};
+    for (const Side& side : sides) {
+        LevelChunk* n = presentNeighbour(side.dx, side.dz);
+        if (n == nullptr) continue;
+        for (int i = 0; i < 16; i++) {
+            const int lx = side.ownX + i * side.stepX, lz = side.ownZ + i * side.stepZ;
+            const uint8_t* nibbles = blockLight.data.get() + (cellIndex(lx, 0, lz) >> 1);
+            uint8_t lit = 0;
+            for (int k = 0; k < Level::MAX_Y / 2 + 1; k++) lit |= nibbles[k];
+            if (lit == 0) continue;
+            const int nx = side.theirX + i * side.stepX, nz = side.theirZ + i * side.stepZ;
+            n->lightSettled[nx | nz << 4] &= (uint8_t)~settledBit(false);
+        }
+    }
+}
+
 int LevelChunk::getRawBrightness(int lx, int y, int lz, int skyDarken) {
     const int skyRaw = skyLight.get(lx, y, lz);
     if (skyRaw > 0) touchedSky = true;

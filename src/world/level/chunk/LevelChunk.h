@@ -106,6 +106,11 @@ public:
     // The whole chunk's light or tiles were replaced: every column, and the
     // facing edges of the neighbouring chunks. Only on the level's thread.
     void allLightChanged();
+    // The same for a chunk taking a place that stood empty, whose
+    // neighbours' facing edges were never swept meanwhile: only the marks
+    // they got from their own tiles that no longer hold are cleared (see
+    // markSettledByOwnTiles).
+    void joinedEmptyPlace();
     // Every column of this chunk alone; safe away from the level.
     void ownLightChanged() { std::memset(lightSettled, 0, sizeof lightSettled); }
     // Finds the columns that neither hold nor give block light: no tile of
