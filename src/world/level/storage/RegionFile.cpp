@@ -62,6 +62,7 @@ bool RegionFile::open() {
     close();
     std::fill(table.begin(), table.end(), 0);
     freeMap.clear();
+    firstMaybeFree = 0;
     staged.clear();
 
     unpushedBytes = 0;
@@ -132,6 +133,7 @@ bool RegionFile::isFree(int sector) const {
 
 void RegionFile::setUsed(int first, int count, bool used) {
     if ((size_t)(first + count) > freeMap.size()) freeMap.resize((size_t)(first + count), 1);
+    if (!used) firstMaybeFree = std::min(firstMaybeFree, first);
     for (int s = first; s < first + count; s++) freeMap[(size_t)s] = used ? 0 : 1;
 }
 
@@ -262,7 +264,10 @@ bool RegionFile::write(int sector, const uint8_t* payload, size_t bytes) {
 
 int RegionFile::findFreeRun(int needed) const {
     const int sectorCount = (int)freeMap.size();
-    int start = 0;
+    // The used sectors at the front are passed once, not on every search.
+    int start = std::clamp(firstMaybeFree, 0, sectorCount);
+    while (start < sectorCount && !isFree(start)) start++;
+    firstMaybeFree = start;
     int run = 0;
     for (;;) {
         const int s = start + run;

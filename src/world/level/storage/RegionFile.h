@@ -148,6 +148,10 @@ private:
     // Per sector inside the file (a trailing partial sector counts): 1 free,
     // 0 used. Its size is the file's length in sectors.
     std::vector<uint8_t> freeMap;
+    // Every sector below this one is used, so the search for the first free
+    // run starts here rather than at the table (a new world's 256 records
+    // would otherwise be searched for over the whole file each).
+    mutable int firstMaybeFree = 0;
     // The pieces of the record being written: length, parts, zeros.
     std::vector<std::span<const uint8_t>> pieces;
     // Records written but not yet named by the table; their sectors count
