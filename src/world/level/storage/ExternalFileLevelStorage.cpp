@@ -305,6 +305,7 @@ int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
         if (file == nullptr) {
             std::fprintf(stderr, "%s: chunk %d, %d could not be written (chunks.dat cannot be opened)\n",
                          levelPath.c_str(), chunk->x, chunk->z);
+            notWritten(chunk);
             continue;
         }
         parts[count] = ChunkRecord::parts(chunk);
@@ -321,6 +322,7 @@ int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
         if (!staged[(size_t)i]) {
             std::fprintf(stderr, "%s: chunk %d, %d could not be written\n", levelPath.c_str(),
                          listed[i]->x, listed[i]->z);
+            notWritten(listed[i]);
             continue;
         }
         stagedChunks.push_back(listed[i]);
@@ -337,8 +339,17 @@ void ExternalFileLevelStorage::commitChunks() {
     } else {
         std::fprintf(stderr, "%s: %d chunks could not be written\n", levelPath.c_str(),
                      (int)stagedChunks.size());
+        for (LevelChunk* chunk : stagedChunks) notWritten(chunk);
     }
     stagedChunks.clear();
+}
+
+void ExternalFileLevelStorage::notWritten(LevelChunk* chunk) {
+    // The save schedule takes only chunks marked unsaved: a chunk written
+    // because it was asked for (a new world's first save writes every one)
+    // would otherwise never be tried again, and be made anew from the seed
+    // at the next opening.
+    chunk->unsaved = true;
 }
 
 void ExternalFileLevelStorage::writeAhead(Level*, LevelChunk* chunk) {

@@ -131,6 +131,9 @@ private:
     // Unstages the records written ahead.
     void dropWrittenAhead();
     void commitChunks();
+    // Marks a chunk whose record did not reach the file, so that the save
+    // schedule writes it later.
+    static void notWritten(LevelChunk* chunk);
     // Brings an older world's chunk records and level data to the current
     // version; false when that could not be done.
     bool upgradeStorage();

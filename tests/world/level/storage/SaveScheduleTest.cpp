@@ -56,8 +56,41 @@ protected:
         return region.getEntry(index % 16, index / 16) != 0;
     }
 
+    // Ways for chunk writes to fail.
+    struct FailingWrites {
+        const char* name;
+        // Makes chunk writes fail from now on; the returned call mends it.
+        std::function<std::function<void()>()> fail;
+    };
+
+    std::vector<FailingWrites> failingWrites() {
+        return {
+            {"the disk is full",
+             [this] {
+                 limit = std::make_unique<FileSizeLimit>(std::filesystem::file_size(file("chunks.dat")));
+                 EXPECT_TRUE(limit->isActive());
+                 return [this] { limit->lift(); };
+             }},
+            {"the chunk file cannot be opened",
+             [this] {
+                 // Opened again, the world finds a folder where its chunk file was.
+                 level.reset();
+                 storage.reset();
+                 std::filesystem::remove(file("chunks.dat"));
+                 std::filesystem::create_directory(file("chunks.dat"));
+                 storage = openStorage();
+                 level = openLevel(storage.get());
+                 loadAllChunks(*level);
+                 for (int i = 0; i < 256; i++) level->getChunk(i % 16, i / 16)->unsaved = false;
+                 storage->loadEntities(level.get(), nullptr);
+                 return [this] { std::filesystem::remove(file("chunks.dat")); };
+             }},
+        };
+    }
+
     std::unique_ptr<ExternalFileLevelStorage> storage;
     std::unique_ptr<Level> level;
+    std::unique_ptr<FileSizeLimit> limit;
 };
 
 TEST_F(SaveScheduleTest, EveryFiftyTicksTwoQueuedChunksAreWrittenInTheirOrder) {
@@ -155,36 +188,8 @@ TEST_F(SaveScheduleTest, SaveAllWritesTheGivenChunksThenTheQueue) {
 }
 
 TEST_F(SaveScheduleTest, AChunkWhoseRecordCouldNotBeWrittenStaysUnsavedAndIsWrittenLater) {
-    struct Row {
-        const char* name;
-        // Makes chunk writes fail from now on; the returned call mends it.
-        std::function<std::function<void()>()> fail;
-    };
-    std::unique_ptr<FileSizeLimit> limit;
-    const Row rows[] = {
-        {"the disk is full",
-         [&] {
-             limit = std::make_unique<FileSizeLimit>(std::filesystem::file_size(file("chunks.dat")));
-             EXPECT_TRUE(limit->isActive());
-             return [&] { limit->lift(); };
-         }},
-        {"the chunk file cannot be opened",
-         [&] {
-             // Opened again, the world finds a folder where its chunk file was.
-             level.reset();
-             storage.reset();
-             std::filesystem::remove(file("chunks.dat"));
-             std::filesystem::create_directory(file("chunks.dat"));
-             storage = openStorage();
-             level = openLevel(storage.get());
-             loadAllChunks(*level);
-             for (int i = 0; i < 256; i++) level->getChunk(i % 16, i / 16)->unsaved = false;
-             storage->loadEntities(level.get(), nullptr);
-             return [&] { std::filesystem::remove(file("chunks.dat")); };
-         }},
-    };
     const int changed[] = {3, 40};
-    for (const Row& r : rows) {
+    for (const FailingWrites& r : failingWrites()) {
         const std::function<void()> mend = r.fail();
         auto waiting = [&](const char* when) {
             for (int index : changed) {
@@ -222,6 +227,32 @@ TEST_F(SaveScheduleTest, AChunkWhoseRecordCouldNotBeWrittenStaysUnsavedAndIsWrit
         storage->loadEntities(level.get(), nullptr);
         for (int index : changed) level->setTile((index % 16) * 16 + 3, 90, (index / 16) * 16 + 4, 0, 3);
         cacheOf(*level)->saveAll(true);
+    }
+}
+
+// A new world's chunks are not marked unsaved: the first save writes them
+// because it is asked to. One it could not write must still reach the file.
+TEST_F(SaveScheduleTest, ANewWorldsChunkThatItsFirstSaveCouldNotWriteIsWrittenLater) {
+    for (const FailingWrites& r : failingWrites()) {
+        const std::function<void()> mend = r.fail();
+        ::testing::internal::CaptureStderr();
+        cacheOf(*level)->saveAll(false); // the first save: every chunk
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("could not be written"), std::string::npos) << r.name;
+        int waiting = 0;
+        for (int i = 0; i < 256; i++) waiting += level->getChunk(i % 16, i / 16)->unsaved ? 1 : 0;
+        EXPECT_EQ(waiting, 256) << r.name << ": every chunk waits for the schedule";
+
+        mend();
+        ticks(50); // the schedule writes the first two
+        EXPECT_TRUE(written(0)) << r.name;
+        EXPECT_TRUE(written(1)) << r.name;
+        EXPECT_FALSE(written(2)) << r.name << ": two a save";
+        cacheOf(*level)->saveAll(true); // leaving writes the rest
+        for (int i = 0; i < 256; i++) {
+            EXPECT_TRUE(written(i)) << r.name << ": chunk " << i;
+            EXPECT_FALSE(level->getChunk(i % 16, i / 16)->unsaved) << r.name << ": chunk " << i;
+        }
     }
 }
 
