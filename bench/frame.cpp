@@ -105,8 +105,11 @@ void countClouds(benchmark::State& state, const SkyRenderer& sky) {
 
 // Walks the path when walk is set; without culling the section walk and the
 // cloud tiles' and faces' culling are off (the chunk layers' facing runs stay);
-// without occlusion no section is left out as hidden behind nearer ones.
-void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true, bool occlusion = true) {
+// without occlusion no section is left out as hidden behind nearer ones;
+// without clip splitting the chunk layers are drawn through the window's
+// own viewport, the faces the GL must cut mixed with the rest.
+void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true, bool occlusion = true,
+               bool clipSplitting = true) {
     ShownWindow window;
     if (!window.open()) {
         state.SkipWithError("no display for a GL window");
@@ -119,6 +122,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     p->pitch = p->prevPitch = 10.0f;
     frames.game.levelRenderer->visibilityWalk = culling;
     frames.game.levelRenderer->occlusionCulling = occlusion;
+    frames.game.levelRenderer->clipSplitting = clipSplitting;
     frames.game.gameRenderer->skyRenderer->facingCulling = culling;
     frames.settle();
     window.swap();
@@ -250,6 +254,16 @@ BENCHMARK(BM_FrameCulling)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 
+// The spawn frame and the path at the default distance with the guard band
+// and clip splitting on (1) and off (0), twice each, side by side in one run.
+void BM_FrameClipSplitting(benchmark::State& state) {
+    runFrames(state, 2, state.range(1) != 0, true, true, state.range(0) != 0);
+}
+BENCHMARK(BM_FrameClipSplitting)
+    ->ArgsProduct({{1, 0, 1, 0}, {0, 1}})
+    ->ArgNames({"splitting", "path"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 // The spawn frame and the path at 32, 64 and 128 blocks with the occlusion
 // test on (1) and off (0), side by side in one run.
 void BM_FrameOcclusion(benchmark::State& state) {

@@ -141,18 +141,21 @@ void FacingRuns::findSlices(const uint8_t* sorted, int stride) {
     firstSlice[ANY + 1] = static_cast<unsigned>(slices.size());
 }
 
-unsigned FacingRuns::visibleSpans(float x, float y, float z, const SliceTest& test, std::vector<Span>& out) const {
+unsigned FacingRuns::visibleSpans(float x, float y, float z, const SliceTest& test, std::vector<Span>& out,
+                                  std::vector<Span>* clipped) const {
     out.clear();
+    if (clipped != nullptr) clipped->clear();
     unsigned hidden = 0;
     Span shown[COUNT];
     const int n = spansShownTo(x, y, z, shown);
-    auto add = [&out](unsigned first, unsigned count) {
-        if (!out.empty() && out.back().first + out.back().count == first) {
-            out.back().count += count;
+    auto add = [](std::vector<Span>& to, unsigned first, unsigned count) {
+        if (!to.empty() && to.back().first + to.back().count == first) {
+            to.back().count += count;
         } else {
-            out.push_back({first, count});
+            to.push_back({first, count});
         }
     };
+    std::vector<Span>& rest = clipped != nullptr ? *clipped : out;
     for (int i = 0; i < n; ++i) {
         const unsigned first = shown[i].first, end = first + shown[i].count;
         // Shown spans start and end on slice borders (or cover the last,
@@ -162,7 +165,7 @@ unsigned FacingRuns::visibleSpans(float x, float y, float z, const SliceTest& te
             const unsigned rEnd = r.firstQuad + r.quads;
             if (r.quads == 0 || rEnd <= first || r.firstQuad >= end) continue;
             if (f == ANY) {
-                add(std::max(first, r.firstQuad), std::min(end, rEnd) - std::max(first, r.firstQuad));
+                add(rest, std::max(first, r.firstQuad), std::min(end, rEnd) - std::max(first, r.firstQuad));
                 continue;
             }
             for (unsigned k = firstSlice[f]; k < firstSlice[f + 1]; ++k) {
@@ -171,7 +174,7 @@ unsigned FacingRuns::visibleSpans(float x, float y, float z, const SliceTest& te
                 if (test.hidden(s)) {
                     hidden += s.quads;
                 } else {
-                    add(s.first, s.quads);
+                    add(clipped != nullptr && test.clipped(s) ? rest : out, s.first, s.quads);
                 }
             }
         }

@@ -76,11 +76,17 @@ public:
     public:
         virtual ~SliceTest() = default;
         virtual bool hidden(const Slice& slice) const = 0;
+        // Whether the GL may have to cut some of a shown slice's faces at
+        // the edges of what it draws.
+        virtual bool clipped(const Slice& /*slice*/) const { return false; }
     };
     // The spans of spansShownTo less the slices the test finds hidden, in
     // mesh order, neighbours joined, into out (cleared first); the last run
-    // is never tested. Answers the number of quads left out.
-    unsigned visibleSpans(float x, float y, float z, const SliceTest& test, std::vector<Span>& out) const;
+    // is never tested. With clipped given (cleared first), the slices the
+    // test finds clipped, and the last run, go there instead of into out.
+    // Answers the number of quads left out.
+    unsigned visibleSpans(float x, float y, float z, const SliceTest& test, std::vector<Span>& out,
+                          std::vector<Span>* clipped = nullptr) const;
     int sliceCount() const { return static_cast<int>(slices.size()); }
     const Slice& slice(int i) const { return slices[static_cast<size_t>(i)]; }
 

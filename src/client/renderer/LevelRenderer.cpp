@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include <epoxy/gl.h>
@@ -15,6 +16,7 @@
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
 #include "client/renderer/GameRenderer.h"
+#include "client/renderer/GuardBand.h"
 #include "client/renderer/culling/FrustumCuller.h"
 #include "client/renderer/culling/SliceCulling.h"
 #include "client/renderer/texture/TextureAtlas.h"
@@ -225,6 +227,7 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     sliceViewReady = culler != nullptr;
     if (culler != nullptr) {
         sliceView = culler->data;
+        uncut = ClipVolume(culler->data.clip, static_cast<float>(GuardBand::LEAST));
         sliceOrigin = Vec3(culler->xOff, culler->yOff, culler->zOff);
     }
     holes.clear();
@@ -409,13 +412,17 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
         quadsDrawn += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
         return true;
     }
+    // Blended water keeps its order within a mesh.
+    const bool split = clipSplitting && layer != 2;
     const SliceCulling test(&sliceView, occlusionFilled ? &occlusion : nullptr, mesh.x - sliceOrigin.x,
-                            mesh.y - sliceOrigin.y, mesh.z - sliceOrigin.z);
+                            mesh.y - sliceOrigin.y, mesh.z - sliceOrigin.z, split ? &uncut : nullptr);
     // Planes of faces outside the view or behind the occluders are left out.
-    quadsHiddenByPlanes += runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visibleSpans);
-    if (visibleSpans.empty()) return true;
+    quadsHiddenByPlanes += runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visibleSpans,
+                                             split ? &clippedSpans : nullptr);
+    if (visibleSpans.empty() && (!split || clippedSpans.empty())) return true;
     mesh.bind();
     quadsDrawn += mesh.drawQuadSpans(visibleSpans.data(), static_cast<int>(visibleSpans.size()));
+    if (split) quadsDrawn += mesh.drawQuadSpans(clippedSpans.data(), static_cast<int>(clippedSpans.size()));
     return true;
 }
 
@@ -427,6 +434,8 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
     EnableState feature(getLayerFeature(layer, fancyGraphics()));
     EnableState fogState(fog ? GL_FOG : 0);
+    std::optional<GuardBand> band;
+    if (clipSplitting) band.emplace();
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
     int drawn = 0;
     auto draw = [&](const SortedChunk& entry) {
@@ -475,6 +484,8 @@ int LevelRenderer::renderFarChunks(float /*partialTick*/) {
     EnableClientState colors(GL_COLOR_ARRAY);
     EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
     EnableState fogState(GL_FOG);
+    std::optional<GuardBand> band;
+    if (clipSplitting) band.emplace();
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
     // Leaves (layer 3) are opaque without fancy graphics and go with the
     // opaque pass; the cut-out layers need the alpha test.

@@ -9,6 +9,7 @@
 
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/RenderChunk.h"
+#include "client/renderer/culling/ClipVolume.h"
 #include "client/renderer/culling/FrustumData.h"
 #include "client/renderer/culling/OcclusionBuffer.h"
 #include "client/renderer/culling/SectionWalk.h"
@@ -175,6 +176,12 @@ public:
     // (with the occlusion test on) behind the occluders, are left out too
     // (the picture is the same either way).
     bool sliceCulling = true;
+    // Chunk layers are drawn through a viewport wider and taller than the
+    // window (a guard band), and the slices that the GL must cut at its
+    // clip planes are drawn apart from those it needs not: it sends a whole
+    // batch down its slow path for one vertex outside. The picture is the
+    // same up to rounding where faces cross the window's edges.
+    bool clipSplitting = true;
     // Quads the plane test left out since the last cull.
     long getQuadsHiddenByPlanes() const { return quadsHiddenByPlanes; }
 
@@ -250,8 +257,10 @@ private:
     bool sliceViewReady = false;
     bool occlusionFilled = false;
     FrustumData sliceView;
+    ClipVolume uncut; // what the GL draws uncut through the guard band
     Vec3 sliceOrigin{0, 0, 0};
     std::vector<FacingRuns::Span> visibleSpans; // scratch of renderLayer
+    std::vector<FacingRuns::Span> clippedSpans; // scratch of renderLayer
 
     ChunkMap nearChunks;
     ChunkMap farChunks;

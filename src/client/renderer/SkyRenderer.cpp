@@ -9,6 +9,7 @@
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
 #include "client/renderer/GLProjection.h"
+#include "client/renderer/GuardBand.h"
 #include "client/renderer/SkyMaths.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/culling/Frustum.h"
@@ -208,12 +209,14 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
         // The view in the mesh's own units, this projection included.
         Frustum inView;
         inView.calculateFrustum();
+        const GuardBand band;
         for (int i = 0; i < cloudTiles.tileCount(); ++i) {
             const TiledFacingRuns::Box& b = cloudTiles.box(i);
             if (cloudTiles.quads(i) == 0 || !inView.cubeInFrustum(b.x0, b.y0, b.z0, b.x1, b.y1, b.z1)) continue;
             cloudQuadsDrawn += cloudMesh.drawShown(cloudTiles.runs(i), meshX, meshY, meshZ, cloudTiles.firstQuad(i));
         }
     } else if (cloudMesh.isValid()) {
+        const GuardBand band;
         cloudMesh.render();
         cloudQuadsDrawn = cloudMesh.getIndexCount() / 6;
     }

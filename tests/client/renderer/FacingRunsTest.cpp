@@ -229,19 +229,36 @@ TEST(FacingRunsTest, SpansHoldEveryFaceTheEyeSeesAndLeaveOutTheRestOfARun) {
     EXPECT_TRUE(planeSeven);
 }
 
-// Hides the slices whose box holds a given point of plane.
+using Planes = std::vector<std::pair<int, float>>;
+
+// Whether the slice lies in one of the planes (axis, coordinate).
+bool inOneOf(const Planes& planes, const FacingRuns::Slice& s) {
+    const float lo[3] = {s.x0, s.y0, s.z0}, hi[3] = {s.x1, s.y1, s.z1};
+    for (const auto& [axis, at] : planes) {
+        if (lo[axis] == at && hi[axis] == at) return true;
+    }
+    return false;
+}
+
+// The runs of quads given in mesh order, sorted as a mesh's are.
+FacingRuns runsOf(const std::vector<Quad>& quads) {
+    std::vector<uint8_t> bytes;
+    for (const Quad& q : quads) append(bytes, q, 0.0f);
+    FacingRuns runs;
+    FacingRuns::Bytes out;
+    runs.sort(bytes.data(), static_cast<int>(quads.size()) * 4, STRIDE, out);
+    return runs;
+}
+
+// Hides the slices that lie in the given planes.
 class HidePlanes : public FacingRuns::SliceTest {
 public:
-    explicit HidePlanes(std::vector<std::pair<int, float>> planes) : planes(std::move(planes)) {}
+    explicit HidePlanes(Planes planes) : planes(std::move(planes)) {}
     bool hidden(const FacingRuns::Slice& s) const override {
         asked++;
-        const float lo[3] = {s.x0, s.y0, s.z0}, hi[3] = {s.x1, s.y1, s.z1};
-        for (const auto& [axis, at] : planes) {
-            if (lo[axis] == at && hi[axis] == at) return true;
-        }
-        return false;
+        return inOneOf(planes, s);
     }
-    std::vector<std::pair<int, float>> planes;
+    Planes planes;
     mutable int asked = 0;
 };
 
@@ -282,26 +299,19 @@ TEST(FacingRunsTest, SlicesHoldEachTileOfAPlaneOfARunWithTheBoxOfItsFaces) {
 }
 
 TEST(FacingRunsTest, VisibleSpansLeaveOutTheHiddenPlanesOfTheShownSpansOnly) {
-    std::vector<uint8_t> bytes;
     // Tops in planes y = 1, 2, 3 and 4 (two in y = 2), bottoms in y = 1 and
     // 3, and two diagonals.
-    const Quad quads[] = {face(FacingRuns::POS_Y, 0, 0, 0), face(FacingRuns::POS_Y, 0, 1, 0),
-                          face(FacingRuns::POS_Y, 3, 1, 3), face(FacingRuns::POS_Y, 0, 2, 0),
-                          face(FacingRuns::POS_Y, 0, 3, 0), face(FacingRuns::NEG_Y, 0, 1, 0),
-                          face(FacingRuns::NEG_Y, 0, 3, 0), face(FacingRuns::ANY, 0, 0, 0),
-                          face(FacingRuns::ANY, 2, 0, 0)};
-    const int count = sizeof quads / sizeof quads[0];
-    for (const Quad& q : quads) append(bytes, q, 0.0f);
-    FacingRuns runs;
-    FacingRuns::Bytes out;
-    runs.sort(bytes.data(), count * 4, STRIDE, out);
+    const FacingRuns runs =
+        runsOf({face(FacingRuns::POS_Y, 0, 0, 0), face(FacingRuns::POS_Y, 0, 1, 0), face(FacingRuns::POS_Y, 3, 1, 3),
+                face(FacingRuns::POS_Y, 0, 2, 0), face(FacingRuns::POS_Y, 0, 3, 0), face(FacingRuns::NEG_Y, 0, 1, 0),
+                face(FacingRuns::NEG_Y, 0, 3, 0), face(FacingRuns::ANY, 0, 0, 0), face(FacingRuns::ANY, 2, 0, 0)});
     const unsigned tops = runs.run(FacingRuns::POS_Y).firstQuad;
     const unsigned bottoms = runs.run(FacingRuns::NEG_Y).firstQuad;
     const unsigned rest = runs.run(FacingRuns::ANY).firstQuad;
     struct Case {
         std::string name;
         float eyeY;
-        std::vector<std::pair<int, float>> hiddenPlanes;
+        Planes hiddenPlanes;
         std::vector<FacingRuns::Span> spans;
         unsigned leftOut;
     };
@@ -336,6 +346,69 @@ TEST(FacingRunsTest, VisibleSpansLeaveOutTheHiddenPlanesOfTheShownSpansOnly) {
             EXPECT_EQ(spans[static_cast<size_t>(i)].first, shown[i].first) << y;
             EXPECT_EQ(spans[static_cast<size_t>(i)].count, shown[i].count) << y;
         }
+    }
+}
+
+// Hides the slices in some planes and finds those in others cut by the GL.
+class HideAndCutPlanes : public HidePlanes {
+public:
+    HideAndCutPlanes(Planes hiddenPlanes, Planes cutPlanes)
+        : HidePlanes(std::move(hiddenPlanes)), cut(std::move(cutPlanes)) {}
+    bool clipped(const FacingRuns::Slice& s) const override { return inOneOf(cut, s); }
+    Planes cut;
+};
+
+TEST(FacingRunsTest, VisibleSpansKeepTheSlicesTheGLMustCutApartFromTheRest) {
+    // Tops in planes y = 1, 2, 3 and 4 (two in y = 2), a bottom in y = 3 and
+    // a diagonal.
+    const FacingRuns runs =
+        runsOf({face(FacingRuns::POS_Y, 0, 0, 0), face(FacingRuns::POS_Y, 0, 1, 0), face(FacingRuns::POS_Y, 3, 1, 3),
+                face(FacingRuns::POS_Y, 0, 2, 0), face(FacingRuns::POS_Y, 0, 3, 0), face(FacingRuns::NEG_Y, 0, 2, 0),
+                face(FacingRuns::ANY, 0, 0, 0)});
+    const unsigned tops = runs.run(FacingRuns::POS_Y).firstQuad;
+    const unsigned rest = runs.run(FacingRuns::ANY).firstQuad;
+    using Spans = std::vector<FacingRuns::Span>;
+    struct Case {
+        std::string name;
+        Planes hidden, cut;
+        Spans whole, apart;
+        unsigned leftOut;
+    };
+    const Case cases[] = {
+        // The diagonal may be cut anywhere: it is never tested and goes apart.
+        {"nothing cut", {}, {}, {{tops, 5}}, {{rest, 1}}, 0},
+        {"every top cut", {}, {{1, 1.0f}, {1, 2.0f}, {1, 3.0f}, {1, 4.0f}}, {}, {{tops, 5}, {rest, 1}}, 0},
+        {"a middle plane cut", {}, {{1, 2.0f}}, {{tops, 1}, {tops + 3, 2}}, {{tops + 1, 2}, {rest, 1}}, 0},
+        {"the last top plane cut, joined to the diagonal", {}, {{1, 4.0f}}, {{tops, 4}}, {{tops + 4, 1}, {rest, 1}},
+         0},
+        {"hidden before cut",
+         {{1, 2.0f}},
+         {{1, 2.0f}, {1, 3.0f}},
+         {{tops, 1}, {tops + 4, 1}},
+         {{tops + 3, 1}, {rest, 1}},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HideAndCutPlanes test(c.hidden, c.cut);
+        Spans whole = {{99, 99}}, apart = {{98, 98}}; // both cleared first
+        EXPECT_EQ(runs.visibleSpans(0.5f, 10.0f, 0.5f, test, whole, &apart), c.leftOut);
+        for (const auto& [got, want] : {std::pair<const Spans&, const Spans&>{whole, c.whole}, {apart, c.apart}}) {
+            ASSERT_EQ(got.size(), want.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i].first, want[i].first) << i;
+                EXPECT_EQ(got[i].count, want[i].count) << i;
+            }
+        }
+        // Without a list apart, every shown slice stays with the rest.
+        Spans together;
+        runs.visibleSpans(0.5f, 10.0f, 0.5f, test, together);
+        unsigned shown = 0;
+        for (const FacingRuns::Span& span : together) shown += span.count;
+        unsigned split = 0;
+        for (const Spans* list : {&whole, &apart})
+            for (const FacingRuns::Span& span : *list) split += span.count;
+        EXPECT_EQ(shown, split);
     }
 }
 

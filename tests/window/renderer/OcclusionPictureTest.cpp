@@ -10,6 +10,7 @@
 
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
+#include "window/support/PixelDifference.h"
 #include "world/tile/Tile.h"
 
 namespace {
@@ -150,6 +151,37 @@ TEST_F(OcclusionPictureTest, FramesAreTheSameWithAndWithoutTheOcclusionTest) {
     // faces were left out.
     EXPECT_GE(occludedViews, 3);
     EXPECT_GE(planeViews, 4);
+}
+
+// Faces drawn through the guard band reach the rasteriser whole where the
+// GL would have cut them at the window's edges, and the slices the GL must
+// cut are drawn apart: the pixels stay those of the window's own clipping,
+// but for rounding where a face crosses an edge of the window.
+TEST_F(OcclusionPictureTest, FramesThroughTheGuardBandAreThoseOfTheWindowsOwnClipping) {
+    const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
+    const std::vector<View> views = {
+        {"spawn", sx, sy, sz, 270.0f, 10.0f},
+        hillside(sx, sz),
+        {"looking-down", sx, sy + 20.0f, sz, 200.0f, 80.0f},
+        {"section-corner", std::floor(sx / 16.0f) * 16.0f, std::ceil(sy / 16.0f) * 16.0f,
+         std::floor(sz / 16.0f) * 16.0f, 225.0f, 0.0f},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        place(v);
+        frames->game.levelRenderer->clipSplitting = true;
+        const std::vector<unsigned char> banded = draw(true);
+        frames->game.levelRenderer->clipSplitting = false;
+        const std::vector<unsigned char> own = draw(true);
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const PixelDifference diff = PixelDifference::between(banded, own);
+        std::printf("%s: %zu pixels differ, by at most %d\n", v.name.c_str(), diff.pixels, diff.largest);
+        // A face crossing an edge may round a colour or an edge pixel the
+        // other way; a moved picture would differ along all its edges.
+        EXPECT_LE(diff.pixels, static_cast<size_t>(WIDTH + HEIGHT) / 20);
+        if (diff.pixels != 0) gl.keepScreenshot("guard-band-" + v.name + "-own.png");
+    }
+    frames->game.levelRenderer->clipSplitting = true;
 }
 
 } // namespace

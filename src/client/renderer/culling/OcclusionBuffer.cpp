@@ -108,25 +108,31 @@ bool OcclusionBuffer::project(float x0, float y0, float z0, float x1, float y1, 
     out.minX = out.minY = FAR;
     out.maxX = out.maxY = -FAR;
     const float halfW = 0.5f * static_cast<float>(w), halfH = 0.5f * static_cast<float>(h);
-    for (int c = 0; c < 8; ++c) {
-        const float x = (c & 1) != 0 ? x1 : x0;
-        const float y = (c & 2) != 0 ? y1 : y0;
-        const float z = (c & 4) != 0 ? z1 : z0;
-        const float cx = m[0] * x + m[4] * y + m[8] * z + m[12];
-        const float cy = m[1] * x + m[5] * y + m[9] * z + m[13];
-        const float cz = m[2] * x + m[6] * y + m[10] * z + m[14];
-        const float cw = m[3] * x + m[7] * y + m[11] * z + m[15];
-        // In front of the near plane: z > -w in clip space.
-        if (!(cz + cw > 0.0f) || !(cw > 0.0f)) return false;
-        const float sx = (cx / cw + 1.0f) * halfW;
-        const float sy = (cy / cw + 1.0f) * halfH;
-        out.sx[c] = sx;
-        out.sy[c] = sy;
-        out.nearest = std::min(out.nearest, cw);
-        out.farthest = std::max(out.farthest, cw);
-        out.minX = std::min(out.minX, sx), out.maxX = std::max(out.maxX, sx);
-        out.minY = std::min(out.minY, sy), out.maxY = std::max(out.maxY, sy);
-    }
+    // A flat box (a plane of faces) has four corners, not eight.
+    const int nx = x1 != x0 ? 2 : 1, ny = y1 != y0 ? 2 : 1, nz = z1 != z0 ? 2 : 1;
+    out.corners = 0;
+    for (int iz = 0; iz < nz; ++iz)
+        for (int iy = 0; iy < ny; ++iy)
+            for (int ix = 0; ix < nx; ++ix) {
+                const float x = ix != 0 ? x1 : x0;
+                const float y = iy != 0 ? y1 : y0;
+                const float z = iz != 0 ? z1 : z0;
+                const int c = out.corners++;
+                const float cx = m[0] * x + m[4] * y + m[8] * z + m[12];
+                const float cy = m[1] * x + m[5] * y + m[9] * z + m[13];
+                const float cz = m[2] * x + m[6] * y + m[10] * z + m[14];
+                const float cw = m[3] * x + m[7] * y + m[11] * z + m[15];
+                // In front of the near plane: z > -w in clip space.
+                if (!(cz + cw > 0.0f) || !(cw > 0.0f)) return false;
+                const float sx = (cx / cw + 1.0f) * halfW;
+                const float sy = (cy / cw + 1.0f) * halfH;
+                out.sx[c] = sx;
+                out.sy[c] = sy;
+                out.nearest = std::min(out.nearest, cw);
+                out.farthest = std::max(out.farthest, cw);
+                out.minX = std::min(out.minX, sx), out.maxX = std::max(out.maxX, sx);
+                out.minY = std::min(out.minY, sy), out.maxY = std::max(out.maxY, sy);
+            }
     return true;
 }
 
@@ -165,9 +171,9 @@ void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
     if (cw > 0.0f && extent * pixelsPerUnit < MIN_PIXELS * cw) return;
     Projected p;
     if (!project(x0, y0, z0, x1, y1, z1, p)) return;
-    Point pts[8], hull[16];
-    for (int c = 0; c < 8; ++c) pts[c] = {p.sx[c], p.sy[c]};
-    const int n = convexHull(pts, 8, hull);
+    Point pts[16], hull[16]; // room the sort may assume
+    for (int c = 0; c < p.corners; ++c) pts[c] = {p.sx[c], p.sy[c]};
+    const int n = convexHull(pts, p.corners, hull);
     if (n < 3) return;
     const float d = p.farthest * (1.0f + DEPTH_MARGIN);
     // Lines y = k of the buffer crossing the outline, each with the span of x

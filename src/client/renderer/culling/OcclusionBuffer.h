@@ -40,6 +40,7 @@ private:
     // The box's corners in buffer pixels with their depths; false when a
     // corner is not in front of the near plane.
     struct Projected {
+        int corners = 0; // the distinct ones, in sx and sy
         float sx[8], sy[8];
         float nearest, farthest;
         float minX, minY, maxX, maxY;

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "client/renderer/GLProjection.h"
+#include "client/renderer/GuardBand.h"
+#include "window/support/GLContext.h"
+#include "window/support/PixelDifference.h"
+
+namespace {
+
+// Smooth-shaded triangles that cross every edge of the window, the near
+// plane and each other, seen in perspective.
+void drawCrossingScene() {
+    glClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glShadeModel(GL_SMOOTH);
+    glBegin(GL_TRIANGLES);
+    // Past the left and bottom edges.
+    glColor3f(1, 0, 0), glVertex3f(-30, -20, -10);
+    glColor3f(0, 1, 0), glVertex3f(3, -1, -12);
+    glColor3f(0, 0, 1), glVertex3f(-2, 6, -8);
+    // Past the right and top edges, tilted in depth.
+    glColor3f(1, 1, 0), glVertex3f(20, 30, -40);
+    glColor3f(0, 1, 1), glVertex3f(-4, 2, -9);
+    glColor3f(1, 0, 1), glVertex3f(25, -3, -15);
+    // Through the near plane, from beside the eye to far ahead.
+    glColor3f(1, 1, 1), glVertex3f(-1, -2, 2);
+    glColor3f(0.5f, 0, 0), glVertex3f(4, -2, -60);
+    glColor3f(0, 0.5f, 0), glVertex3f(-6, -2, -60);
+    // Wholly inside.
+    glColor3f(0.2f, 0.9f, 0.4f), glVertex3f(-1, 0, -20);
+    glColor3f(0.9f, 0.2f, 0.4f), glVertex3f(1, 0, -20);
+    glColor3f(0.4f, 0.2f, 0.9f), glVertex3f(0, 1.5f, -20);
+    glEnd();
+    glDisable(GL_DEPTH_TEST);
+}
+
+void setUpView(int width, int height) {
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    applyPerspective(70.0f, static_cast<float>(width) / static_cast<float>(height), 0.05f, 50.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+// The scene drawn through the guard band lands on the pixels the window's
+// own clipping gives, for even and odd window sizes, and the viewport, the
+// projection and the matrix mode are back as they were afterwards.
+TEST(GuardBandDrawTest, TheSceneThroughTheGuardBandIsTheWindowsOwnAndTheViewIsRestored) {
+    struct Case {
+        std::string name;
+        int width, height;
+    };
+    const Case cases[] = {{"even", 854, 480}, {"odd", 853, 481}, {"odd wide, even tall", 301, 200}, {"small", 64, 36}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GLContext gl;
+        ASSERT_TRUE(gl.open(c.width, c.height)) << "no GL context (run under xvfb-run)";
+        setUpView(c.width, c.height);
+        drawCrossingScene();
+        const std::vector<unsigned char> own = gl.readPixels(0, 0, c.width, c.height);
+
+        GLint viewportBefore[4];
+        GLfloat projectionBefore[16];
+        glGetIntegerv(GL_VIEWPORT, viewportBefore);
+        glGetFloatv(GL_PROJECTION_MATRIX, projectionBefore);
+        {
+            const GuardBand band;
+            GLint wide[4];
+            glGetIntegerv(GL_VIEWPORT, wide);
+            EXPECT_GE(wide[2], 2 * c.width);
+            EXPECT_GE(wide[3], 2 * c.height);
+            drawCrossingScene();
+        }
+        const std::vector<unsigned char> banded = gl.readPixels(0, 0, c.width, c.height);
+        GLint viewportAfter[4];
+        GLfloat projectionAfter[16];
+        GLint mode = 0;
+        glGetIntegerv(GL_VIEWPORT, viewportAfter);
+        glGetFloatv(GL_PROJECTION_MATRIX, projectionAfter);
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_TRUE(std::equal(viewportBefore, viewportBefore + 4, viewportAfter));
+        EXPECT_TRUE(std::equal(projectionBefore, projectionBefore + 16, projectionAfter));
+        EXPECT_EQ(mode, GL_MODELVIEW);
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+        // Faces the window would have cut come out whole, so a colour inside
+        // them may round the other way. At an even size every position is
+        // the window's own to the bit, so no edge moves; at an odd one a
+        // position may round, and a pixel on an edge go to the other side,
+        // but a shift of the picture would move most of their length.
+        const PixelDifference diff = PixelDifference::between(own, banded);
+        size_t coloured = 0;
+        for (size_t i = 0; i < own.size(); i += 4) coloured += own[i] != 26 || own[i + 1] != 51 ? 1 : 0;
+        EXPECT_GT(coloured, own.size() / 4 / 4) << "the scene covers a good part of the window";
+        EXPECT_LE(diff.pixels, static_cast<size_t>(c.width + c.height) / 10) << "pixels differ, by up to " << diff.largest;
+        if (c.width % 2 == 0 && c.height % 2 == 0) {
+            EXPECT_LE(diff.largest, 8);
+        }
+        std::printf("%s: %zu pixels differ, by up to %d\n", c.name.c_str(), diff.pixels, diff.largest);
+        gl.keepScreenshot("guard-band-" + c.name + ".png");
+        gl.close();
+    }
+}
+
+} // namespace
