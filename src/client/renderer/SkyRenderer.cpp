@@ -130,9 +130,9 @@ void SkyRenderer::_renderStars(Level* level, float partialTick) {
 
 namespace {
 
-// The cloud mesh's 65 cells a side in five tiles of 13.
-constexpr float CLOUD_TILE_CELLS = 13.0f;
-constexpr int CLOUD_TILES = 5;
+// The cloud mesh's 65 cells a side in thirteen tiles of 5.
+constexpr float CLOUD_TILE_CELLS = 5.0f;
+constexpr int CLOUD_TILES = 13;
 
 } // namespace
 
