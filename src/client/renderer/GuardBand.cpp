@@ -1,5 +1,7 @@
 #include "client/renderer/GuardBand.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 
 int GuardBand::factorFor(int size, int largest) {
@@ -15,6 +17,17 @@ GuardBand::GuardBand() {
     if (fx == 1 && fy == 1) return;
     active = true;
     glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    int box[4] = {viewport[0], viewport[1], viewport[0] + viewport[2], viewport[1] + viewport[3]};
+    if (scissored) {
+        box[0] = std::max(box[0], scissor[0]);
+        box[1] = std::max(box[1], scissor[1]);
+        box[2] = std::min(box[2], scissor[0] + scissor[2]);
+        box[3] = std::min(box[3], scissor[1] + scissor[3]);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box[0], box[1], std::max(0, box[2] - box[0]), std::max(0, box[3] - box[1]));
     // The window's pixels lie in the middle of the wider viewport.
     glViewport(viewport[0] - viewport[2] * (fx - 1) / 2, viewport[1] - viewport[3] * (fy - 1) / 2, viewport[2] * fx,
                viewport[3] * fy);
@@ -35,6 +48,8 @@ GuardBand::GuardBand() {
 GuardBand::~GuardBand() {
     if (!active) return;
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
     int mode = GL_MODELVIEW;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     glMatrixMode(GL_PROJECTION);

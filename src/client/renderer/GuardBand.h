@@ -5,7 +5,10 @@
 // would have without it. The GL then clips against the larger view, and
 // faces that cross the window's edges reach the rasteriser whole (it keeps
 // to the window on its own) instead of being cut up first, which a software
-// GL does slowly. Restores the viewport and the projection when it ends.
+// GL does slowly. What it draws is held to the old viewport by the scissor
+// test (within any scissor box already set), as a viewport smaller than
+// the window would have held it. Restores the viewport, the projection and
+// the scissor test when it ends.
 class GuardBand {
 public:
     // How much wider and taller the view is at least: an even size is
@@ -25,6 +28,8 @@ public:
 
 private:
     bool active = false;
+    bool scissored = false;
     int viewport[4] = {};
+    int scissor[4] = {};
     float projection[16] = {};
 };

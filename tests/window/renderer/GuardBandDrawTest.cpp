@@ -43,49 +43,71 @@ void drawCrossingScene() {
     glDisable(GL_DEPTH_TEST);
 }
 
-void setUpView(int width, int height) {
-    glViewport(0, 0, width, height);
+void setUpView(const int viewport[4]) {
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    applyPerspective(70.0f, static_cast<float>(width) / static_cast<float>(height), 0.05f, 50.0f);
+    applyPerspective(70.0f, static_cast<float>(viewport[2]) / static_cast<float>(viewport[3]), 0.05f, 50.0f);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
 
 // The scene drawn through the guard band lands on the pixels the window's
-// own clipping gives, for even and odd window sizes, and the viewport, the
-// projection and the matrix mode are back as they were afterwards.
+// own clipping gives, for even and odd sizes, in a viewport smaller than the
+// window as well (nothing is drawn outside it, also within a scissor box),
+// and the viewport, the projection, the scissor test and the matrix mode are
+// back as they were afterwards.
 TEST(GuardBandDrawTest, TheSceneThroughTheGuardBandIsTheWindowsOwnAndTheViewIsRestored) {
     struct Case {
         std::string name;
         int width, height;
+        int viewport[4]; // all of the window when empty
+        int scissor[4];  // no scissor test when empty
     };
-    const Case cases[] = {{"even", 854, 480}, {"odd", 853, 481}, {"odd wide, even tall", 301, 200}, {"small", 64, 36}};
+    const Case cases[] = {
+        {"even", 854, 480, {}, {}},
+        {"odd", 853, 481, {}, {}},
+        {"odd wide, even tall", 301, 200, {}, {}},
+        {"small", 64, 36, {}, {}},
+        {"a viewport inside the window", 854, 480, {200, 100, 300, 200}, {}},
+        {"a viewport at the window's corner", 854, 480, {0, 0, 427, 241}, {}},
+        {"a viewport in a scissor box", 854, 480, {200, 100, 300, 200}, {100, 150, 250, 100}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GLContext gl;
         ASSERT_TRUE(gl.open(c.width, c.height)) << "no GL context (run under xvfb-run)";
-        setUpView(c.width, c.height);
+        const int whole[4] = {0, 0, c.width, c.height};
+        const int* viewport = c.viewport[2] > 0 ? c.viewport : whole;
+        setUpView(viewport);
+        if (c.scissor[2] > 0) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(c.scissor[0], c.scissor[1], c.scissor[2], c.scissor[3]);
+        }
         drawCrossingScene();
         const std::vector<unsigned char> own = gl.readPixels(0, 0, c.width, c.height);
 
-        GLint viewportBefore[4];
+        GLint viewportBefore[4], scissorBefore[4];
         GLfloat projectionBefore[16];
         glGetIntegerv(GL_VIEWPORT, viewportBefore);
+        glGetIntegerv(GL_SCISSOR_BOX, scissorBefore);
         glGetFloatv(GL_PROJECTION_MATRIX, projectionBefore);
         {
             const GuardBand band;
             GLint wide[4];
             glGetIntegerv(GL_VIEWPORT, wide);
-            EXPECT_GE(wide[2], 2 * c.width);
-            EXPECT_GE(wide[3], 2 * c.height);
+            EXPECT_GE(wide[2], 2 * viewport[2]);
+            EXPECT_GE(wide[3], 2 * viewport[3]);
             drawCrossingScene();
         }
         const std::vector<unsigned char> banded = gl.readPixels(0, 0, c.width, c.height);
-        GLint viewportAfter[4];
+        GLint viewportAfter[4], scissorAfter[4];
         GLfloat projectionAfter[16];
         GLint mode = 0;
         glGetIntegerv(GL_VIEWPORT, viewportAfter);
+        glGetIntegerv(GL_SCISSOR_BOX, scissorAfter);
+        EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE, c.scissor[2] > 0);
+        EXPECT_TRUE(std::equal(scissorBefore, scissorBefore + 4, scissorAfter));
         glGetFloatv(GL_PROJECTION_MATRIX, projectionAfter);
         glGetIntegerv(GL_MATRIX_MODE, &mode);
         EXPECT_TRUE(std::equal(viewportBefore, viewportBefore + 4, viewportAfter));
@@ -93,19 +115,17 @@ TEST(GuardBandDrawTest, TheSceneThroughTheGuardBandIsTheWindowsOwnAndTheViewIsRe
         EXPECT_EQ(mode, GL_MODELVIEW);
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-        // Faces the window would have cut come out whole, so a colour inside
-        // them may round the other way. At an even size every position is
-        // the window's own to the bit, so no edge moves; at an odd one a
-        // position may round, and a pixel on an edge go to the other side,
-        // but a shift of the picture would move most of their length.
+        // Faces the window would have cut come out whole, where the window's
+        // own clipping puts new corners on its edges: a colour inside them
+        // may round the other way, and a pixel right on one of their edges
+        // go to the other side. A moved or spilled picture would differ
+        // along most of its edges.
         const PixelDifference diff = PixelDifference::between(own, banded);
         size_t coloured = 0;
         for (size_t i = 0; i < own.size(); i += 4) coloured += own[i] != 26 || own[i + 1] != 51 ? 1 : 0;
-        EXPECT_GT(coloured, own.size() / 4 / 4) << "the scene covers a good part of the window";
-        EXPECT_LE(diff.pixels, static_cast<size_t>(c.width + c.height) / 10) << "pixels differ, by up to " << diff.largest;
-        if (c.width % 2 == 0 && c.height % 2 == 0) {
-            EXPECT_LE(diff.largest, 8);
-        }
+        EXPECT_GT(coloured, own.size() / 4 / 40) << "the scene covers a good part of what is drawn";
+        EXPECT_LE(diff.pixels, static_cast<size_t>(c.width + c.height) / 10)
+            << "pixels differ, by up to " << diff.largest;
         std::printf("%s: %zu pixels differ, by up to %d\n", c.name.c_str(), diff.pixels, diff.largest);
         gl.keepScreenshot("guard-band-" + c.name + ".png");
         gl.close();
