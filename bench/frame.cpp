@@ -135,7 +135,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     getrusage(RUSAGE_SELF, &usage0);
     timespec thread0;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread0);
-    double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0, planeHiddenSum = 0.0;
+    double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0, planeHiddenSum = 0.0, apartSum = 0.0;
     std::vector<double> occlusionTime; // seconds of the occlusion test per frame
     for (auto _ : state) {
         if (walk) {
@@ -164,6 +164,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         cloudSum += 2.0 * static_cast<double>(frames.game.gameRenderer->skyRenderer->getCloudQuadsDrawn());
         occludedSum += frames.game.levelRenderer->getOccludedCount();
         planeHiddenSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsHiddenByPlanes());
+        apartSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawnApart());
         occlusionTime.push_back(frames.game.levelRenderer->getOcclusionSeconds());
         frame++;
     }
@@ -187,6 +188,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         state.counters["cloud_drawn_mean"] = cloudSum / frame;
         state.counters["occluded_mean"] = occludedSum / frame;
         state.counters["plane_hidden_mean"] = planeHiddenSum / frame;
+        state.counters["apart_mean"] = apartSum / frame;
         std::sort(occlusionTime.begin(), occlusionTime.end());
         state.counters["occlusion_us"] = occlusionTime[occlusionTime.size() / 2] * 1e6;
     }

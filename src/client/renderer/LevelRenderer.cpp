@@ -214,6 +214,7 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     culledF = culledO = culledE = 0;
     quadsDrawn = 0;
     quadsHiddenByPlanes = 0;
+    quadsDrawnApart = 0;
     occlusionFilled = false;
     const float px = camera->lastTickX + (camera->x - camera->lastTickX) * partialTick;
     const float py = camera->lastTickY + (camera->y - camera->lastTickY) * partialTick;
@@ -422,7 +423,11 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
     if (visibleSpans.empty() && (!split || clippedSpans.empty())) return true;
     mesh.bind();
     quadsDrawn += mesh.drawQuadSpans(visibleSpans.data(), static_cast<int>(visibleSpans.size()));
-    if (split) quadsDrawn += mesh.drawQuadSpans(clippedSpans.data(), static_cast<int>(clippedSpans.size()));
+    if (split) {
+        const unsigned apart = mesh.drawQuadSpans(clippedSpans.data(), static_cast<int>(clippedSpans.size()));
+        quadsDrawn += apart;
+        quadsDrawnApart += apart;
+    }
     return true;
 }
 

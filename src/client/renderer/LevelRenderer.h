@@ -184,6 +184,8 @@ public:
     bool clipSplitting = true;
     // Quads the plane test left out since the last cull.
     long getQuadsHiddenByPlanes() const { return quadsHiddenByPlanes; }
+    // Quads of slices the GL must cut, drawn apart since the last cull.
+    long getQuadsDrawnApart() const { return quadsDrawnApart; }
 
     // 0..1, the block being broken; written every frame by the game mode.
     float destroyProgress = 0.0f;
@@ -252,6 +254,7 @@ private:
     long quadsDrawn = 0;
     double occlusionSeconds = 0.0;
     long quadsHiddenByPlanes = 0;
+    long quadsDrawnApart = 0;
     // The last cull's view, in coordinates relative to sliceOrigin (the
     // occlusion buffer's too, when occlusionFilled).
     bool sliceViewReady = false;

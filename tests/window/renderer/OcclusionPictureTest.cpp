@@ -169,10 +169,15 @@ TEST_F(OcclusionPictureTest, FramesThroughTheGuardBandAreThoseOfTheWindowsOwnCli
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
         place(v);
-        frames->game.levelRenderer->clipSplitting = true;
+        LevelRenderer& levels = *frames->game.levelRenderer;
+        levels.clipSplitting = true;
         const std::vector<unsigned char> banded = draw(true);
-        frames->game.levelRenderer->clipSplitting = false;
+        // Faces cross the near plane or the widened view in every view here.
+        EXPECT_GT(levels.getQuadsDrawnApart(), 0);
+        EXPECT_LT(levels.getQuadsDrawnApart(), levels.getQuadsDrawn());
+        levels.clipSplitting = false;
         const std::vector<unsigned char> own = draw(true);
+        EXPECT_EQ(levels.getQuadsDrawnApart(), 0);
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         const PixelDifference diff = PixelDifference::between(banded, own);
         std::printf("%s: %zu pixels differ, by at most %d\n", v.name.c_str(), diff.pixels, diff.largest);
