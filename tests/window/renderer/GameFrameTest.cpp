@@ -14,6 +14,7 @@
 #include "world/level/LightLayer.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
+#include "window/support/PixelDifference.h"
 
 namespace {
 
@@ -250,15 +251,6 @@ void standAndSettle(framework::FrameWorld& frames, float x, float y, float z, co
     frames.settle();
 }
 
-// Pixels of two RGBA pictures of one size whose colours differ.
-size_t differingPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-    size_t differing = 0;
-    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
-        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) differing++;
-    }
-    return differing;
-}
-
 // What the level renderer leaves out to save the software renderer work must
 // never change a pixel: whole frames are drawn with and without it, from
 // several views, and compared.
@@ -293,7 +285,7 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         EXPECT_LT(culledQuads, levels.getQuadsDrawn() * 9 / 10) << "a tenth of the quads or more left out";
         EXPECT_LT(culledCloudQuads, sky.getCloudQuadsDrawn() / 2) << "half the cloud quads or more left out";
         ASSERT_EQ(culled.size(), whole.size());
-        EXPECT_EQ(differingPixels(culled, whole), 0u) << "pixels that differ";
+        EXPECT_EQ(PixelDifference::between(culled, whole).pixels, 0u) << "pixels that differ";
     }
 }
 
@@ -407,7 +399,7 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutTheSectionWalk) {
             EXPECT_LE(with * 2, without) << "from a closed room only its neighbours are drawn";
         }
         ASSERT_EQ(walked.size(), whole.size());
-        EXPECT_EQ(differingPixels(walked, whole), 0u) << "pixels that differ";
+        EXPECT_EQ(PixelDifference::between(walked, whole).pixels, 0u) << "pixels that differ";
     }
     EXPECT_LT(keptWith, keptWithout) << "over all views";
 }
