@@ -109,7 +109,7 @@ void countClouds(benchmark::State& state, const SkyRenderer& sky) {
 // without clip splitting the chunk layers are drawn through the window's
 // own viewport, the faces the GL must cut mixed with the rest.
 void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true, bool occlusion = true,
-               bool clipSplitting = true) {
+               bool clipSplitting = true, bool parallelFar = true) {
     ShownWindow window;
     if (!window.open()) {
         state.SkipWithError("no display for a GL window");
@@ -123,6 +123,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     frames.game.levelRenderer->visibilityWalk = culling;
     frames.game.levelRenderer->occlusionCulling = occlusion;
     frames.game.levelRenderer->clipSplitting = clipSplitting;
+    frames.game.levelRenderer->parallelFarPass = parallelFar;
     frames.game.gameRenderer->skyRenderer->facingCulling = culling;
     frames.settle();
     window.swap();
@@ -135,7 +136,8 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     getrusage(RUSAGE_SELF, &usage0);
     timespec thread0;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread0);
-    double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0, planeHiddenSum = 0.0, apartSum = 0.0;
+    double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0, planeHiddenSum = 0.0, apartSum = 0.0,
+           elsewhereSum = 0.0;
     std::vector<double> occlusionTime; // seconds of the occlusion test per frame
     for (auto _ : state) {
         if (walk) {
@@ -165,6 +167,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         occludedSum += frames.game.levelRenderer->getOccludedCount();
         planeHiddenSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsHiddenByPlanes());
         apartSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawnApart());
+        elsewhereSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawnElsewhere());
         occlusionTime.push_back(frames.game.levelRenderer->getOcclusionSeconds());
         frame++;
     }
@@ -189,6 +192,8 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         state.counters["occluded_mean"] = occludedSum / frame;
         state.counters["plane_hidden_mean"] = planeHiddenSum / frame;
         state.counters["apart_mean"] = apartSum / frame;
+        state.counters["elsewhere_mean"] = elsewhereSum / frame;
+        state.counters["far_share"] = frames.game.levelRenderer->getFarPassShare();
         std::sort(occlusionTime.begin(), occlusionTime.end());
         state.counters["occlusion_us"] = occlusionTime[occlusionTime.size() / 2] * 1e6;
     }
@@ -264,6 +269,18 @@ void BM_FrameClipSplitting(benchmark::State& state) {
 BENCHMARK(BM_FrameClipSplitting)
     ->ArgsProduct({{1, 0, 1, 0}, {0, 1}})
     ->ArgNames({"splitting", "path"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The spawn frame and the path at the default distance with the far chunks
+// shared with a second drawing thread (1) and all drawn here (0), twice
+// each, side by side in one run.
+void BM_FrameParallelFar(benchmark::State& state) {
+    runFrames(state, 2, state.range(1) != 0, true, true, true, state.range(0) != 0);
+}
+BENCHMARK(BM_FrameParallelFar)
+    ->ArgsProduct({{1, 0, 1, 0}, {0, 1}})
+    ->ArgNames({"parallel", "path"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 // The spawn frame and the path at 32, 64 and 128 blocks with the occlusion

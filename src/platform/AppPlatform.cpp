@@ -73,6 +73,8 @@ void AppPlatform::hideKeyboard() { keyboardVisible = false; }
 void AppPlatform::updateTextBoxText(const std::string&) {}
 bool AppPlatform::isKeyboardVisible() { return keyboardVisible; }
 LoginInformation AppPlatform::getLoginInformation() { return {}; }
+
+std::unique_ptr<SharedGLContext> AppPlatform::createSharedGLContext() { return nullptr; }
 void AppPlatform::setLoginInformation(const LoginInformation&) {}
 void AppPlatform::clearSessionIDAndRefreshToken() {}
 void AppPlatform::statsTrackData(const std::string&, const std::string&) {}

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "online/LoginInformation.h"
 #include "platform/ImageData.h"
+#include "platform/SharedGLContext.h"
 #include "util/AssetFile.h"
 
 // What the game asks of the machine it runs on. Every service has a neutral
@@ -59,6 +61,9 @@ public:
     virtual void updateTextBoxText(const std::string& text);
     virtual bool isKeyboardVisible();
     virtual LoginInformation getLoginInformation();
+    // A GL context sharing objects with the one current on the calling
+    // thread, for drawing on another thread; null where there is none.
+    virtual std::unique_ptr<SharedGLContext> createSharedGLContext();
     virtual void setLoginInformation(const LoginInformation& info);
     virtual void clearSessionIDAndRefreshToken();
     virtual void statsTrackData(const std::string& event, const std::string& data);

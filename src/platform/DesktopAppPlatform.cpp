@@ -4,10 +4,15 @@
 
 #include "platform/ImageDecoder.h"
 #include "platform/PlatformPaths.h"
+#include "platform/SdlSharedGLContext.h"
 
 DesktopAppPlatform::DesktopAppPlatform() : assetRoot(PlatformPaths::getAssetRoot()) {}
 
 DesktopAppPlatform::DesktopAppPlatform(std::string root) : assetRoot(std::move(root)) {}
+
+std::unique_ptr<SharedGLContext> DesktopAppPlatform::createSharedGLContext() {
+    return SdlSharedGLContext::createForCurrent();
+}
 
 std::string DesktopAppPlatform::getImagePath(const std::string& name, bool) {
     if (!PlatformPaths::isSafeAssetName(name)) return {};

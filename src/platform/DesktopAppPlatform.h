@@ -19,6 +19,8 @@ public:
     AssetFile readAssetFile(const std::string& path) override;
     bool supportsTouchscreen() override { return false; }
     LoginInformation getLoginInformation() override { return {}; }
+    // Beside the SDL context current on the calling thread, if any.
+    std::unique_ptr<SharedGLContext> createSharedGLContext() override;
 
     const std::string& getAssetRoot() const { return assetRoot; }
 

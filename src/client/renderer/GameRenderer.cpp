@@ -261,6 +261,13 @@ void GameRenderer::renderChunks(int layer, bool liquid) {
     glShadeModel(GL_FLAT);
 }
 
+void GameRenderer::beginFarChunks() {
+    if (!game->levelRenderer) return;
+    // The other thread draws with the state current here.
+    if (game->textures) game->textures->loadAndBindTexture("terrain-atlas.tga");
+    game->levelRenderer->beginFarChunks();
+}
+
 void GameRenderer::renderFarChunks() {
     if (!game->levelRenderer) return;
     DisableState blending(GL_BLEND);

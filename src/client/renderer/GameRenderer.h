@@ -91,6 +91,7 @@ private:
     bool setupFog() override;
     void cullAndRebuild() override;
     void renderChunks(int layer, bool liquid) override;
+    void beginFarChunks() override;
     void renderFarChunks() override;
     void flush() override;
     void renderEntities() override;

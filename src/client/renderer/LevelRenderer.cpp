@@ -65,6 +65,7 @@ LevelRenderer::~LevelRenderer() {
     if (level != nullptr) level->removeListener(this);
     if (AppPlatform::_singleton != nullptr) AppPlatform::_singleton->removeListener(this);
     deleteChunks();
+    stopWorker();
 }
 
 int LevelRenderer::viewDistanceOption() const {
@@ -113,6 +114,9 @@ int LevelRenderer::chunksPerSide(int option, bool powerVR) {
 }
 
 void LevelRenderer::deleteChunks() {
+    // The drawing thread may still be reading the meshes.
+    if (farPosted) worker->wait();
+    farPosted = false;
     chunks.clear();
     dirtyChunks.clear();
     nearChunks.clear();
@@ -191,6 +195,8 @@ void LevelRenderer::resortChunks(int x, int /*y*/, int z) {
 
 void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick, const Vec3* eye) {
     if (level != nullptr && viewDistanceOption() != lastViewDistance) allChanged();
+    if (farPosted) worker->wait();
+    farPosted = false;
     nearChunks.clear();
     farChunks.clear();
     const Mob* camera = cameraEntity();
@@ -212,9 +218,8 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     }
 
     culledF = culledO = culledE = 0;
-    quadsDrawn = 0;
-    quadsHiddenByPlanes = 0;
-    quadsDrawnApart = 0;
+    mainDraw.resetCounts();
+    quadsElsewhere = 0;
     occlusionFilled = false;
     const float px = camera->lastTickX + (camera->x - camera->lastTickX) * partialTick;
     const float py = camera->lastTickY + (camera->y - camera->lastTickY) * partialTick;
@@ -391,9 +396,13 @@ bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
 }
 
 bool LevelRenderer::_renderChunk(MeshBuffer& mesh) {
+    return drawMesh(mesh, mainDraw);
+}
+
+bool LevelRenderer::drawMesh(MeshBuffer& mesh, LayerDraw& draw) {
     if (mesh.getVertexCount() <= 2) return false;
     mesh.render();
-    quadsDrawn += mesh.isValid() ? static_cast<long>(mesh.getIndexCount() / 6) : 0;
+    draw.quads += mesh.isValid() ? static_cast<long>(mesh.getIndexCount() / 6) : 0;
     return true;
 }
 
@@ -401,16 +410,21 @@ void LevelRenderer::findEye() {
     float modelview[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
     const Vec3 e = CameraMaths::eyeOfModelview(modelview);
-    eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
+    mainDraw.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
 }
 
 bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
+    return renderLayer(chunk, layer, mainDraw);
+}
+
+bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer, LayerDraw& draw) {
     MeshBuffer& mesh = chunk.getRenderChunk(layer);
     const FacingRuns& runs = chunk.getFacing(layer);
-    if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return _renderChunk(mesh);
+    if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return drawMesh(mesh, draw);
     if (mesh.getVertexCount() <= 2) return false;
+    const Vec3& eye = draw.eye;
     if (!sliceViewReady || !sliceCulling) {
-        quadsDrawn += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
+        draw.quads += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
         return true;
     }
     // Blended water keeps its order within a mesh.
@@ -418,15 +432,15 @@ bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
     const SliceCulling test(&sliceView, occlusionFilled ? &occlusion : nullptr, mesh.x - sliceOrigin.x,
                             mesh.y - sliceOrigin.y, mesh.z - sliceOrigin.z, split ? &uncut : nullptr);
     // Planes of faces outside the view or behind the occluders are left out.
-    quadsHiddenByPlanes += runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visibleSpans,
-                                             split ? &clippedSpans : nullptr);
-    if (visibleSpans.empty() && (!split || clippedSpans.empty())) return true;
+    draw.hiddenByPlanes += runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, draw.visible,
+                                             split ? &draw.clipped : nullptr);
+    if (draw.visible.empty() && (!split || draw.clipped.empty())) return true;
     mesh.bind();
-    quadsDrawn += mesh.drawQuadSpans(visibleSpans.data(), static_cast<int>(visibleSpans.size()));
+    draw.quads += mesh.drawQuadSpans(draw.visible.data(), static_cast<int>(draw.visible.size()));
     if (split) {
-        const unsigned apart = mesh.drawQuadSpans(clippedSpans.data(), static_cast<int>(clippedSpans.size()));
-        quadsDrawn += apart;
-        quadsDrawnApart += apart;
+        const unsigned apart = mesh.drawQuadSpans(draw.clipped.data(), static_cast<int>(draw.clipped.size()));
+        draw.quads += apart;
+        draw.apart += apart;
     }
     return true;
 }
@@ -462,11 +476,11 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     return drawn;
 }
 
-int LevelRenderer::drawFar(int layer, bool alphaTested, bool secondLayer) {
+int LevelRenderer::drawFar(int layer, bool alphaTested, bool secondLayer, LayerDraw& draw, size_t from, size_t to) {
     EnableState alpha(alphaTested ? GL_ALPHA_TEST : 0);
     int drawn = 0;
-    for (const SortedChunk& entry : farChunks) {
-        RenderChunk* chunk = entry.chunk;
+    for (size_t i = from; i < to; ++i) {
+        RenderChunk* chunk = farChunks[i].chunk;
         if (chunk->built && chunk->allEmpty) continue;
         MeshBuffer& first = chunk->getRenderChunk(layer);
         MeshBuffer& second = chunk->getRenderChunk(3);
@@ -476,15 +490,14 @@ int LevelRenderer::drawFar(int layer, bool alphaTested, bool secondLayer) {
         glPushMatrix();
         const MeshBuffer& place = chunk->getRenderChunk(0);
         glTranslatef(place.x, place.y, place.z);
-        if (drawSecond && renderLayer(*chunk, 3)) ++drawn;
-        if (drawFirst && renderLayer(*chunk, layer)) ++drawn;
+        if (drawSecond && renderLayer(*chunk, 3, draw)) ++drawn;
+        if (drawFirst && renderLayer(*chunk, layer, draw)) ++drawn;
         glPopMatrix();
     }
     return drawn;
 }
 
-int LevelRenderer::renderFarChunks(float /*partialTick*/) {
-    findEye();
+int LevelRenderer::drawFarRange(LayerDraw& draw, size_t from, size_t to, bool fancy) {
     glPushMatrix();
     EnableClientState colors(GL_COLOR_ARRAY);
     EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
@@ -494,11 +507,108 @@ int LevelRenderer::renderFarChunks(float /*partialTick*/) {
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
     // Leaves (layer 3) are opaque without fancy graphics and go with the
     // opaque pass; the cut-out layers need the alpha test.
-    const bool fancy = fancyGraphics();
-    int drawn = drawFar(0, false, !fancy);
-    drawn += drawFar(1, true, fancy);
+    int drawn = drawFar(0, false, !fancy, draw, from, to);
+    drawn += drawFar(1, true, fancy, draw, from, to);
     glPopMatrix();
     return drawn;
+}
+
+int LevelRenderer::renderFarChunks(float /*partialTick*/) {
+    findEye();
+    const size_t own = farPosted ? farSplit : farChunks.size();
+    int drawn = drawFarRange(mainDraw, 0, own, fancyGraphics());
+    if (farPosted) finishFarChunks();
+    return drawn;
+}
+
+bool LevelRenderer::startWorker() {
+    if (worker != nullptr) return true;
+    if (workerRefused || cubeshire == nullptr || cubeshire->platform() == nullptr) return false;
+    // Framebuffer objects and GLSL 1.30 come with GL 3.0.
+    workerRefused = true;
+    if (epoxy_gl_version() < 30 || !composite.ready()) return false;
+    auto made = std::make_unique<GLWorker>();
+    if (!made->start(cubeshire->platform()->createSharedGLContext())) return false;
+    worker = std::move(made);
+    workerRefused = false;
+    return true;
+}
+
+void LevelRenderer::stopWorker() {
+    if (worker == nullptr) return;
+    // The picture, its framebuffer and the shared program go in the drawing
+    // thread's context, which is current for certain.
+    worker->post([this] {
+        farTarget.destroy();
+        composite.destroy();
+    });
+    worker->wait();
+    worker.reset();
+    farPosted = false;
+}
+
+void LevelRenderer::beginFarChunks() {
+    farPosted = false;
+    if (!parallelFarPass || farChunks.empty() || !startWorker()) return;
+    // The faces of the far layers, farthest first, until the drawing
+    // thread's share is reached; the nearer ones stay here.
+    const bool fancy = fancyGraphics();
+    auto faces = [](RenderChunk& chunk) {
+        long n = 0;
+        for (int layer : {0, 1, 3}) n += chunk.getRenderChunk(layer).getIndexCount();
+        return n;
+    };
+    long total = 0;
+    for (const SortedChunk& entry : farChunks) total += faces(*entry.chunk);
+    const double share = fixedFarShare >= 0.0 ? std::min(1.0, fixedFarShare) : farShare;
+    const long wanted = static_cast<long>(share * static_cast<double>(total));
+    farSplit = farChunks.size();
+    long given = 0;
+    while (farSplit > 0 && given < wanted) given += faces(*farChunks[--farSplit].chunk);
+    if (farSplit == farChunks.size()) return;
+    farState.capture();
+    const Vec3 e = CameraMaths::eyeOfModelview(farState.getModelview());
+    workerDraw.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
+    farFancy = fancy;
+    farPosted = true;
+    worker->post([this] { drawFarElsewhere(); });
+}
+
+void LevelRenderer::drawFarElsewhere() {
+    farState.apply();
+    // As the game renderer draws the chunk layers.
+    glShadeModel(GL_SMOOTH);
+    farTargetMade = farTarget.bind(farState.getViewportWidth(), farState.getViewportHeight());
+    workerDraw.resetCounts();
+    if (!farTargetMade) return;
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawFarRange(workerDraw, farSplit, farChunks.size(), farFancy);
+    OffscreenTarget::unbind();
+    // The picture must be whole before the other context reads it.
+    glFinish();
+}
+
+void LevelRenderer::finishFarChunks() {
+    const bool waitedFor = !worker->wait();
+
+    farPosted = false;
+    if (!farTargetMade) {
+        // No picture could be had at this size: draw the rest here.
+        drawFarRange(mainDraw, farSplit, farChunks.size(), farFancy);
+        return;
+    }
+    composite.draw(farTarget.getColourTexture(), farTarget.getDepthTexture());
+    mainDraw.quads += workerDraw.quads;
+    mainDraw.hiddenByPlanes += workerDraw.hiddenByPlanes;
+    mainDraw.apart += workerDraw.apart;
+    quadsElsewhere += workerDraw.quads;
+    // The thread that arrives first takes on more next time.
+    if (fixedFarShare < 0.0) {
+        constexpr double STEP = 0.02;
+        farShare = std::clamp(farShare + (waitedFor ? -STEP : STEP), 0.05, 0.95);
+    }
 }
 
 int LevelRenderer::renderStencilChunks(float /*partialTick*/) {
@@ -619,6 +729,7 @@ void LevelRenderer::_initResources() {
 }
 
 void LevelRenderer::onAppSuspended() {
+    stopWorker();
     _initResources();
     deleteChunks();
 }

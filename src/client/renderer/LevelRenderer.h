@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "client/renderer/DepthComposite.h"
+#include "client/renderer/GLStateCopy.h"
+#include "client/renderer/GLWorker.h"
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/OffscreenTarget.h"
 #include "client/renderer/RenderChunk.h"
 #include "client/renderer/culling/ClipVolume.h"
 #include "client/renderer/culling/FrustumData.h"
@@ -35,6 +39,8 @@ class TileRenderer;
 // Each frame the game renderer culls and sorts (cullAndSort), rebuilds a
 // time-boxed handful of dirty chunks (updateDirtyChunks) and draws the layers
 // (renderChunks 0, 1, 3, renderFarChunks, the entities, renderChunks 2).
+// The farthest of the far chunks may be drawn meanwhile on a thread of its
+// own (beginFarChunks), into a picture that renderFarChunks lays in.
 // Tile changes reported by the level dirty the chunks around them. The sky,
 // cloud and shadow meshes and the entity pass's state live here for the
 // frame code that draws them. Main thread only.
@@ -84,8 +90,14 @@ public:
     // Draws one layer of the near chunks (and of the far ones for the
     // blended layer, far to near); the number of meshes drawn.
     int renderChunks(int layer, float partialTick, bool fog);
+    // Hands the farthest of the far chunks to the drawing thread, with the
+    // state current now (camera, fog, the terrain texture bound), when
+    // parallelFarPass is on and a second context can be had. Call after the
+    // rebuilds: no chunk mesh may change until renderFarChunks.
+    void beginFarChunks();
     // Layers 0, 1 and 3 of the far chunks, the alpha-tested ones with the
-    // alpha test; the number of meshes drawn.
+    // alpha test; the number of meshes drawn. After beginFarChunks, it
+    // draws the nearer ones and lays in the other thread's picture.
     int renderFarChunks(float partialTick);
     // Layer 2 of the far chunks without any state change.
     int renderStencilChunks(float partialTick);
@@ -149,7 +161,7 @@ public:
     int getLastRenderDistance() const { return lastViewDistance; }
     int getResortCount() const { return resorts; }
     // Quads handed to the GL by the chunk layers since the last cull.
-    long getQuadsDrawn() const { return quadsDrawn; }
+    long getQuadsDrawn() const { return mainDraw.quads; }
     // Sections in view that the last cull left out as hidden behind opaque
     // cubes nearer to the eye.
     int getOccludedCount() const { return culledO; }
@@ -182,10 +194,23 @@ public:
     // batch down its slow path for one vertex outside. The picture is the
     // same up to rounding where faces cross the window's edges.
     bool clipSplitting = true;
+    // The far chunks are shared with a thread of its own that draws its part
+    // with a second GL context into a picture of its own, laid in by depth:
+    // the GL's work per face is done on two threads at once. The picture is
+    // the same either way.
+    bool parallelFarPass = true;
+    // The share of the far chunks' faces offered to the drawing thread: it
+    // follows which of the two threads waits for the other, unless fixed
+    // (0 to 1; negative to follow).
+    double getFarPassShare() const { return farShare; }
+    double fixedFarShare = -1.0;
+    // Quads the drawing thread handed to the GL since the last cull (counted
+    // in getQuadsDrawn too).
+    long getQuadsDrawnElsewhere() const { return quadsElsewhere; }
     // Quads the plane test left out since the last cull.
-    long getQuadsHiddenByPlanes() const { return quadsHiddenByPlanes; }
+    long getQuadsHiddenByPlanes() const { return mainDraw.hiddenByPlanes; }
     // Quads of slices the GL must cut, drawn apart since the last cull.
-    long getQuadsDrawnApart() const { return quadsDrawnApart; }
+    long getQuadsDrawnApart() const { return mainDraw.apart; }
 
     // 0..1, the block being broken; written every frame by the game mode.
     float destroyProgress = 0.0f;
@@ -221,7 +246,28 @@ private:
     int viewDistanceOption() const;
     bool fancyGraphics() const;
     const Mob* cameraEntity() const;
-    int drawFar(int layer, bool alphaTested, bool oneLayer);
+    // What a thread drawing chunk layers keeps of its own: the eye, scratch
+    // spans and the counts since the last cull.
+    struct LayerDraw {
+        Vec3 eye{0, 0, 0};
+        std::vector<FacingRuns::Span> visible;
+        std::vector<FacingRuns::Span> clipped;
+        long quads = 0;
+        long hiddenByPlanes = 0;
+        long apart = 0;
+        void resetCounts() { quads = hiddenByPlanes = apart = 0; }
+    };
+    bool renderLayer(RenderChunk& chunk, int layer, LayerDraw& draw);
+    bool drawMesh(MeshBuffer& mesh, LayerDraw& draw);
+    // Far chunks [from, to) of the list, with their state.
+    int drawFarRange(LayerDraw& draw, size_t from, size_t to, bool fancy);
+    int drawFar(int layer, bool alphaTested, bool oneLayer, LayerDraw& draw, size_t from, size_t to);
+    // The drawing thread's job: its far chunks into farTarget.
+    void drawFarElsewhere();
+    // Lays in the drawing thread's picture once it is done.
+    void finishFarChunks();
+    bool startWorker();
+    void stopWorker();
     // Fills the walk with the grid's sections and walks it from the eye.
     void walkSections(FrustumCuller* culler, const Vec3& from);
     // Reads the eye from the model-view matrix before the camera offset.
@@ -251,10 +297,9 @@ private:
     int listBase = 0;
     int lastViewDistance = -1;
     int resorts = 0;
-    long quadsDrawn = 0;
     double occlusionSeconds = 0.0;
-    long quadsHiddenByPlanes = 0;
-    long quadsDrawnApart = 0;
+    LayerDraw mainDraw;   // this thread's
+    LayerDraw workerDraw; // the far pass's drawing thread's
     // The last cull's view, in coordinates relative to sliceOrigin (the
     // occlusion buffer's too, when occlusionFilled).
     bool sliceViewReady = false;
@@ -262,14 +307,24 @@ private:
     FrustumData sliceView;
     ClipVolume uncut; // what the GL draws uncut through the guard band
     Vec3 sliceOrigin{0, 0, 0};
-    std::vector<FacingRuns::Span> visibleSpans; // scratch of renderLayer
-    std::vector<FacingRuns::Span> clippedSpans; // scratch of renderLayer
 
     ChunkMap nearChunks;
     ChunkMap farChunks;
     Vec3 lastSortPos{0, 0, 0};
     Vec3 cameraPos{0, 0, 0};
-    Vec3 eye{0, 0, 0};
+    // The far pass's drawing thread, made on first use; workerRefused when
+    // no second context or picture could be had (drawn here instead).
+    std::unique_ptr<GLWorker> worker;
+    bool workerRefused = false;
+    OffscreenTarget farTarget; // the drawing thread's own
+    bool farTargetMade = false; // its last job could draw into it
+    DepthComposite composite;
+    GLStateCopy farState;
+    bool farPosted = false; // a job is out for this frame
+    bool farFancy = false;
+    size_t farSplit = 0; // far chunks from here on are the drawing thread's
+    double farShare = 0.5;
+    long quadsElsewhere = 0;
 
     Clock clock;
     RenderChunk::MeshUpload meshUpload = RenderChunk::uploadToGL;

@@ -11,6 +11,7 @@ void WorldFrame::render(WorldPasses& passes, const Conditions& when) {
     if (when.scissor) passes.beginScissor();
     const bool liquidFog = passes.setupFog();
     passes.cullAndRebuild();
+    if (!liquidFog) passes.beginFarChunks();
 
     // Opaque, cut-out and leaf layers; far chunks are hidden by liquid fog.
     passes.renderChunks(0, liquidFog);

@@ -20,6 +20,9 @@ public:
     // Frustum, chunk culling and sorting, then the dirty-chunk rebuilds.
     virtual void cullAndRebuild() = 0;
     virtual void renderChunks(int layer, bool liquidFog) = 0;
+    // Starts the far chunks' part drawn on another thread, which
+    // renderFarChunks lays in; the rebuilds are done by then.
+    virtual void beginFarChunks() = 0;
     virtual void renderFarChunks() = 0;
     // Hands what is queued so far to the GL: a software renderer then draws
     // it on its own threads while the next passes are prepared. The picture

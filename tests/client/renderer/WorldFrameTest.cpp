@@ -29,6 +29,7 @@ public:
     void renderChunks(int layer, bool liquidFog) override {
         calls.push_back("chunks " + std::to_string(layer) + (liquidFog ? " liquid" : ""));
     }
+    void beginFarChunks() override { calls.push_back("begin far"); }
     void renderFarChunks() override { calls.push_back("far"); }
     void flush() override { calls.push_back("flush"); }
     void renderEntities() override { calls.push_back("entities"); }
@@ -44,7 +45,7 @@ public:
 
 using Calls = std::vector<std::string>;
 
-const Calls FULL = {"pick",     "clear",  "camera", "fog",    "cull",      "chunks 0", "chunks 1",
+const Calls FULL = {"pick",     "clear",  "camera", "fog",    "cull",      "begin far", "chunks 0", "chunks 1",
                     "chunks 3", "flush",  "far",    "flush", "entities", "water",    "sky",
                     "clouds",   "names",  "highlight", "cracks", "particles", "hand"};
 

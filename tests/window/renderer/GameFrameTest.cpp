@@ -270,6 +270,9 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         SCOPED_TRACE(v.name);
         frames.reset(); // a world tears down the tiles the next one made
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
+        // Where the far pass's second thread meets the rest, near ties of
+        // depth may fall the other way; that is compared on its own.
+        frames->game.levelRenderer->parallelFarPass = false;
         LocalPlayer* p = frames->player;
         standAndSettle(*frames, p->x + v.dx, p->y + v.dy, p->z + v.dz, v);
         LevelRenderer& levels = *frames->game.levelRenderer;
@@ -362,6 +365,9 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutTheSectionWalk) {
         SCOPED_TRACE(v.name);
         frames.reset(); // a world tears down the tiles the next one made
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
+        // Where the far pass's second thread meets the rest, near ties of
+        // depth may fall the other way; that is compared on its own.
+        frames->game.levelRenderer->parallelFarPass = false;
         LocalPlayer* p = frames->player;
         float x = p->x, y = p->y, z = p->z;
         if (w.cave) {

@@ -30,6 +30,9 @@ protected:
         ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
         frames->game.options.hideGui = true;
+        // Where the far pass's second thread meets the rest, near ties of
+        // depth may fall the other way; that is compared on its own.
+        frames->game.levelRenderer->parallelFarPass = false;
         level = frames->game.level;
     }
     void TearDown() override {
@@ -187,6 +190,56 @@ TEST_F(OcclusionPictureTest, FramesThroughTheGuardBandAreThoseOfTheWindowsOwnCli
         if (diff.pixels != 0) gl.keepScreenshot("guard-band-" + v.name + "-own.png");
     }
     frames->game.levelRenderer->clipSplitting = true;
+}
+
+} // namespace
+
+namespace {
+
+// The far chunks shared with a second drawing thread, whose picture is laid
+// in by depth, give the pixels of the far chunks all drawn on this one, with
+// a fixed part of their faces handed over (some, all) and with the part that
+// follows which thread waits; but where the two threads' faces nearly tie in
+// depth at a seam, which the order of drawing decides.
+TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreThoseDrawnOnOne) {
+    const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
+    const std::vector<View> views = {
+        {"spawn", sx, sy, sz, 270.0f, 10.0f},
+        {"spawn-back", sx, sy, sz, 90.0f, 10.0f},
+        hillside(sx, sz),
+        {"looking-down", sx, sy + 20.0f, sz, 200.0f, 80.0f},
+    };
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    int sharedViews = 0;
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        place(v);
+        levels.parallelFarPass = false;
+        const std::vector<unsigned char> alone = draw(true);
+        const long quadsAlone = levels.getQuadsDrawn();
+        EXPECT_EQ(levels.getQuadsDrawnElsewhere(), 0);
+        levels.parallelFarPass = true;
+        for (double share : {0.3, 1.0, -1.0}) {
+            SCOPED_TRACE(share);
+            levels.fixedFarShare = share;
+            const std::vector<unsigned char> shared = draw(true);
+            ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+            // The same faces are handed to the GL, some of them elsewhere.
+            EXPECT_EQ(levels.getQuadsDrawn(), quadsAlone);
+            if (share == 1.0 && levels.getQuadsDrawnElsewhere() > 0) ++sharedViews;
+            const PixelDifference diff = PixelDifference::between(shared, alone);
+            std::printf("%s, share %.1f: %ld quads drawn elsewhere, %zu pixels differ, by at most %d\n",
+                        v.name.c_str(), share, levels.getQuadsDrawnElsewhere(), diff.pixels, diff.largest);
+            // Seams of faces lying flat in one plane, seen from above, tie
+            // most; a missing part, fog or texture would differ over
+            // thousands of pixels.
+            EXPECT_LE(diff.pixels, static_cast<size_t>(WIDTH * HEIGHT) / 1000);
+            if (diff.pixels != 0) gl.keepScreenshot("far-shared-" + v.name + ".png");
+        }
+    }
+    levels.fixedFarShare = -1.0;
+    // The comparison means something only where far chunks were drawn.
+    EXPECT_GE(sharedViews, 3);
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "client/renderer/GLWorker.h"
+
+GLWorker::~GLWorker() {
+    if (!thread.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        quit = true;
+    }
+    changed.notify_all();
+    thread.join();
+}
+
+bool GLWorker::start(std::unique_ptr<SharedGLContext> made) {
+    if (thread.joinable() || made == nullptr) return false;
+    context = std::move(made);
+    startState = 0;
+    quit = false;
+    thread = std::thread(&GLWorker::loop, this);
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return startState != 0; });
+    if (startState > 0) return true;
+    lock.unlock();
+    thread.join();
+    context.reset();
+    return false;
+}
+
+void GLWorker::post(Job next) {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return !pending; });
+    job = std::move(next);
+    pending = true;
+    lock.unlock();
+    changed.notify_all();
+}
+
+bool GLWorker::wait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!pending) return true;
+    changed.wait(lock, [this] { return !pending; });
+    return false;
+}
+
+void GLWorker::loop() {
+    const bool current = context->makeCurrent();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        startState = current ? 1 : -1;
+    }
+    changed.notify_all();
+    if (!current) return;
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+        changed.wait(lock, [this] { return pending || quit; });
+        if (!pending) break;
+        Job running = std::move(job);
+        lock.unlock();
+        running();
+        lock.lock();
+        pending = false;
+        changed.notify_all();
+    }
+    lock.unlock();
+    context->release();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/SharedGLContext.h"
+
+// A thread of its own with a shared GL context current, running one job at a
+// time for the thread that posts them: that thread hands a job over, goes
+// on with its own drawing and waits for the job where it needs its result.
+class GLWorker {
+public:
+    using Job = std::function<void()>;
+
+    GLWorker() = default;
+    // Waits for the job in hand and ends the thread.
+    ~GLWorker();
+    GLWorker(const GLWorker&) = delete;
+    GLWorker& operator=(const GLWorker&) = delete;
+
+    // Starts the thread with the context current on it; false (and no
+    // thread) when the context cannot be made current there.
+    bool start(std::unique_ptr<SharedGLContext> context);
+    bool isRunning() const { return thread.joinable(); }
+    // Hands a job over, after the one before it is done.
+    void post(Job next);
+    // Waits until the posted job is done; true when it was done already.
+    bool wait();
+
+private:
+    void loop();
+
+    std::unique_ptr<SharedGLContext> context;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable changed;
+    Job job;
+    bool pending = false; // a job is posted and not yet done
+    bool quit = false;
+    int startState = 0;   // 0 starting, 1 current, -1 refused
+};

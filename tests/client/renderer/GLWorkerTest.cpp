@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/renderer/GLWorker.h"
+
+namespace {
+
+// A context that records on which thread it was made current and released,
+// and can refuse to be made current.
+struct Record {
+    std::mutex mutex;
+    std::vector<std::string> events;
+    std::thread::id currentOn;
+    void add(const std::string& e) {
+        std::lock_guard<std::mutex> lock(mutex);
+        events.push_back(e);
+    }
+};
+
+class FakeContext : public SharedGLContext {
+public:
+    FakeContext(Record& record, bool refuses) : record(record), refuses(refuses) {}
+    ~FakeContext() override { record.add("deleted"); }
+    bool makeCurrent() override {
+        record.currentOn = std::this_thread::get_id();
+        record.add(refuses ? "refused" : "current");
+        return !refuses;
+    }
+    void release() override { record.add("released"); }
+
+private:
+    Record& record;
+    bool refuses;
+};
+
+TEST(GLWorkerTest, JobsRunInTurnOnTheThreadWhereTheContextIsCurrent) {
+    Record record;
+    {
+        GLWorker worker;
+        ASSERT_TRUE(worker.start(std::make_unique<FakeContext>(record, false)));
+        EXPECT_TRUE(worker.isRunning());
+        EXPECT_NE(record.currentOn, std::this_thread::get_id());
+        std::vector<std::thread::id> ranOn;
+        for (int i = 0; i < 3; ++i) {
+            worker.post([&record, &ranOn, i] {
+                ranOn.push_back(std::this_thread::get_id());
+                record.add("job " + std::to_string(i));
+            });
+        }
+        worker.wait();
+        ASSERT_EQ(ranOn.size(), 3u);
+        for (const std::thread::id& id : ranOn) EXPECT_EQ(id, record.currentOn);
+        // Nothing is out: the wait says so at once.
+        EXPECT_TRUE(worker.wait());
+    }
+    // Released on its thread before the context is deleted, after the jobs.
+    const std::vector<std::string> expected = {"current", "job 0", "job 1", "job 2", "released", "deleted"};
+    EXPECT_EQ(record.events, expected);
+}
+
+TEST(GLWorkerTest, TheWaitTellsWhetherThePosterHadToWait) {
+    Record record;
+    GLWorker worker;
+    ASSERT_TRUE(worker.start(std::make_unique<FakeContext>(record, false)));
+    std::atomic<bool> go{false};
+    worker.post([&go] {
+        while (!go.load()) std::this_thread::yield();
+    });
+    std::thread opener([&go] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        go = true;
+    });
+    EXPECT_FALSE(worker.wait()) << "the job was still running";
+    opener.join();
+    worker.post([] {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(worker.wait()) << "the job was done before the wait";
+}
+
+TEST(GLWorkerTest, AJobPostedLastStillRunsBeforeTheThreadEnds) {
+    Record record;
+    bool ran = false;
+    {
+        GLWorker worker;
+        ASSERT_TRUE(worker.start(std::make_unique<FakeContext>(record, false)));
+        worker.post([&ran] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ran = true;
+        });
+    }
+    EXPECT_TRUE(ran);
+}
+
+TEST(GLWorkerTest, ARefusedOrMissingContextStartsNoThread) {
+    Record record;
+    GLWorker worker;
+    EXPECT_FALSE(worker.start(nullptr));
+    EXPECT_FALSE(worker.start(std::make_unique<FakeContext>(record, true)));
+    EXPECT_FALSE(worker.isRunning());
+    // The refused context is given up at once, never released.
+    const std::vector<std::string> expected = {"refused", "deleted"};
+    EXPECT_EQ(record.events, expected);
+    // A second try with a context that takes works.
+    EXPECT_TRUE(worker.start(std::make_unique<FakeContext>(record, false)));
+    EXPECT_TRUE(worker.isRunning());
+}
+
+} // namespace
