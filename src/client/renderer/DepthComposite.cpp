@@ -66,7 +66,15 @@ bool DepthComposite::ready() {
 }
 
 void DepthComposite::draw(unsigned colourTexture, unsigned depthTexture) {
-    if (!ready()) return;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    draw(colourTexture, depthTexture, viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void DepthComposite::draw(unsigned colourTexture, unsigned depthTexture, int x, int y, int w, int h) {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (!ready() || w <= 0 || h <= 0 || viewport[2] <= 0 || viewport[3] <= 0) return;
     // The fixed stages that still act beside a program: blending, the alpha
     // test and face culling stay off; the depth test is the one wanted.
     glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
@@ -90,13 +98,17 @@ void DepthComposite::draw(unsigned colourTexture, unsigned depthTexture) {
     glUniform1i(depthSampler, 1);
 
     // Only the corners are read: every other array stays off.
-    static const float CORNERS[8] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
+    const float x0 = 2.0f * static_cast<float>(x - viewport[0]) / static_cast<float>(viewport[2]) - 1.0f;
+    const float x1 = 2.0f * static_cast<float>(x + w - viewport[0]) / static_cast<float>(viewport[2]) - 1.0f;
+    const float y0 = 2.0f * static_cast<float>(y - viewport[1]) / static_cast<float>(viewport[3]) - 1.0f;
+    const float y1 = 2.0f * static_cast<float>(y + h - viewport[1]) / static_cast<float>(viewport[3]) - 1.0f;
+    const float corners[8] = {x0, y0, x1, y0, x0, y1, x1, y1};
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, CORNERS);
+    glVertexPointer(2, GL_FLOAT, 0, corners);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
     glUseProgram(0);

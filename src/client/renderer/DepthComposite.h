@@ -16,6 +16,9 @@ public:
     bool ready();
     // Draws over the whole viewport, which must be the picture's own.
     void draw(unsigned colourTexture, unsigned depthTexture);
+    // Draws over the rectangle of window pixels (x, y, w, h) only: the
+    // picture holds nothing elsewhere.
+    void draw(unsigned colourTexture, unsigned depthTexture, int x, int y, int w, int h);
     void destroy();
 
 private:

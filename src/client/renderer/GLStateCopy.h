@@ -13,8 +13,10 @@ public:
     void apply() const;
 
     const float* getModelview() const { return modelview; }
-    int getViewportWidth() const { return viewport[2]; }
-    int getViewportHeight() const { return viewport[3]; }
+    // x, y, width, height.
+    const int* getViewport() const { return viewport; }
+    bool hasScissor() const { return scissor; }
+    const int* getScissorBox() const { return scissorBox; }
 
 private:
     int viewport[4] = {0, 0, 0, 0};

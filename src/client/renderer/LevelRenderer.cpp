@@ -18,6 +18,7 @@
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/GuardBand.h"
 #include "client/renderer/culling/FrustumCuller.h"
+#include "client/renderer/culling/ScreenBounds.h"
 #include "client/renderer/culling/SliceCulling.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/tile/TileRenderer.h"
@@ -567,6 +568,21 @@ void LevelRenderer::beginFarChunks() {
     while (farSplit > 0 && given < wanted) given += faces(*farChunks[--farSplit].chunk);
     if (farSplit == farChunks.size()) return;
     farState.capture();
+    // The picture is cleared and laid in only where its chunks may show.
+    const int* view = farState.getViewport();
+    if (sliceViewReady) {
+        ScreenBounds bounds(sliceView.clip);
+        for (size_t i = farSplit; i < farChunks.size(); ++i) {
+            const AABB& b = farChunks[i].chunk->getDrawnBounds();
+            bounds.add(b.minX - sliceOrigin.x, b.minY - sliceOrigin.y, b.minZ - sliceOrigin.z, b.maxX - sliceOrigin.x,
+                       b.maxY - sliceOrigin.y, b.maxZ - sliceOrigin.z);
+        }
+        if (!bounds.pixels(view[0], view[1], view[2], view[3], farRect[0], farRect[1], farRect[2], farRect[3])) {
+            return;
+        }
+    } else {
+        std::copy(view, view + 4, farRect);
+    }
     const Vec3 e = CameraMaths::eyeOfModelview(farState.getModelview());
     workerDraw.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
     farFancy = fancy;
@@ -578,9 +594,18 @@ void LevelRenderer::drawFarElsewhere() {
     farState.apply();
     // As the game renderer draws the chunk layers.
     glShadeModel(GL_SMOOTH);
-    farTargetMade = farTarget.bind(farState.getViewportWidth(), farState.getViewportHeight());
+    const int* view = farState.getViewport();
+    farTargetMade = farTarget.bind(view[0] + view[2], view[1] + view[3]);
     workerDraw.resetCounts();
     if (!farTargetMade) return;
+    int x0 = farRect[0], y0 = farRect[1], x1 = farRect[0] + farRect[2], y1 = farRect[1] + farRect[3];
+    if (farState.hasScissor()) {
+        const int* box = farState.getScissorBox();
+        x0 = std::max(x0, box[0]), y0 = std::max(y0, box[1]);
+        x1 = std::min(x1, box[0] + box[2]), y1 = std::min(y1, box[1] + box[3]);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -599,7 +624,8 @@ void LevelRenderer::finishFarChunks() {
         drawFarRange(mainDraw, farSplit, farChunks.size(), farFancy);
         return;
     }
-    composite.draw(farTarget.getColourTexture(), farTarget.getDepthTexture());
+    composite.draw(farTarget.getColourTexture(), farTarget.getDepthTexture(), farRect[0], farRect[1], farRect[2],
+                   farRect[3]);
     mainDraw.quads += workerDraw.quads;
     mainDraw.hiddenByPlanes += workerDraw.hiddenByPlanes;
     mainDraw.apart += workerDraw.apart;

@@ -323,6 +323,7 @@ private:
     bool farPosted = false; // a job is out for this frame
     bool farFancy = false;
     size_t farSplit = 0; // far chunks from here on are the drawing thread's
+    int farRect[4] = {0, 0, 0, 0}; // the window pixels they may cover
     double farShare = 0.5;
     long quadsElsewhere = 0;
 
