@@ -6,7 +6,7 @@
 #include "client/renderer/GuardBand.h"
 #include "client/renderer/culling/ClipVolume.h"
 #include "client/renderer/culling/Frustum.h"
-#include "client/renderer/support/ViewMatrices.h"
+#include "client/renderer/support/SquareView.h"
 
 namespace levelrender {
 namespace {
@@ -14,15 +14,6 @@ namespace {
 struct Box {
     float x0, y0, z0, x1, y1, z1;
 };
-
-// Looking along -z from the origin, 90 degrees high and wide, near plane at
-// 1 and far plane at 100: at depth d the view reaches d to each side.
-Frustum square(float yaw = 0.0f) {
-    const ViewMatrices m = ViewMatrices::perspective(90.0f, 1.0f, 1.0f, 100.0f, yaw);
-    Frustum f;
-    f.calculateFrom(m.projection, m.modelView);
-    return f;
-}
 
 TEST(ClipVolumeTest, OnlyBoxesWhollyInsideTheWidenedViewAndItsDepthsAreDrawnUncut) {
     struct Case {
@@ -47,7 +38,7 @@ TEST(ClipVolumeTest, OnlyBoxesWhollyInsideTheWidenedViewAndItsDepthsAreDrawnUncu
         {"just inside the far plane", 2, {-1, -1, -99, 1, 1, -90}, true},
         {"the widened view does not widen the depths", 4, {-1, -1, -101, 1, 1, -99}, false},
     };
-    const Frustum f = square();
+    const Frustum f = squareView();
     for (const Case& c : cases) {
         const ClipVolume volume(f.clip, c.sides);
         const Box& b = c.box;
@@ -59,7 +50,7 @@ TEST(ClipVolumeTest, EveryPointOfABoxItHoldsLiesInsideTheClipSpaceTheGLKeeps) {
     // Random boxes seen from a turned view: for every box held, every corner
     // must land within -s·w..s·w sideways and -w..w in depth, as the GL
     // computes them.
-    const Frustum f = square(37.0f);
+    const Frustum f = squareView(37.0f);
     unsigned seed = 7u;
     auto next = [&seed](float lo, float hi) {
         seed = seed * 1664525u + 1013904223u;

@@ -6,7 +6,7 @@
 
 #include "client/renderer/culling/Frustum.h"
 #include "client/renderer/culling/ScreenBounds.h"
-#include "client/renderer/support/ViewMatrices.h"
+#include "client/renderer/support/SquareView.h"
 
 namespace levelrender {
 namespace {
@@ -19,15 +19,6 @@ struct Rect {
     int x, y, w, h;
     bool operator==(const Rect&) const = default;
 };
-
-// Looking along -z from the origin, 90 degrees high and wide, near plane at
-// 1 and far plane at 100: at depth d the view reaches d to each side.
-Frustum square(float yaw = 0.0f) {
-    const ViewMatrices m = ViewMatrices::perspective(90.0f, 1.0f, 1.0f, 100.0f, yaw);
-    Frustum f;
-    f.calculateFrom(m.projection, m.modelView);
-    return f;
-}
 
 TEST(ScreenBoundsTest, TheRectangleOfPixelsTheBoxesMayCover) {
     struct Case {
@@ -51,7 +42,7 @@ TEST(ScreenBoundsTest, TheRectangleOfPixelsTheBoxesMayCover) {
         {"behind the eye: anywhere", {ahead, {-1, -1, 5, 1, 1, 6}}, {0, 0, 100, 100}, true, {0, 0, 100, 100}},
         {"an empty viewport", {ahead}, {0, 0, 0, 100}, false, {}},
     };
-    const Frustum f = square();
+    const Frustum f = squareView();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScreenBounds bounds(f.clip);
@@ -67,7 +58,7 @@ TEST(ScreenBoundsTest, TheRectangleOfPixelsTheBoxesMayCover) {
 }
 
 TEST(ScreenBoundsTest, EveryCornerInFrontOfTheEyeLandsInsideTheRectangle) {
-    const Frustum f = square(37.0f);
+    const Frustum f = squareView(37.0f);
     std::mt19937 random(20261228);
     std::uniform_real_distribution<float> place(-60.0f, 60.0f), size(0.0f, 16.0f);
     const int vw = 854, vh = 480;
