@@ -540,6 +540,8 @@ void LevelRenderer::stopWorker() {
     // The picture, its framebuffer and the shared program go in the drawing
     // thread's context, which is current for certain.
     worker->post([this] {
+        if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
+        compositeDone = nullptr;
         farTarget.destroy();
         composite.destroy();
     });
@@ -591,6 +593,11 @@ void LevelRenderer::beginFarChunks() {
 }
 
 void LevelRenderer::drawFarElsewhere() {
+    // The last frame's lay-in may still be reading the picture.
+    if (compositeDone != nullptr) {
+        constexpr GLuint64 SECOND = 1000000000;
+        glClientWaitSync(static_cast<GLsync>(compositeDone), 0, SECOND);
+    }
     farState.apply();
     // As the game renderer draws the chunk layers.
     glShadeModel(GL_SMOOTH);
@@ -626,6 +633,11 @@ void LevelRenderer::finishFarChunks() {
     }
     composite.draw(farTarget.getColourTexture(), farTarget.getDepthTexture(), farRect[0], farRect[1], farRect[2],
                    farRect[3]);
+    // The drawing thread waited on the last fence at its job's start.
+    if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
+    compositeDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Another context waits on it: it must reach the GL.
+    glFlush();
     mainDraw.quads += workerDraw.quads;
     mainDraw.hiddenByPlanes += workerDraw.hiddenByPlanes;
     mainDraw.apart += workerDraw.apart;

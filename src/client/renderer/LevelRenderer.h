@@ -319,6 +319,9 @@ private:
     OffscreenTarget farTarget; // the drawing thread's own
     bool farTargetMade = false; // its last job could draw into it
     DepthComposite composite;
+    // A GL fence after the last lay-in: the drawing thread waits for it
+    // before it draws into the picture that lay-in still reads.
+    void* compositeDone = nullptr;
     GLStateCopy farState;
     bool farPosted = false; // a job is out for this frame
     bool farFancy = false;
