@@ -552,7 +552,9 @@ void LevelRenderer::stopWorker() {
 
 void LevelRenderer::beginFarChunks() {
     farPosted = false;
-    if (!parallelFarPass || farChunks.empty() || !startWorker()) return;
+    if (!parallelFarPass || farChunks.empty()) return;
+    if (fixedFarShare < 0.0 && !farShare.handOver()) return;
+    if (!startWorker()) return;
     // The faces of the far layers, farthest first, until the drawing
     // thread's share is reached; the nearer ones stay here.
     const bool fancy = fancyGraphics();
@@ -563,7 +565,7 @@ void LevelRenderer::beginFarChunks() {
     };
     long total = 0;
     for (const SortedChunk& entry : farChunks) total += faces(*entry.chunk);
-    const double share = fixedFarShare >= 0.0 ? std::min(1.0, fixedFarShare) : farShare;
+    const double share = fixedFarShare >= 0.0 ? std::min(1.0, fixedFarShare) : farShare.get();
     const long wanted = static_cast<long>(share * static_cast<double>(total));
     farSplit = farChunks.size();
     long given = 0;
@@ -642,11 +644,7 @@ void LevelRenderer::finishFarChunks() {
     mainDraw.hiddenByPlanes += workerDraw.hiddenByPlanes;
     mainDraw.apart += workerDraw.apart;
     quadsElsewhere += workerDraw.quads;
-    // The thread that arrives first takes on more next time.
-    if (fixedFarShare < 0.0) {
-        constexpr double STEP = 0.02;
-        farShare = std::clamp(farShare + (waitedFor ? -STEP : STEP), 0.05, 0.95);
-    }
+    if (fixedFarShare < 0.0) farShare.arrived(waitedFor);
 }
 
 int LevelRenderer::renderStencilChunks(float /*partialTick*/) {

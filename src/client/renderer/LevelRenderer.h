@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/renderer/DepthComposite.h"
+#include "client/renderer/FarPassShare.h"
 #include "client/renderer/GLStateCopy.h"
 #include "client/renderer/GLWorker.h"
 #include "client/renderer/MeshBuffer.h"
@@ -199,10 +200,9 @@ public:
     // the GL's work per face is done on two threads at once. The picture is
     // the same either way.
     bool parallelFarPass = true;
-    // The share of the far chunks' faces offered to the drawing thread: it
-    // follows which of the two threads waits for the other, unless fixed
-    // (0 to 1; negative to follow).
-    double getFarPassShare() const { return farShare; }
+    // The share of the far chunks' faces offered to the drawing thread
+    // (FarPassShare), unless fixed (0 to 1; negative to follow).
+    double getFarPassShare() const { return farShare.get(); }
     double fixedFarShare = -1.0;
     // Quads the drawing thread handed to the GL since the last cull (counted
     // in getQuadsDrawn too).
@@ -327,7 +327,7 @@ private:
     bool farFancy = false;
     size_t farSplit = 0; // far chunks from here on are the drawing thread's
     int farRect[4] = {0, 0, 0, 0}; // the window pixels they may cover
-    double farShare = 0.5;
+    FarPassShare farShare;
     long quadsElsewhere = 0;
 
     Clock clock;
