@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-void FarPassShare::arrived(bool waitedForOther) {
-    share = std::clamp(share + (waitedForOther ? -STEP : STEP), LEAST, MOST);
+void FarPassShare::arrived(double otherAhead) {
+    if (otherAhead > -STEADY_S && otherAhead < STEADY_S) return;
+    share = std::clamp(share + (otherAhead < 0.0 ? -STEP : STEP), LEAST, MOST);
     if (share > LEAST) return;
     rest = REST_FRAMES;
     share = RETRIED;

@@ -622,11 +622,12 @@ void LevelRenderer::drawFarElsewhere() {
     OffscreenTarget::unbind();
     // The picture must be whole before the other context reads it.
     glFinish();
+    farDoneAt = std::chrono::steady_clock::now();
 }
 
 void LevelRenderer::finishFarChunks() {
-    const bool waitedFor = !worker->wait();
-
+    const auto arrivedAt = std::chrono::steady_clock::now();
+    worker->wait();
     farPosted = false;
     if (!farTargetMade) {
         // No picture could be had at this size: draw the rest here.
@@ -644,7 +645,7 @@ void LevelRenderer::finishFarChunks() {
     mainDraw.hiddenByPlanes += workerDraw.hiddenByPlanes;
     mainDraw.apart += workerDraw.apart;
     quadsElsewhere += workerDraw.quads;
-    if (fixedFarShare < 0.0) farShare.arrived(waitedFor);
+    if (fixedFarShare < 0.0) farShare.arrived(std::chrono::duration<double>(arrivedAt - farDoneAt).count());
 }
 
 int LevelRenderer::renderStencilChunks(float /*partialTick*/) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -328,6 +329,7 @@ private:
     size_t farSplit = 0; // far chunks from here on are the drawing thread's
     int farRect[4] = {0, 0, 0, 0}; // the window pixels they may cover
     FarPassShare farShare;
+    std::chrono::steady_clock::time_point farDoneAt; // the drawing thread's last job's end
     long quadsElsewhere = 0;
 
     Clock clock;

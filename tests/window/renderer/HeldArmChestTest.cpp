@@ -32,6 +32,9 @@ protected:
         ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
         frames->player->yaw = frames->player->prevYaw = 270.0f;
+        // Frames are compared pixel for pixel: the far chunks are shared
+        // with the second drawing thread the same way in each.
+        frames->game.levelRenderer->fixedFarShare = 0.5;
     }
     void TearDown() override {
         frames.reset();
