@@ -45,7 +45,7 @@ class TileRenderer;
 // own (beginFarChunks), into a picture that renderFarChunks lays in.
 // Tile changes reported by the level dirty the chunks around them. The sky,
 // cloud and shadow meshes and the entity pass's state live here for the
-// frame code that draws them. Main thread only.
+// frame code that draws them. Called from the main thread only.
 class LevelRenderer : public LevelListener, public AppPlatform::Listener {
 public:
     static constexpr int CHUNK_SIZE = 16;
@@ -199,7 +199,8 @@ public:
     // The far chunks are shared with a thread of its own that draws its part
     // with a second GL context into a picture of its own, laid in by depth:
     // the GL's work per face is done on two threads at once. The picture is
-    // the same either way.
+    // the same either way, but where faces of the two threads' chunks tie in
+    // depth at a seam, which the order of drawing decides.
     bool parallelFarPass = true;
     // The share of the far chunks' faces offered to the drawing thread
     // (FarPassShare), unless fixed (0 to 1; negative to follow).
