@@ -73,14 +73,15 @@ TEST(GLWorkerTest, TheWaitTellsWhetherThePosterHadToWait) {
     worker.post([&go] {
         while (!go.load()) std::this_thread::yield();
     });
+    // Long enough that the wait below starts while the job still runs.
     std::thread opener([&go] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         go = true;
     });
     EXPECT_FALSE(worker.wait()) << "the job was still running";
     opener.join();
     worker.post([] {});
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    worker.wait();
     EXPECT_TRUE(worker.wait()) << "the job was done before the wait";
 }
 
