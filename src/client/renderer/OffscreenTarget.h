@@ -23,7 +23,6 @@ public:
 
     unsigned getColourTexture() const { return colour; }
     unsigned getDepthTexture() const { return depth; }
-    int getWidth() const { return width; }
     int getHeight() const { return height; }
 
 private:
