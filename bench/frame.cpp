@@ -120,10 +120,10 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     const float startX = p->x, startY = p->y, startZ = p->z;
     p->yaw = p->prevYaw = 270.0f;
     p->pitch = p->prevPitch = 10.0f;
-    frames.game.levelRenderer->visibilityWalk = culling;
-    frames.game.levelRenderer->occlusionCulling = occlusion;
-    frames.game.levelRenderer->clipSplitting = clipSplitting;
-    frames.game.levelRenderer->parallelFarPass = parallelFar;
+    frames.game.levelRenderer->culling.walk = culling;
+    frames.game.levelRenderer->culling.occlusion = occlusion;
+    frames.game.levelRenderer->culling.clip = clipSplitting;
+    frames.game.levelRenderer->culling.far = parallelFar;
     frames.game.gameRenderer->skyRenderer->facingCulling = culling;
     frames.settle();
     window.swap();

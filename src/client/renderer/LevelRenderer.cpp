@@ -1,9 +1,7 @@
 #include "client/renderer/LevelRenderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cfloat>
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -15,25 +13,16 @@
 #include "client/renderer/DirtyChunkSorter.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
-#include "client/renderer/GameRenderer.h"
 #include "client/renderer/GuardBand.h"
 #include "client/renderer/culling/FrustumCuller.h"
-#include "client/renderer/culling/ScreenBounds.h"
-#include "client/renderer/culling/SliceCulling.h"
-#include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/tile/TileRenderer.h"
-#include "client/particle/ParticleEngine.h"
-#include "client/sound/SoundEngine.h"
 #include "math/Mth.h"
 #include "util/Clock.h"
 #include "world/entity/Mob.h"
-#include "world/entity/TripodCamera.h"
 #include "world/level/Level.h"
 #include "world/tile/Tile.h"
 
 namespace {
-
-constexpr int DOOR_EVENT = 1003;
 
 // Floor division, also for negative values.
 int floorDiv(int a, int b) {
@@ -54,11 +43,8 @@ float distanceSqr(const Mob* e, float x, float y, float z) {
 
 } // namespace
 
-LevelRenderer::LevelRenderer(Cubeshire* game, std::shared_ptr<TextureAtlas> atlas)
-    : cloudColor(Color4::BLACK), shadowColor(0, 0, 0, 0), terrainAtlas(std::move(atlas)), cubeshire(game),
-      clock(getTimeS) {
-    if (cubeshire != nullptr) textures = cubeshire->textures.get();
-    if (terrainAtlas) destroyStages = terrainAtlas->getTextureItem("destroy_stage_x");
+LevelRenderer::LevelRenderer(Cubeshire* game, std::shared_ptr<TextureAtlas> /*terrainAtlas*/)
+    : culling(CullingSwitches::fromEnvironment()), cubeshire(game), effects(game), clock(getTimeS) {
     if (AppPlatform::_singleton != nullptr) AppPlatform::_singleton->addListener(this, 1.0f);
 }
 
@@ -66,7 +52,7 @@ LevelRenderer::~LevelRenderer() {
     if (level != nullptr) level->removeListener(this);
     if (AppPlatform::_singleton != nullptr) AppPlatform::_singleton->removeListener(this);
     deleteChunks();
-    stopWorker();
+    farPass.stop();
 }
 
 int LevelRenderer::viewDistanceOption() const {
@@ -89,7 +75,6 @@ void LevelRenderer::setLevel(Level* newLevel) {
         level->addListener(this);
         allChanged();
     }
-    entityDrawMap.clear();
 }
 
 void LevelRenderer::setMeshUpload(RenderChunk::MeshUpload upload) {
@@ -116,12 +101,10 @@ int LevelRenderer::chunksPerSide(int option, bool powerVR) {
 
 void LevelRenderer::deleteChunks() {
     // The drawing thread may still be reading the meshes.
-    if (farPosted) worker->wait();
-    farPosted = false;
+    farPass.settle();
     chunks.clear();
     dirtyChunks.clear();
-    nearChunks.clear();
-    farChunks.clear();
+    cull.clear();
     xChunks = yChunks = zChunks = 0;
     cullCursor = 0;
 }
@@ -146,8 +129,6 @@ void LevelRenderer::createChunks() {
     chunks.resize(static_cast<size_t>(xChunks * yChunks * zChunks));
     dirtyChunks.clear();
     dirtyChunks.reserve(chunks.size());
-    nearChunks.reserve(chunks.size());
-    farChunks.reserve(chunks.size());
     urgent.reserve(chunks.size());
     minX = minY = minZ = 0;
     maxX = xChunks;
@@ -194,20 +175,7 @@ void LevelRenderer::resortChunks(int x, int /*y*/, int z) {
     }
 }
 
-void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick, const Vec3* eye) {
-    if (level != nullptr && viewDistanceOption() != lastViewDistance) allChanged();
-    if (farPosted) worker->wait();
-    farPosted = false;
-    nearChunks.clear();
-    farChunks.clear();
-    const Mob* camera = cameraEntity();
-    if (chunks.empty() || camera == nullptr) return;
-
-    if (distanceSqr(camera, lastSortPos.x, lastSortPos.y, lastSortPos.z) > 16.0f) {
-        lastSortPos = Vec3(camera->x, camera->y, camera->z);
-        resortChunks(Mth::floor(camera->x), Mth::floor(camera->y), Mth::floor(camera->z));
-    }
-
+void LevelRenderer::scanForDirty() {
     // A dirty flag set without a list entry is found within count / 10 frames.
     const int count = static_cast<int>(chunks.size());
     for (int i = 0; i < DIRTY_SCAN_PER_FRAME; ++i) {
@@ -217,133 +185,51 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
             dirtyChunks.push_back(chunk);
         }
     }
+}
 
-    culledF = culledO = culledE = 0;
+void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, float partialTick, const Vec3* eye) {
+    if (level != nullptr && viewDistanceOption() != lastViewDistance) allChanged();
+    // The far pass's drawing thread reads the lists this cull refills.
+    farPass.settle();
+    if (culling.report) reportCounters();
+    cull.clear();
+    const Mob* camera = cameraEntity();
+    if (chunks.empty() || camera == nullptr) return;
+
+    if (distanceSqr(camera, lastSortPos.x, lastSortPos.y, lastSortPos.z) > 16.0f) {
+        lastSortPos = Vec3(camera->x, camera->y, camera->z);
+        resortChunks(Mth::floor(camera->x), Mth::floor(camera->y), Mth::floor(camera->z));
+    }
+    scanForDirty();
+
     mainDraw.resetCounts();
-    quadsElsewhere = 0;
-    occlusionFilled = false;
+    farPass.resetCounts();
     const float px = camera->lastTickX + (camera->x - camera->lastTickX) * partialTick;
     const float py = camera->lastTickY + (camera->y - camera->lastTickY) * partialTick;
     const float pz = camera->lastTickZ + (camera->z - camera->lastTickZ) * partialTick;
     cameraPos = Vec3(px, py, pz);
-    const float farFrom = 0.5f * renderDistance * renderDistance;
-    const Vec3 from = eye != nullptr ? *eye : cameraPos;
-    walked = visibilityWalk && culler != nullptr;
-    if (walked) walkSections(culler, from);
-    const bool occluding = occlusionCulling && culler != nullptr && !opaqueNearEye(*culler, from);
-    sliceViewReady = culler != nullptr;
-    if (culler != nullptr) {
-        sliceView = culler->data;
-        uncut = ClipVolume(culler->data.clip, static_cast<float>(GuardBand::LEAST));
-        sliceOrigin = Vec3(culler->xOff, culler->yOff, culler->zOff);
-    }
-    holes.clear();
-    for (int slot = 0; slot < count; ++slot) {
-        RenderChunk* chunk = chunks[static_cast<size_t>(slot)].get();
-        // Faces drawn may not match the cells: not yet built, changed since,
-        // or holding cubes that draw nothing.
-        const bool stale = !chunk->built || chunk->isDirty() || chunk->holdsUndrawnOpaque();
-        if (chunk->built && chunk->allEmpty) {
-            chunk->visible = false;
-            // Cubes placed since the empty build are not drawn yet.
-            if (occluding && stale && culler->isVisible(chunk->bb) && shownByWalk(*chunk)) holes.push_back(chunk);
-            continue;
-        }
-        chunk->visible = culler == nullptr || culler->isVisible(chunk->bb);
-        if (!chunk->visible || !shownByWalk(*chunk)) continue;
-        if (occluding && stale) holes.push_back(chunk);
-        const float dx = px - static_cast<float>(chunk->xm);
-        const float dy = (py - static_cast<float>(chunk->ym)) * 2.0f;
-        const float dz = pz - static_cast<float>(chunk->zm);
-        const float key = dx * dx + dy * dy + dz * dz;
-        (key >= farFrom ? farChunks : nearChunks).push_back({key, slot, chunk});
-    }
-    std::sort(nearChunks.begin(), nearChunks.end());
-    std::sort(farChunks.begin(), farChunks.end());
-    occlusionSeconds = 0.0;
-    if (occluding) {
-        const auto start = std::chrono::steady_clock::now();
-        occlude(*culler);
-        occlusionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    chunkCount = count;
-    ++cullCount;
-    chunksKept = static_cast<int>(nearChunks.size() + farChunks.size());
+    const ChunkCull::Grid grid{chunks, xChunks, yChunks, zChunks, minX, minZ};
+    cull.cull(grid, level, culler, cameraPos, eye != nullptr ? *eye : cameraPos, renderDistance, culling);
 }
 
-void LevelRenderer::walkSections(FrustumCuller* culler, const Vec3& from) {
-    // After a resort the grid is the box of sections from (minX, 0, minZ).
-    walk.resize(xChunks, yChunks, zChunks);
-    for (const auto& chunk : chunks) {
-        walk.setSection((chunk->x - minX) / CHUNK_SIZE, chunk->y / CHUNK_SIZE, (chunk->z - minZ) / CHUNK_SIZE,
-                        chunk->getLinks(), culler->isVisible(chunk->bb));
-    }
-    const int ex = Mth::floor(from.x), ey = Mth::floor(from.y), ez = Mth::floor(from.z);
-    // From inside an opaque cube the sight passes through its neighbours,
-    // which draw no faces towards it: nothing can be traced.
-    const bool inOpaque = level != nullptr && ey >= 0 && ey <= Level::MAX_Y &&
-                          Tile::solid[level->getTile(ex, ey, ez) & 255];
-    if (inOpaque) {
-        walk.reachAllInView();
-        return;
-    }
-    walk.walk(floorDiv(ex - minX, CHUNK_SIZE), floorDiv(ey, CHUNK_SIZE), floorDiv(ez - minZ, CHUNK_SIZE));
-}
-
-bool LevelRenderer::shownByWalk(const RenderChunk& chunk) const {
-    return !walked ||
-           walk.isShown((chunk.x - minX) / CHUNK_SIZE, chunk.y / CHUNK_SIZE, (chunk.z - minZ) / CHUNK_SIZE);
-}
-
-bool LevelRenderer::opaqueNearEye(const FrustumCuller& view, const Vec3& from) const {
-    if (level == nullptr) return false;
-    // The near plane's distance and its corners' farthest reach from the
-    // eye, from the perspective projection (off centre when zoomed).
-    const float* p = view.data.projection;
-    if (p[10] == 1.0f || p[0] == 0.0f || p[5] == 0.0f) return true;
-    const float zNear = p[14] / (p[10] - 1.0f);
-    const float sideX = (1.0f + std::fabs(p[8])) / p[0], sideY = (1.0f + std::fabs(p[9])) / p[5];
-    const float reach = std::fabs(zNear) * std::sqrt(1.0f + sideX * sideX + sideY * sideY);
-    for (int x = Mth::floor(from.x - reach); x <= Mth::floor(from.x + reach); ++x)
-        for (int y = Mth::floor(from.y - reach); y <= Mth::floor(from.y + reach); ++y)
-            for (int z = Mth::floor(from.z - reach); z <= Mth::floor(from.z + reach); ++z)
-                if (y >= 0 && y <= Level::MAX_Y && Tile::solid[level->getTile(x, y, z) & 255]) return true;
-    return false;
-}
-
-void LevelRenderer::occlude(const FrustumCuller& view) {
-    occlusion.begin(view.data.clip);
-    const float ox = view.xOff, oy = view.yOff, oz = view.zOff;
-    occlusionFilled = true;
-    for (const RenderChunk* hole : holes) {
-        const AABB& b = hole->bb;
-        occlusion.addHole(b.minX - ox, b.minY - oy, b.minZ - oz, b.maxX - ox, b.maxY - oy, b.maxZ - oz);
-    }
-    for (ChunkMap* list : {&nearChunks, &farChunks}) {
-        size_t kept = 0;
-        for (const SortedChunk& entry : *list) {
-            const RenderChunk& chunk = *entry.chunk;
-            const AABB& b = chunk.getDrawnBounds();
-            if (occlusion.isHidden(b.minX - ox, b.minY - oy, b.minZ - oz, b.maxX - ox, b.maxY - oy, b.maxZ - oz)) {
-                ++culledO;
-                continue;
-            }
-            (*list)[kept++] = entry;
-            // Far sections hide little beyond them for what their boxes cost.
-            if (list == &farChunks || !chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque()) continue;
-            const float x = static_cast<float>(chunk.x) - ox, y = static_cast<float>(chunk.y) - oy,
-                        z = static_cast<float>(chunk.z) - oz;
-            for (const SectionOccluders::Box& box : chunk.getOccluders()) {
-                occlusion.addOccluder(x + box.x0, y + box.y0, z + box.z0, x + box.x1, y + box.y1, z + box.z1);
-            }
-        }
-        list->resize(kept);
-    }
+void LevelRenderer::reportCounters() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - reportedAt < std::chrono::seconds(1)) return;
+    reportedAt = now;
+    std::fprintf(stderr,
+                 "culling: %d/%d chunks kept (%zu near, %zu far), %d occluded in %.0f us; quads: %ld drawn, %ld "
+                 "elsewhere (share %.2f), %ld hidden by planes, %ld drawn apart\n",
+                 cull.getKept(), getChunkCount(), getNearChunks().size(), getFarChunks().size(), cull.getOccluded(),
+                 cull.getOcclusionSeconds() * 1e6, mainDraw.quads, farPass.getQuadsDrawn(), farPass.getShare(),
+                 mainDraw.hiddenByPlanes, mainDraw.apart);
 }
 
 bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
     if (dirtyChunks.empty()) return true;
     if (camera == nullptr) return false;
+    // A far job out reads the meshes about to change: it is dropped, and its
+    // chunks drawn here.
+    farPass.settle();
     const size_t listed = dirtyChunks.size();
     const DirtyChunkSorter sorter(camera);
 
@@ -397,14 +283,7 @@ bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
 }
 
 bool LevelRenderer::_renderChunk(MeshBuffer& mesh) {
-    return drawMesh(mesh, mainDraw);
-}
-
-bool LevelRenderer::drawMesh(MeshBuffer& mesh, LayerDraw& draw) {
-    if (mesh.getVertexCount() <= 2) return false;
-    mesh.render();
-    draw.quads += mesh.isValid() ? static_cast<long>(mesh.getIndexCount() / 6) : 0;
-    return true;
+    return mainDraw.drawMesh(mesh);
 }
 
 void LevelRenderer::findEye() {
@@ -412,38 +291,6 @@ void LevelRenderer::findEye() {
     glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
     const Vec3 e = CameraMaths::eyeOfModelview(modelview);
     mainDraw.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
-}
-
-bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer) {
-    return renderLayer(chunk, layer, mainDraw);
-}
-
-bool LevelRenderer::renderLayer(RenderChunk& chunk, int layer, LayerDraw& draw) {
-    MeshBuffer& mesh = chunk.getRenderChunk(layer);
-    const FacingRuns& runs = chunk.getFacing(layer);
-    if (!facingCulling || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return drawMesh(mesh, draw);
-    if (mesh.getVertexCount() <= 2) return false;
-    const Vec3& eye = draw.eye;
-    if (!sliceViewReady || !sliceCulling) {
-        draw.quads += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
-        return true;
-    }
-    // Blended water keeps its order within a mesh.
-    const bool split = clipSplitting && layer != 2;
-    const SliceCulling test(&sliceView, occlusionFilled ? &occlusion : nullptr, mesh.x - sliceOrigin.x,
-                            mesh.y - sliceOrigin.y, mesh.z - sliceOrigin.z, split ? &uncut : nullptr);
-    // Planes of faces outside the view or behind the occluders are left out.
-    draw.hiddenByPlanes += runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, draw.visible,
-                                             split ? &draw.clipped : nullptr);
-    if (draw.visible.empty() && (!split || draw.clipped.empty())) return true;
-    mesh.bind();
-    draw.quads += mesh.drawQuadSpans(draw.visible.data(), static_cast<int>(draw.visible.size()));
-    if (split) {
-        const unsigned apart = mesh.drawQuadSpans(draw.clipped.data(), static_cast<int>(draw.clipped.size()));
-        draw.quads += apart;
-        draw.apart += apart;
-    }
-    return true;
 }
 
 int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
@@ -455,17 +302,20 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     EnableState feature(getLayerFeature(layer, fancyGraphics()));
     EnableState fogState(fog ? GL_FOG : 0);
     std::optional<GuardBand> band;
-    if (clipSplitting) band.emplace();
+    if (culling.clip) band.emplace();
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
     int drawn = 0;
+    const SliceView& view = cull.getSliceView();
     auto draw = [&](const SortedChunk& entry) {
         MeshBuffer& mesh = entry.chunk->getRenderChunk(layer);
         if (!mesh.isValid()) return;
         glPushMatrix();
         glTranslatef(mesh.x, mesh.y, mesh.z);
-        if (renderLayer(*entry.chunk, layer)) ++drawn;
+        if (mainDraw.drawLayer(*entry.chunk, layer, view, culling)) ++drawn;
         glPopMatrix();
     };
+    const ChunkMap& nearChunks = cull.getNearChunks();
+    const ChunkMap& farChunks = cull.getFarChunks();
     if (layer == 2) {
         // Blended water is drawn far to near, so nearer water lies over farther.
         std::for_each(farChunks.rbegin(), farChunks.rend(), draw);
@@ -477,182 +327,26 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     return drawn;
 }
 
-int LevelRenderer::drawFar(int layer, bool alphaTested, bool secondLayer, LayerDraw& draw, size_t from, size_t to) {
-    EnableState alpha(alphaTested ? GL_ALPHA_TEST : 0);
-    int drawn = 0;
-    for (size_t i = from; i < to; ++i) {
-        RenderChunk* chunk = farChunks[i].chunk;
-        if (chunk->built && chunk->allEmpty) continue;
-        MeshBuffer& first = chunk->getRenderChunk(layer);
-        MeshBuffer& second = chunk->getRenderChunk(3);
-        const bool drawFirst = first.getVertexCount() > 2;
-        const bool drawSecond = secondLayer && second.getVertexCount() > 2;
-        if (!drawFirst && !drawSecond) continue;
-        glPushMatrix();
-        const MeshBuffer& place = chunk->getRenderChunk(0);
-        glTranslatef(place.x, place.y, place.z);
-        if (drawSecond && renderLayer(*chunk, 3, draw)) ++drawn;
-        if (drawFirst && renderLayer(*chunk, layer, draw)) ++drawn;
-        glPopMatrix();
-    }
-    return drawn;
-}
-
-int LevelRenderer::drawFarRange(LayerDraw& draw, size_t from, size_t to, bool fancy) {
-    glPushMatrix();
-    EnableClientState colors(GL_COLOR_ARRAY);
-    EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
-    EnableState fogState(GL_FOG);
-    std::optional<GuardBand> band;
-    if (clipSplitting) band.emplace();
-    glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
-    // Leaves (layer 3) are opaque without fancy graphics and go with the
-    // opaque pass; the cut-out layers need the alpha test.
-    int drawn = drawFar(0, false, !fancy, draw, from, to);
-    drawn += drawFar(1, true, fancy, draw, from, to);
-    glPopMatrix();
-    return drawn;
+void LevelRenderer::beginFarChunks() {
+    AppPlatform* platform = cubeshire != nullptr ? cubeshire->platform() : nullptr;
+    farSplit = farPass.begin(cull.getFarChunks(), cull.getSliceView(), culling, cameraPos, fancyGraphics(), platform);
 }
 
 int LevelRenderer::renderFarChunks(float /*partialTick*/) {
     findEye();
-    const size_t own = farPosted ? farSplit : farChunks.size();
-    int drawn = drawFarRange(mainDraw, 0, own, fancyGraphics());
-    if (farPosted) finishFarChunks();
+    const ChunkMap& farChunks = cull.getFarChunks();
+    const size_t own = farPass.isOut() ? farSplit : farChunks.size();
+    const int drawn =
+        mainDraw.drawFarRange(farChunks, 0, own, fancyGraphics(), cameraPos, cull.getSliceView(), culling);
+    farPass.finish(mainDraw);
     return drawn;
-}
-
-bool LevelRenderer::startWorker() {
-    if (worker != nullptr) return true;
-    if (workerRefused || cubeshire == nullptr || cubeshire->platform() == nullptr) return false;
-    // Framebuffer objects and GLSL 1.30 come with GL 3.0.
-    workerRefused = true;
-    if (epoxy_gl_version() < 30 || !composite.ready()) return false;
-    auto made = std::make_unique<GLWorker>();
-    if (!made->start(cubeshire->platform()->createSharedGLContext())) return false;
-    worker = std::move(made);
-    workerRefused = false;
-    return true;
-}
-
-void LevelRenderer::stopWorker() {
-    if (worker == nullptr) return;
-    // The picture, its framebuffer and the shared program go in the drawing
-    // thread's context, which is current for certain.
-    worker->post([this] {
-        if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
-        compositeDone = nullptr;
-        farTarget.destroy();
-        composite.destroy();
-    });
-    worker->wait();
-    worker.reset();
-    farPosted = false;
-}
-
-void LevelRenderer::beginFarChunks() {
-    farPosted = false;
-    if (!parallelFarPass || farChunks.empty()) return;
-    if (fixedFarShare < 0.0 && !farShare.handOver()) return;
-    if (!startWorker()) return;
-    // The faces of the far layers, farthest first, until the drawing
-    // thread's share is reached; the nearer ones stay here.
-    const bool fancy = fancyGraphics();
-    auto faces = [](RenderChunk& chunk) {
-        long n = 0;
-        for (int layer : {0, 1, 3}) n += chunk.getRenderChunk(layer).getIndexCount();
-        return n;
-    };
-    long total = 0;
-    for (const SortedChunk& entry : farChunks) total += faces(*entry.chunk);
-    const double share = fixedFarShare >= 0.0 ? std::min(1.0, fixedFarShare) : farShare.get();
-    const long wanted = static_cast<long>(share * static_cast<double>(total));
-    farSplit = farChunks.size();
-    long given = 0;
-    while (farSplit > 0 && given < wanted) given += faces(*farChunks[--farSplit].chunk);
-    if (farSplit == farChunks.size()) return;
-    farState.capture();
-    // The picture is cleared and laid in only where its chunks may show.
-    const int* view = farState.getViewport();
-    if (sliceViewReady) {
-        ScreenBounds bounds(sliceView.clip);
-        for (size_t i = farSplit; i < farChunks.size(); ++i) {
-            const AABB& b = farChunks[i].chunk->getDrawnBounds();
-            bounds.add(b.minX - sliceOrigin.x, b.minY - sliceOrigin.y, b.minZ - sliceOrigin.z, b.maxX - sliceOrigin.x,
-                       b.maxY - sliceOrigin.y, b.maxZ - sliceOrigin.z);
-        }
-        if (!bounds.pixels(view[0], view[1], view[2], view[3], farRect[0], farRect[1], farRect[2], farRect[3])) {
-            return;
-        }
-    } else {
-        std::copy(view, view + 4, farRect);
-    }
-    const Vec3 e = CameraMaths::eyeOfModelview(farState.getModelview());
-    workerDraw.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
-    farFancy = fancy;
-    farPosted = true;
-    worker->post([this] { drawFarElsewhere(); });
-}
-
-void LevelRenderer::drawFarElsewhere() {
-    // The last frame's lay-in may still be reading the picture.
-    if (compositeDone != nullptr) {
-        constexpr GLuint64 SECOND = 1000000000;
-        glClientWaitSync(static_cast<GLsync>(compositeDone), 0, SECOND);
-    }
-    farState.apply();
-    // As the game renderer draws the chunk layers.
-    glShadeModel(GL_SMOOTH);
-    const int* view = farState.getViewport();
-    farTargetMade = farTarget.bind(view[0] + view[2], view[1] + view[3]);
-    workerDraw.resetCounts();
-    if (!farTargetMade) return;
-    int x0 = farRect[0], y0 = farRect[1], x1 = farRect[0] + farRect[2], y1 = farRect[1] + farRect[3];
-    if (farState.hasScissor()) {
-        const int* box = farState.getScissorBox();
-        x0 = std::max(x0, box[0]), y0 = std::max(y0, box[1]);
-        x1 = std::min(x1, box[0] + box[2]), y1 = std::min(y1, box[1] + box[3]);
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
-    glDepthMask(GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawFarRange(workerDraw, farSplit, farChunks.size(), farFancy);
-    OffscreenTarget::unbind();
-    // The picture must be whole before the other context reads it.
-    glFinish();
-    farDoneAt = std::chrono::steady_clock::now();
-}
-
-void LevelRenderer::finishFarChunks() {
-    const auto arrivedAt = std::chrono::steady_clock::now();
-    worker->wait();
-    farPosted = false;
-    if (!farTargetMade) {
-        // No picture could be had at this size: draw the rest here.
-        drawFarRange(mainDraw, farSplit, farChunks.size(), farFancy);
-        return;
-    }
-    composite.draw(farTarget.getColourTexture(), farTarget.getDepthTexture(), farRect[0], farRect[1], farRect[2],
-                   farRect[3]);
-    // The drawing thread waited on the last fence at its job's start.
-    if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
-    compositeDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    // Another context waits on it: it must reach the GL.
-    glFlush();
-    mainDraw.quads += workerDraw.quads;
-    mainDraw.hiddenByPlanes += workerDraw.hiddenByPlanes;
-    mainDraw.apart += workerDraw.apart;
-    quadsElsewhere += workerDraw.quads;
-    if (fixedFarShare < 0.0) farShare.arrived(std::chrono::duration<double>(arrivedAt - farDoneAt).count());
 }
 
 int LevelRenderer::renderStencilChunks(float /*partialTick*/) {
     glPushMatrix();
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
     int drawn = 0;
-    for (const SortedChunk& entry : farChunks) {
+    for (const SortedChunk& entry : cull.getFarChunks()) {
         MeshBuffer& mesh = entry.chunk->getRenderChunk(2);
         if (!mesh.isValid()) continue;
         glPushMatrix();
@@ -665,8 +359,9 @@ int LevelRenderer::renderStencilChunks(float /*partialTick*/) {
 }
 
 std::string LevelRenderer::gatherStats1() const {
-    return "C: " + std::to_string(chunksKept) + "/" + std::to_string(chunkCount) + ". F: " +
-           std::to_string(culledF) + ", O: " + std::to_string(culledO) + ", E: " + std::to_string(culledE) + "\n";
+    // F and E stay 0: the cull counts only what it hides behind nearer cubes.
+    return "C: " + std::to_string(cull.getKept()) + "/" + std::to_string(getChunkCount()) + ". F: 0, O: " +
+           std::to_string(cull.getOccluded()) + ", E: 0\n";
 }
 
 void LevelRenderer::markDirty(RenderChunk* chunk) {
@@ -707,71 +402,27 @@ void LevelRenderer::skyColorChanged() {
 }
 
 void LevelRenderer::levelEvent(Player* /*source*/, int type, int x, int y, int z, int /*data*/) {
-    if (type != DOOR_EVENT || level == nullptr) return;
-    const char* name = Mth::random() < 0.5f ? "random.door_open" : "random.door_close";
-    const float pitch = level->random.nextFloat() * 0.1f + 0.9f;
-    level->playSound(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(z) + 0.5f, name,
-                     1.0f, pitch);
+    effects.levelEvent(level, type, x, y, z);
 }
 
 void LevelRenderer::playSound(const std::string& name, float x, float y, float z, float volume, float pitch) {
-    const Mob* camera = cameraEntity();
-    if (camera == nullptr || cubeshire == nullptr || !cubeshire->soundEngine) return;
-    const float range = volume > 1.0f ? 16.0f * volume : 16.0f;
-    if (distanceSqr(camera, x, y, z) < range * range) cubeshire->soundEngine->play(name, x, y, z, volume, pitch);
+    effects.playSound(name, x, y, z, volume, pitch);
 }
 
 Particle* LevelRenderer::addParticle(ParticleType type, float x, float y, float z, float xa, float ya, float za,
                                      int data) {
-    const Mob* camera = cameraEntity();
-    if (camera == nullptr || !cubeshire->particleEngine || distanceSqr(camera, x, y, z) > 256.0f) return nullptr;
-    return cubeshire->particleEngine->instance(type, x, y, z, xa, ya, za, data);
+    return effects.addParticle(type, x, y, z, xa, ya, za, data);
 }
 
 void LevelRenderer::takePicture(TripodCamera* camera, Entity* /*owner*/) {
-    if (cubeshire == nullptr || camera == nullptr) return;
-    // The level once as the tripod camera sees it: no hand, no HUD.
-    Options& options = cubeshire->options;
-    const bool hideGui = options.hideGui, thirdPerson = options.thirdPersonView;
-    Mob* const viewer = cubeshire->cameraTarget;
-    // The picture's frame picks from the camera; the player's build actions
-    // of the ticks still due must keep the player's own pick.
-    const HitResult pick = cubeshire->hitResult;
-    options.hideGui = true;
-    options.thirdPersonView = false;
-    cubeshire->cameraTarget = camera;
-    if (cubeshire->gameRenderer) cubeshire->gameRenderer->renderLevel(0.0f);
-    options.hideGui = hideGui;
-    options.thirdPersonView = thirdPerson;
-    cubeshire->cameraTarget = viewer;
-    cubeshire->hitResult = pick;
-    if (AppPlatform* platform = cubeshire->platform()) {
-        platform->saveScreenshot(pictureName(cubeshire->dataPath, getTimeMs()), cubeshire->width, cubeshire->height);
-    }
-}
-
-std::string LevelRenderer::pictureName(const std::string& dataPath, int64_t timeMs) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.4d", static_cast<int>(timeMs));
-    return dataPath + "/games/com.tarvok/img_" + number + ".jpg";
-}
-
-void LevelRenderer::_initResources() {
-    // The sky code builds these again on first use.
-    shadowVolumeMesh.reset();
-    shadowOverlayMesh.reset();
-    skyMesh.reset();
-    cloudMesh.reset();
-    starMesh.reset();
+    effects.takePicture(camera);
 }
 
 void LevelRenderer::onAppSuspended() {
-    stopWorker();
-    _initResources();
+    farPass.stop();
     deleteChunks();
 }
 
 void LevelRenderer::onAppResumed() {
-    _initResources();
     allChanged();
 }

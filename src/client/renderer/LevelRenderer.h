@@ -3,26 +3,20 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "client/renderer/DepthComposite.h"
-#include "client/renderer/FarPassShare.h"
-#include "client/renderer/GLStateCopy.h"
-#include "client/renderer/GLWorker.h"
+#include "client/renderer/ChunkCull.h"
+#include "client/renderer/ChunkLayerDraw.h"
+#include "client/renderer/CullingSwitches.h"
+#include "client/renderer/FarPass.h"
+#include "client/renderer/LevelEffects.h"
 #include "client/renderer/MeshBuffer.h"
-#include "client/renderer/OffscreenTarget.h"
 #include "client/renderer/RenderChunk.h"
-#include "client/renderer/culling/ClipVolume.h"
-#include "client/renderer/culling/FrustumData.h"
-#include "client/renderer/culling/OcclusionBuffer.h"
-#include "client/renderer/culling/SectionWalk.h"
-#include "client/renderer/texture/TextureAtlasTextureItem.h"
+#include "client/renderer/SortedChunk.h"
 #include "math/Vec3.h"
 #include "platform/AppPlatform.h"
-#include "util/Color4.h"
 #include "world/level/LevelListener.h"
 
 class Cubeshire;
@@ -31,21 +25,22 @@ class FrustumCuller;
 class Level;
 class Mob;
 class TextureAtlas;
-class Textures;
-class TileEntity;
 class TileRenderer;
 
 // Draws the static world of one level and observes it. A fixed grid of
 // render chunks around the camera wraps toroidally: when the camera moves, a
 // chunk left behind is moved to the front and rebuilt, never reallocated.
-// Each frame the game renderer culls and sorts (cullAndSort), rebuilds a
-// time-boxed handful of dirty chunks (updateDirtyChunks) and draws the layers
-// (renderChunks 0, 1, 3, renderFarChunks, the entities, renderChunks 2).
-// The farthest of the far chunks may be drawn meanwhile on a thread of its
-// own (beginFarChunks), into a picture that renderFarChunks lays in.
-// Tile changes reported by the level dirty the chunks around them. The sky,
-// cloud and shadow meshes and the entity pass's state live here for the
-// frame code that draws them. Called from the main thread only.
+// Each frame the game renderer culls and sorts (cullAndSort, through the
+// ChunkCull), rebuilds a time-boxed handful of dirty chunks
+// (updateDirtyChunks) and draws the layers (renderChunks 0, 1, 3,
+// renderFarChunks, the entities, renderChunks 2). The farthest of the far
+// chunks may be drawn meanwhile by the FarPass on a thread of its own
+// (beginFarChunks), into a picture that renderFarChunks lays in. Tile changes
+// reported by the level dirty the chunks around them; its sounds, particles
+// and pictures go to the LevelEffects. Called from the main thread; while a
+// far job is out (from beginFarChunks to renderFarChunks) the drawing thread
+// reads the far list, the occlusion picture and the chunks' meshes, which is
+// why the cull, the rebuilds and a dropped grid settle that job first.
 class LevelRenderer : public LevelListener, public AppPlatform::Listener {
 public:
     static constexpr int CHUNK_SIZE = 16;
@@ -60,16 +55,8 @@ public:
 
     // Seconds, for the rebuild budget; getTimeS by default.
     using Clock = std::function<double()>;
-    // A visible chunk of the frame keyed by its squared distance from the
-    // camera to its centre, the vertical counted double.
-    struct SortedChunk {
-        float key;
-        int slot; // grid index: equal keys keep grid order
-        RenderChunk* chunk;
-        bool operator<(const SortedChunk& o) const { return key != o.key ? key < o.key : slot < o.slot; }
-    };
-    // Nearest first; the vectors keep their storage from frame to frame.
-    using ChunkMap = std::vector<SortedChunk>;
+    using SortedChunk = ::SortedChunk;
+    using ChunkMap = ::ChunkMap;
 
     LevelRenderer(Cubeshire* cubeshire, std::shared_ptr<TextureAtlas> terrainAtlas);
     ~LevelRenderer() override;
@@ -94,7 +81,7 @@ public:
     int renderChunks(int layer, float partialTick, bool fog);
     // Hands the farthest of the far chunks to the drawing thread, with the
     // state current now (camera, fog, the terrain texture bound), when
-    // parallelFarPass is on and a second context can be had. Call after the
+    // culling.far is on and a second context can be had. Call after the
     // rebuilds: no chunk mesh may change until renderFarChunks.
     void beginFarChunks();
     // Layers 0, 1 and 3 of the far chunks, the alpha-tested ones with the
@@ -105,10 +92,6 @@ public:
     int renderStencilChunks(float partialTick);
     // Draws the mesh when it holds more than two vertices.
     bool _renderChunk(MeshBuffer& mesh);
-    // The same for a layer of a chunk, leaving out the quads of its facing
-    // runs that cannot face the eye of the last renderChunks or
-    // renderFarChunks call.
-    bool renderLayer(RenderChunk& chunk, int layer);
     // "C: kept/count. F: 0, O: 0, E: 0\n".
     std::string gatherStats1() const;
 
@@ -122,19 +105,13 @@ public:
     void resortChunks(int x, int y, int z);
     void setDirty(int x0, int y0, int z0, int x1, int y1, int z1);
     void deleteChunks();
-    void _initResources();
 
     // Level listener.
     void setTilesDirty(int x0, int y0, int z0, int x1, int y1, int z1) override;
     void tileChanged(int x, int y, int z) override;
     void skyColorChanged() override;
     void allChanged() override;
-    // Draws the level once from the tripod camera (no hand, no HUD, first
-    // person) and hands the picture's name to the platform.
     void takePicture(TripodCamera* camera, Entity* owner) override;
-    // Where a picture taken at timeMs is named: the data folder's
-    // games/com.tarvok/img_NNNN.jpg.
-    static std::string pictureName(const std::string& dataPath, int64_t timeMs);
     Particle* addParticle(ParticleType type, float x, float y, float z, float xa, float ya, float za,
                           int data) override;
     void playSound(const std::string& name, float x, float y, float z, float volume, float pitch) override;
@@ -155,8 +132,8 @@ public:
     }
     RenderChunk* getChunk(int index) const { return chunks[static_cast<size_t>(index)].get(); }
     const std::vector<RenderChunk*>& getDirtyChunks() const { return dirtyChunks; }
-    const ChunkMap& getNearChunks() const { return nearChunks; }
-    const ChunkMap& getFarChunks() const { return farChunks; }
+    const ChunkMap& getNearChunks() const { return cull.getNearChunks(); }
+    const ChunkMap& getFarChunks() const { return cull.getFarChunks(); }
     const Vec3& getLastSortPosition() const { return lastSortPos; }
     // The interpolated camera position of the last cull.
     const Vec3& getCameraPosition() const { return cameraPos; }
@@ -166,53 +143,27 @@ public:
     long getQuadsDrawn() const { return mainDraw.quads; }
     // Sections in view that the last cull left out as hidden behind opaque
     // cubes nearer to the eye.
-    int getOccludedCount() const { return culledO; }
+    int getOccludedCount() const { return cull.getOccluded(); }
     // Seconds the last cull spent on the occlusion test.
-    double getOcclusionSeconds() const { return occlusionSeconds; }
-    TileRenderer* getTileRenderer() const { return tileRenderer.get(); }
-    Cubeshire* getGame() const { return cubeshire; }
+    double getOcclusionSeconds() const { return cull.getOcclusionSeconds(); }
+    // The share of the far chunks' faces offered to the drawing thread.
+    double getFarPassShare() const { return farPass.getShare(); }
+    // Quads the drawing thread handed to the GL since the last cull (counted
+    // in getQuadsDrawn too).
+    long getQuadsDrawnElsewhere() const { return farPass.getQuadsDrawn(); }
+    // Quads the plane test left out since the last cull.
+    long getQuadsHiddenByPlanes() const { return mainDraw.hiddenByPlanes; }
+    // Quads of slices the GL must cut, drawn apart since the last cull.
+    long getQuadsDrawnApart() const { return mainDraw.apart; }
 
     // The rebuild budget's clock and the chunks' mesh upload; tests and
     // GL-free tools swap them.
     void setClock(Clock clock) { this->clock = std::move(clock); }
     void setMeshUpload(RenderChunk::MeshUpload upload);
 
-    // Chunk layers leave out the quads facing away from the eye (the
-    // picture is the same either way).
-    bool facingCulling = true;
-    // Sections that no sight line from the eye reaches through open cells
-    // are left out (the picture is the same either way).
-    bool visibilityWalk = true;
-    // Sections whose box lies behind boxes of opaque cubes of nearer
-    // sections are left out (the picture is the same either way).
-    bool occlusionCulling = true;
-    // The planes of faces of a drawn section that lie outside the view, or
-    // (with the occlusion test on) behind the occluders, are left out too
-    // (the picture is the same either way).
-    bool sliceCulling = true;
-    // Chunk layers are drawn through a viewport wider and taller than the
-    // window (a guard band), and the slices that the GL must cut at its
-    // clip planes are drawn apart from those it needs not: it sends a whole
-    // batch down its slow path for one vertex outside. The picture is the
-    // same up to rounding where faces cross the window's edges.
-    bool clipSplitting = true;
-    // The far chunks are shared with a thread of its own that draws its part
-    // with a second GL context into a picture of its own, laid in by depth:
-    // the GL's work per face is done on two threads at once. The picture is
-    // the same either way, but where faces of the two threads' chunks tie in
-    // depth at a seam, which the order of drawing decides.
-    bool parallelFarPass = true;
-    // The share of the far chunks' faces offered to the drawing thread
-    // (FarPassShare), unless fixed (0 to 1; negative to follow).
-    double getFarPassShare() const { return farShare.get(); }
-    double fixedFarShare = -1.0;
-    // Quads the drawing thread handed to the GL since the last cull (counted
-    // in getQuadsDrawn too).
-    long getQuadsDrawnElsewhere() const { return quadsElsewhere; }
-    // Quads the plane test left out since the last cull.
-    long getQuadsHiddenByPlanes() const { return mainDraw.hiddenByPlanes; }
-    // Quads of slices the GL must cut, drawn apart since the last cull.
-    long getQuadsDrawnApart() const { return mainDraw.apart; }
+    // The culling switches, as the environment set them at start; tests and
+    // benchmarks flip them between frames.
+    CullingSwitches culling;
 
     // 0..1, the block being broken; written every frame by the game mode.
     float destroyProgress = 0.0f;
@@ -220,128 +171,52 @@ public:
     int noEntityRenderFrames = 2;
     int totalEntities = 0;
     int renderedEntities = 0;
-    // Game ticks counted by tick(); drives the cloud drift.
+    // Game ticks counted by tick().
     int ticks = 0;
-
-    // The sky, cloud and shadow meshes, built and drawn by the sky code.
-    MeshBuffer shadowVolumeMesh;
-    MeshBuffer shadowOverlayMesh;
-    MeshBuffer skyMesh;
-    MeshBuffer cloudMesh;
-    MeshBuffer starMesh;
-    int cloudCellX = 0, cloudCellZ = 0;
-    Color4 cloudColor;
-    Color4 shadowColor;
-
-    Textures* textures = nullptr;
-    std::shared_ptr<TextureAtlas> terrainAtlas;
-    // The crack stages of the terrain atlas ("destroy_stage_x").
-    TextureAtlasTextureItem destroyStages;
-    // This frame's entities by entity renderer id, largest first.
-    std::multimap<int, Entity*, std::greater<int>> entityDrawMap;
-    std::vector<TileEntity*> shadowTileEntities;
 
 private:
     void createChunks();
     // Marks the chunk dirty and lists it, unless it already was.
     void markDirty(RenderChunk* chunk);
+    // Lists the dirty chunks whose flag was set without a list entry, a few
+    // slots a frame.
+    void scanForDirty();
     int viewDistanceOption() const;
     bool fancyGraphics() const;
     const Mob* cameraEntity() const;
-    // What a thread drawing chunk layers keeps of its own: the eye, scratch
-    // spans and the counts since the last cull.
-    struct LayerDraw {
-        Vec3 eye{0, 0, 0};
-        std::vector<FacingRuns::Span> visible;
-        std::vector<FacingRuns::Span> clipped;
-        long quads = 0;
-        long hiddenByPlanes = 0;
-        long apart = 0;
-        void resetCounts() { quads = hiddenByPlanes = apart = 0; }
-    };
-    bool renderLayer(RenderChunk& chunk, int layer, LayerDraw& draw);
-    bool drawMesh(MeshBuffer& mesh, LayerDraw& draw);
-    // Far chunks [from, to) of the list, with their state.
-    int drawFarRange(LayerDraw& draw, size_t from, size_t to, bool fancy);
-    int drawFar(int layer, bool alphaTested, bool oneLayer, LayerDraw& draw, size_t from, size_t to);
-    // The drawing thread's job: its far chunks into farTarget.
-    void drawFarElsewhere();
-    // Lays in the drawing thread's picture once it is done.
-    void finishFarChunks();
-    bool startWorker();
-    void stopWorker();
-    // Fills the walk with the grid's sections and walks it from the eye.
-    void walkSections(FrustumCuller* culler, const Vec3& from);
     // Reads the eye from the model-view matrix before the camera offset.
     void findEye();
-    // True when an opaque cube comes so near the eye that the near plane may
-    // cut its faces away, showing what lies behind it.
-    bool opaqueNearEye(const FrustumCuller& view, const Vec3& from) const;
-    bool shownByWalk(const RenderChunk& chunk) const;
-    // Leaves the sections hidden behind nearer sections' occluders out of
-    // the near and far lists, nearest first.
-    void occlude(const FrustumCuller& view);
+    // The last frame's counters on the standard error, once a second, with
+    // culling.report.
+    void reportCounters();
 
     Cubeshire* cubeshire;
     Level* level = nullptr;
     std::unique_ptr<TileRenderer> tileRenderer;
+    LevelEffects effects;
 
-    int cullCount = 0;
-    int chunkCount = 0;
-    int culledF = 0, culledO = 0, culledE = 0;
-    int chunksKept = 0;
     int cullCursor = 0;
     int minX = 0, minY = 0, minZ = 0, maxX = 0, maxY = 0, maxZ = 0;
 
     std::vector<RenderChunk*> dirtyChunks;
+    // Their meshes are read by the far pass's drawing thread while its job
+    // is out.
     std::vector<std::unique_ptr<RenderChunk>> chunks;
     int xChunks = 0, yChunks = 0, zChunks = 0;
     int listBase = 0;
     int lastViewDistance = -1;
     int resorts = 0;
-    double occlusionSeconds = 0.0;
-    LayerDraw mainDraw;   // this thread's
-    LayerDraw workerDraw; // the far pass's drawing thread's
-    // The last cull's view, in coordinates relative to sliceOrigin (the
-    // occlusion buffer's too, when occlusionFilled).
-    bool sliceViewReady = false;
-    bool occlusionFilled = false;
-    FrustumData sliceView;
-    ClipVolume uncut; // what the GL draws uncut through the guard band
-    Vec3 sliceOrigin{0, 0, 0};
-
-    ChunkMap nearChunks;
-    ChunkMap farChunks;
     Vec3 lastSortPos{0, 0, 0};
     Vec3 cameraPos{0, 0, 0};
-    // The far pass's drawing thread, made on first use; workerRefused when
-    // no second context or picture could be had (drawn here instead).
-    std::unique_ptr<GLWorker> worker;
-    bool workerRefused = false;
-    OffscreenTarget farTarget; // the drawing thread's own
-    bool farTargetMade = false; // its last job could draw into it
-    DepthComposite composite;
-    // A GL fence after the last lay-in: the drawing thread waits for it
-    // before it draws into the picture that lay-in still reads.
-    void* compositeDone = nullptr;
-    GLStateCopy farState;
-    bool farPosted = false; // a job is out for this frame
-    bool farFancy = false;
-    size_t farSplit = 0; // far chunks from here on are the drawing thread's
-    int farRect[4] = {0, 0, 0, 0}; // the window pixels they may cover
-    FarPassShare farShare;
-    std::chrono::steady_clock::time_point farDoneAt; // the drawing thread's last job's end
-    long quadsElsewhere = 0;
+
+    ChunkCull cull;
+    ChunkLayerDraw mainDraw; // this thread's
+    FarPass farPass;
+    size_t farSplit = 0; // far chunks from here on are the far pass's
+    std::chrono::steady_clock::time_point reportedAt;
 
     Clock clock;
     RenderChunk::MeshUpload meshUpload = RenderChunk::uploadToGL;
-    // Scratch lists of updateDirtyChunks, kept to avoid allocating per frame.
+    // Scratch list of updateDirtyChunks, kept to avoid allocating per frame.
     std::vector<RenderChunk*> urgent;
-    SectionWalk walk;
-    bool walked = false; // the last cull walked the sections
-    OcclusionBuffer occlusion;
-    // Sections in view whose drawn faces may not match their cells (not yet
-    // built, dirty, or holding cubes that draw nothing): occluders behind
-    // them do not count.
-    std::vector<const RenderChunk*> holes;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -511,7 +512,7 @@ TEST_F(LevelRendererDeepGroundTest, ACaveSealedInStoneIsLeftOutUntilAShaftOpensI
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
-        renderer->visibilityWalk = s.walk;
+        renderer->culling.walk = s.walk;
         const Vec3 eye(128.0f, s.eyeY, 128.0f);
         renderer->cullAndSort(&culler, 64.0f, 0.0f, &eye);
         EXPECT_EQ(kept(cave), s.caveKept);
@@ -520,7 +521,7 @@ TEST_F(LevelRendererDeepGroundTest, ACaveSealedInStoneIsLeftOutUntilAShaftOpensI
 
     // A shaft from the surface down into the room: while dirty the sections
     // count as open, and once built the shaft joins their faces.
-    renderer->visibilityWalk = true;
+    renderer->culling.walk = true;
     fill(128, 27, 72, 129, 48, 73, 0);
     renderer->setTilesDirty(128, 27, 72, 128, 47, 72);
     renderer->cullAndSort(&culler, 64.0f, 0.0f);
@@ -530,6 +531,44 @@ TEST_F(LevelRendererDeepGroundTest, ACaveSealedInStoneIsLeftOutUntilAShaftOpensI
     ASSERT_FALSE(ground->isDirty());
     renderer->cullAndSort(&culler, 64.0f, 0.0f);
     EXPECT_TRUE(kept(cave)) << "built with the shaft";
+}
+
+TEST_F(LevelRendererDeepGroundTest, CullingSwitchesSetInTheEnvironmentTakeEffectFromStart) {
+    // The sealed room of the test above: the walk leaves it out.
+    fill(124, 20, 70, 132, 28, 78, 0);
+    placeCamera(128.0f, 52.0f, 128.0f);
+    struct Case {
+        std::string name;
+        const char* culling; // null: unset
+        bool walk;
+        bool caveKept;
+    };
+    const std::vector<Case> cases = {
+        {"unset", nullptr, true, false},
+        {"walk off", "-walk", false, true},
+        {"walk off and on again", "-walk,walk", true, false},
+        {"other switches leave the walk", "-occlusion,-far", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer.reset();
+        if (c.culling != nullptr) ::setenv(CullingSwitches::ENVIRONMENT, c.culling, 1);
+        renderer = std::make_unique<LevelRenderer>(game.get(), nullptr);
+        ::unsetenv(CullingSwitches::ENVIRONMENT);
+        renderer->setMeshUpload(keepOnCpu);
+        renderer->setClock([this] { return now += clockStep; });
+        EXPECT_EQ(renderer->culling.walk, c.walk);
+        attachAndBuild();
+        FrustumCuller culler = cullerLookingNorth();
+        const Vec3 eye(128.0f, 52.0f, 128.0f);
+        renderer->cullAndSort(&culler, 64.0f, 0.0f, &eye);
+        renderer->updateDirtyChunks(camera.get(), true);
+        renderer->cullAndSort(&culler, 64.0f, 0.0f, &eye);
+        RenderChunk* cave = chunkHolding(128, 24, 72);
+        ASSERT_NE(cave, nullptr);
+        ASSERT_TRUE(cave->visible) << "the room lies in the view";
+        EXPECT_EQ(kept(cave), c.caveKept);
+    }
 }
 
 TEST_F(LevelRendererDeepGroundTest, ASectionBehindAWallOfStoneIsLeftOutWhileNothingCanShowThrough) {
@@ -549,7 +588,7 @@ TEST_F(LevelRendererDeepGroundTest, ASectionBehindAWallOfStoneIsLeftOutWhileNoth
     ASSERT_NE(pillar, nullptr);
     const Vec3 eye(128.0f, 52.0f, 128.0f);
     auto cull = [&](bool occlusion, const Vec3& from) {
-        renderer->occlusionCulling = occlusion;
+        renderer->culling.occlusion = occlusion;
         renderer->cullAndSort(&culler, 64.0f, 0.0f, &from);
         return kept(pillar);
     };

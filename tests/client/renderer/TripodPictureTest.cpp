@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/Cubeshire.h"
+#include "client/renderer/LevelEffects.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/support/ChunkWorld.h"
 #include "world/entity/TripodCamera.h"
@@ -69,7 +70,7 @@ TEST_F(TripodPictureTest, PicturesAreNamedByTheDataFolderAndARunningNumber) {
         {"four digits", 1234, "/d/games/com.tarvok/img_1234.jpg"},
         {"more digits are kept", 987654, "/d/games/com.tarvok/img_987654.jpg"},
     };
-    for (const Case& c : cases) EXPECT_EQ(LevelRenderer::pictureName("/d", c.timeMs), c.file) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(LevelEffects::pictureName("/d", c.timeMs), c.file) << c.name;
 }
 
 TEST_F(TripodPictureTest, ThePictureGoesToThePlatformAndTheViewIsPutBack) {

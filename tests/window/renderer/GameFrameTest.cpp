@@ -272,7 +272,7 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
         // Where the far pass's second thread meets the rest, near ties of
         // depth may fall the other way; that is compared on its own.
-        frames->game.levelRenderer->parallelFarPass = false;
+        frames->game.levelRenderer->culling.far = false;
         LocalPlayer* p = frames->player;
         standAndSettle(*frames, p->x + v.dx, p->y + v.dy, p->z + v.dz, v);
         LevelRenderer& levels = *frames->game.levelRenderer;
@@ -281,7 +281,7 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         const long culledQuads = levels.getQuadsDrawn();
         SkyRenderer& sky = *frames->game.gameRenderer->skyRenderer;
         const unsigned culledCloudQuads = sky.getCloudQuadsDrawn();
-        levels.facingCulling = false;
+        levels.culling.facing = false;
         sky.facingCulling = false;
         frames->frame(0.0f);
         const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
@@ -367,7 +367,7 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutTheSectionWalk) {
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
         // Where the far pass's second thread meets the rest, near ties of
         // depth may fall the other way; that is compared on its own.
-        frames->game.levelRenderer->parallelFarPass = false;
+        frames->game.levelRenderer->culling.far = false;
         LocalPlayer* p = frames->player;
         float x = p->x, y = p->y, z = p->z;
         if (w.cave) {
@@ -392,7 +392,7 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutTheSectionWalk) {
         const std::vector<unsigned char> walked = gl.readPixels(0, 0, WIDTH, HEIGHT);
         const size_t with = sectionsKept(levels);
         if (w.cave) saveScreenshot(std::string("section-walk-") + (v.pitch < 0 ? "cave-up" : "cave") + ".png");
-        levels.visibilityWalk = false;
+        levels.culling.walk = false;
         frames->frame(0.0f);
         const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
         const size_t without = sectionsKept(levels);

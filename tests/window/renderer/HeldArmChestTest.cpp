@@ -34,7 +34,7 @@ protected:
         frames->player->yaw = frames->player->prevYaw = 270.0f;
         // Frames are compared pixel for pixel: the far chunks are shared
         // with the second drawing thread the same way in each.
-        frames->game.levelRenderer->fixedFarShare = 0.5;
+        frames->game.levelRenderer->culling.farShare = 0.5;
     }
     void TearDown() override {
         frames.reset();

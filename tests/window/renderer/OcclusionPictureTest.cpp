@@ -32,7 +32,7 @@ protected:
         frames->game.options.hideGui = true;
         // Where the far pass's second thread meets the rest, near ties of
         // depth may fall the other way; that is compared on its own.
-        frames->game.levelRenderer->parallelFarPass = false;
+        frames->game.levelRenderer->culling.far = false;
         level = frames->game.level;
     }
     void TearDown() override {
@@ -57,8 +57,8 @@ protected:
     }
 
     std::vector<unsigned char> draw(bool occlusion) {
-        frames->game.levelRenderer->occlusionCulling = occlusion;
-        frames->game.levelRenderer->sliceCulling = occlusion;
+        frames->game.levelRenderer->culling.occlusion = occlusion;
+        frames->game.levelRenderer->culling.slices = occlusion;
         frames->frame(0.0f);
         return gl.readPixels(0, 0, WIDTH, HEIGHT);
     }
@@ -173,12 +173,12 @@ TEST_F(OcclusionPictureTest, FramesThroughTheGuardBandAreThoseOfTheWindowsOwnCli
         SCOPED_TRACE(v.name);
         place(v);
         LevelRenderer& levels = *frames->game.levelRenderer;
-        levels.clipSplitting = true;
+        levels.culling.clip = true;
         const std::vector<unsigned char> banded = draw(true);
         // Faces cross the near plane or the widened view in every view here.
         EXPECT_GT(levels.getQuadsDrawnApart(), 0);
         EXPECT_LT(levels.getQuadsDrawnApart(), levels.getQuadsDrawn());
-        levels.clipSplitting = false;
+        levels.culling.clip = false;
         const std::vector<unsigned char> own = draw(true);
         EXPECT_EQ(levels.getQuadsDrawnApart(), 0);
         ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -189,7 +189,7 @@ TEST_F(OcclusionPictureTest, FramesThroughTheGuardBandAreThoseOfTheWindowsOwnCli
         EXPECT_LE(diff.pixels, static_cast<size_t>(WIDTH + HEIGHT) / 20);
         if (diff.pixels != 0) gl.keepScreenshot("guard-band-" + v.name + "-own.png");
     }
-    frames->game.levelRenderer->clipSplitting = true;
+    frames->game.levelRenderer->culling.clip = true;
 }
 
 } // namespace
@@ -214,14 +214,14 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
         place(v);
-        levels.parallelFarPass = false;
+        levels.culling.far = false;
         const std::vector<unsigned char> alone = draw(true);
         const long quadsAlone = levels.getQuadsDrawn();
         EXPECT_EQ(levels.getQuadsDrawnElsewhere(), 0);
-        levels.parallelFarPass = true;
+        levels.culling.far = true;
         for (double share : {0.3, 1.0, -1.0}) {
             SCOPED_TRACE(share);
-            levels.fixedFarShare = share;
+            levels.culling.farShare = share;
             const std::vector<unsigned char> shared = draw(true);
             ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
             // The same faces are handed to the GL, some of them elsewhere.
@@ -237,7 +237,7 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             if (diff.pixels != 0) gl.keepScreenshot("far-shared-" + v.name + ".png");
         }
     }
-    levels.fixedFarShare = -1.0;
+    levels.culling.farShare = -1.0;
     // The comparison means something only where far chunks were drawn.
     EXPECT_GE(sharedViews, 3);
 }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/renderer/CullingSwitches.h"
+#include "client/renderer/SortedChunk.h"
+#include "client/renderer/culling/OcclusionBuffer.h"
+#include "client/renderer/culling/SectionWalk.h"
+#include "client/renderer/culling/SliceView.h"
+#include "math/Vec3.h"
+
+class FrustumCuller;
+class Level;
+class RenderChunk;
+
+// The frame's cull of the level renderer's grid: which chunks can show and in
+// what order they are drawn. A chunk passes when its box is in view, a sight
+// line from the eye reaches it through joined faces of open cells (the walk)
+// and, with the occlusion test, its drawn box is not behind the boxes of
+// opaque cubes of nearer sections; the chunks passed are sorted into the
+// near and far lists by squared distance. What it leaves for the drawing:
+// the lists, and the view and occlusion picture for the plane tests.
+class ChunkCull {
+public:
+    // The grid as the level renderer holds it: the chunks by slot, the slots
+    // per side, and its lowest origin in blocks after the last resort.
+    struct Grid {
+        const std::vector<std::unique_ptr<RenderChunk>>& chunks;
+        int xChunks, yChunks, zChunks;
+        int minX, minZ;
+    };
+
+    // Culls and sorts the grid for the camera at cameraPos with the sight
+    // lines from eye; without a view every chunk is in view. Chunks farther
+    // than the render distance's square halved go to the far list. Sets each
+    // chunk's visible flag.
+    void cull(const Grid& grid, Level* level, const FrustumCuller* culler, const Vec3& cameraPos, const Vec3& eye,
+              float renderDistance, const CullingSwitches& switches);
+    // Empties the lists (the grid is going).
+    void clear();
+
+    const ChunkMap& getNearChunks() const { return nearChunks; }
+    const ChunkMap& getFarChunks() const { return farChunks; }
+    const SliceView& getSliceView() const { return slices; }
+    // Chunks that passed, of the chunks in the grid.
+    int getKept() const { return kept; }
+    // Sections in view that the last cull left out as hidden behind opaque
+    // cubes nearer to the eye.
+    int getOccluded() const { return occluded; }
+    // Seconds the last cull spent on the occlusion test.
+    double getOcclusionSeconds() const { return occlusionSeconds; }
+
+private:
+    // Fills the walk with the grid's sections and walks it from the eye.
+    void walkSections(const Grid& grid, Level* level, const FrustumCuller& culler, const Vec3& from);
+    bool shownByWalk(const Grid& grid, const RenderChunk& chunk) const;
+    // True when an opaque cube comes so near the eye that the near plane may
+    // cut its faces away, showing what lies behind it.
+    static bool opaqueNearEye(Level* level, const FrustumCuller& view, const Vec3& from);
+    // Leaves the sections hidden behind nearer sections' occluders out of
+    // the near and far lists, nearest first.
+    void occlude(const FrustumCuller& view);
+
+    // Read by the far pass's drawing thread while its job is out: the cull
+    // waits for that job before it starts.
+    ChunkMap nearChunks;
+    ChunkMap farChunks;
+    OcclusionBuffer occlusion;
+    SliceView slices;
+
+    SectionWalk walk;
+    bool walked = false; // the last cull walked the sections
+    // Sections in view whose drawn faces may not match their cells (not yet
+    // built, dirty, or holding cubes that draw nothing): occluders behind
+    // them do not count.
+    std::vector<const RenderChunk*> holes;
+    int kept = 0;
+    int occluded = 0;
+    double occlusionSeconds = 0.0;
+};

@@ -1,0 +1,92 @@
+#include "client/renderer/ChunkLayerDraw.h"
+
+#include <optional>
+
+#include <epoxy/gl.h>
+
+#include "client/renderer/EnableClientState.h"
+#include "client/renderer/EnableState.h"
+#include "client/renderer/GuardBand.h"
+#include "client/renderer/MeshBuffer.h"
+#include "client/renderer/RenderChunk.h"
+#include "client/renderer/culling/SliceCulling.h"
+
+void ChunkLayerDraw::addCounts(const ChunkLayerDraw& other) {
+    quads += other.quads;
+    hiddenByPlanes += other.hiddenByPlanes;
+    apart += other.apart;
+}
+
+bool ChunkLayerDraw::drawMesh(MeshBuffer& mesh) {
+    if (mesh.getVertexCount() <= 2) return false;
+    mesh.render();
+    quads += mesh.isValid() ? static_cast<long>(mesh.getIndexCount() / 6) : 0;
+    return true;
+}
+
+bool ChunkLayerDraw::drawLayer(RenderChunk& chunk, int layer, const SliceView& view,
+                               const CullingSwitches& switches) {
+    MeshBuffer& mesh = chunk.getRenderChunk(layer);
+    const FacingRuns& runs = chunk.getFacing(layer);
+    if (!switches.facing || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return drawMesh(mesh);
+    if (mesh.getVertexCount() <= 2) return false;
+    if (!view.ready || !switches.slices) {
+        quads += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
+        return true;
+    }
+    // Blended water keeps its order within a mesh.
+    const bool split = switches.clip && layer != 2;
+    const SliceCulling test(&view.view, view.occlusion, mesh.x - view.origin.x, mesh.y - view.origin.y,
+                            mesh.z - view.origin.z, split ? &view.uncut : nullptr);
+    // Planes of faces outside the view or behind the occluders are left out.
+    hiddenByPlanes +=
+        runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visible, split ? &clipped : nullptr);
+    if (visible.empty() && (!split || clipped.empty())) return true;
+    mesh.bind();
+    quads += mesh.drawQuadSpans(visible.data(), static_cast<int>(visible.size()));
+    if (split) {
+        const unsigned cut = mesh.drawQuadSpans(clipped.data(), static_cast<int>(clipped.size()));
+        quads += cut;
+        apart += cut;
+    }
+    return true;
+}
+
+int ChunkLayerDraw::drawFar(const ChunkMap& far, size_t from, size_t to, int layer, bool alphaTested,
+                            bool secondLayer, const SliceView& view, const CullingSwitches& switches) {
+    EnableState alpha(alphaTested ? GL_ALPHA_TEST : 0);
+    int drawn = 0;
+    for (size_t i = from; i < to; ++i) {
+        RenderChunk* chunk = far[i].chunk;
+        if (chunk->built && chunk->allEmpty) continue;
+        MeshBuffer& first = chunk->getRenderChunk(layer);
+        MeshBuffer& second = chunk->getRenderChunk(3);
+        const bool drawFirst = first.getVertexCount() > 2;
+        const bool drawSecond = secondLayer && second.getVertexCount() > 2;
+        if (!drawFirst && !drawSecond) continue;
+        glPushMatrix();
+        const MeshBuffer& place = chunk->getRenderChunk(0);
+        glTranslatef(place.x, place.y, place.z);
+        if (drawSecond && drawLayer(*chunk, 3, view, switches)) ++drawn;
+        if (drawFirst && drawLayer(*chunk, layer, view, switches)) ++drawn;
+        glPopMatrix();
+    }
+    return drawn;
+}
+
+int ChunkLayerDraw::drawFarRange(const ChunkMap& far, size_t from, size_t to, bool fancy, const Vec3& cameraPos,
+                                 const SliceView& view, const CullingSwitches& switches) {
+    glPushMatrix();
+    EnableClientState colors(GL_COLOR_ARRAY);
+    EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
+    EnableState fogState(GL_FOG);
+    std::optional<GuardBand> band;
+    if (switches.clip) band.emplace();
+    glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
+    // Leaves (layer 3) are opaque without fancy graphics and go with the
+    // opaque pass; the cut-out layers need the alpha test.
+    int drawn = drawFar(far, from, to, 0, false, !fancy, view, switches);
+    drawn += drawFar(far, from, to, 1, true, fancy, view, switches);
+    glPopMatrix();
+    return drawn;
+}

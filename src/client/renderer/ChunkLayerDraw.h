@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "client/renderer/CullingSwitches.h"
+#include "client/renderer/FacingRuns.h"
+#include "client/renderer/SortedChunk.h"
+#include "client/renderer/culling/SliceView.h"
+#include "math/Vec3.h"
+
+class MeshBuffer;
+class RenderChunk;
+
+// One thread's drawing of chunk layers: the eye its facing and plane tests
+// start from, its scratch spans, and what it handed the GL since its counts
+// were reset. The main thread keeps one; the far pass's drawing thread
+// another, which only that thread touches while its job is out.
+class ChunkLayerDraw {
+public:
+    Vec3 eye{0, 0, 0};
+    long quads = 0;
+    long hiddenByPlanes = 0; // quads the plane test left out
+    long apart = 0;          // quads of slices the GL must cut, drawn apart
+
+    void resetCounts() { quads = hiddenByPlanes = apart = 0; }
+    void addCounts(const ChunkLayerDraw& other);
+
+    // Draws the mesh whole when it holds more than two vertices.
+    bool drawMesh(MeshBuffer& mesh);
+    // A layer of a chunk at the current matrix, leaving out the quads of its
+    // facing runs that cannot face the eye and, with the view ready, the
+    // planes of faces the view tests hide.
+    bool drawLayer(RenderChunk& chunk, int layer, const SliceView& view, const CullingSwitches& switches);
+    // Layers 0, 1 and 3 of far chunks [from, to) of the list, with their
+    // state (fog, the alpha test for the cut-out layers), the camera at
+    // cameraPos; the number of meshes drawn.
+    int drawFarRange(const ChunkMap& far, size_t from, size_t to, bool fancy, const Vec3& cameraPos,
+                     const SliceView& view, const CullingSwitches& switches);
+
+private:
+    int drawFar(const ChunkMap& far, size_t from, size_t to, int layer, bool alphaTested, bool secondLayer,
+                const SliceView& view, const CullingSwitches& switches);
+
+    std::vector<FacingRuns::Span> visible;
+    std::vector<FacingRuns::Span> clipped;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The level renderer's culling, all on in play. Each switch leaves the
+// picture as it is (the far pass but where faces of its two threads' chunks
+// tie in depth at a seam), so a developer may flip them in a running game to
+// see what each one saves: CUBESHIRE_CULLING, read once at start, holds
+// comma-separated words, "-walk" to turn one off, "walk" or "+walk" on,
+// "share=0.4" to fix the far pass's share and "report" to print the cull's
+// counters to the standard error once a second.
+struct CullingSwitches {
+    static constexpr const char* ENVIRONMENT = "CUBESHIRE_CULLING";
+
+    // Chunk layers leave out the quads facing away from the eye.
+    bool facing = true;
+    // Sections no sight line from the eye reaches through open cells are
+    // left out.
+    bool walk = true;
+    // Sections whose box lies behind boxes of opaque cubes of nearer
+    // sections are left out.
+    bool occlusion = true;
+    // The planes of faces of a drawn section outside the view, or (with the
+    // occlusion test) behind the occluders, are left out too.
+    bool slices = true;
+    // Chunk layers are drawn through a viewport wider and taller than the
+    // window (a guard band), the slices the GL must cut at its clip planes
+    // apart from those it need not: it sends a whole batch down its slow
+    // path for one vertex outside. The same picture up to rounding where
+    // faces cross the window's edges.
+    bool clip = true;
+    // The far chunks are shared with a thread of its own that draws its part
+    // with a second GL context into a picture laid in by depth.
+    bool far = true;
+    // The share of the far chunks' faces that thread is offered, fixed
+    // (0 to 1), or negative to follow which thread waits (FarPassShare).
+    double farShare = -1.0;
+    // The cull's counters go to the standard error once a second.
+    bool report = false;
+
+    // Applies the words of text in order; false when one was not understood
+    // (the rest still apply), its text in unknown.
+    bool apply(std::string_view text, std::string* unknown = nullptr);
+    // The switches as the environment sets them; a word not understood is
+    // named on the standard error.
+    static CullingSwitches fromEnvironment();
+};

@@ -1,0 +1,154 @@
+#include "client/renderer/FarPass.h"
+
+#include <algorithm>
+
+#include <epoxy/gl.h>
+
+#include "client/renderer/CameraMaths.h"
+#include "client/renderer/RenderChunk.h"
+#include "client/renderer/culling/ScreenBounds.h"
+#include "platform/AppPlatform.h"
+
+namespace {
+
+// The faces of the far layers of a chunk.
+long farFaces(RenderChunk& chunk) {
+    long n = 0;
+    for (int layer : {0, 1, 3}) n += chunk.getRenderChunk(layer).getIndexCount();
+    return n;
+}
+
+} // namespace
+
+bool FarPass::startWorker(AppPlatform* platform) {
+    if (worker != nullptr) return true;
+    if (refused || platform == nullptr) return false;
+    // Framebuffer objects and GLSL 1.30 come with GL 3.0.
+    refused = true;
+    if (epoxy_gl_version() < 30 || !composite.ready()) return false;
+    auto made = std::make_unique<GLWorker>();
+    if (!made->start(platform->createSharedGLContext())) return false;
+    worker = std::move(made);
+    refused = false;
+    return true;
+}
+
+void FarPass::stop() {
+    if (worker == nullptr) return;
+    // The picture, its framebuffer and the shared program go in the drawing
+    // thread's context, which is current for certain.
+    worker->post([this] {
+        if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
+        compositeDone = nullptr;
+        target.destroy();
+        composite.destroy();
+    });
+    worker->wait();
+    worker.reset();
+    posted = false;
+}
+
+void FarPass::settle() {
+    if (posted) worker->wait();
+    posted = false;
+}
+
+size_t FarPass::begin(const ChunkMap& far, const SliceView& view, const CullingSwitches& switches,
+                      const Vec3& cameraPos, bool fancy, AppPlatform* platform) {
+    settle();
+    if (!switches.far || far.empty()) return far.size();
+    const bool fixed = switches.farShare >= 0.0;
+    if (!fixed && !share.handOver()) return far.size();
+    if (!startWorker(platform)) return far.size();
+    // The faces of the far layers, farthest first, until the drawing
+    // thread's share is reached; the nearer ones stay here.
+    long total = 0;
+    for (const SortedChunk& entry : far) total += farFaces(*entry.chunk);
+    const double wantedShare = fixed ? std::min(1.0, switches.farShare) : share.get();
+    const long wanted = static_cast<long>(wantedShare * static_cast<double>(total));
+    size_t split = far.size();
+    long given = 0;
+    while (split > 0 && given < wanted) given += farFaces(*far[--split].chunk);
+    if (split == far.size()) return split;
+    job.state.capture();
+    // The picture is cleared and laid in only where its chunks may show.
+    const int* viewport = job.state.getViewport();
+    if (view.ready) {
+        ScreenBounds bounds(view.view.clip);
+        const Vec3& o = view.origin;
+        for (size_t i = split; i < far.size(); ++i) {
+            const AABB& b = far[i].chunk->getDrawnBounds();
+            bounds.add(b.minX - o.x, b.minY - o.y, b.minZ - o.z, b.maxX - o.x, b.maxY - o.y, b.maxZ - o.z);
+        }
+        int* r = job.rect;
+        if (!bounds.pixels(viewport[0], viewport[1], viewport[2], viewport[3], r[0], r[1], r[2], r[3])) {
+            return far.size();
+        }
+    } else {
+        std::copy(viewport, viewport + 4, job.rect);
+    }
+    job.far = &far;
+    job.view = view;
+    job.switches = switches;
+    job.cameraPos = cameraPos;
+    job.fancy = fancy;
+    job.split = split;
+    const Vec3 e = CameraMaths::eyeOfModelview(job.state.getModelview());
+    elsewhere.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
+    posted = true;
+    worker->post([this] { drawElsewhere(); });
+    return split;
+}
+
+void FarPass::drawElsewhere() {
+    // The last frame's lay-in may still be reading the picture.
+    if (compositeDone != nullptr) {
+        constexpr GLuint64 SECOND = 1000000000;
+        glClientWaitSync(static_cast<GLsync>(compositeDone), 0, SECOND);
+    }
+    job.state.apply();
+    // As the game renderer draws the chunk layers.
+    glShadeModel(GL_SMOOTH);
+    const int* view = job.state.getViewport();
+    targetMade = target.bind(view[0] + view[2], view[1] + view[3]);
+    elsewhere.resetCounts();
+    if (!targetMade) return;
+    int x0 = job.rect[0], y0 = job.rect[1], x1 = job.rect[0] + job.rect[2], y1 = job.rect[1] + job.rect[3];
+    if (job.state.hasScissor()) {
+        const int* box = job.state.getScissorBox();
+        x0 = std::max(x0, box[0]), y0 = std::max(y0, box[1]);
+        x1 = std::min(x1, box[0] + box[2]), y1 = std::min(y1, box[1] + box[3]);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    elsewhere.drawFarRange(*job.far, job.split, job.far->size(), job.fancy, job.cameraPos, job.view, job.switches);
+    OffscreenTarget::unbind();
+    // The picture must be whole before the other context reads it.
+    glFinish();
+    doneAt = std::chrono::steady_clock::now();
+}
+
+void FarPass::finish(ChunkLayerDraw& main) {
+    if (!posted) return;
+    const auto arrivedAt = std::chrono::steady_clock::now();
+    worker->wait();
+    posted = false;
+    if (!targetMade) {
+        // No picture could be had at this size: draw the rest here.
+        main.drawFarRange(*job.far, job.split, job.far->size(), job.fancy, job.cameraPos, job.view, job.switches);
+        return;
+    }
+    composite.draw(target.getColourTexture(), target.getDepthTexture(), job.rect[0], job.rect[1], job.rect[2],
+                   job.rect[3]);
+    // The drawing thread waited on the last fence at its job's start.
+    if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
+    compositeDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Another context waits on it: it must reach the GL.
+    glFlush();
+    main.addCounts(elsewhere);
+    quadsElsewhere += elsewhere.quads;
+    if (job.switches.farShare < 0.0) share.arrived(std::chrono::duration<double>(arrivedAt - doneAt).count());
+}

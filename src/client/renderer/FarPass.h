@@ -1,0 +1,97 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "client/renderer/ChunkLayerDraw.h"
+#include "client/renderer/CullingSwitches.h"
+#include "client/renderer/DepthComposite.h"
+#include "client/renderer/FarPassShare.h"
+#include "client/renderer/GLStateCopy.h"
+#include "client/renderer/GLWorker.h"
+#include "client/renderer/OffscreenTarget.h"
+#include "client/renderer/SortedChunk.h"
+#include "client/renderer/culling/SliceView.h"
+#include "math/Vec3.h"
+
+class AppPlatform;
+
+// The farthest of the far chunks drawn on a thread of its own (a GLWorker
+// with a second GL context sharing the first's objects), with the state
+// copied from the frame, into a picture of its own that is laid into the
+// window by its depths, so that a software GL's per-face work runs on two
+// threads. The part handed over follows which thread waits for the other
+// (FarPassShare).
+//
+// The hand-off: begin copies what the job reads of the frame (view,
+// switches, camera, state) into the job; the far list, the occlusion picture
+// and the chunks' meshes are read in place, so nothing may change them while
+// a job is out (isOut): the cull and the rebuilds settle() first, and a
+// dropped grid waits too.
+class FarPass {
+public:
+    FarPass() = default;
+    ~FarPass() { stop(); }
+    FarPass(const FarPass&) = delete;
+    FarPass& operator=(const FarPass&) = delete;
+
+    // Hands the farthest chunks of far to the drawing thread when the share
+    // asks for some and a second context can be had (platform's); the index
+    // from which on far's chunks are the drawing thread's (far.size() when
+    // none were handed over). The terrain texture, camera and fog are taken
+    // as they are bound now.
+    size_t begin(const ChunkMap& far, const SliceView& view, const CullingSwitches& switches, const Vec3& cameraPos,
+                 bool fancy, AppPlatform* platform);
+    bool isOut() const { return posted; }
+    // Waits for the job out, if any, and drops it without laying it in.
+    void settle();
+    // Waits for the job out and lays its picture into the window (or, when
+    // it had none, draws its chunks here), its counts added to main's.
+    void finish(ChunkLayerDraw& main);
+    // Ends the drawing thread, its GL objects deleted in its own context.
+    void stop();
+
+    // The share of the far chunks' faces offered to the drawing thread.
+    double getShare() const { return share.get(); }
+    // Quads the drawing thread handed to the GL since resetCounts.
+    long getQuadsDrawn() const { return quadsElsewhere; }
+    void resetCounts() { quadsElsewhere = 0; }
+
+private:
+    bool startWorker(AppPlatform* platform);
+    // The drawing thread's job: its far chunks into the picture.
+    void drawElsewhere();
+
+    // What the job reads, set before it is posted and left alone until it
+    // is waited for.
+    struct Job {
+        const ChunkMap* far = nullptr;
+        SliceView view;
+        CullingSwitches switches;
+        Vec3 cameraPos{0, 0, 0};
+        bool fancy = false;
+        size_t split = 0; // far chunks from here on are the job's
+        int rect[4] = {0, 0, 0, 0}; // the window pixels they may cover
+        GLStateCopy state;
+    };
+    Job job;
+    bool posted = false; // a job is out for this frame
+
+    // Made on first use; refused when no second context or program could be
+    // had (the far chunks are then all drawn on the main thread).
+    std::unique_ptr<GLWorker> worker;
+    bool refused = false;
+    // The drawing thread's alone while a job is out; read after the wait.
+    ChunkLayerDraw elsewhere;
+    OffscreenTarget target;
+    bool targetMade = false; // the last job could draw into its picture
+    std::chrono::steady_clock::time_point doneAt; // the last job's end
+    // The main thread's.
+    DepthComposite composite;
+    // A GL fence after the last lay-in: the drawing thread waits for it
+    // before it draws into the picture that lay-in still reads.
+    void* compositeDone = nullptr;
+    FarPassShare share;
+    long quadsElsewhere = 0;
+};

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "client/renderer/CullingSwitches.h"
+
+namespace {
+
+struct Flags {
+    bool facing, walk, occlusion, slices, clip, far, report;
+    double share;
+};
+
+Flags flagsOf(const CullingSwitches& s) {
+    return {s.facing, s.walk, s.occlusion, s.slices, s.clip, s.far, s.report, s.farShare};
+}
+
+void expectFlags(const Flags& want, const CullingSwitches& got, const std::string& name) {
+    const Flags g = flagsOf(got);
+    EXPECT_EQ(g.facing, want.facing) << name;
+    EXPECT_EQ(g.walk, want.walk) << name;
+    EXPECT_EQ(g.occlusion, want.occlusion) << name;
+    EXPECT_EQ(g.slices, want.slices) << name;
+    EXPECT_EQ(g.clip, want.clip) << name;
+    EXPECT_EQ(g.far, want.far) << name;
+    EXPECT_EQ(g.report, want.report) << name;
+    EXPECT_DOUBLE_EQ(g.share, want.share) << name;
+}
+
+} // namespace
+
+TEST(CullingSwitchesTest, WordsTurnSwitchesOffAndOnInOrder) {
+    constexpr Flags ALL_ON{true, true, true, true, true, true, false, -1.0};
+    struct Case {
+        const char* name;
+        const char* text;
+        bool understood;
+        Flags want;
+        const char* unknown;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", true, ALL_ON, ""},
+        {"one off", "-occlusion", true, {true, true, false, true, true, true, false, -1.0}, ""},
+        {"two off with spaces", " -occlusion , -walk ", true, {true, false, false, true, true, true, false, -1.0}, ""},
+        {"every switch off",
+         "-facing,-walk,-occlusion,-slices,-clip,-far",
+         true,
+         {false, false, false, false, false, false, false, -1.0},
+         ""},
+        {"off then on again", "-far,+far", true, ALL_ON, ""},
+        {"a bare word is on", "-clip,clip", true, ALL_ON, ""},
+        {"report", "report", true, {true, true, true, true, true, true, true, -1.0}, ""},
+        {"share fixed", "share=0.25", true, {true, true, true, true, true, true, false, 0.25}, ""},
+        {"share at its ends", "share=0,share=1", true, {true, true, true, true, true, true, false, 1.0}, ""},
+        {"empty words skipped", ",,-walk,,", true, {true, false, true, true, true, true, false, -1.0}, ""},
+        {"unknown word named, the rest applied",
+         "-walk,-sky,-far",
+         false,
+         {true, false, true, true, true, false, false, -1.0},
+         "sky"},
+        {"first unknown word named", "bogus,-x", false, ALL_ON, "bogus"},
+        {"share out of range", "share=1.5", false, ALL_ON, "share=1.5"},
+        {"share not a number", "share=half", false, ALL_ON, "share=half"},
+        {"share with trailing text", "share=0.5x", false, ALL_ON, "share=0.5x"},
+        {"share empty", "share=", false, ALL_ON, "share="},
+        {"share cannot be turned off", "-share=0.5", false, ALL_ON, "share=0.5"},
+        {"case matters", "-Walk", false, ALL_ON, "Walk"},
+    };
+    for (const Case& c : cases) {
+        CullingSwitches s;
+        std::string unknown;
+        EXPECT_EQ(s.apply(c.text, &unknown), c.understood) << c.name;
+        EXPECT_EQ(unknown, c.unknown) << c.name;
+        expectFlags(c.want, s, c.name);
+    }
+}
+
+TEST(CullingSwitchesTest, EnvironmentIsReadWhenSet) {
+    ::unsetenv(CullingSwitches::ENVIRONMENT);
+    expectFlags({true, true, true, true, true, true, false, -1.0}, CullingSwitches::fromEnvironment(), "unset");
+    ::setenv(CullingSwitches::ENVIRONMENT, "-occlusion,-walk,share=0.4", 1);
+    expectFlags({true, false, false, true, true, true, false, 0.4}, CullingSwitches::fromEnvironment(), "set");
+    ::setenv(CullingSwitches::ENVIRONMENT, "-nothing,-slices", 1);
+    expectFlags({true, true, true, false, true, true, false, -1.0}, CullingSwitches::fromEnvironment(),
+                "an unknown word does not stop the rest");
+    ::unsetenv(CullingSwitches::ENVIRONMENT);
+}
