@@ -2,12 +2,27 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "LoopbackSession.h"
+#include "client/User.h"
+#include "client/input/IMoveInput.h"
+#include "client/player/LocalPlayer.h"
+#include "world/entity/animal/Chicken.h"
+#include "world/entity/animal/Pig.h"
+#include "world/entity/animal/Sheep.h"
+#include "world/entity/monster/Creeper.h"
+#include "world/entity/item/Minecart.h"
+#include "world/entity/monster/Spider.h"
+#include "world/tile/BedTile.h"
+#include "world/inventory/Inventory.h"
+#include "world/item/Item.h"
+#include "world/material/Material.h"
 #include "network/HostFixture.h"
 #include "network/JoiningGame.h"
 #include "network/TestClientHandler.h"
@@ -220,6 +235,167 @@ TEST_F(ClientLoopback, FourClientsPlayAMinuteTogetherAndAllSeeTheSameTiles) {
         EXPECT_EQ(j->game.level->getTile(20, 63, 41), 0);
         EXPECT_EQ(differingChunks(*j), 0);
     }
+}
+
+
+// A stone cell of water around (x, 64, z), three deep and roofed: whatever
+// stands in it stays under water.
+void floodedCell(Level& level, int x, int z, int flags) {
+    for (int dx = -2; dx <= 2; dx++) {
+        for (int dz = -2; dz <= 2; dz++) {
+            for (int dy = 0; dy <= 4; dy++) {
+                const bool wall = std::abs(dx) == 2 || std::abs(dz) == 2 || dy == 4;
+                level.setTile(x + dx, 64 + dy, z + dz, wall ? Tile::rock->id : Tile::calmWater->id, flags);
+            }
+        }
+    }
+}
+
+TEST_F(ClientLoopback, WhatTheHostPlaysReachesTheClientsCopiesOfItsPlayerAndMobs) {
+    // The host's own player, there before the client comes.
+    level->difficulty = 2; // monsters stay
+    game.user = std::make_unique<User>("Hosting", "");
+    IMoveInput hostInput;
+    LocalPlayer* me = game.gameMode->createPlayer(level.get());
+    me->input = &hostInput;
+    me->setPos(60.5f, 64.0f + me->positionHeight, 60.5f);
+    level->addEntity(me);
+    game.player = me;
+
+    Joiner& erin = add("Erin", 23);
+    joinAndDownload(erin);
+    Level& client = *erin.game.level;
+    ASSERT_TRUE(pumpUntil([&] { return client.getEntity(me->entityId) != nullptr; }));
+
+    auto mob = [&](Mob* m, float x, float z) {
+        m->postInit();
+        m->setPos(x, 64.0f + m->positionHeight, z);
+        level->addEntity(m);
+        return m;
+    };
+    floodedCell(*level, 100, 100, 3);
+    auto* diver = static_cast<Pig*>(mob(new Pig(level.get()), 100.5f, 100.5f));
+    auto* burning = static_cast<Pig*>(mob(new Pig(level.get()), 110.5f, 100.5f));
+    auto* saddled = static_cast<Pig*>(mob(new Pig(level.get()), 120.5f, 100.5f));
+    auto* mount = static_cast<Pig*>(mob(new Pig(level.get()), 60.5f, 62.5f));
+    auto* sheep = static_cast<Sheep*>(mob(new Sheep(level.get()), 130.5f, 100.5f));
+    auto* chick = static_cast<Chicken*>(mob(new Chicken(level.get()), 140.5f, 100.5f));
+    auto* creeper = static_cast<Creeper*>(mob(new Creeper(level.get()), 150.5f, 100.5f));
+    auto* spider = static_cast<Spider*>(mob(new Spider(level.get()), 160.5f, 100.5f));
+    Minecart* cart = Minecart::createMinecart(level.get(), 170.5f, 64.5f, 100.5f, 0);
+    level->addEntity(cart);
+    const std::vector<Entity*> added{diver, burning, saddled, mount, sheep, chick, creeper, spider, cart};
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::all_of(added.begin(), added.end(), [&](Entity* e) { return client.getEntity(e->entityId) != nullptr; });
+    }));
+    auto copy = [&](Entity* e) { return static_cast<Mob*>(client.getEntity(e->entityId)); };
+    auto hostTicks = [&](int n) {
+        for (int i = 0; i < n; i++) {
+            level->tickEntities();
+            level->tick();
+        }
+    };
+
+    struct Row {
+        const char* name;
+        std::function<void()> play;   // on the host
+        int ticks;                    // host ticks after it
+        std::function<bool()> seen;   // on the client
+    };
+    ItemInstance bow(Item::bow, 1, 0), arrows(Item::arrow, 8, 0);
+    const Row rows[] = {
+        {"a mob under water runs out of air", [] {}, 30,
+         [&] { return copy(diver)->entityData.getShort(Mob::AIR_ID) == diver->air && diver->air < 300; }},
+        {"a burning mob", [&] { burning->setOnFire(5); }, 1, [&] { return copy(burning)->isOnFire(); }},
+        {"a saddled pig", [&] { saddled->setSaddle(1); }, 1,
+         [&] { return static_cast<Pig*>(copy(saddled))->hasSaddle(); }},
+        {"a dyed, then shorn sheep", [&] { sheep->setColor(5); sheep->setSheared(1); }, 1,
+         [&] {
+             auto* seenSheep = static_cast<Sheep*>(copy(sheep));
+             return seenSheep->getColor() == 5 && seenSheep->isSheared();
+         }},
+        {"a chick", [&] { chick->setAge(-24000); }, 1, [&] { return copy(chick)->isBaby(); }},
+        {"a swelling creeper", [&] { creeper->setSwellDir(1); }, 1,
+         [&] { return static_cast<Creeper*>(copy(creeper))->getSwellDir() == 1; }},
+        {"a spider walking into a wall",
+         [&] {
+             for (int dy = 0; dy < 2; dy++)
+                 for (int dz = -1; dz <= 1; dz++) level->setTile(162, 64 + dy, 100 + dz, Tile::rock->id, 3);
+             spider->setPos(161.25f, 64.0f, 100.5f);
+             spider->motionX = 0.3f;
+         },
+         1,
+         [&] { return static_cast<Spider*>(copy(spider))->isClimbing(); }},
+        {"the host's player sneaking", [&] { hostInput.sneaking = 1; }, 1, [&] { return copy(me)->isSneaking(); }},
+        {"the host's player standing up again", [&] { hostInput.sneaking = 0; }, 1,
+         [&] { return !copy(me)->isSneaking(); }},
+        {"the host's player drawing a bow",
+         [&] {
+             Inventory& carried = *me->inventory;
+             const int slot = carried.getFreeSlot();
+             carried.setItem(slot, &bow);
+             carried.linkSlot(carried.selectedSlot, slot);
+             carried.add(&arrows);
+             game.gameMode->useItem(me, level.get(), carried.getSelected());
+             ASSERT_TRUE(me->isUsingItem());
+         },
+         1, [&] { return copy(me)->getSharedFlag(4); }},
+        {"the host's player riding a pig", [&] { me->ride(mount); }, 1,
+         [&] { return copy(me)->mount == copy(mount); }},
+        {"a minecart hit", [&] { cart->hurt(me, 1); }, 1,
+         [&] {
+             auto* seenCart = static_cast<Minecart*>(client.getEntity(cart->entityId));
+             return seenCart->getHurtTime() > 0 && seenCart->getDamage() == cart->getDamage();
+         }},
+        {"the host's player asleep in a bed",
+         [&] {
+             me->ride(nullptr);
+             me->setPos(62.5f, 64.0f + me->positionHeight, 58.5f);
+             level->skyDarken = 11; // night
+             level->setTileAndData(62, 64, 60, Tile::bed->id, 0 | 8, 3);
+             level->setTileAndData(62 - BedTile::HEAD_DIRECTION_OFFSETS[0][0], 64,
+                                   60 - BedTile::HEAD_DIRECTION_OFFSETS[0][1], Tile::bed->id, 0, 3);
+             ASSERT_EQ(me->startSleepInBed(62, 64, 60), 0);
+         },
+         1,
+         [&] {
+             auto* seenPlayer = static_cast<Player*>(copy(me));
+             return seenPlayer->getPlayerFlag(Player::PLAYER_SLEEP_FLAG) &&
+                    seenPlayer->getSynchedBedPosition() == Pos(62, 64, 60);
+         }},
+    };
+    for (const Row& row : rows) {
+        row.play();
+        hostTicks(row.ticks);
+        EXPECT_TRUE(pumpUntil(row.seen)) << row.name;
+    }
+    game.player = nullptr;
+}
+
+TEST_F(ClientLoopback, AJoinedPlayersOwnAirRowGoesDownUnderWater) {
+    Joiner& fay = add("Fay", 24);
+    joinAndDownload(fay);
+    JoinedPlayer& mine = *fay.game.player;
+    ServerPlayer* onHost = hostSideOf(fay);
+    ASSERT_NE(onHost, nullptr);
+    // The host floods the cell, the client sees the water and stands in it.
+    floodedCell(*level, 80, 80, 3);
+    ASSERT_TRUE(pumpUntil([&] { return fay.game.level->getTile(80, 65, 80) == Tile::calmWater->id; }));
+    for (Player* p : {static_cast<Player*>(&mine), static_cast<Player*>(onHost)}) {
+        p->setPos(80.5f, 64.0f + p->positionHeight, 80.5f);
+        p->motionX = p->motionY = p->motionZ = 0.0f;
+    }
+    ASSERT_TRUE(mine.isUnderLiquid(Material::water));
+    for (int tick = 0; tick < 40; tick++) {
+        fay.game.level->tickEntities();
+        level->tickEntities();
+        level->tick();
+        pumpUntil([] { return true; });
+    }
+    // What the HUD of that machine reads.
+    const int shown = mine.entityData.getShort(Mob::AIR_ID);
+    EXPECT_LT(shown, 300 - 30);
+    EXPECT_GT(shown, 0);
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ void LocalPlayer::aiStep() {
     --jumpTriggerTime;
     const bool wasJumping = inputJumping();
     if (input != nullptr && (!screens().isScreenOpen() || screens().screenPassesEvents())) input->tick(this);
+    // The shared flag lets the players of other machines see this one crouch.
+    setSneaking(isSneaking());
     if (isSneaking() && stepUpOffset < SNEAK_STEP_OFFSET) stepUpOffset = SNEAK_STEP_OFFSET;
     frictionScale = 1.0f;
     if (abilities.mayfly) {

@@ -140,6 +140,8 @@ void Mob::baseTick() {
     } else {
         air = maxAir;
     }
+    // The HUD's air row and the joined clients read the synchronised copy.
+    entityData.set<short>(AIR_ID, static_cast<short>(air));
 
     previousTilt = tilt;
     if (attackTime > 0) attackTime--;

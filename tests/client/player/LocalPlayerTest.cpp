@@ -569,4 +569,54 @@ TEST_F(LocalPlayerTest, ThePlayerTakesTheUsersName) {
     EXPECT_TRUE(player->isLocalPlayer());
 }
 
+
+// ---- what the HUD, the renderers and the other machines read ----
+
+TEST_F(LocalPlayerTest, PlayKeepsTheSynchronisedValuesOfThePlayer) {
+    standAt(8.5f, 8.5f);
+    // A pool of water three deep to stand in, the head well under.
+    auto flood = [&](int id) {
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dz = -1; dz <= 1; dz++)
+                for (int dy = 0; dy <= 2; dy++) level->setTileNoUpdate(8 + dx, GROUND + dy, 8 + dz, id);
+    };
+    auto air = [&] { return static_cast<int>(player->entityData.getShort(Mob::AIR_ID)); };
+    ItemInstance bow(Item::bow, 1, 0), arrows(Item::arrow, 8, 0);
+    struct Row {
+        const char* name;
+        std::function<void()> play; // then one tick
+        std::function<bool()> seen;
+    };
+    const Row rows[] = {
+        {"full air on land", [] {}, [&] { return air() == 300; }},
+        {"air runs down under water", [&] { flood(Tile::calmWater->id); }, [&] { return air() == 299; }},
+        {"and on each tick there",
+         [&] {
+             for (int i = 0; i < 100; i++) player->tick();
+         },
+         [&] { return air() == 198 && air() == player->air; }},
+        {"full again on surfacing", [&] { flood(0); }, [&] { return air() == 300; }},
+        {"on fire", [&] { player->setOnFire(3); }, [&] { return player->getSharedFlag(Mob::FLAG_ON_FIRE); }},
+        {"put out", [&] { player->fireTicks = 0; }, [&] { return !player->getSharedFlag(Mob::FLAG_ON_FIRE); }},
+        {"sneaking", [&] { input.sneaking = 1; }, [&] { return player->getSharedFlag(Mob::FLAG_SNEAKING); }},
+        {"standing up", [&] { input.sneaking = 0; }, [&] { return !player->getSharedFlag(Mob::FLAG_SNEAKING); }},
+        {"drawing a bow",
+         [&] {
+             hold(arrows);
+             player->inventory->selectSlot(1);
+             hold(bow);
+             ASSERT_TRUE(game.gameMode->useItem(player.get(), level.get(), player->inventory->getSelected()) ||
+                         player->isUsingItem());
+         },
+         [&] { return player->isUsingItem() && player->getSharedFlag(4); }},
+        {"letting go", [&] { game.gameMode->releaseUsingItem(player.get()); },
+         [&] { return !player->isUsingItem() && !player->getSharedFlag(4); }},
+    };
+    for (const Row& row : rows) {
+        row.play();
+        player->tick();
+        EXPECT_TRUE(row.seen()) << row.name << " (air " << air() << ")";
+    }
+}
+
 } // namespace

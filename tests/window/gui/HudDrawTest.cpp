@@ -321,6 +321,52 @@ TEST_F(HudDrawTest, AirBubblesOnlyUnderWater) {
     EXPECT_TRUE(blank(2, 12, 80, 9));
 }
 
+TEST_F(HudDrawTest, TheAirRowRunsDownWhileThePlayerStaysUnderWater) {
+    // A pool three deep around the player, its head under.
+    const int x = static_cast<int>(std::floor(player()->x)), z = static_cast<int>(std::floor(player()->z));
+    const int feet = static_cast<int>(std::floor(player()->y - player()->positionHeight));
+    Level* level = game().level;
+    for (int dx = -2; dx <= 2; dx++)
+        for (int dy = 0; dy <= 2; dy++)
+            for (int dz = -2; dz <= 2; dz++) level->setTile(x + dx, feet + dy, z + dz, Tile::calmWater->id, 2);
+    player()->yaw = player()->prevYaw = 270.0f;
+    player()->pitch = player()->prevPitch = 10.0f;
+    ASSERT_TRUE(player()->isUnderLiquid(Material::water));
+    struct Step {
+        int ticks;       // played before the look
+        int whole;       // bubbles left
+        bool bursting;   // and one bursting after them
+    };
+    // 300 of air, one a tick: a bubble goes every 30 ticks, bursting for
+    // the last two of them.
+    const Step steps[] = {{1, 10, false}, {119, 6, false}, {59, 4, true}, {91, 1, false}};
+    int played = 0;
+    for (const Step& step : steps) {
+        for (int i = 0; i < step.ticks; i++) player()->tick();
+        played += step.ticks;
+        ASSERT_TRUE(player()->isUnderLiquid(Material::water)) << played;
+        ASSERT_EQ(player()->air, 300 - played);
+        drawHud();
+        const std::string when = " after " + std::to_string(played) + " ticks";
+        for (int i = 0; i < step.whole; i++) {
+            // Its last column lies under the next bubble's first.
+            EXPECT_EQ(cellMisses(2 + 8 * i, 12, 8, 9, {{ICONS, 16, 18}}, "bubble" + when), 0) << i << when;
+        }
+        const int shown = step.whole + (step.bursting ? 1 : 0);
+        if (step.bursting) {
+            EXPECT_EQ(cellMisses(2 + 8 * step.whole + 1, 12, 8, 9, {{ICONS, 26, 18}}, "bursting" + when), 0) << when;
+        }
+        if (shown < 10) {
+            EXPECT_TRUE(blank(2 + 8 * shown + 1, 12, 8 * (10 - shown) - 1, 9)) << "no more" << when;
+        }
+        if (played == 179) {
+            // The view from inside the pool with the row as it stands.
+            frames->settle();
+            gl.keepScreenshot("hud-air-running-down.png");
+        }
+    }
+}
+
 TEST_F(HudDrawTest, CrossHairInvertsWhatIsBehindIt) {
     const int cx = W / 2 - 8, cy = H / 2 - 8;
     drawHud(0.0f);
