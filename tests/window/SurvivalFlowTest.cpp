@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "nbt/CompoundTag.h"
 #include "nbt/ListTag.h"
@@ -441,4 +443,59 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     EXPECT_EQ(count(Tile::chest->id), 0) << all;
     EXPECT_EQ(count(Tile::furnace->id), 0) << all;
     EXPECT_GT(count(Tile::stoneBrick->id), 0) << "cobblestone left over" << all;
+}
+
+TEST_F(SurvivalFlowTest, HoldingTheBreakButtonOnTheTrunkCracksItStageByStage) {
+    makeWorld("cracks", true, Seed);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForHearts("cracks-world.png")) << "a survival HUD\n" << game->output();
+    pause(2.0);
+    // Up against the trunk, which stops the walk; then the bark in the
+    // middle of the view, whole, once two shots in a row show it alike.
+    walk(2.5);
+    ImageData whole;
+    int wx = 0, wy = 0;
+    std::vector<unsigned char> last;
+    auto still = [&](const ImageData& shot, int x, int y) {
+        std::vector<unsigned char> centre;
+        for (int py = 200; py < 280; py++) {
+            const unsigned char* row = &shot.pixels[(static_cast<size_t>(y + py) * shot.width + x + 387) * 4];
+            centre.insert(centre.end(), row, row + 80 * 4);
+        }
+        const bool same = centre == last;
+        last = std::move(centre);
+        wx = x, wy = y;
+        return same;
+    };
+    ASSERT_TRUE(ScreenLook::waitUntil(window, shots + "/cracks-bark.png", whole, still, 10)) << "the view settles";
+    ASSERT_FALSE(notBark(ScreenLook::look(whole, wx + 387, wy + 200, wx + 467, wy + 280)))
+        << "the trunk is in front of the player";
+
+    // Held, the cracks darken the bark (they multiply its colour) to well
+    // below its darkest texel, which the digging fragments that fly off,
+    // lit as the bark is, never reach.
+    auto sum = [](const ImageData& shot, int x, int y) {
+        const unsigned char* p = &shot.pixels[(static_cast<size_t>(y) * shot.width + x) * 4];
+        return p[0] + p[1] + p[2];
+    };
+    int darkestBark = 3 * 255;
+    for (int py = 200; py < 280; py++) {
+        for (int px = 387; px < 467; px++) darkestBark = std::min(darkestBark, sum(whole, wx + px, wy + py));
+    }
+    ASSERT_GT(darkestBark, 60);
+    auto cracked = [&](const ImageData& shot, int x, int y) {
+        // Still the trunk: once it breaks the leaves beyond darken the view too.
+        if (notBark(ScreenLook::look(shot, x + 387, y + 200, x + 467, y + 280))) return false;
+        int crackPixels = 0;
+        for (int py = 200; py < 280; py++) {
+            for (int px = 387; px < 467; px++) crackPixels += 2 * sum(shot, x + px, y + py) < darkestBark ? 1 : 0;
+        }
+        return crackPixels > 200;
+    };
+    xdo("mousedown 1");
+    ImageData shot;
+    // The log lasts three seconds under a bare hand.
+    const bool seen = ScreenLook::waitUntil(window, shots + "/cracks-held.png", shot, cracked, 3);
+    xdo("mouseup 1");
+    EXPECT_TRUE(seen) << "crack lines over the trunk while the button is held";
 }

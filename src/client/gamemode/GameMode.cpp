@@ -2,6 +2,7 @@
 
 #include "client/Cubeshire.h"
 #include "client/Options.h"
+#include "client/renderer/LevelRenderer.h"
 #include "client/player/LocalPlayer.h"
 #include "math/Vec3.h"
 #include "network/packet/PlayerActionPacket.h"
@@ -60,6 +61,8 @@ void GameMode::tick() { oDestroyProgress = destroyProgress; }
 void GameMode::render(float alpha) {
     shownDestroyProgress =
         destroyProgress > 0 ? oDestroyProgress + (destroyProgress - oDestroyProgress) * alpha : 0.0f;
+    // The level renderer draws the cracks of this frame from it.
+    if (game->levelRenderer) game->levelRenderer->destroyProgress = shownDestroyProgress;
 }
 
 bool GameMode::useItem(Player* player, Level* level, ItemInstance* item) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/input/Keyboard.h"
 #include "client/renderer/BlockHighlight.h"
 #include "client/renderer/SkyRenderer.h"
 #include "world/entity/animal/Pig.h"
@@ -102,6 +105,56 @@ TEST_F(GameFrameTest, TheBlockUnderTheCrossHairIsDrawnBrighter) {
     const double ratio = static_cast<double>(litSum) / static_cast<double>(plainSum);
     EXPECT_GT(ratio, 1.2);
     EXPECT_LT(ratio, 1.4);
+}
+
+TEST_F(GameFrameTest, HoldingTheBreakButtonOnALogDrawsItsCracksOverIt) {
+    // Straight down at a log set into the ground under the feet.
+    LocalPlayer* player = frames->player;
+    framework::FrameGame& game = frames->game;
+    player->pitch = player->prevPitch = 90.0f;
+    const int x = static_cast<int>(std::floor(player->x)), z = static_cast<int>(std::floor(player->z));
+    const int y = static_cast<int>(std::floor(player->y - player->positionHeight)) - 1;
+    game.level->setTile(x, y, z, Tile::treeTrunk->id, 3);
+    game.options.hideGui = true; // the cross-hair's inverted pixels
+    frames->settle();
+    ASSERT_EQ(game.hitResult.type, HitResult::TILE);
+    ASSERT_EQ(game.level->getTile(game.hitResult.x, game.hitResult.y, game.hitResult.z), Tile::treeTrunk->id);
+    const std::vector<unsigned char> whole = gl.readPixels(WIDTH / 2 - 40, HEIGHT / 2 - 40, 80, 80);
+
+    // The destroy key held down over game ticks, each frame drawn as the
+    // game draws it: the game mode hands over its progress, then the frame.
+    const int destroyKey = game.options.keyDestroy.key;
+    game.tickInput(); // input counts as fresh from here on
+    Keyboard::feed(static_cast<unsigned char>(destroyKey), 1);
+    std::vector<float> shown;
+    for (int tick = 0; tick < 36; tick++) {
+        game.gameMode->tick();
+        game.tickInput();
+        game.gameMode->render(0.5f);
+        frames->frame(0.5f);
+        shown.push_back(game.levelRenderer->destroyProgress);
+    }
+    gl.keepScreenshot("game-frame-log-cracks.png");
+    const std::vector<unsigned char> cracked = gl.readPixels(WIDTH / 2 - 40, HEIGHT / 2 - 40, 80, 80);
+    Keyboard::feed(static_cast<unsigned char>(destroyKey), 0);
+    Keyboard::reset();
+
+    ASSERT_EQ(game.level->getTile(x, y, z), Tile::treeTrunk->id) << "a log takes longer than that by hand";
+    // The first held tick only finds the log; the next one digs into it.
+    EXPECT_EQ(shown[0], 0.0f);
+    EXPECT_GT(shown[1], 0.0f);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the cracks only grow while held";
+    EXPECT_GT(shown.back(), 0.3f);
+    EXPECT_LT(shown.back(), 1.0f);
+    // The crack stage darkens its dark texels over the bark; nothing lighter.
+    size_t darker = 0, lighter = 0;
+    for (size_t i = 0; i < whole.size(); i += 4) {
+        const int before = whole[i] + whole[i + 1] + whole[i + 2], after = cracked[i] + cracked[i + 1] + cracked[i + 2];
+        darker += after < before - 30 ? 1 : 0;
+        lighter += after > before + 30 ? 1 : 0;
+    }
+    EXPECT_GT(darker, whole.size() / 4 / 20) << "crack lines over the middle of the view";
+    EXPECT_LT(lighter, whole.size() / 4 / 100);
 }
 
 TEST_F(GameFrameTest, ThirdPersonMousePickStartsAtTheEye) {
