@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "client/gui/screens/ChatScreen.h"
 #include "client/player/LocalPlayer.h"
 #include "platform/AppPlatform_sdl.h"
+#include "world/entity/item/ItemEntity.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
 #include "world/support/RealLevel.h"
@@ -299,6 +302,51 @@ TEST_F(DesktopEventTest, ShiftSneaksAndQDropsTheHeldStack) {
     // Without a player, q does nothing.
     game->player = nullptr;
     press(SDLK_q);
+}
+
+TEST_F(DesktopEventTest, QThrowsTheWholeHeldStackOutInFrontOfThePlayer) {
+    struct Case {
+        const char* name;
+        float yaw;
+        float lookX, lookZ; // the horizontal direction the player faces
+    };
+    const Case cases[] = {
+        {"facing +z", 0.0f, 0.0f, 1.0f},
+        {"facing -x", 90.0f, -1.0f, 0.0f},
+        {"facing -z", 180.0f, 0.0f, -1.0f},
+        {"facing +x", 270.0f, 1.0f, 0.0f},
+    };
+    game->mouseGrabbed = true;
+    for (const Case& c : cases) {
+        const std::vector<Entity*> before = level->getAllEntities();
+        player->setPos(8.5f, static_cast<float>(GROUND) + player->positionHeight, 8.5f);
+        player->yaw = player->prevYaw = c.yaw;
+        player->pitch = player->prevPitch = 0.0f;
+        hold(*player, ItemInstance(Item::apple, 3, 0));
+        press(SDLK_q);
+        EXPECT_EQ(player->inventory->getSelected(), nullptr) << c.name;
+
+        std::vector<ItemEntity*> thrown;
+        for (Entity* e : level->getAllEntities()) {
+            const bool isNew = std::find(before.begin(), before.end(), e) == before.end();
+            if (isNew && e->isItemEntity()) thrown.push_back(static_cast<ItemEntity*>(e));
+        }
+        ASSERT_EQ(thrown.size(), 1u) << c.name << ": one item entity for the stack";
+        const ItemEntity& item = *thrown[0];
+        EXPECT_EQ(item.item.item, Item::apple) << c.name;
+        EXPECT_EQ(item.item.count, 3) << c.name << ": the whole stack goes";
+        // It leaves from the player, a little below the eyes...
+        EXPECT_NEAR(item.x, player->x, 0.01f) << c.name;
+        EXPECT_NEAR(item.z, player->z, 0.01f) << c.name;
+        EXPECT_GT(item.y, player->y - player->positionHeight + 1.0f) << c.name;
+        EXPECT_LT(item.y, player->y + 0.01f) << c.name;
+        // ...and flies the way the player looks, not off to a side.
+        const float along = item.motionX * c.lookX + item.motionZ * c.lookZ;
+        const float across = item.motionX * c.lookZ - item.motionZ * c.lookX;
+        EXPECT_GT(along, 0.25f) << c.name;
+        EXPECT_LT(std::fabs(across), 0.05f) << c.name;
+        EXPECT_EQ(item.pickupDelay, 40) << c.name << ": not picked straight back up";
+    }
 }
 
 TEST_F(DesktopEventTest, F5TogglesTheThirdPersonViewWhilePlaying) {

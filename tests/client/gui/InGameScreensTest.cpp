@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "client/gui/Gui.h"
+#include "client/gui/components/TextBox.h"
+#include "client/gui/screens/ChatScreen.h"
 #include "client/gui/screens/DeathScreen.h"
 #include "client/gui/screens/InBedScreen.h"
 #include "client/gui/screens/TextEditScreen.h"
 #include "client/gui/screens/touch/StartMenuScreen.h"
 #include "client/input/Keyboard.h"
 #include "client/input/Mouse.h"
+#include "client/renderer/Font.h"
 #include "client/support/ModeWorld.h"
 #include "world/tile/BedTile.h"
 #include "world/tile/entity/SignTileEntity.h"
@@ -278,6 +282,74 @@ TEST(TextEditScreenTest, TheBoardScaleStepsWithWholeSixtyFourthsOfTheWindow) {
     EXPECT_FLOAT_EQ(TextEditScreen::boardScale(640), 9.0f);
     EXPECT_FLOAT_EQ(TextEditScreen::boardScale(511), 6.3f);
     EXPECT_FLOAT_EQ(TextEditScreen::boardScale(63), 0.0f);
+}
+
+
+// ---- a line and Return typed within one tick ----
+
+// A screen with one text box, focused, that notes when its edit ends.
+class NamingScreen : public Screen {
+public:
+    NamingScreen() : box(nullptr, "Name", 32, nullptr, 0, this, static_cast<TextBox::Callback>(&NamingScreen::ended), 0, 7) {}
+    void init() override {
+        guiElements.clear();
+        guiElements.push_back(&box);
+        box.setFocus(cubeshire);
+    }
+    void ended(int key) { endedWith = key; }
+    TextBox box;
+    int endedWith = -1;
+};
+
+TEST_F(InGameScreensTest, AFastTypistsLineAndReturnInOneTickKeepEveryCharacter) {
+    // The keys and typed text of one tick reach the screen in the order they
+    // came: the Return right after the last letters finds them all typed.
+    struct Case {
+        const char* name;
+        std::function<Screen*()> open;
+        std::function<std::string()> taken; // what the Return took
+        std::string want;
+    };
+    SignTileEntity* sign = nullptr;
+    NamingScreen* naming = nullptr;
+    const Case cases[] = {
+        {"the chat line",
+         [&] {
+             game.font = std::make_unique<Font>(nullptr, nullptr, "font/none.png", nullptr);
+             return new ChatScreen();
+         },
+         [&] { return game.gui.guiMessages.empty() ? std::string() : game.gui.guiMessages[0].text; },
+         "<Tester> hello"},
+        {"a sign's line",
+         [&] {
+             level->setTile(6, GROUND, 6, Tile::sign->id, 3);
+             sign = static_cast<SignTileEntity*>(level->getTileEntity(6, GROUND, 6));
+             return new TextEditScreen(sign);
+         },
+         [&] {
+             auto* editor = static_cast<TextEditScreen*>(game.screen);
+             return editor->currentLine == 1 ? sign->lines[0] : std::string("(still on line 0)");
+         },
+         "hello"},
+        {"a screen's text box", [&] { return naming = new NamingScreen(); },
+         [&] { return naming->endedWith == 7 && !naming->box.isFocused() ? naming->box.getText() : "(still editing)"; },
+         "hello"},
+    };
+    for (const Case& c : cases) {
+        game.setScreen(c.open());
+        ASSERT_NE(game.screen, nullptr) << c.name;
+        // A word, a backspace over a slip and the rest of it, then Return, all
+        // between two ticks.
+        for (const char* piece : {"h", "e", "x"}) Keyboard::feedText(piece, 0);
+        Keyboard::feed(8, 1);
+        Keyboard::feed(8, 0);
+        for (const char* piece : {"l", "l", "o"}) Keyboard::feedText(piece, 0);
+        Keyboard::feed(13, 1);
+        Keyboard::feed(13, 0);
+        game.tickInput();
+        EXPECT_EQ(c.taken(), c.want) << c.name;
+        game.setScreen(nullptr);
+    }
 }
 
 } // namespace

@@ -49,6 +49,13 @@ protected:
         GLContextTest::TearDown();
     }
 
+    // The camera (still, looking north) and its culler at a place.
+    void lookFrom(float x, float y, float z) {
+        camera->setPos(x, y, z);
+        camera->lastTickX = camera->x, camera->lastTickY = camera->y, camera->lastTickZ = camera->z;
+        culler = FrustumCuller(Frustum::frustum, camera->x, camera->y, camera->z);
+    }
+
     // Culls, builds every dirty chunk, culls again; the far pass's mesh count.
     int farMeshes() {
         renderer->cullAndSort(&culler, 64.0f, 0.0f);
@@ -99,9 +106,7 @@ TEST_F(LevelRendererLayers, BlendedWaterIsDrawnFarToNear) {
     // it on the line of sight: drawn far first, the far one shows through
     // the near one; drawn near first, the depth test would hide it.
     const GLuint texture = makeNoiseTexture(128);
-    camera->setPos(128.5f, 17.5f, 128.5f);
-    camera->lastTickX = camera->x, camera->lastTickY = camera->y, camera->lastTickZ = camera->z;
-    culler = FrustumCuller(Frustum::frustum, camera->x, camera->y, camera->z);
+    lookFrom(128.5f, 17.5f, 128.5f);
     level->setTile(128, 17, 120, Tile::calmWater->id, 3);
     level->setTile(128, 17, 60, Tile::calmWater->id, 3);
     const unsigned both = centreAfterWater();
@@ -111,6 +116,31 @@ TEST_F(LevelRendererLayers, BlendedWaterIsDrawnFarToNear) {
     const unsigned none = centreAfterWater();
     EXPECT_NE(nearOnly, none) << "the near water shows";
     EXPECT_NE(both, nearOnly) << "the far water shows through the near water";
+    glDeleteTextures(1, &texture);
+}
+
+TEST_F(LevelRendererLayers, BlendedWaterOfTwoFarChunksIsDrawnFarToNear) {
+    // Both blocks lie past the near set, one behind the other on the line of
+    // sight: the far pass's order alone decides whether the farther one
+    // shows through the nearer.
+    game.options.viewDistance = 0; // the widest grid holds them both
+    const GLuint texture = makeNoiseTexture(128);
+    lookFrom(128.5f, 17.5f, 128.5f);
+    level->setTile(128, 17, 60, Tile::calmWater->id, 3);
+    level->setTile(128, 17, 40, Tile::calmWater->id, 3);
+    const unsigned both = centreAfterWater();
+    auto farOnes = [&] {
+        int n = 0;
+        for (const auto& entry : renderer->getFarChunks()) n += entry.chunk->getRenderChunk(2).isValid() ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(farOnes(), 2) << "both blocks' chunks are far ones";
+    level->setTile(128, 17, 40, 0, 3);
+    const unsigned nearerOnly = centreAfterWater();
+    level->setTile(128, 17, 60, 0, 3);
+    const unsigned none = centreAfterWater();
+    EXPECT_NE(nearerOnly, none) << "the nearer far water shows";
+    EXPECT_NE(both, nearerOnly) << "the farther water shows through the nearer";
     glDeleteTextures(1, &texture);
 }
 
