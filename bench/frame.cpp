@@ -139,6 +139,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     double drawnSum = 0.0, cloudSum = 0.0, occludedSum = 0.0, planeHiddenSum = 0.0, apartSum = 0.0,
            elsewhereSum = 0.0;
     std::vector<double> occlusionTime; // seconds of the occlusion test per frame
+    std::vector<double> cullTime;      // seconds of the whole cull per frame
     for (auto _ : state) {
         if (walk) {
             // One turn around the spawn every 600 frames, 24 blocks out, the
@@ -169,6 +170,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         apartSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawnApart());
         elsewhereSum += 2.0 * static_cast<double>(frames.game.levelRenderer->getQuadsDrawnElsewhere());
         occlusionTime.push_back(frames.game.levelRenderer->getOcclusionSeconds());
+        cullTime.push_back(frames.game.levelRenderer->getCullSeconds());
         frame++;
     }
     rusage usage1;
@@ -196,6 +198,8 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
         state.counters["far_share"] = frames.game.levelRenderer->getFarPassShare();
         std::sort(occlusionTime.begin(), occlusionTime.end());
         state.counters["occlusion_us"] = occlusionTime[occlusionTime.size() / 2] * 1e6;
+        std::sort(cullTime.begin(), cullTime.end());
+        state.counters["cull_us"] = cullTime[cullTime.size() / 2] * 1e6;
     }
     countChunkMeshes(state, *frames.game.levelRenderer);
     countClouds(state, *frames.game.gameRenderer->skyRenderer);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "client/renderer/GuardBand.h"
 #include "client/renderer/RenderChunk.h"
@@ -27,21 +29,65 @@ int floorDiv(int a, int b) {
 void ChunkCull::clear() {
     nearChunks.clear();
     farChunks.clear();
+    lastValid = false;
+}
+
+bool ChunkCull::Inputs::operator==(const Inputs& o) const {
+    const auto same = [](const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+    return chunks == o.chunks && count == o.count && xChunks == o.xChunks && yChunks == o.yChunks &&
+           zChunks == o.zChunks && minX == o.minX && minZ == o.minZ && changes == o.changes && viewed == o.viewed &&
+           (!viewed || (std::memcmp(&view, &o.view, sizeof view) == 0 && xOff == o.xOff && yOff == o.yOff &&
+                        zOff == o.zOff)) &&
+           same(cameraPos, o.cameraPos) && same(eye, o.eye) && renderDistance == o.renderDistance &&
+           walk == o.walk && occlusion == o.occlusion && inOpaque == o.inOpaque && opaqueNear == o.opaqueNear;
 }
 
 void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler, const Vec3& cameraPos,
                      const Vec3& eye, float renderDistance, const CullingSwitches& switches) {
+    const auto started = std::chrono::steady_clock::now();
+    const size_t count = grid.chunks.size();
+    Inputs in;
+    in.chunks = grid.chunks.data();
+    in.count = count;
+    in.xChunks = grid.xChunks, in.yChunks = grid.yChunks, in.zChunks = grid.zChunks;
+    in.minX = grid.minX, in.minZ = grid.minZ;
+    in.viewed = culler != nullptr;
+    if (culler != nullptr) {
+        in.view = culler->data;
+        in.xOff = culler->xOff, in.yOff = culler->yOff, in.zOff = culler->zOff;
+    }
+    in.cameraPos = cameraPos;
+    in.eye = eye;
+    in.renderDistance = renderDistance;
+    in.walk = switches.walk && culler != nullptr;
+    in.occlusion = switches.occlusion && culler != nullptr;
+    // The tiles at the eye change without the chunks around them when
+    // those are dirty already: they are read every time.
+    in.inOpaque = in.walk && eyeInOpaque(level, eye);
+    in.opaqueNear = in.occlusion && opaqueNearEye(level, *culler, eye);
+    reused = false;
+    if (lastValid) {
+        // With the view and the grid's place unchanged, the sections in view
+        // are those of the last cull.
+        in.changes = changesInView(grid, culler != nullptr);
+        reused = in == last;
+    }
+    if (reused) {
+        occlusionSeconds = 0.0;
+        cullSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return;
+    }
     nearChunks.clear();
     farChunks.clear();
     occluded = 0;
     slices.occlusion = nullptr;
-    const size_t count = grid.chunks.size();
     nearChunks.reserve(count);
     farChunks.reserve(count);
     const float farFrom = 0.5f * renderDistance * renderDistance;
-    walked = switches.walk && culler != nullptr;
-    if (walked) walkSections(grid, level, *culler, eye);
-    const bool occluding = switches.occlusion && culler != nullptr && !opaqueNearEye(level, *culler, eye);
+    if (culler != nullptr) testView(grid, *culler);
+    walked = in.walk;
+    if (walked) walkSections(grid, in.inOpaque, eye);
+    const bool occluding = in.occlusion && !in.opaqueNear;
     slices.ready = culler != nullptr;
     if (culler != nullptr) {
         slices.view = culler->data;
@@ -51,19 +97,18 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     holes.clear();
     for (size_t slot = 0; slot < count; ++slot) {
         RenderChunk* chunk = grid.chunks[slot].get();
+        const bool seen = culler == nullptr || inView[slot] != 0;
         // Faces drawn may not match the cells: not yet built, changed since,
         // or holding cubes that draw nothing.
         const bool stale = !chunk->built || chunk->isDirty() || chunk->holdsUndrawnOpaque();
         if (chunk->built && chunk->allEmpty) {
             chunk->visible = false;
             // Cubes placed since the empty build are not drawn yet.
-            if (occluding && stale && culler->isVisible(chunk->bb) && shownByWalk(grid, *chunk)) {
-                holes.push_back(chunk);
-            }
+            if (occluding && stale && seen && shownByWalk(grid, *chunk)) holes.push_back(chunk);
             continue;
         }
-        chunk->visible = culler == nullptr || culler->isVisible(chunk->bb);
-        if (!chunk->visible || !shownByWalk(grid, *chunk)) continue;
+        chunk->visible = seen;
+        if (!seen || !shownByWalk(grid, *chunk)) continue;
         if (occluding && stale) holes.push_back(chunk);
         const float dx = cameraPos.x - static_cast<float>(chunk->xm);
         const float dy = (cameraPos.y - static_cast<float>(chunk->ym)) * 2.0f;
@@ -80,24 +125,65 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
         occlusionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     kept = static_cast<int>(nearChunks.size() + farChunks.size());
+    last = in;
+    last.changes = changesInView(grid, culler != nullptr);
+    lastValid = true;
+    cullSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
-void ChunkCull::walkSections(const Grid& grid, Level* level, const FrustumCuller& culler, const Vec3& from) {
+unsigned long long ChunkCull::changesInView(const Grid& grid, bool viewed) const {
+    unsigned long long sum = 0;
+    for (size_t slot = 0; slot < grid.chunks.size(); ++slot) {
+        if (!viewed || inView[slot] != 0) sum += grid.chunks[slot]->getChangeCount();
+    }
+    return sum;
+}
+
+void ChunkCull::testView(const Grid& grid, const FrustumCuller& culler) {
+    const size_t count = grid.chunks.size();
+    inView.resize(count);
+    const float ox = culler.xOff, oy = culler.yOff, oz = culler.zOff;
+    const int column = grid.xChunks; // slots between sections stacked in a column
+    for (int k = 0; k < grid.zChunks; ++k) {
+        for (int i = 0; i < grid.xChunks; ++i) {
+            const size_t base = static_cast<size_t>(i + grid.xChunks * grid.yChunks * k);
+            // The column's box holds each of its sections' boxes.
+            float x0 = std::numeric_limits<float>::max(), y0 = x0, z0 = x0;
+            float x1 = -x0, y1 = -x0, z1 = -x0;
+            for (int j = 0; j < grid.yChunks; ++j) {
+                const AABB& b = grid.chunks[base + static_cast<size_t>(column * j)]->bb;
+                x0 = std::min(x0, b.minX), y0 = std::min(y0, b.minY), z0 = std::min(z0, b.minZ);
+                x1 = std::max(x1, b.maxX), y1 = std::max(y1, b.maxY), z1 = std::max(z1, b.maxZ);
+            }
+            const int side = culler.data.cubeSide(x0 - ox, y0 - oy, z0 - oz, x1 - ox, y1 - oy, z1 - oz);
+            for (int j = 0; j < grid.yChunks; ++j) {
+                const size_t slot = base + static_cast<size_t>(column * j);
+                inView[slot] = side != 0 ? side > 0 : culler.isVisible(grid.chunks[slot]->bb);
+            }
+        }
+    }
+}
+
+bool ChunkCull::eyeInOpaque(Level* level, const Vec3& from) {
+    const int ex = Mth::floor(from.x), ey = Mth::floor(from.y), ez = Mth::floor(from.z);
+    return level != nullptr && ey >= 0 && ey <= Level::MAX_Y && Tile::solid[level->getTile(ex, ey, ez) & 255];
+}
+
+void ChunkCull::walkSections(const Grid& grid, bool inOpaque, const Vec3& from) {
     // After a resort the grid is the box of sections from (minX, 0, minZ).
     walk.resize(grid.xChunks, grid.yChunks, grid.zChunks);
-    for (const auto& chunk : grid.chunks) {
-        walk.setSection((chunk->x - grid.minX) / CHUNK_SIZE, chunk->y / CHUNK_SIZE,
-                        (chunk->z - grid.minZ) / CHUNK_SIZE, chunk->getLinks(), culler.isVisible(chunk->bb));
+    for (size_t slot = 0; slot < grid.chunks.size(); ++slot) {
+        const RenderChunk& chunk = *grid.chunks[slot];
+        walk.setSection((chunk.x - grid.minX) / CHUNK_SIZE, chunk.y / CHUNK_SIZE, (chunk.z - grid.minZ) / CHUNK_SIZE,
+                        chunk.getLinks(), inView[slot] != 0);
     }
-    const int ex = Mth::floor(from.x), ey = Mth::floor(from.y), ez = Mth::floor(from.z);
     // From inside an opaque cube the sight passes through its neighbours,
     // which draw no faces towards it: nothing can be traced.
-    const bool inOpaque = level != nullptr && ey >= 0 && ey <= Level::MAX_Y &&
-                          Tile::solid[level->getTile(ex, ey, ez) & 255];
     if (inOpaque) {
         walk.reachAllInView();
         return;
     }
+    const int ex = Mth::floor(from.x), ey = Mth::floor(from.y), ez = Mth::floor(from.z);
     walk.walk(floorDiv(ex - grid.minX, CHUNK_SIZE), floorDiv(ey, CHUNK_SIZE), floorDiv(ez - grid.minZ, CHUNK_SIZE));
 }
 

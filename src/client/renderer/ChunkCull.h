@@ -21,6 +21,13 @@ class RenderChunk;
 // opaque cubes of nearer sections; the chunks passed are sorted into the
 // near and far lists by squared distance. What it leaves for the drawing:
 // the lists, and the view and occlusion picture for the plane tests.
+// A cull with the same view, eye, camera and switches over a grid in the
+// same place none of whose chunks in view changed (RenderChunk::
+// getChangeCount) keeps the last one's result as it is: a still view costs a
+// pass over the change counts. Chunks out of view count for nothing (the
+// walk never enters them), so the rebuilds of those do not stop it. The
+// view is tested a column of sections at a time, each section only where
+// its column lies neither wholly inside nor wholly outside a plane.
 class ChunkCull {
 public:
     // The grid as the level renderer holds it: the chunks by slot, the slots
@@ -37,8 +44,10 @@ public:
     // chunk's visible flag.
     void cull(const Grid& grid, Level* level, const FrustumCuller* culler, const Vec3& cameraPos, const Vec3& eye,
               float renderDistance, const CullingSwitches& switches);
-    // Empties the lists (the grid is going).
+    // Empties the lists (the grid is going); the next cull starts afresh.
     void clear();
+    // The last cull kept the one before's result.
+    bool wasReused() const { return reused; }
 
     const ChunkMap& getNearChunks() const { return nearChunks; }
     const ChunkMap& getFarChunks() const { return farChunks; }
@@ -48,12 +57,35 @@ public:
     // Sections in view that the last cull left out as hidden behind opaque
     // cubes nearer to the eye.
     int getOccluded() const { return occluded; }
-    // Seconds the last cull spent on the occlusion test.
+    // Seconds the last cull spent on the occlusion test, and in all.
     double getOcclusionSeconds() const { return occlusionSeconds; }
+    double getCullSeconds() const { return cullSeconds; }
 
 private:
+    // What a cull's result depends on besides the chunks themselves.
+    struct Inputs {
+        const void* chunks = nullptr;
+        size_t count = 0;
+        int xChunks = 0, yChunks = 0, zChunks = 0, minX = 0, minZ = 0;
+        unsigned long long changes = 0; // the change counts of the chunks in view
+        bool viewed = false;            // a culler was given
+        FrustumData view;
+        float xOff = 0, yOff = 0, zOff = 0;
+        Vec3 cameraPos{0, 0, 0};
+        Vec3 eye{0, 0, 0};
+        float renderDistance = 0;
+        bool walk = false, occlusion = false;
+        bool inOpaque = false, opaqueNear = false; // the eye's tiles, read each cull
+        bool operator==(const Inputs& o) const;
+    };
+    // The change counts summed over the chunks in view by the last view
+    // test (all without a view).
+    unsigned long long changesInView(const Grid& grid, bool viewed) const;
+    // Which sections' boxes are in view, by slot, a column at a time.
+    void testView(const Grid& grid, const FrustumCuller& culler);
     // Fills the walk with the grid's sections and walks it from the eye.
-    void walkSections(const Grid& grid, Level* level, const FrustumCuller& culler, const Vec3& from);
+    void walkSections(const Grid& grid, bool inOpaque, const Vec3& from);
+    static bool eyeInOpaque(Level* level, const Vec3& from);
     bool shownByWalk(const Grid& grid, const RenderChunk& chunk) const;
     // True when an opaque cube comes so near the eye that the near plane may
     // cut its faces away, showing what lies behind it.
@@ -71,6 +103,10 @@ private:
 
     SectionWalk walk;
     bool walked = false; // the last cull walked the sections
+    std::vector<unsigned char> inView; // by slot, with a view
+    Inputs last;
+    bool lastValid = false;
+    bool reused = false;
     // Sections in view whose drawn faces may not match their cells (not yet
     // built, dirty, or holding cubes that draw nothing): occluders behind
     // them do not count.
@@ -78,4 +114,5 @@ private:
     int kept = 0;
     int occluded = 0;
     double occlusionSeconds = 0.0;
+    double cullSeconds = 0.0;
 };

@@ -192,9 +192,11 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     // The far pass's drawing thread reads the lists this cull refills.
     farPass.settle();
     if (culling.report) reportCounters();
-    cull.clear();
     const Mob* camera = cameraEntity();
-    if (chunks.empty() || camera == nullptr) return;
+    if (chunks.empty() || camera == nullptr) {
+        cull.clear();
+        return;
+    }
 
     if (distanceSqr(camera, lastSortPos.x, lastSortPos.y, lastSortPos.z) > 16.0f) {
         lastSortPos = Vec3(camera->x, camera->y, camera->z);

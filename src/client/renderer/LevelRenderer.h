@@ -146,6 +146,8 @@ public:
     int getOccludedCount() const { return cull.getOccluded(); }
     // Seconds the last cull spent on the occlusion test.
     double getOcclusionSeconds() const { return cull.getOcclusionSeconds(); }
+    // Seconds the last cull took in all.
+    double getCullSeconds() const { return cull.getCullSeconds(); }
     // The share of the far chunks' faces offered to the drawing thread.
     double getFarPassShare() const { return farPass.getShare(); }
     // Quads the drawing thread handed to the GL since the last cull (counted

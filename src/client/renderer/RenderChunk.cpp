@@ -72,6 +72,7 @@ void RenderChunk::setPos(int nx, int ny, int nz) {
 }
 
 void RenderChunk::reset() {
+    ++changes;
     for (bool& e : empty) e = true;
     allEmpty = true;
     visible = false;
@@ -85,6 +86,7 @@ void RenderChunk::reset() {
 void RenderChunk::rebuild() {
     if (!dirty) return;
     ++updates;
+    ++changes;
     for (int layer = 0; layer < LAYERS; ++layer) {
         empty[layer] = true;
         vertexCounts[layer] = 0;

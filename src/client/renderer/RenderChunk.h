@@ -38,9 +38,13 @@ public:
     // All layers empty, not visible, not built.
     void reset();
 
-    void setDirty() { dirty = true; }
-    void setClean() { dirty = false; }
+    void setDirty() { dirty = true, ++changes; }
+    void setClean() { dirty = false, ++changes; }
     bool isDirty() const { return dirty; }
+    // Counts up whenever what a cull reads of the chunk may change (its
+    // place, flags, links, occluders or drawn box), so that a cull can tell
+    // an unchanged grid from the sum over its chunks.
+    unsigned getChangeCount() const { return changes; }
 
     MeshBuffer& getRenderChunk(int layer) { return meshes[layer]; }
     // The facing runs of a layer's quads; empty for the blended layer, whose
@@ -99,4 +103,5 @@ private:
     SectionOccluders occluders;
     AABB drawnBounds;
     bool undrawnOpaque = false;
+    unsigned changes = 0;
 };

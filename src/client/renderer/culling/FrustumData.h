@@ -11,6 +11,10 @@ public:
     // top or far planes. The near plane is not tested, and a box outside the
     // volume but not wholly outside a single plane counts as inside.
     bool cubeInFrustum(float x0, float y0, float z0, float x1, float y1, float z1) const;
+    // Where the box lies against those five planes: -1 wholly outside one
+    // (cubeInFrustum false for it and for every box inside it), 1 wholly
+    // inside all (true for it and every box inside it), 0 neither.
+    int cubeSide(float x0, float y0, float z0, float x1, float y1, float z1) const;
 
     float planes[16][16] = {};
     float projection[16] = {};

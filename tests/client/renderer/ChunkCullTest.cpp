@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/renderer/ChunkCull.h"
+#include "client/renderer/RenderChunk.h"
+#include "client/renderer/culling/Frustum.h"
+#include "client/renderer/culling/FrustumCuller.h"
+#include "client/renderer/support/ChunkWorld.h"
+#include "client/renderer/support/ViewMatrices.h"
+
+namespace levelrender {
+namespace {
+
+// A grid of 5 × 8 × 5 built sections over the flat world, a wall of stone
+// north of its middle and a pillar behind it, culled by one cull that runs
+// every step and by a fresh one for each step, which must agree.
+class ChunkCullTest : public ChunkWorldTest {
+protected:
+    static constexpr int SIDE = 5, HEIGHT = 8;
+
+    void SetUp() override {
+        ChunkWorldTest::SetUp();
+        fill(20, 16, 24, 60, 40, 26, Tile::rock->id);
+        fill(38, 16, 8, 40, 30, 10, Tile::rock->id);
+        chunks.resize(SIDE * HEIGHT * SIDE);
+        for (int x = 0; x < SIDE; ++x)
+            for (int y = 0; y < HEIGHT; ++y)
+                for (int z = 0; z < SIDE; ++z) chunks[slot(x, y, z)] = chunkAt(16 * x, 16 * y, 16 * z);
+        for (auto& chunk : chunks) build(*chunk);
+    }
+
+    static size_t slot(int x, int y, int z) { return static_cast<size_t>(x + SIDE * (y + HEIGHT * z)); }
+    static void build(RenderChunk& chunk) {
+        chunk.setDirty();
+        chunk.rebuild();
+        chunk.setClean();
+    }
+    ChunkCull::Grid grid() const { return {chunks, SIDE, HEIGHT, SIDE, 0, 0}; }
+
+    static FrustumCuller view(float yaw, const Vec3& at, float zFar = 256.0f) {
+        const ViewMatrices m = ViewMatrices::perspective(70.0f, 854.0f / 480.0f, 0.05f, zFar, yaw);
+        Frustum f;
+        f.calculateFrom(m.projection, m.modelView);
+        return FrustumCuller(f, at.x, at.y, at.z);
+    }
+
+    static std::vector<std::pair<int, float>> entries(const ChunkMap& list) {
+        std::vector<std::pair<int, float>> out;
+        for (const SortedChunk& e : list) out.emplace_back(e.slot, e.key);
+        return out;
+    }
+
+    std::vector<std::unique_ptr<RenderChunk>> chunks;
+};
+
+TEST_F(ChunkCullTest, AnUnchangedViewAndGridKeepsTheLastResultAndAnyChangeCullsAfresh) {
+    struct Step {
+        std::string name;
+        float yaw;
+        Vec3 camera;
+        Vec3 eye;
+        bool viewed;
+        float distance;
+        bool walk;
+        // 0 none, 1 a chunk marked dirty, 2 it rebuilt, 3 the cull cleared, 4 a
+        // tile placed at the eye, 5 the chunk there marked dirty, 6 a chunk
+        // behind the eye rebuilt
+        int change;
+        bool reused;
+    };
+    const Vec3 at(40.5f, 20.5f, 40.5f), moved(41.0f, 20.5f, 40.5f), eyeAside(40.5f, 21.0f, 40.5f);
+    const std::vector<Step> steps = {
+        {"first cull", 0, at, at, true, 64, true, 0, false},
+        {"nothing changed", 0, at, at, true, 64, true, 0, true},
+        {"a chunk out of view rebuilt", 0, at, at, true, 64, true, 6, true},
+        {"again", 0, at, at, true, 64, true, 0, true},
+        {"view turned", 30, at, at, true, 64, true, 0, false},
+        {"turned view held", 30, at, at, true, 64, true, 0, true},
+        {"camera moved", 30, moved, moved, true, 64, true, 0, false},
+        {"eye moved alone", 30, moved, eyeAside, true, 64, true, 0, false},
+        {"a chunk in view marked dirty", 30, moved, eyeAside, true, 64, true, 1, false},
+        {"still dirty, nothing else", 30, moved, eyeAside, true, 64, true, 0, true},
+        {"the chunk rebuilt", 30, moved, eyeAside, true, 64, true, 2, false},
+        {"walk off", 30, moved, eyeAside, true, 64, false, 0, false},
+        {"walk off held", 30, moved, eyeAside, true, 64, false, 0, true},
+        {"render distance", 30, moved, eyeAside, true, 32, false, 0, false},
+        {"no view", 30, moved, eyeAside, false, 32, false, 0, false},
+        {"no view held", 30, moved, eyeAside, false, 32, false, 0, true},
+        {"view again", 0, at, at, true, 64, true, 0, false},
+        {"cleared", 0, at, at, true, 64, true, 3, false},
+        {"the chunk at the eye marked dirty", 0, at, at, true, 64, true, 5, false},
+        {"held", 0, at, at, true, 64, true, 0, true},
+        {"a stone placed at the eye, its chunk dirty already", 0, at, at, true, 64, true, 4, false},
+        {"held with the stone", 0, at, at, true, 64, true, 0, true},
+    };
+    RenderChunk& changing = *chunks[slot(2, 1, 1)];
+    RenderChunk& behind = *chunks[slot(2, 0, 4)];
+    ChunkCull incremental;
+    CullingSwitches switches;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        switch (s.change) {
+        case 1: changing.setDirty(); break;
+        case 2: build(changing); break;
+        case 3: incremental.clear(); break;
+        case 4: level->setTileNoUpdate(40, 20, 40, Tile::rock->id); break;
+        case 5: chunks[slot(2, 1, 2)]->setDirty(); break;
+        case 6:
+            ASSERT_FALSE(behind.visible);
+            ASSERT_FALSE(behind.allEmpty);
+            build(behind);
+            break;
+        default: break;
+        }
+        switches.walk = s.walk;
+        const FrustumCuller culler = view(s.yaw, s.camera);
+        const FrustumCuller* given = s.viewed ? &culler : nullptr;
+        incremental.cull(grid(), level.get(), given, s.camera, s.eye, s.distance, switches);
+        EXPECT_EQ(incremental.wasReused(), s.reused);
+        ChunkCull fresh;
+        fresh.cull(grid(), level.get(), given, s.camera, s.eye, s.distance, switches);
+        EXPECT_FALSE(fresh.wasReused());
+        EXPECT_EQ(entries(incremental.getNearChunks()), entries(fresh.getNearChunks()));
+        EXPECT_EQ(entries(incremental.getFarChunks()), entries(fresh.getFarChunks()));
+        EXPECT_EQ(incremental.getKept(), fresh.getKept());
+        EXPECT_EQ(incremental.getOccluded(), fresh.getOccluded());
+        EXPECT_EQ(incremental.getSliceView().occlusion != nullptr, fresh.getSliceView().occlusion != nullptr);
+        EXPECT_GT(fresh.getKept(), 0);
+    }
+}
+
+TEST_F(ChunkCullTest, SectionsTestedAColumnAtATimeAreInViewExactlyWhenTheirOwnBoxIs) {
+    // Views turned all round and raised and lowered, from inside the grid
+    // and beside it, near and far: a column may lie wholly inside, wholly
+    // outside or across the planes.
+    CullingSwitches switches;
+    switches.walk = switches.occlusion = false;
+    ChunkCull cull;
+    int mixed = 0;
+    for (const Vec3& at : {Vec3(40.5f, 20.5f, 40.5f), Vec3(-30.0f, 70.0f, 100.0f), Vec3(80.0f, 130.0f, 0.0f)}) {
+        for (float zFar : {24.0f, 256.0f}) {
+            for (int yaw = 0; yaw < 360; yaw += 15) {
+                const FrustumCuller culler = view(static_cast<float>(yaw), at, zFar);
+                cull.cull(grid(), level.get(), &culler, at, at, 64.0f, switches);
+                int in = 0, out = 0;
+                for (const auto& chunk : chunks) {
+                    if (chunk->allEmpty) continue;
+                    const bool own = culler.isVisible(chunk->bb);
+                    EXPECT_EQ(chunk->visible, own) << "yaw " << yaw << " at " << chunk->x << ", " << chunk->y << ", "
+                                                   << chunk->z;
+                    (own ? in : out)++;
+                }
+                if (in > 0 && out > 0) ++mixed;
+            }
+        }
+    }
+    EXPECT_GT(mixed, 20) << "views that split the grid";
+}
+
+} // namespace
+} // namespace levelrender
