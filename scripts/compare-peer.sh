@@ -1,0 +1,266 @@
+#!/bin/bash
+# The built game's frame rate beside the peer engine's client, measured the
+# same way and interleaved in one sitting, as one table.
+#
+#   scripts/compare-peer.sh                       (ranges 64 128 192, 3 rounds)
+#   RANGES="64" RUNS=1 WINDOW=20 scripts/compare-peer.sh
+#   BUSY=1 scripts/compare-peer.sh                (the machine kept busy meanwhile)
+#   ENGINES=ours RANGES=64 scripts/compare-peer.sh   (the game alone)
+#
+# Each round runs, for every view range, the game and then the peer.
+#
+# The game: a fresh HOME with the render distance set in its options file
+# (64 blocks is option 2, 128 option 1, 192 option 0), started in a network
+# namespace of its own inside `xvfb-run -a -s "-screen 0 1280x800x24"` with
+# LIBGL_ALWAYS_SOFTWARE=1 and the swap counter preloaded. It is played as a
+# person would through xdotool: Play, New, the seed typed into the seed box,
+# Generate; once the hotbar shows, the player stands still at the spawn,
+# looking ahead, for WINDOW seconds, then walks a fixed circle (forward held,
+# the mouse turning it at a fixed rate) for WINDOW seconds. The counter's
+# window covers both: its first WINDOW one-second counts are the still view,
+# the rest the walk. Its peak resident memory (VmHWM) is read before it is
+# ended by its pid. One screenshot is kept from the middle of the still view.
+#
+# The peer: ../shared/peer/luanti-client-fps.sh with viewing_range set to the
+# same number of blocks, one run at a time.
+#
+# Output: a line per run, then per range the medians over the rounds, the
+# ratios ours / peer, how far the still view's one-second counts stray from
+# their median (the largest, in per cent) and the peak memory. Work files stay
+# in a /tmp folder (printed) unless CLEAN=1.
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/.." && pwd)
+RANGES=${RANGES:-"64 128 192"}
+RUNS=${RUNS:-3}
+WINDOW=${WINDOW:-30}
+WARMUP=${WARMUP:-12}          # seconds from the game's start to the still view's first count
+PEER_WARMUP=${PEER_WARMUP:-40}
+SEED=${SEED:-12345}
+BUSY=${BUSY:-0}
+ENGINES=${ENGINES:-"ours peer"}  # "ours" alone while mending the game
+BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+PEER_DIR=${PEER_DIR:-/work/shared/peer}
+GAME=$BUILD_DIR/cubeshire
+[ -x "$GAME" ] || { echo "no game at $GAME (build it first)" >&2; exit 1; }
+for tool in xvfb-run xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+done
+BASE=$(mktemp -d "${TMPDIR:-/tmp}/compare-peer-XXXXXX")
+cc -O2 -fPIC -shared -o "$BASE/swapcount.so" "$PEER_DIR/swapcount.c" -ldl -lpthread
+
+# Runs inside xvfb-run (and the namespace): plays one run of the game.
+cat > "$BASE/ours.sh" <<'INNER'
+#!/bin/bash
+# ours.sh RUNDIR
+R=$1
+TITLE="Cubeshire SE"
+log() { echo "$(since) $*" >> "$R/steps.txt"; }
+HOME=$R/home XDG_DATA_HOME=$R/data LIBGL_ALWAYS_SOFTWARE=1 SWAPCOUNT_OUT=$R/fps.txt \
+    SWAPCOUNT_WARMUP=$WARMUP SWAPCOUNT_WINDOW=$((2 * WINDOW)) LD_PRELOAD=$SO \
+    "$GAME" > "$R/stdout.txt" 2>&1 &
+pid=$!
+start=$(date +%s.%N)
+since() { echo "$(date +%s.%N) - $start" | bc; }
+echo "$pid" > "$R/pid"
+end_game() {
+    kill "$pid" 2>/dev/null
+    local i=0
+    while kill -0 "$pid" 2>/dev/null && [ $i -lt 20 ]; do sleep 1; i=$((i + 1)); done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+trap end_game EXIT
+W=""
+for _ in $(seq 1 300); do
+    W=$(xdotool search --name "$TITLE" 2>/dev/null | head -1 || true)
+    [ -n "$W" ] && break
+    sleep 0.1
+done
+[ -n "$W" ] || { log "no window"; exit 1; }
+# (its --shell form would overwrite WINDOW)
+geometry=$(xdotool getwindowgeometry --shell "$W")
+WX=$(echo "$geometry" | sed -n 's/^X=//p') WY=$(echo "$geometry" | sed -n 's/^Y=//p')
+# Share of the pixels in a rectangle of the window (x0 y0 x1 y1) that pass
+# an fx test.
+share() {
+    import -window root "$R/look.png" 2>/dev/null || { echo 0; return; }
+    convert "$R/look.png" -crop "$(($3 - $1))x$(($4 - $2))+$((WX + $1))+$((WY + $2))" +repage -sample "80x80>" \
+        -fx "$5" -format '%[fx:mean]' info: 2>/dev/null || echo 0
+}
+# Waits (up to a minute) until the share passes the bound.
+wait_for() { # name x0 y0 x1 y1 fx bound
+    for _ in $(seq 1 600); do
+        if [ "$(echo "$(share "$2" "$3" "$4" "$5" "$6") > $7" | bc -l)" = 1 ]; then
+            log "$1"; cp "$R/look.png" "$R/seen-$1.png"; return 0
+        fi
+        sleep 0.1
+    done
+    log "never saw $1"; import -window root "$R/stuck.png"; exit 1
+}
+click() { xdotool mousemove --window "$W" "$1" "$2" click 1; }
+GREY='(r>0.39&&r<0.63&&abs(r-b)<0.05)'
+DARK='(r<0.43&&abs(r-b)<0.05&&abs(r-g)<0.05)'
+WHITE='(r>0.85&&g>0.85&&b>0.85)'
+wait_for title 330 300 520 330 "$GREY" 0.5
+click 427 315
+wait_for play 40 110 800 440 "$DARK" 0.5
+click 657 38
+wait_for create 260 390 600 440 "$GREY" 0.5
+click 180 303
+wait_for seedbox 670 15 840 100 "$GREY" 0.3
+xdotool type --window "$W" --delay 60 "$SEED"
+xdotool key --window "$W" Return
+wait_for form 260 390 600 440 "$GREY" 0.5
+click 428 415
+# The hotbar's last slot shows its three white dots once a world is in view.
+wait_for world 640 430 692 460 "$WHITE" 0.01
+echo "$(since)" > "$R/world_s.txt"
+xdotool windowfocus "$W" 2>/dev/null || true
+# Still view: the counter starts WARMUP seconds after the start.
+sleep_until() { local d; d=$(echo "$start + $1 - $(date +%s.%N)" | bc -l); [ "${d:0:1}" = - ] || sleep "$d"; }
+sleep_until "$(echo "$WARMUP + $WINDOW / 2" | bc -l)"
+import -window root "$R/still.png" 2>/dev/null || true
+sleep_until "$(echo "$WARMUP + $WINDOW" | bc -l)"
+log walk
+# The walk: off the ground (the spawn may face the sea), forward held, the
+# view turning 80 pixels a second, kept to the clock however slowly xdotool
+# runs on a busy machine.
+# A creative player flies: jump twice to take off, hold jump to rise a few
+# blocks, then go forward and turn.
+xdotool keydown space sleep 0.12 keyup space sleep 0.12 keydown space sleep 0.12 keyup space sleep 0.1
+xdotool keydown space sleep 4 keyup space
+xdotool keydown w
+ms() { echo $(($(date +%s%N) / 1000000)); }
+t0=$(ms) moved=0
+while :; do
+    t=$(($(ms) - t0))
+    [ "$t" -lt $((WINDOW * 1000)) ] || break
+    want=$((t * 80 / 1000))
+    [ "$want" -eq "$moved" ] || xdotool mousemove_relative -- $((want - moved)) 0
+    moved=$want
+    if [ -n "${WALK_SHOTS:-}" ] && [ $((t / 2000)) -ne "${shot:-0}" ]; then
+        shot=$((t / 2000)); import -window root "$R/walk-$shot.png" 2>/dev/null || true
+    fi
+    sleep 0.05
+done
+xdotool keyup w
+import -window root "$R/walked.png" 2>/dev/null || true
+for _ in $(seq 1 $((WINDOW + 30))); do
+    [ -f "$R/fps.txt" ] && break
+    sleep 1
+done
+grep VmHWM "/proc/$pid/status" | awk '{print $2}' > "$R/hwm_kb.txt" 2>/dev/null || true
+INNER
+chmod +x "$BASE/ours.sh"
+
+NETNS=()
+if unshare -n true 2>/dev/null; then NETNS=(unshare -n); fi
+
+option_of() { case $1 in 64) echo 2 ;; 128) echo 1 ;; 192) echo 0 ;; *) echo 3 ;; esac; }
+
+run_ours() { # RUNDIR RANGE
+    local R=$1 range=$2
+    local settings=$R/data/cubeshirese/games/com.tarvok/cubeshirese
+    mkdir -p "$R/home" "$settings"
+    printf 'gfx_renderdistance:%s\n' "$(option_of "$range")" > "$settings/options.txt"
+    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} SO=$BASE/swapcount.so GAME=$GAME SEED=$SEED \
+        "${NETNS[@]}" sh -c 'if [ -n "$1" ]; then ip link set lo up; fi; shift;
+            exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"' sh "${NETNS[*]:+ns}" \
+        "$BASE/ours.sh" "$R" > "$R/xvfb.txt" 2>&1 || true
+}
+
+run_peer() { # RUNDIR RANGE
+    local R=$1 range=$2 out
+    mkdir -p "$R"
+    out=$(RANGES=$range RUNS=1 WINDOW=$WINDOW WARMUP=$PEER_WARMUP "$PEER_DIR/luanti-client-fps.sh" 2>&1 || true)
+    echo "$out" > "$R/peer.txt"
+    local work
+    work=$(echo "$out" | sed -n 's/^work files: //p')
+    if [ -n "$work" ] && [ -f "$work/r$range-1/fps.txt" ]; then
+        cp "$work/r$range-1/fps.txt" "$R/fps.txt"
+        cp "$work/r$range-1/shot.png" "$R/shot.png" 2>/dev/null || true
+        rm -rf "$work"
+    fi
+}
+
+STRESS=""
+stop_stress() { if [ -n "$STRESS" ]; then kill "$STRESS" 2>/dev/null || true; wait "$STRESS" 2>/dev/null || true; fi; }
+trap stop_stress EXIT
+if [ "$BUSY" = 1 ]; then
+    command -v stress-ng >/dev/null || { echo "stress-ng is missing" >&2; exit 1; }
+    stress-ng --cpu "$(nproc)" --quiet > /dev/null 2>&1 &
+    STRESS=$!
+    sleep 5
+fi
+
+ROWS=$BASE/rows.txt
+: > "$ROWS"
+echo "cores: $(nproc), busy: $BUSY, window: $WINDOW s, work files: $BASE"
+printf '%-5s %-3s %-6s %-13s %-13s %-13s %-9s %-9s %s\n' range run engine load1_start/end still_med/p5 walk_med/p5 still_dev world_s VmHWM_MB
+for run in $(seq 1 "$RUNS"); do
+    for range in $RANGES; do
+        for engine in $ENGINES; do
+            R=$BASE/$engine-r$range-$run
+            mkdir -p "$R"
+            l0=$(cut -d' ' -f1 /proc/loadavg)
+            if [ $engine = ours ]; then run_ours "$R" "$range"; else run_peer "$R" "$range"; fi
+            l1=$(cut -d' ' -f1 /proc/loadavg)
+            line=$(python3 - "$R" "$engine" "$range" "$run" "$l0/$l1" "$WINDOW" 2>>"$ROWS" <<'PY'
+import os, statistics, sys
+r, engine, rng, run, load, window = sys.argv[1:7]
+window = int(window)
+def read(name):
+    try:
+        return open(os.path.join(r, name)).read().strip()
+    except OSError:
+        return ""
+per = []
+for line in read("fps.txt").splitlines():
+    if line.startswith("per_second="):
+        per = [int(v) for v in line.split("=", 1)[1].split()]
+def stats(counts):
+    if not counts:
+        return None
+    s = sorted(counts)
+    return statistics.median(s), s[max(0, -(-5 * len(s) // 100) - 1)]
+still = stats(per[:window])
+walk = stats(per[window:]) if engine == "ours" else None
+dev = (max(abs(c - still[0]) for c in per[:window]) / still[0] * 100) if still and still[0] else None
+fmt = lambda m: f"{m[0]:g}/{m[1]}" if m else "-"
+hwm = read("hwm_kb.txt")
+hwm = f"{int(hwm) / 1024:.0f}" if hwm.isdigit() else "-"
+world = read("world_s.txt") or "-"
+if world != "-":
+    world = f"{float(world):.2f}"
+print(f"{rng:<5} {run:<3} {engine:<6} {load:<13} {fmt(still):<13} {fmt(walk):<13} "
+      f"{(f'{dev:.0f}%' if dev is not None else '-'):<9} {world:<9} {hwm}")
+print(f"ROW {rng} {engine} {still[0] if still else 'nan'} {walk[0] if walk else 'nan'} "
+      f"{dev if dev is not None else 'nan'} {hwm if hwm != '-' else 'nan'}", file=sys.stderr)
+PY
+)
+            echo "$line"
+        done
+    done
+done
+stop_stress
+STRESS=""
+echo
+echo "per range, medians over the rounds (ratio = ours / peer at its spawn):"
+python3 - "$ROWS" "$RANGES" <<'PY'
+import math, statistics, sys
+rows = [l.split()[1:] for l in open(sys.argv[1]) if l.startswith("ROW ")]
+print(f"{'range':<6} {'ours_still':>10} {'ours_walk':>10} {'peer':>8} {'ratio_still':>12} {'ratio_walk':>11} "
+      f"{'ours_dev':>9} {'peer_dev':>9} {'ours_MB':>8}")
+def med(engine, rng, col):
+    v = [float(r[col]) for r in rows if r[0] == rng and r[1] == engine and not math.isnan(float(r[col]))]
+    return statistics.median(v) if v else float("nan")
+for rng in sys.argv[2].split():
+    os_, ow, p = med("ours", rng, 2), med("ours", rng, 3), med("peer", rng, 2)
+    od, pd, mb = med("ours", rng, 4), med("peer", rng, 4), med("ours", rng, 5)
+    ratio = lambda a: a / p if p and not math.isnan(p) else float("nan")
+    print(f"{rng:<6} {os_:>10.1f} {ow:>10.1f} {p:>8.1f} {ratio(os_):>12.2f} {ratio(ow):>11.2f} "
+          f"{od:>8.0f}% {pd:>8.0f}% {mb:>8.0f}")
+PY
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg), cores: $(nproc)"
+[ -z "${CLEAN:-}" ] || rm -rf "$BASE"
