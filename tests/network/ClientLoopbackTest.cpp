@@ -255,6 +255,7 @@ TEST_F(ClientLoopback, WhatTheHostPlaysReachesTheClientsCopiesOfItsPlayerAndMobs
     // The host's own player, there before the client comes.
     level->difficulty = 2; // monsters stay
     game.user = std::make_unique<User>("Hosting", "");
+    game.netCallback = std::make_unique<NetEventCallback>(); // hosting: the player reports to the peers
     IMoveInput hostInput;
     LocalPlayer* me = game.gameMode->createPlayer(level.get());
     me->input = &hostInput;
@@ -339,7 +340,16 @@ TEST_F(ClientLoopback, WhatTheHostPlaysReachesTheClientsCopiesOfItsPlayerAndMobs
              game.gameMode->useItem(me, level.get(), carried.getSelected());
              ASSERT_TRUE(me->isUsingItem());
          },
-         1, [&] { return copy(me)->getSharedFlag(4); }},
+         1,
+         [&] {
+             // The copy mirrors the flag with the held bow the host told of.
+             Mob* seen = copy(me);
+             if (!seen->getSharedFlag(4)) return false;
+             seen->tick();
+             auto* other = static_cast<Player*>(seen);
+             return other->isUsingItem() && other->getCarriedItem() != nullptr &&
+                    other->getCarriedItem()->item == Item::bow;
+         }},
         {"the host's player riding a pig", [&] { me->ride(mount); }, 1,
          [&] { return copy(me)->mount == copy(mount); }},
         {"a minecart hit", [&] { cart->hurt(me, 1); }, 1,
@@ -396,6 +406,26 @@ TEST_F(ClientLoopback, AJoinedPlayersOwnAirRowGoesDownUnderWater) {
     const int shown = mine.entityData.getShort(Mob::AIR_ID);
     EXPECT_LT(shown, 300 - 30);
     EXPECT_GT(shown, 0);
+}
+
+
+TEST_F(ClientLoopback, AJoinedPlayerSetOnFireByTheHostBurnsInItsOwnView) {
+    Joiner& gil = add("Gil", 25);
+    joinAndDownload(gil);
+    ServerPlayer* onHost = hostSideOf(gil);
+    ASSERT_NE(onHost, nullptr);
+    JoinedPlayer& mine = *gil.game.player;
+    ASSERT_FALSE(mine.isOnFire());
+    // Fire is the host's to decide; the client keeps no fire ticks of its own.
+    onHost->setOnFire(5);
+    level->tickEntities();
+    level->tick();
+    ASSERT_TRUE(pumpUntil([&] { return mine.isOnFire(); })) << "the flames of the first-person view";
+    EXPECT_EQ(mine.fireTicks, 0);
+    onHost->fireTicks = 0;
+    level->tickEntities();
+    level->tick();
+    EXPECT_TRUE(pumpUntil([&] { return !mine.isOnFire(); })) << "put out";
 }
 
 }  // namespace
