@@ -30,12 +30,14 @@ void ChunkCull::clear() {
     nearChunks.clear();
     farChunks.clear();
     lastValid = false;
+    slots.clear();
+    slotsOf = nullptr;
 }
 
 bool ChunkCull::Inputs::operator==(const Inputs& o) const {
     const auto same = [](const Vec3& a, const Vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
     return chunks == o.chunks && count == o.count && xChunks == o.xChunks && yChunks == o.yChunks &&
-           zChunks == o.zChunks && minX == o.minX && minZ == o.minZ && changes == o.changes && viewed == o.viewed &&
+           zChunks == o.zChunks && minX == o.minX && minZ == o.minZ && viewed == o.viewed &&
            (!viewed || (std::memcmp(&view, &o.view, sizeof view) == 0 && xOff == o.xOff && yOff == o.yOff &&
                         zOff == o.zOff)) &&
            same(cameraPos, o.cameraPos) && same(eye, o.eye) && renderDistance == o.renderDistance &&
@@ -65,18 +67,15 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     // those are dirty already: they are read every time.
     in.inOpaque = in.walk && eyeInOpaque(level, eye);
     in.opaqueNear = in.occlusion && opaqueNearEye(level, *culler, eye);
-    reused = false;
-    if (lastValid) {
-        // With the view and the grid's place unchanged, the sections in view
-        // are those of the last cull.
-        in.changes = changesInView(grid, culler != nullptr);
-        reused = in == last;
-    }
+    // With the view and the grid's place unchanged, the sections in view
+    // are those of the last cull, and only they can change its result.
+    reused = lastValid && in == last && !changedInView(grid, culler != nullptr);
     if (reused) {
         occlusionSeconds = 0.0;
         cullSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return;
     }
+    refreshSlots(grid);
     nearChunks.clear();
     farChunks.clear();
     occluded = 0;
@@ -95,26 +94,24 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
         slices.origin = Vec3(culler->xOff, culler->yOff, culler->zOff);
     }
     holes.clear();
-    for (size_t slot = 0; slot < count; ++slot) {
-        RenderChunk* chunk = grid.chunks[slot].get();
-        const bool seen = culler == nullptr || inView[slot] != 0;
-        // Faces drawn may not match the cells: not yet built, changed since,
-        // or holding cubes that draw nothing.
-        const bool stale = !chunk->built || chunk->isDirty() || chunk->holdsUndrawnOpaque();
-        if (chunk->built && chunk->allEmpty) {
-            chunk->visible = false;
+    for (size_t i = 0; i < count; ++i) {
+        const Slot& slot = slots[i];
+        RenderChunk* chunk = grid.chunks[i].get();
+        const bool seen = culler == nullptr || inView[i] != 0;
+        if (slot.builtEmpty) {
+            if (chunk->visible) chunk->visible = false;
             // Cubes placed since the empty build are not drawn yet.
-            if (occluding && stale && seen && shownByWalk(grid, *chunk)) holes.push_back(chunk);
+            if (occluding && slot.stale && seen && shownByWalk(grid, slot)) holes.push_back(chunk);
             continue;
         }
-        chunk->visible = seen;
-        if (!seen || !shownByWalk(grid, *chunk)) continue;
-        if (occluding && stale) holes.push_back(chunk);
-        const float dx = cameraPos.x - static_cast<float>(chunk->xm);
-        const float dy = (cameraPos.y - static_cast<float>(chunk->ym)) * 2.0f;
-        const float dz = cameraPos.z - static_cast<float>(chunk->zm);
+        if (chunk->visible != seen) chunk->visible = seen;
+        if (!seen || !shownByWalk(grid, slot)) continue;
+        if (occluding && slot.stale) holes.push_back(chunk);
+        const float dx = cameraPos.x - slot.xm;
+        const float dy = (cameraPos.y - slot.ym) * 2.0f;
+        const float dz = cameraPos.z - slot.zm;
         const float key = dx * dx + dy * dy + dz * dz;
-        (key >= farFrom ? farChunks : nearChunks).push_back({key, static_cast<int>(slot), chunk});
+        (key >= farFrom ? farChunks : nearChunks).push_back({key, static_cast<int>(i), chunk});
     }
     std::sort(nearChunks.begin(), nearChunks.end());
     std::sort(farChunks.begin(), farChunks.end());
@@ -126,17 +123,43 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     }
     kept = static_cast<int>(nearChunks.size() + farChunks.size());
     last = in;
-    last.changes = changesInView(grid, culler != nullptr);
     lastValid = true;
     cullSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
-unsigned long long ChunkCull::changesInView(const Grid& grid, bool viewed) const {
-    unsigned long long sum = 0;
-    for (size_t slot = 0; slot < grid.chunks.size(); ++slot) {
-        if (!viewed || inView[slot] != 0) sum += grid.chunks[slot]->getChangeCount();
+bool ChunkCull::changedInView(const Grid& grid, bool viewed) const {
+    if (slotsOf != grid.chunks.data() || slots.size() != grid.chunks.size() || inView.size() != slots.size()) {
+        return true;
     }
-    return sum;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if ((!viewed || inView[i] != 0) && slots[i].changes != grid.chunks[i]->getChangeCount()) return true;
+    }
+    return false;
+}
+
+void ChunkCull::refreshSlots(const Grid& grid) {
+    const size_t count = grid.chunks.size();
+    if (slotsOf != grid.chunks.data() || slots.size() != count) {
+        slots.assign(count, Slot());
+        slotsOf = grid.chunks.data();
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const RenderChunk& chunk = *grid.chunks[i];
+        Slot& slot = slots[i];
+        const unsigned changes = chunk.getChangeCount();
+        if (slot.known && slot.changes == changes) continue;
+        slot.changes = changes;
+        slot.known = true;
+        // Faces drawn may not match the cells: not yet built, changed since,
+        // or holding cubes that draw nothing.
+        slot.stale = !chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque();
+        slot.builtEmpty = chunk.built && chunk.allEmpty;
+        slot.x = chunk.x, slot.y = chunk.y, slot.z = chunk.z;
+        slot.xm = static_cast<float>(chunk.xm), slot.ym = static_cast<float>(chunk.ym);
+        slot.zm = static_cast<float>(chunk.zm);
+        slot.bb = chunk.bb;
+        slot.links = chunk.getLinks();
+    }
 }
 
 void ChunkCull::testView(const Grid& grid, const FrustumCuller& culler) {
@@ -151,14 +174,14 @@ void ChunkCull::testView(const Grid& grid, const FrustumCuller& culler) {
             float x0 = std::numeric_limits<float>::max(), y0 = x0, z0 = x0;
             float x1 = -x0, y1 = -x0, z1 = -x0;
             for (int j = 0; j < grid.yChunks; ++j) {
-                const AABB& b = grid.chunks[base + static_cast<size_t>(column * j)]->bb;
+                const AABB& b = slots[base + static_cast<size_t>(column * j)].bb;
                 x0 = std::min(x0, b.minX), y0 = std::min(y0, b.minY), z0 = std::min(z0, b.minZ);
                 x1 = std::max(x1, b.maxX), y1 = std::max(y1, b.maxY), z1 = std::max(z1, b.maxZ);
             }
             const int side = culler.data.cubeSide(x0 - ox, y0 - oy, z0 - oz, x1 - ox, y1 - oy, z1 - oz);
             for (int j = 0; j < grid.yChunks; ++j) {
                 const size_t slot = base + static_cast<size_t>(column * j);
-                inView[slot] = side != 0 ? side > 0 : culler.isVisible(grid.chunks[slot]->bb);
+                inView[slot] = side != 0 ? side > 0 : culler.isVisible(slots[slot].bb);
             }
         }
     }
@@ -172,10 +195,10 @@ bool ChunkCull::eyeInOpaque(Level* level, const Vec3& from) {
 void ChunkCull::walkSections(const Grid& grid, bool inOpaque, const Vec3& from) {
     // After a resort the grid is the box of sections from (minX, 0, minZ).
     walk.resize(grid.xChunks, grid.yChunks, grid.zChunks);
-    for (size_t slot = 0; slot < grid.chunks.size(); ++slot) {
-        const RenderChunk& chunk = *grid.chunks[slot];
-        walk.setSection((chunk.x - grid.minX) / CHUNK_SIZE, chunk.y / CHUNK_SIZE, (chunk.z - grid.minZ) / CHUNK_SIZE,
-                        chunk.getLinks(), inView[slot] != 0);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        walk.setSection((slot.x - grid.minX) / CHUNK_SIZE, slot.y / CHUNK_SIZE, (slot.z - grid.minZ) / CHUNK_SIZE,
+                        slot.links, inView[i] != 0);
     }
     // From inside an opaque cube the sight passes through its neighbours,
     // which draw no faces towards it: nothing can be traced.
@@ -187,9 +210,9 @@ void ChunkCull::walkSections(const Grid& grid, bool inOpaque, const Vec3& from) 
     walk.walk(floorDiv(ex - grid.minX, CHUNK_SIZE), floorDiv(ey, CHUNK_SIZE), floorDiv(ez - grid.minZ, CHUNK_SIZE));
 }
 
-bool ChunkCull::shownByWalk(const Grid& grid, const RenderChunk& chunk) const {
-    return !walked || walk.isShown((chunk.x - grid.minX) / CHUNK_SIZE, chunk.y / CHUNK_SIZE,
-                                   (chunk.z - grid.minZ) / CHUNK_SIZE);
+bool ChunkCull::shownByWalk(const Grid& grid, const Slot& slot) const {
+    return !walked ||
+           walk.isShown((slot.x - grid.minX) / CHUNK_SIZE, slot.y / CHUNK_SIZE, (slot.z - grid.minZ) / CHUNK_SIZE);
 }
 
 bool ChunkCull::opaqueNearEye(Level* level, const FrustumCuller& view, const Vec3& from) {

@@ -6,8 +6,10 @@
 #include "client/renderer/CullingSwitches.h"
 #include "client/renderer/SortedChunk.h"
 #include "client/renderer/culling/OcclusionBuffer.h"
+#include "client/renderer/culling/SectionLinks.h"
 #include "client/renderer/culling/SectionWalk.h"
 #include "client/renderer/culling/SliceView.h"
+#include "math/AABB.h"
 #include "math/Vec3.h"
 
 class FrustumCuller;
@@ -24,8 +26,10 @@ class RenderChunk;
 // A cull with the same view, eye, camera and switches over a grid in the
 // same place none of whose chunks in view changed (RenderChunk::
 // getChangeCount) keeps the last one's result as it is: a still view costs a
-// pass over the change counts. Chunks out of view count for nothing (the
-// walk never enters them), so the rebuilds of those do not stop it. The
+// look at the change counts of the chunks in view. Chunks out of view count
+// for nothing (the walk never enters them), so the rebuilds of those do not
+// stop it. What a cull reads of the chunks it copies into slots of its own,
+// each when its chunk's change count moves on. The
 // view is tested a column of sections at a time, each section only where
 // its column lies neither wholly inside nor wholly outside a plane.
 class ChunkCull {
@@ -67,7 +71,6 @@ private:
         const void* chunks = nullptr;
         size_t count = 0;
         int xChunks = 0, yChunks = 0, zChunks = 0, minX = 0, minZ = 0;
-        unsigned long long changes = 0; // the change counts of the chunks in view
         bool viewed = false;            // a culler was given
         FrustumData view;
         float xOff = 0, yOff = 0, zOff = 0;
@@ -78,15 +81,29 @@ private:
         bool inOpaque = false, opaqueNear = false; // the eye's tiles, read each cull
         bool operator==(const Inputs& o) const;
     };
-    // The change counts summed over the chunks in view by the last view
-    // test (all without a view).
-    unsigned long long changesInView(const Grid& grid, bool viewed) const;
+    // What a cull reads of a chunk, copied when its change count moves on,
+    // so that a cull walks a small array rather than the chunks themselves.
+    struct Slot {
+        unsigned changes = 0;
+        bool known = false;
+        bool stale = false;      // not built, dirty, or holding cubes that draw nothing
+        bool builtEmpty = false; // built, and drawing nothing
+        int x = 0, y = 0, z = 0;
+        float xm = 0, ym = 0, zm = 0;
+        AABB bb;
+        SectionLinks links;
+    };
+    // Whether a chunk the last view test found in view (any, without a
+    // view) changed since its slot was copied.
+    bool changedInView(const Grid& grid, bool viewed) const;
+    // Brings every slot up to date with its chunk.
+    void refreshSlots(const Grid& grid);
+    bool shownByWalk(const Grid& grid, const Slot& slot) const;
     // Which sections' boxes are in view, by slot, a column at a time.
     void testView(const Grid& grid, const FrustumCuller& culler);
     // Fills the walk with the grid's sections and walks it from the eye.
     void walkSections(const Grid& grid, bool inOpaque, const Vec3& from);
     static bool eyeInOpaque(Level* level, const Vec3& from);
-    bool shownByWalk(const Grid& grid, const RenderChunk& chunk) const;
     // True when an opaque cube comes so near the eye that the near plane may
     // cut its faces away, showing what lies behind it.
     static bool opaqueNearEye(Level* level, const FrustumCuller& view, const Vec3& from);
@@ -103,6 +120,8 @@ private:
 
     SectionWalk walk;
     bool walked = false; // the last cull walked the sections
+    std::vector<Slot> slots;
+    const void* slotsOf = nullptr; // the grid's chunk array the slots copy
     std::vector<unsigned char> inView; // by slot, with a view
     Inputs last;
     bool lastValid = false;

@@ -88,6 +88,13 @@ public:
     int id = 0;
     bool visible = false;
     bool touchedSky = false;
+
+private:
+    // Beside the box and the visible flag: a cull reads all three of every
+    // chunk each frame.
+    unsigned changes = 0;
+
+public:
     MeshBuffer meshes[LAYERS];
     Tesselator* tesselator;
     int listBase;
@@ -103,5 +110,4 @@ private:
     SectionOccluders occluders;
     AABB drawnBounds;
     bool undrawnOpaque = false;
-    unsigned changes = 0;
 };

@@ -38,7 +38,7 @@ protected:
         chunk.rebuild();
         chunk.setClean();
     }
-    ChunkCull::Grid grid() const { return {chunks, SIDE, HEIGHT, SIDE, 0, 0}; }
+    ChunkCull::Grid grid() const { return {chunks, SIDE, HEIGHT, SIDE, minX, 0}; }
 
     static FrustumCuller view(float yaw, const Vec3& at, float zFar = 256.0f) {
         const ViewMatrices m = ViewMatrices::perspective(70.0f, 854.0f / 480.0f, 0.05f, zFar, yaw);
@@ -54,6 +54,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<RenderChunk>> chunks;
+    int minX = 0; // the grid's lowest origin along x, as a resort leaves it
 };
 
 TEST_F(ChunkCullTest, AnUnchangedViewAndGridKeepsTheLastResultAndAnyChangeCullsAfresh) {
@@ -67,7 +68,8 @@ TEST_F(ChunkCullTest, AnUnchangedViewAndGridKeepsTheLastResultAndAnyChangeCullsA
         bool walk;
         // 0 none, 1 a chunk marked dirty, 2 it rebuilt, 3 the cull cleared, 4 a
         // tile placed at the eye, 5 the chunk there marked dirty, 6 a chunk
-        // behind the eye rebuilt
+        // behind the eye rebuilt, 7 the sections at x 0 moved to x 80 and
+        // rebuilt, as a resort moves them
         int change;
         bool reused;
     };
@@ -95,6 +97,8 @@ TEST_F(ChunkCullTest, AnUnchangedViewAndGridKeepsTheLastResultAndAnyChangeCullsA
         {"held", 0, at, at, true, 64, true, 0, true},
         {"a stone placed at the eye, its chunk dirty already", 0, at, at, true, 64, true, 4, false},
         {"held with the stone", 0, at, at, true, 64, true, 0, true},
+        {"the west plane of sections moved east of the rest", 0, at, at, true, 64, true, 7, false},
+        {"held after the move", 0, at, at, true, 64, true, 0, true},
     };
     RenderChunk& changing = *chunks[slot(2, 1, 1)];
     RenderChunk& behind = *chunks[slot(2, 0, 4)];
@@ -108,6 +112,15 @@ TEST_F(ChunkCullTest, AnUnchangedViewAndGridKeepsTheLastResultAndAnyChangeCullsA
         case 3: incremental.clear(); break;
         case 4: level->setTileNoUpdate(40, 20, 40, Tile::rock->id); break;
         case 5: chunks[slot(2, 1, 2)]->setDirty(); break;
+        case 7:
+            for (int y = 0; y < HEIGHT; ++y)
+                for (int z = 0; z < SIDE; ++z) {
+                    RenderChunk& moving = *chunks[slot(0, y, z)];
+                    moving.setPos(80, 16 * y, 16 * z);
+                    build(moving);
+                }
+            minX = 16;
+            break;
         case 6:
             ASSERT_FALSE(behind.visible);
             ASSERT_FALSE(behind.allEmpty);
