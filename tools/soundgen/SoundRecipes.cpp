@@ -42,11 +42,14 @@ void stepStone(SynthBuffer& s, float k) {
 }
 
 void stepWood(SynthBuffer& s, float k) {
+    // A hollow knock: the board's few modes over the thump of the heel.
     s.addClick(0.0f, 0.0015f, 0.5f);
     s.addNoise({0.0f, 0.02f, BP, 1800 * k, 1500 * k, 1.5f, 0.0005f, 0.005f, 0.8f});
-    s.addMode(0.0f, 210 * k, 0.045f, 0.8f);
-    s.addMode(0.0f, 420 * k * 1.03f, 0.025f, 0.35f);
-    s.addMode(0.0f, 650 * k, 0.015f, 0.2f);
+    s.addNoise({0.0f, 0.08f, BP, 900 * k, 500 * k, 1.2f, 0.001f, 0.018f, 2.0f});
+    s.addMode(0.0f, 210 * k, 0.03f, 0.35f);
+    s.addMode(0.0f, 420 * k * 1.03f, 0.025f, 0.4f);
+    s.addMode(0.0f, 650 * k, 0.015f, 0.3f);
+    s.addMode(0.0f, 1130 * k, 0.01f, 0.2f);
 }
 
 void splash(SynthBuffer& s) {
@@ -61,10 +64,13 @@ void splash(SynthBuffer& s) {
 }
 
 void explode(SynthBuffer& s) {
-    s.addNoise({0.0f, 2.75f, LP, 1800, 120, 0.7f, 0.004f, 0.55f, 1.0f, 2});
-    s.addNoise({0.0f, 0.5f, LP, 5000, 800, 0.7f, 0.001f, 0.09f, 0.5f});
-    s.addSweep(0.0f, 1.2f, 60, 38, 0.35f, 0.9f);
-    s.addGrains(0.05f, 0.9f, 25, 0.01f, LP, 1200, 0.7f, 0.3f);
+    // The crack of the blast, a rumble that falls from it and a low boom
+    // under both, pressed together so the blast is as loud as it is big.
+    s.addNoise({0.0f, 0.4f, LP, 7000, 1200, 0.7f, 0.001f, 0.12f, 1.5f});
+    s.addNoise({0.0f, 2.75f, LP, 2500, 150, 0.7f, 0.004f, 0.45f, 1.5f, 1});
+    s.addSweep(0.0f, 1.2f, 80, 42, 0.3f, 0.6f);
+    s.addGrains(0.05f, 0.9f, 25, 0.01f, LP, 1500, 0.7f, 0.35f);
+    s.saturate(4.0f);
 }
 
 void click(SynthBuffer& s) {
@@ -256,9 +262,13 @@ void zpigHurt(SynthBuffer& s, float k) {
 }
 
 void fall(SynthBuffer& s, float k, float weight) {
-    s.addNoise({0.0f, 0.3f, LP, 500 * k, 150 * k, 0.8f, 0.002f, 0.05f * weight, 1.0f, 2});
-    s.addSweep(0.0f, 0.25f, 90 * k, 50 * k, 0.05f * weight, 0.8f);
+    // The body's thud is heard in its knock and slap, the low sweep gives it weight.
+    s.addNoise({0.0f, 0.3f, LP, 500 * k, 150 * k, 0.8f, 0.002f, 0.05f * weight, 0.4f, 2});
+    s.addNoise({0.0f, 0.2f, BP, 700 * k, 350 * k, 0.9f, 0.001f, 0.035f * weight, 4.0f});
+    s.addNoise({0.0f, 0.04f, LP, 2500 * k, 1200 * k, 0.7f, 0.0005f, 0.008f, 1.0f});
+    s.addSweep(0.0f, 0.25f, 90 * k, 50 * k, 0.05f * weight, 0.35f);
     if (weight > 1.0f) s.addGrains(0.005f, 0.05f, 8, 0.003f, BP, 1800 * k, 1.2f, 0.5f);
+    s.saturate(3.0f);
 }
 
 void bow(SynthBuffer& s) {

@@ -149,7 +149,24 @@ void SynthBuffer::addPluck(float start, float frequency, float decay, float gain
     }
 }
 
+void SynthBuffer::saturate(float drive) {
+    const float norm = std::tanh(drive);
+    float top = 0;
+    for (float s : samples_) top = std::max(top, std::fabs(s));
+    if (top <= 0) return;
+    for (float& s : samples_) s = std::tanh(drive * s / top) / norm;
+}
+
+void SynthBuffer::removeSubsonic() {
+    // Fourth order at 30 Hz: nobody hears below 20 Hz, and a speaker only
+    // spends its travel there.
+    Biquad first(Biquad::Type::HighPass, 30.0f, 0.5412f, static_cast<float>(rate_));
+    Biquad second(Biquad::Type::HighPass, 30.0f, 1.3066f, static_cast<float>(rate_));
+    for (float& s : samples_) s = second.process(first.process(s));
+}
+
 std::vector<std::uint8_t> SynthBuffer::finish(float peak, float fadeIn, float fadeOut, int channels) {
+    removeSubsonic();
     // Remove any offset so the fades end on silence.
     double mean = 0;
     for (float s : samples_) mean += s;

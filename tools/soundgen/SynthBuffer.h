@@ -71,12 +71,18 @@ public:
     // Damped plucked string (a delay line with averaging).
     void addPluck(float start, float frequency, float decay, float gain);
 
-    // Scales the peak to `peak` (of full scale), applies raised-cosine fades
+    // Rounds off the peaks: a dense, loud body for blasts whose few spikes
+    // would otherwise set the level of the whole sound.
+    void saturate(float drive);
+
+    // Takes out what lies below hearing, scales the peak to `peak` (of full
+    // scale), applies raised-cosine fades
     // and returns little-endian signed 16-bit samples repeated `channels` times.
     std::vector<std::uint8_t> finish(float peak, float fadeIn, float fadeOut, int channels);
 
 private:
     int frameAt(float seconds) const;
+    void removeSubsonic();
 
     int rate_;
     NoiseSource noise_;
