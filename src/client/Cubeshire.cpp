@@ -192,9 +192,7 @@ void Cubeshire::teardown() {
     if (raknetInstance) raknetInstance->disconnect();
     detachLevel();
     if (level) {
-        level->saveGame();
-        level->savePlayers();
-        if (level->getChunkSource() != nullptr) level->getChunkSource()->saveAll(true);
+        saveLevel();
         freeLevel();
     }
     if (screen != nullptr) screen->removed();
@@ -226,6 +224,10 @@ void Cubeshire::teardown() {
 
 bool Cubeshire::isLevelGenerated() const {
     return level && levelGenerated;
+}
+
+bool Cubeshire::showsWorld() const {
+    return isLevelGenerated() && (screen == nullptr || screen->renderGameBehind());
 }
 
 bool Cubeshire::isOnline() const {

@@ -106,6 +106,10 @@ public:
     void connectToQVRServer(const std::string& name, const std::string& address, int port);
     void onTarvokConnectorStatus(TarvokConnectionStatus status);
     void leaveGame(bool keepCopy, bool openScreen);
+    // Saves the world being played (its chunks, entities and players) where
+    // it stands, without leaving it; false when no world is open or one is
+    // still being prepared (its thread owns it, and saves it itself).
+    bool saveOpenWorld();
     void setLeaveGame() override { leaveRequested = true; }
     // Takes the screen (null closes the current one).
     void setScreen(Screen* s);
@@ -120,6 +124,9 @@ public:
     ExternalFileLevelStorageSource* getLevelSource() { return levelStorageSource.get(); }
     bool isCreativeMode() const override { return creativeMode; }
     bool isLevelGenerated() const;
+    // Whether the frame shows the world (the title, the world list and the
+    // screens that hide the game behind them do not).
+    bool showsWorld() const;
     bool isOnline() const;
     bool isOnlineClient() const;
     std::string getProgressMessage() const;
@@ -257,6 +264,8 @@ private:
     // Nothing follows, draws or listens to the level any more: the camera,
     // the renderers and the network handler let go of it.
     void detachLevel();
+    // Writes the level's data, entities, players and changed chunks.
+    void saveLevel();
     // Frees the level (its entities, the player among them) and then its
     // storage.
     void freeLevel();

@@ -279,6 +279,18 @@ void Cubeshire::leaveGame(bool keepCopy, bool openScreen) {
     else screenChooser.setScreen(ScreenChooser::START_MENU);
 }
 
+bool Cubeshire::saveOpenWorld() {
+    if (isGeneratingLevel || level == nullptr || !levelGenerated) return false;
+    saveLevel();
+    return true;
+}
+
+void Cubeshire::saveLevel() {
+    level->saveGame();
+    level->savePlayers();
+    if (level->getChunkSource() != nullptr) level->getChunkSource()->saveAll(true);
+}
+
 void Cubeshire::detachLevel() {
     cameraTarget = nullptr;
     if (levelRenderer) levelRenderer->setLevel(nullptr);

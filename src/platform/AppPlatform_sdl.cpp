@@ -16,11 +16,15 @@
 #include "client/input/Keyboard.h"
 #include "client/input/Mouse.h"
 #include "client/player/LocalPlayer.h"
+#include "platform/DisplayWatch.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PlatformPaths.h"
+#include "util/FramePacer.h"
 #include "world/inventory/Inventory.h"
 
 namespace {
+// Screens that do not show the world draw no more often than this.
+constexpr double MENU_FRAME_SECONDS = 1.0 / 60;
 // The GL enumerator that switches on the "_mip" images of loadTexture.
 constexpr int GL_TEXTURE_MAX_LEVEL_VALUE = 0x813D;
 
@@ -61,7 +65,10 @@ int AppPlatform_sdl::init() {
     if (sdlReady) {
         app->init();
         app->setSize(width, height);
-        runMainLoop(app.get());
+        DuskvaleApp* game = app.get();
+        DisplayWatch::setSave([game] { return game->saveOpenWorld(); });
+        runMainLoop(game);
+        DisplayWatch::setSave(nullptr);
     }
     app.reset();
     // The app's meshes have given their names back; they are deleted while
@@ -95,6 +102,10 @@ bool AppPlatform_sdl::sdlCtxInit() {
         return false;
     }
     sdlReady = true;
+    DisplayWatch::install(window);
+    // In step with the display where the driver offers it; a driver that
+    // does not leaves play as fast as it goes.
+    SDL_GL_SetSwapInterval(1);
     SDL_GL_GetDrawableSize(window, &width, &height);
     SDL_StartTextInput();
     drawLaunchImage();
@@ -198,12 +209,15 @@ void AppPlatform_sdl::runMainLoop(Cubeshire* app) {
     running = sdlReady;
     hasFocus = true;
     wasGrabbed = false;
+    FramePacer menuPacer(MENU_FRAME_SECONDS);
     while (running) {
         updateMouseCapture(app);
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(app, event);
         app->update();
         SDL_GL_SwapWindow(window);
+        // A menu needs no more pictures than a display shows.
+        if (!app->showsWorld()) menuPacer.wait();
         // The pause screen's quit asks through the application.
         if (app->wantToQuit()) running = false;
     }

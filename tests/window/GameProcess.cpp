@@ -170,6 +170,15 @@ bool requestClose(unsigned long window) {
     return sent != 0;
 }
 
+bool destroy(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return true;
+}
+
 bool resize(unsigned long window, int width, int height) {
     return std::system(("xdotool windowsize " + std::to_string(window) + " " + std::to_string(width) + " " +
                         std::to_string(height))

@@ -72,6 +72,8 @@ unsigned long findWindow(const std::string& title, unsigned long other, int limi
 bool move(unsigned long window, int x, int y);
 // Asks the window to close, as a window manager's close button does.
 bool requestClose(unsigned long window);
+// Destroys the window, as any other client of the display may.
+bool destroy(unsigned long window);
 bool resize(unsigned long window, int width, int height);
 // Window position and size on the screen.
 bool geometry(unsigned long window, int& x, int& y, int& width, int& height);
