@@ -3,24 +3,18 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "client/DuskvaleApp.h"
-#include "client/gui/Gui.h"
 #include "client/renderer/GLBufferPool.h"
-#include "client/gui/ScreenChooser.h"
-#include "client/input/IMoveInput.h"
 #include "client/input/Keyboard.h"
 #include "client/input/Mouse.h"
-#include "client/player/LocalPlayer.h"
 #include "platform/DisplayWatch.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PlatformPaths.h"
 #include "util/FramePacer.h"
-#include "world/inventory/Inventory.h"
 
 namespace {
 // Screens that do not show the world draw no more often than this.
@@ -248,9 +242,7 @@ void AppPlatform_sdl::handleEvent(Cubeshire* app, const SDL_Event& event) {
         onKeyPressed(app, event.key.keysym.sym, event.type == SDL_KEYDOWN);
         break;
     case SDL_TEXTINPUT:
-        // The key that opened the chat also types its letter: not into the line.
-        if (std::exchange(dropOpeningText, false)) break;
-        if (hasFocus && isKeyboardVisible()) Keyboard::feedText(event.text.text, 0);
+        keys.text(event.text.text, hasFocus && isKeyboardVisible());
         break;
     case SDL_MOUSEMOTION:
         if (hasFocus) Mouse::feed(0, 0, event.motion.x, event.motion.y, event.motion.xrel, event.motion.yrel);
@@ -260,7 +252,7 @@ void AppPlatform_sdl::handleEvent(Cubeshire* app, const SDL_Event& event) {
         if (hasFocus) onMouseButton(app, event.button);
         break;
     case SDL_MOUSEWHEEL:
-        if (hasFocus && event.wheel.y != 0) scrollHotbar(app, event.wheel.y > 0 ? -1 : 1);
+        if (hasFocus && event.wheel.y != 0) keys.scroll(*app, event.wheel.y > 0 ? -1 : 1);
         break;
     case SDL_QUIT:
         // The frame under way still completes.
@@ -317,63 +309,28 @@ void AppPlatform_sdl::onMouseButton(Cubeshire* app, const SDL_MouseButtonEvent& 
     if (!down && Keyboard::_states[key] != 0) Keyboard::feed(static_cast<unsigned char>(key), 0);
 }
 
-void AppPlatform_sdl::scrollHotbar(Cubeshire* app, int step) {
-    if (app->player == nullptr || app->screen != nullptr) return;
-    // The last slot opens the inventory, so the scroll cycles over the others.
-    const int slots = app->gui.getNumSlots();
-    Inventory* inventory = app->player->inventory.get();
-    int slot = inventory->selectedSlot + step;
-    if (slot < 0) slot = slots - 2;
-    else if (slot >= slots - 1) slot = 0;
-    inventory->selectSlot(slot);
-}
-
-void AppPlatform_sdl::feedMapping(int code, bool pressed) {
-    if (code > 0 && code < Keyboard::KEY_COUNT) Keyboard::feed(static_cast<unsigned char>(code), pressed ? 1 : 0);
+int AppPlatform_sdl::gameKeyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + static_cast<int>(key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + static_cast<int>(key - SDLK_0);
+    switch (key) {
+    case SDLK_SPACE: return DesktopKeys::KEY_SPACE;
+    case SDLK_BACKSPACE: return DesktopKeys::KEY_BACKSPACE;
+    case SDLK_RETURN: return DesktopKeys::KEY_RETURN;
+    case SDLK_ESCAPE: return DesktopKeys::KEY_ESCAPE;
+    case SDLK_LSHIFT: return DesktopKeys::KEY_SHIFT;
+    case SDLK_F5: return DesktopKeys::KEY_F5;
+    default: return 0;
+    }
 }
 
 void AppPlatform_sdl::onKeyPressed(Cubeshire* app, SDL_Keycode key, bool pressed) {
-    Options& options = app->options;
-    const bool playing = app->player != nullptr && app->screen == nullptr;
-    switch (key) {
-    case SDLK_w: feedMapping(options.keyUp.key, pressed); return;
-    case SDLK_a: feedMapping(options.keyLeft.key, pressed); return;
-    case SDLK_s: feedMapping(options.keyDown.key, pressed); return;
-    case SDLK_d: feedMapping(options.keyRight.key, pressed); return;
-    case SDLK_SPACE: feedMapping(options.keyJump.key, pressed); return;
-    case SDLK_e: feedMapping(KEY_INVENTORY, pressed); return;
-    case SDLK_BACKSPACE: feedMapping(KEY_BACKSPACE, pressed); return;
-    case SDLK_RETURN: feedMapping(KEY_RETURN, pressed); return;
-    case SDLK_LSHIFT:
-        if (playing && app->player->input != nullptr) app->player->input->sneaking = pressed ? 1 : 0;
-        return;
-    case SDLK_t:
-        if (!pressed) {
-            dropOpeningText = false;
-        } else if (app->mouseGrabbed) {
-            app->screenChooser.setScreen(CHAT_SCREEN);
-            dropOpeningText = true;
-        }
-        return;
-    case SDLK_q:
-        if (app->mouseGrabbed && app->player != nullptr)
-            app->player->inventory->dropSlot(app->player->inventory->selectedSlot, false, false);
-        return;
-    case SDLK_F5:
-        if (pressed && playing && app->mouseGrabbed) options.toggle(&Options::Option::THIRD_PERSON, 0);
-        return;
-    case SDLK_ESCAPE:
-        if (pressed) app->handleBack(false);
-        return;
-    case SDLK_F11:
+    // Fullscreen is the window's own business.
+    if (key == SDLK_F11) {
         if (pressed) toggleFullscreen(app);
         return;
-    default:
-        break;
     }
-    if (key >= SDLK_1 && key < SDLK_1 + HOTBAR_KEYS) {
-        if (playing) app->player->inventory->selectSlot(static_cast<int>(key - SDLK_1));
-    }
+    const int code = gameKeyCode(key);
+    if (code != 0) keys.key(*app, code, pressed);
 }
 
 void AppPlatform_sdl::toggleFullscreen(Cubeshire*) {

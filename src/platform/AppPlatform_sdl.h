@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "client/input/DesktopKeys.h"
 #include "platform/DesktopAppPlatform.h"
 
 class Cubeshire;
@@ -14,20 +15,14 @@ class DuskvaleApp;
 // data folder and the asset root, creates the application and runs the
 // main loop, which turns window events into the keyboard, mouse and text
 // queues and calls the application once per frame. SDL key numbers are
-// translated here into the game's key codes and never go further.
+// translated here into the game's key codes and never go further; what the
+// keys do is the client's (DesktopKeys).
 class AppPlatform_sdl : public DesktopAppPlatform {
 public:
     static constexpr int DEFAULT_WIDTH = 854;
     static constexpr int DEFAULT_HEIGHT = 480;
     static constexpr const char* WINDOW_TITLE = "Cubeshire SE 0.8.1";
     static constexpr const char* LAUNCH_IMAGE = "/app/launch/Default-Landscape~ipad.png";
-    // Game key codes fed for keys that are not key mappings.
-    static constexpr int KEY_INVENTORY = 100;
-    static constexpr int KEY_BACKSPACE = 8;
-    static constexpr int KEY_RETURN = 13;
-    static constexpr int HOTBAR_KEYS = 8;
-    static constexpr int CHAT_SCREEN = 7;
-
     AppPlatform_sdl();
     ~AppPlatform_sdl() override;
 
@@ -42,6 +37,8 @@ public:
     void handleEvent(Cubeshire* app, const SDL_Event& event);
     // One key event that was not taken as text.
     void onKeyPressed(Cubeshire* app, SDL_Keycode key, bool pressed);
+    // The game's code of an SDL key, 0 for a key the game has no use for.
+    static int gameKeyCode(SDL_Keycode key);
     void toggleFullscreen(Cubeshire* app);
 
     int width = DEFAULT_WIDTH;
@@ -59,15 +56,12 @@ private:
     void drawLaunchImage();
     void readGlLimits();
     void onMouseButton(Cubeshire* app, const SDL_MouseButtonEvent& button);
-    void scrollHotbar(Cubeshire* app, int step);
     void onWindowEvent(Cubeshire* app, const SDL_WindowEvent& window);
     void resize(Cubeshire* app, int newWidth, int newHeight);
-    void feedMapping(int code, bool pressed);
 
     SDL_Window* window = nullptr;
     SDL_GLContext glContext = nullptr;
-    // Set while the chat key that opened the chat may still type its letter.
-    bool dropOpeningText = false;
+    DesktopKeys keys;
     bool wasGrabbed = false;
     bool grabbed = false;
 };

@@ -8,19 +8,13 @@
 
 #include <SDL.h>
 
-#include "client/DuskvaleApp.h"
-#include "client/User.h"
 #include "client/gui/screens/PauseScreen.h"
-#include "client/input/IMoveInput.h"
-#include "client/input/Keyboard.h"
-#include "client/input/Mouse.h"
 #include "client/gui/screens/ChatScreen.h"
-#include "client/player/LocalPlayer.h"
+#include "client/support/KeysGameTest.h"
 #include "platform/AppPlatform_sdl.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/item/Item.h"
 #include "world/item/ItemInstance.h"
-#include "world/support/RealLevel.h"
 
 namespace {
 
@@ -64,47 +58,12 @@ SDL_Event windowEvent(Uint8 what, int a = 0, int b = 0) {
     return e;
 }
 
-// The key events queued since the last reset, as "code+" / "code-".
-std::vector<std::string> queuedKeys() {
-    std::vector<std::string> keys;
-    for (const KeyboardAction& a : Keyboard::_inputs) keys.push_back(std::to_string(a.key) + (a.state ? "+" : "-"));
-    return keys;
-}
-
 } // namespace
 
 // The platform's event handling, fed SDL events by hand (no window is
 // opened), over a game with a player in a small world.
-class DesktopEventTest : public testworld::RealLevelTest {
+class DesktopEventTest : public KeysGameTest {
 protected:
-    void SetUp() override {
-        RealLevelTest::SetUp();
-        resetInput();
-        game = std::make_unique<DuskvaleApp>();
-        game->user = std::make_unique<User>("Keys", "");
-        game->level = level.get();
-        player = std::make_unique<LocalPlayer>(game.get(), level.get(), game->user.get(), 0, false);
-        player->input = &move;
-        game->player = player.get();
-        game->supportsNonTouchscreen = true;
-        ::testing::internal::CaptureStdout();
-        game->setSize(854, 480); // nine hotbar slots on the desktop layout
-        ::testing::internal::GetCapturedStdout();
-    }
-    void TearDown() override {
-        // The level and the player belong to the fixture.
-        game->player = nullptr;
-        game->level = nullptr;
-        game.reset();
-        resetInput();
-        RealLevelTest::TearDown();
-    }
-    static void resetInput() {
-        Keyboard::reset();
-        for (int& s : Keyboard::_states) s = 0;
-        Mouse::reset();
-    }
-
     void send(const SDL_Event& e) { platform.handleEvent(game.get(), e); }
     void press(SDL_Keycode key) {
         send(keyEvent(key, true));
@@ -112,9 +71,6 @@ protected:
     }
 
     AppPlatform_sdl platform;
-    std::unique_ptr<DuskvaleApp> game;
-    std::unique_ptr<LocalPlayer> player;
-    IMoveInput move;
 };
 
 TEST_F(DesktopEventTest, KeysBecomeTheGamesKeyCodes) {
