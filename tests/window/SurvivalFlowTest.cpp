@@ -140,7 +140,10 @@ protected:
     }
     static bool grassGreen(const Region& r) { return r.green > r.red * 1.2 && r.green > r.blue * 1.4; }
     static bool leafGreen(const Region& r) { return r.green > r.red * 1.15 && r.green > r.blue * 1.3; }
-    static bool notBark(const Region& r) { return !(r.red > r.blue + 20 && r.red >= r.green); }
+    // By the shares of the channels, not their size: the cracks of a log
+    // being broken darken its bark (up close one crack texel may fill the
+    // middle of the view) and keep its hue.
+    static bool notBark(const Region& r) { return !(r.red > r.blue * 1.3 && r.red >= r.green); }
     void walk(double seconds, const char* key = "w") {
         xdo("keydown --window " + std::to_string(window) + " " + key);
         pause(seconds);
