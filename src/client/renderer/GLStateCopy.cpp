@@ -38,6 +38,7 @@ void GLStateCopy::capture() {
     texturing = glIsEnabled(GL_TEXTURE_2D) == GL_TRUE;
     depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
     glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glGetFloatv(GL_DEPTH_RANGE, depthRange);
     GLboolean mask = GL_TRUE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
     depthWrite = mask == GL_TRUE;
@@ -68,6 +69,7 @@ void GLStateCopy::apply() const {
     setEnabled(GL_TEXTURE_2D, texturing);
     setEnabled(GL_DEPTH_TEST, depthTest);
     glDepthFunc(static_cast<GLenum>(depthFunc));
+    glDepthRange(depthRange[0], depthRange[1]);
     glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
     setEnabled(GL_CULL_FACE, cullFace);
     glCullFace(static_cast<GLenum>(cullMode));

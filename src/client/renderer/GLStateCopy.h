@@ -2,7 +2,7 @@
 
 // The fixed-function state the chunk layers are drawn with, read from one
 // context and set on another that shares its objects: viewport and scissor,
-// the three matrices, fog, the bound texture, depth, face culling and the
+// the three matrices, fog, the bound texture, depth (its range too), face culling and the
 // alpha test, the current colour and the hints. Blending, lighting, the
 // stencil test and polygon offset are set off.
 class GLStateCopy {
@@ -34,6 +34,7 @@ private:
     bool texturing = false;
     bool depthTest = false;
     int depthFunc = 0;
+    float depthRange[2] = {0.0f, 1.0f};
     bool depthWrite = true;
     bool cullFace = false;
     int cullMode = 0, frontFace = 0;

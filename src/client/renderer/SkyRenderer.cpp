@@ -227,9 +227,10 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
 
     glFogf(GL_FOG_START, view.renderDistance * 0.7f);
     glFogf(GL_FOG_END, view.renderDistance);
-    // The clouds leave the depth range where everything else is drawn:
-    // the whole range, as the application set it at start-up.
-    if (depthRange) glDepthRange(0.0, 1.0);
+    // Everything else is drawn in the front of the depth range from now on,
+    // so the clouds, whose depths follow a projection of their own, stay
+    // behind the world: a cave's roof or a far hill is never painted over.
+    if (depthRange) glDepthRange(0.0, WORLD_DEPTH_FAR);
 }
 
 void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<Entity*>& entities,

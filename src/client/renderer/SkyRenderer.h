@@ -19,6 +19,9 @@ class Textures;
 // their key (cloud cell and colour, shadow colour) changes.
 class SkyRenderer {
 public:
+    // Once the camera has been below the cloud plane, the world is drawn in
+    // depths 0 to this, the clouds in the whole range behind it.
+    static constexpr double WORLD_DEPTH_FAR = 0.7;
     // What the cloud layer needs of the frame.
     struct CloudView {
         int tickCounter = 0;

@@ -266,9 +266,9 @@ TEST_F(GameFrameTest, TheFrameEndsAtTheBaselineState) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(GameFrameTest, DepthRangeIsWholeAgainAfterTheClouds) {
+TEST_F(GameFrameTest, TheWorldIsDrawnInFrontOfTheCloudsDepthsAfterThem) {
     // Ten blocks under the cloud plane the clouds take the whole depth
-    // range; what is drawn after them must have it too.
+    // range; what is drawn after them keeps to the front of it.
     frames->settle();
     SkyRenderer& sky = *frames->game.gameRenderer->skyRenderer;
     frames->player->y = frames->player->lastTickY = 128.0f - 10.0f + 0.33f;
@@ -277,8 +277,46 @@ TEST_F(GameFrameTest, DepthRangeIsWholeAgainAfterTheClouds) {
     GLfloat range[2] = {-1.0f, -1.0f};
     glGetFloatv(GL_DEPTH_RANGE, range);
     EXPECT_FLOAT_EQ(range[0], 0.0f);
-    EXPECT_FLOAT_EQ(range[1], 1.0f);
+    EXPECT_FLOAT_EQ(range[1], 0.7f);
     EXPECT_TRUE(sky.getCloudMesh().isValid()) << "the cloud image gives cloud boxes";
+}
+
+// A closed room in the rock under the ground: whichever way the eye looks,
+// the roof is rock as dark as the floor, never the cloud layer overhead
+// (its depths follow a projection of their own) painted over it.
+TEST_F(GameFrameTest, TheCloudsNeverShowThroughACavesRoof) {
+    LocalPlayer* p = frames->player;
+    const int rx = Mth::floor(p->x), ry = 62, rz = Mth::floor(p->z);
+    ASSERT_GT(frames->game.level->getHeightmap(rx, rz), ry + 8) << "the room lies under the ground";
+    for (int dx = -6; dx <= 6; ++dx)
+        for (int dy = -2; dy <= 3; ++dy)
+            for (int dz = -6; dz <= 6; ++dz) {
+                const bool inside = dy >= -1 && dy <= 2 && std::abs(dx) <= 4 && std::abs(dz) <= 4;
+                frames->game.level->setTileNoUpdate(rx + dx, ry + dy, rz + dz, inside ? 0 : Tile::rock->id);
+            }
+    frames->game.options.hideGui = true;
+    for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        SCOPED_TRACE(yaw);
+        p->x = p->prevX = p->lastTickX = static_cast<float>(rx) + 0.5f;
+        p->y = p->prevY = p->lastTickY = static_cast<float>(ry) - 1.0f + 1.62f;
+        p->z = p->prevZ = p->lastTickZ = static_cast<float>(rz) + 0.5f;
+        p->yaw = p->prevYaw = yaw;
+        p->pitch = p->prevPitch = 0.0f;
+        frames->settle();
+        frames->frame(0.0f);
+        const std::vector<unsigned char> pixels = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        if (yaw == 90.0f) saveScreenshot("cave-roof.png");
+        // GL rows run from the bottom up.
+        double lower = 0, upper = 0;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) {
+                const unsigned char* q = &pixels[(static_cast<size_t>(y) * WIDTH + x) * 4];
+                (y < HEIGHT / 2 ? lower : upper) += q[0] + q[1] + q[2];
+            }
+        const double half = 3.0 * WIDTH * (HEIGHT / 2);
+        EXPECT_LT(upper / half, 30.0) << "the roof is dark rock";
+        EXPECT_LE(upper / half, lower / half + 2.0) << "the roof is no lighter than the floor";
+    }
 }
 
 struct View {
