@@ -248,18 +248,28 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
     {
         EnableState offsetFill(GL_POLYGON_OFFSET_FILL);
         glTranslatef(-offset.x, -offset.y, -offset.z);
+        // Two-sided stencil (GL 2.0) lets one draw do every caster's two passes.
+        const bool oneDraw = oneShadowDraw && epoxy_gl_version() >= 20;
+        float modelview[16];
+        if (oneDraw) glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+        const Vec3 eye = oneDraw ? CameraMaths::eyeOfModelview(modelview) : Vec3(0.0f, 0.0f, 0.0f);
+        shadowStream.clear();
+        auto cast = [&](float r, const Vec3& at) {
+            if (oneDraw) shadowStream.add(at, r, eye);
+            else _renderShadow(r, at);
+        };
         for (Entity* e : entities) {
             const float r = e->getShadowRadius();
             if (r == 0.0f || e->isOnFire()) continue;
-            const Vec3 at(lerp(e->lastTickX, e->x, partialTick),
-                          lerp(e->lastTickY, e->y, partialTick) - e->positionHeight + e->groundThickness,
-                          lerp(e->lastTickZ, e->z, partialTick));
-            _renderShadow(r, at);
+            cast(r, Vec3(lerp(e->lastTickX, e->x, partialTick),
+                         lerp(e->lastTickY, e->y, partialTick) - e->positionHeight + e->groundThickness,
+                         lerp(e->lastTickZ, e->z, partialTick)));
         }
         for (TileEntity* te : tileEntities) {
             const float r = te->getShadowRadius();
-            if (r != 0.0f) _renderShadow(r, Vec3(te->x + 0.5f, static_cast<float>(te->y), te->z + 0.5f));
+            if (r != 0.0f) cast(r, Vec3(te->x + 0.5f, static_cast<float>(te->y), te->z + 0.5f));
         }
+        if (oneDraw) _renderShadowStream();
     }
     glCullFace(GL_BACK);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -287,6 +297,20 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
     }
     glShadeModel(GL_FLAT);
     glDepthMask(GL_TRUE);
+}
+
+void SkyRenderer::_renderShadowStream() {
+    if (shadowStream.vertexCount() == 0) return;
+    // The faces turned away mark, the faces turned towards clear, as the two
+    // culled passes of _renderShadow do.
+    DisableState cull(GL_CULL_FACE);
+    glStencilFuncSeparate(GL_BACK, GL_ALWAYS, 1, 255);
+    glStencilFuncSeparate(GL_FRONT, GL_ALWAYS, 0, 255);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexPointer(3, GL_FLOAT, 0, shadowStream.getVertices().data());
+    glDrawArrays(GL_TRIANGLES, 0, shadowStream.vertexCount());
+    glStencilFunc(GL_ALWAYS, 0, 255);
 }
 
 void SkyRenderer::_renderShadow(float radius, const Vec3& position) {

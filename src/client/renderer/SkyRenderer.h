@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/ShadowVolumeStream.h"
 #include "client/renderer/TiledFacingRuns.h"
 #include "math/Vec3.h"
 #include "util/Color4.h"
@@ -49,6 +50,8 @@ public:
                        const std::vector<TileEntity*>& tileEntities, const Vec3& offset, float partialTick,
                        const std::function<void()>& setupView);
     void _renderShadow(float radius, const Vec3& position);
+    // The frame's volumes gathered in shadowStream, in one draw.
+    void _renderShadowStream();
 
     // GPU data went away: meshes are built again (dome, stars, volume) or on
     // next use (clouds, overlay).
@@ -57,10 +60,15 @@ public:
     const MeshBuffer& getCloudMesh() const { return cloudMesh; }
     // Quads of the cloud mesh handed to the GL by the last renderClouds.
     unsigned getCloudQuadsDrawn() const { return cloudQuadsDrawn; }
+    // Shadow-volume vertices the last renderShadows drew in its one draw.
+    int getShadowVerticesInOneDraw() const { return shadowStream.vertexCount(); }
 
     // The cloud layer leaves out its tiles outside the view and the faces
     // turned away from the eye (the picture is the same either way).
     bool facingCulling = true;
+    // All shadow volumes of a frame go to the GL in one draw where the GL
+    // has two-sided stencil (the picture is the same either way).
+    bool oneShadowDraw = true;
 
 private:
     Textures* textures;
@@ -72,6 +80,7 @@ private:
     unsigned cloudQuadsDrawn = 0;
     MeshBuffer shadowVolume;
     MeshBuffer shadowOverlay;
+    ShadowVolumeStream shadowStream;
     int cloudCellX = 0, cloudCellZ = 0;
     Color4 cloudColour;
     Color4 shadowColour;

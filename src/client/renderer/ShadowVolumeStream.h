@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "math/Vec3.h"
+
+// The shadow volumes of a frame's casters as one list of triangles, so the
+// GL gets one draw for all of them. Each volume first marks where its faces
+// turned away from the eye pass the depth test, then clears where its faces
+// turned towards it pass: a caster's turned-away triangles come first, then
+// its turned-towards ones, each group in the volume's own order and the
+// casters in the order given, which is the order of drawing the volume twice
+// per caster with the front and then the back faces culled. Which face does
+// what is left to the GL (two-sided stencil); the eye only decides the
+// order. GL-free.
+class ShadowVolumeStream {
+public:
+    ShadowVolumeStream();
+
+    void clear() { vertices.clear(); }
+    // One caster's volume, scaled by radius and moved to position; eye in the
+    // same space. A triangle faces the eye when it winds counter-clockwise
+    // seen from it.
+    void add(const Vec3& position, float radius, const Vec3& eye);
+
+    // Three floats a vertex, three vertices a triangle.
+    const std::vector<float>& getVertices() const { return vertices; }
+    int vertexCount() const { return static_cast<int>(vertices.size() / 3); }
+
+private:
+    void put(const Vec3& p);
+
+    std::vector<Vec3> volume;
+    std::vector<unsigned> triangles;
+    std::vector<char> facing; // of the caster being added, one per triangle
+    std::vector<Vec3> placed;
+    std::vector<float> vertices;
+};

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/renderer/ShadowVolumeStream.h"
+#include "client/renderer/SkyMaths.h"
+
+namespace {
+
+struct Caster {
+    Vec3 at;
+    float radius;
+};
+
+struct StreamCase {
+    std::string name;
+    Vec3 eye;
+    std::vector<Caster> casters;
+};
+
+// How triangle abc winds seen from the eye: above 0 counter-clockwise, 0
+// edge-on or without area.
+double windingSeen(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& eye) {
+    const double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const double vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    return nx * (eye.x - a.x) + ny * (eye.y - a.y) + nz * (eye.z - a.z);
+}
+bool facesEye(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& eye) {
+    return windingSeen(a, b, c, eye) > 0.0;
+}
+
+// Each caster's volume, placed, appears as its turned-away triangles in the
+// volume's order and then its turned-towards ones, casters in the order
+// given: the order of the two culled passes drawn caster after caster.
+TEST(ShadowVolumeStreamTest, EachCasterGivesItsTurnedAwayThenItsTurnedTowardsTriangles) {
+    const StreamCase cases[] = {
+        {"from above", Vec3(0.0f, 20.0f, 0.0f), {{Vec3(1.0f, 64.0f, 2.0f), 0.5f}}},
+        {"from the side, level with the top", Vec3(-10.0f, 64.0f, 0.5f), {{Vec3(0.0f, 64.0f, 0.0f), 0.7f}}},
+        {"from below", Vec3(3.0f, 40.0f, 3.0f), {{Vec3(3.0f, 64.0f, 3.0f), 1.0f}}},
+        {"a crowd in a row, eye at a slant",
+         Vec3(-4.0f, 70.0f, -6.0f),
+         {{Vec3(0.0f, 64.0f, 0.0f), 0.5f}, {Vec3(0.6f, 64.2f, 0.0f), 0.3f}, {Vec3(1.2f, 63.8f, 0.1f), 0.9f}}},
+        {"eye inside a volume", Vec3(0.0f, 63.0f, 0.0f), {{Vec3(0.0f, 64.0f, 0.0f), 1.0f}}},
+    };
+    const std::vector<Vec3> volume = SkyMaths::shadowVolumeVertices();
+    const std::vector<unsigned> triangles = SkyMaths::shadowVolumeTriangles();
+    ShadowVolumeStream stream;
+    for (const StreamCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        stream.clear();
+        std::vector<float> expected;
+        for (const Caster& caster : c.casters) {
+            stream.add(caster.at, caster.radius, c.eye);
+            auto placed = [&](unsigned i) {
+                const Vec3& v = volume[i];
+                return Vec3(caster.at.x + v.x * caster.radius, caster.at.y + v.y * caster.radius,
+                            caster.at.z + v.z * caster.radius);
+            };
+            for (bool towards : {false, true}) {
+                for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                    const Vec3 a = placed(triangles[t]), b = placed(triangles[t + 1]), d = placed(triangles[t + 2]);
+                    if (facesEye(a, b, d, c.eye) != towards) continue;
+                    for (const Vec3& p : {a, b, d}) expected.insert(expected.end(), {p.x, p.y, p.z});
+                }
+            }
+        }
+        EXPECT_EQ(stream.vertexCount(), static_cast<int>(c.casters.size() * triangles.size()));
+        ASSERT_EQ(stream.getVertices().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) ASSERT_FLOAT_EQ(stream.getVertices()[i], expected[i]) << i;
+    }
+}
+
+// A closed volume seen from outside shows the eye some faces and turns some
+// away; seen from inside it turns every face the same way. The volume's
+// caps hold triangles without area (or next to none), which face neither way.
+TEST(ShadowVolumeStreamTest, SplitsTheVolumeByWhereTheEyeIs) {
+    ShadowVolumeStream stream;
+    const Vec3 at(0.0f, 64.0f, 0.0f);
+    struct Split {
+        int towards = 0, away = 0;
+    };
+    auto split = [&](const Vec3& eye) {
+        stream.clear();
+        stream.add(at, 1.0f, eye);
+        const std::vector<float>& v = stream.getVertices();
+        Split s;
+        for (size_t i = 0; i + 8 < v.size(); i += 9) {
+            const double w = windingSeen(Vec3(v[i], v[i + 1], v[i + 2]), Vec3(v[i + 3], v[i + 4], v[i + 5]),
+                                         Vec3(v[i + 6], v[i + 7], v[i + 8]), eye);
+            if (w > 1e-4) s.towards++;
+            if (w < -1e-4) s.away++;
+        }
+        return s;
+    };
+    const Split above = split(Vec3(0.0f, 80.0f, 0.0f));
+    EXPECT_GT(above.towards, 0);
+    EXPECT_GT(above.away, 0);
+    const Split inside = split(Vec3(0.0f, 63.0f, 0.0f));
+    EXPECT_TRUE(inside.towards == 0 || inside.away == 0) << inside.towards << " " << inside.away;
+    EXPECT_GT(inside.towards + inside.away, 0);
+}
+
+} // namespace
