@@ -27,6 +27,16 @@ namespace {
 
 bool outsideHeight(int y) { return y < 0 || y > Level::MAX_Y; }
 
+// The world's columns: 256 x 256 tiles from the origin.
+constexpr unsigned WORLD_WIDTH = 256;
+
+bool outsideColumns(int x, int z) { return static_cast<unsigned>(x | z) >= WORLD_WIDTH; }
+
+// A chunk that takes writes: outside the world the chunk source answers
+// with its empty chunk, and a write there is no change at all (no
+// neighbours told, no listeners, nothing sent to peers).
+bool writable(LevelChunk* c) { return c != nullptr && !c->isEmpty(); }
+
 // The tile object of an id, or null for air and for ids without a tile;
 // such ids behave as air wherever the level would call into a tile.
 Tile* tileOf(int id) { return id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr; }
@@ -196,7 +206,7 @@ bool Level::setTile(int x, int y, int z, int id, int flags) {
 bool Level::setTileAndData(int x, int y, int z, int id, int data, int flags) {
     if (outsideHeight(y)) return false;
     LevelChunk* c = chunkFor(x, z);
-    if (c == nullptr) return false;
+    if (!writable(c)) return false;
     const int oldId = (flags & 1) != 0 ? c->getTile(x & 15, y, z & 15) : 0;
     if (!c->setTileAndData(x & 15, y, z & 15, id, data)) return false;
     if (!isClientSide) {
@@ -213,7 +223,7 @@ bool Level::setTileAndData(int x, int y, int z, int id, int data, int flags) {
 bool Level::removeTile(int x, int y, int z) {
     if (outsideHeight(y)) return false;
     LevelChunk* c = chunkFor(x, z);
-    if (c == nullptr) return false;
+    if (!writable(c)) return false;
     const int oldId = c->getTile(x & 15, y, z & 15);
     if (!c->setTileAndData(x & 15, y, z & 15, 0, 0)) return false;
     if (!isClientSide) updateNeighborsAt(x, y, z, oldId);
@@ -224,7 +234,7 @@ bool Level::removeTile(int x, int y, int z) {
 bool Level::setData(int x, int y, int z, int data, int flags) {
     if (outsideHeight(y)) return false;
     LevelChunk* c = chunkFor(x, z);
-    if (c == nullptr || !c->setData(x & 15, y, z & 15, data)) return false;
+    if (!writable(c) || !c->setData(x & 15, y, z & 15, data)) return false;
     const int id = c->getTile(x & 15, y, z & 15);
     // Listeners first, then neighbours: the reverse of setTile.
     if ((flags & 2) != 0) {
@@ -238,7 +248,7 @@ bool Level::setData(int x, int y, int z, int data, int flags) {
 bool Level::setDataAndUpdate(int x, int y, int z, int data) {
     if (outsideHeight(y)) return false;
     LevelChunk* c = chunkFor(x, z);
-    if (c == nullptr || !c->setData(x & 15, y, z & 15, data)) return false;
+    if (!writable(c) || !c->setData(x & 15, y, z & 15, data)) return false;
     const int id = c->getTile(x & 15, y, z & 15);
     tellTileChanged(x, y, z);
     if (!isClientSide) updateNeighborsAt(x, y, z, id);
@@ -252,13 +262,13 @@ bool Level::setTileNoUpdate(int x, int y, int z, int id) {
 bool Level::setTileAndDataNoUpdate(int x, int y, int z, int id, int data) {
     if (outsideHeight(y)) return false;
     LevelChunk* c = chunkFor(x, z);
-    return c != nullptr && c->setTileAndData(x & 15, y, z & 15, id, data);
+    return writable(c) && c->setTileAndData(x & 15, y, z & 15, id, data);
 }
 
 bool Level::setDataNoUpdate(int x, int y, int z, int data) {
     if (outsideHeight(y)) return false;
     LevelChunk* c = chunkFor(x, z);
-    return c != nullptr && c->setData(x & 15, y, z & 15, data);
+    return writable(c) && c->setData(x & 15, y, z & 15, data);
 }
 
 void Level::swap(int x0, int y0, int z0, int x1, int y1, int z1) {
@@ -286,7 +296,7 @@ bool Level::extinguishFire(int x, int y, int z, int face) {
     }
     if (!outsideHeight(y)) {
         LevelChunk* c = chunkFor(x, z);
-        if (c != nullptr && c->setTileAndData(x & 15, y, z & 15, 0, 0)) {
+        if (writable(c) && c->setTileAndData(x & 15, y, z & 15, 0, 0)) {
             if (!isClientSide) updateNeighborsAt(x, y, z, fireId);
             tellTileChanged(x, y, z);
         }
@@ -297,7 +307,8 @@ bool Level::extinguishFire(int x, int y, int z, int face) {
 // ---- notification ----
 
 void Level::updateNeighborsAt(int x, int y, int z, int id) {
-    if (isClientSide) return;
+    // Outside the world there is nobody to tell (and x + 1 could overflow).
+    if (isClientSide || outsideColumns(x, z)) return;
     neighborChanged(x - 1, y, z, x, y, z, id);
     neighborChanged(x + 1, y, z, x, y, z, id);
     neighborChanged(x, y - 1, z, x, y, z, id);

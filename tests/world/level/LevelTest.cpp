@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -160,13 +161,40 @@ TEST_F(LevelTest, RemoveTileTellsListenersOnBothSides) {
     EXPECT_EQ(log, (Log{"remove 1 20,64,20", "listener tileChanged 20,64,20"}));
 }
 
-TEST_F(LevelTest, WritesOutsideTheAreaReachTheEmptyChunk) {
+// Outside the world the empty chunk answers: reads see bedrock, and a
+// write there is no change at all, for listeners and neighbours alike.
+TEST_F(LevelTest, WritesOutsideTheWorldChangeNothingAndTellNobody) {
     auto level = makeLevel();
     level->addListener(&listener);
     EXPECT_EQ(level->getTile(-5, 64, 0), BEDROCK);
     EXPECT_EQ(level->getTile(300, 0, 300), BEDROCK);
-    EXPECT_TRUE(level->setTile(-5, 64, 0, STONE, 2)) << "the empty chunk reports a change";
-    EXPECT_EQ(log, (Log{"listener tileChanged -5,64,0"}));
+    struct Row {
+        const char* name;
+        int x, z;
+    };
+    const Row places[] = {
+        {"west of the world", -5, 0},           {"far south-east", 300, 300},
+        {"the largest x", INT_MAX, 10},         {"the smallest x", INT_MIN, 10},
+        {"the largest z", 10, INT_MAX},         {"the smallest z", 10, INT_MIN},
+    };
+    const std::pair<const char*, std::function<bool(Level&, int, int)>> writes[] = {
+        {"setTile", [](Level& l, int x, int z) { return l.setTile(x, 64, z, STONE, 3); }},
+        {"setTileAndData", [](Level& l, int x, int z) { return l.setTileAndData(x, 64, z, STONE, 2, 3); }},
+        {"setData", [](Level& l, int x, int z) { return l.setData(x, 64, z, 5, 3); }},
+        {"setDataAndUpdate", [](Level& l, int x, int z) { return l.setDataAndUpdate(x, 64, z, 5); }},
+        {"removeTile", [](Level& l, int x, int z) { return l.removeTile(x, 64, z); }},
+        {"setTileNoUpdate", [](Level& l, int x, int z) { return l.setTileNoUpdate(x, 64, z, STONE); }},
+    };
+    for (const Row& p : places) {
+        for (const auto& [what, write] : writes) {
+            log.clear();
+            EXPECT_FALSE(write(*level, p.x, p.z)) << what << " " << p.name;
+            EXPECT_TRUE(log.empty()) << what << " " << p.name;
+        }
+        log.clear();
+        level->updateNeighborsAt(p.x, 64, p.z, STONE);
+        EXPECT_TRUE(log.empty()) << "neighbours of " << p.name;
+    }
     EXPECT_EQ(level->getTile(-5, 64, 0), BEDROCK) << "and stores nothing";
 }
 
