@@ -18,6 +18,11 @@ constexpr enet_uint8 UNRELIABLE_CHANNEL = 1;
 constexpr unsigned char PING_PREFIX[] = {'C', 'U', 'B', 'E', 'S', 'H', 'I', 'R', 'E', '?', 0x01};
 constexpr unsigned char PONG_PREFIX[] = {'C', 'U', 'B', 'E', 'S', 'H', 'I', 'R', 'E', '!', 0x01};
 constexpr size_t PREFIX_SIZE = sizeof(PING_PREFIX);
+// ENet reports a datagram too long for its buffer (cut by the socket) as a
+// failed read, and anyone on the network can send such datagrams without a
+// connection. They are skipped, at most this many a frame, so a flood of
+// them neither stops the frame's reading nor holds the frame up.
+constexpr int MAX_FAILED_READS_PER_SERVICE = 1024;
 // A hello: id, the host's identity, the identity given to the peer.
 constexpr size_t HELLO_SIZE = 17;
 
@@ -177,14 +182,21 @@ void EnetPeer::service() {
     if (host == nullptr) return;
     ServicingScope scope(this);
     ENetEvent event;
-    while (host != nullptr && enet_host_service(host, &event, 0) > 0) {
+    int failedReads = 0;
+    while (host != nullptr) {
+        const int got = enet_host_service(host, &event, 0);
+        if (got == 0) break;
+        if (got < 0) {
+            if (++failedReads > MAX_FAILED_READS_PER_SERVICE) break;
+            continue;
+        }
         switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: onConnected(event.peer); break;
         case ENET_EVENT_TYPE_RECEIVE:
             onReceived(event.peer, event.packet->data, event.packet->dataLength);
             enet_packet_destroy(event.packet);
             break;
-        case ENET_EVENT_TYPE_DISCONNECT: onDisconnected(event.peer); break;
+        case ENET_EVENT_TYPE_DISCONNECT: onDisconnected(event.peer, event.data); break;
         default: break;
         }
     }
@@ -193,7 +205,7 @@ void EnetPeer::service() {
 void EnetPeer::onConnected(ENetPeer* peer) {
     if (peer->data != nullptr) return;  // our own attempt: wait for the host's hello
     if (announcedPeers().size() >= maxIncoming) {
-        enet_peer_disconnect_now(peer, 0);
+        enet_peer_disconnect_now(peer, RakNet::ID_NO_FREE_INCOMING_CONNECTIONS);
         return;
     }
     auto* link = new Link();
@@ -235,10 +247,13 @@ void EnetPeer::onReceived(ENetPeer* peer, const unsigned char* bytes, size_t len
     queue.push_back(std::move(message));
 }
 
-void EnetPeer::onDisconnected(ENetPeer* peer) {
+void EnetPeer::onDisconnected(ENetPeer* peer, uint32_t reason) {
     auto* link = static_cast<Link*>(peer->data);
     if (link == nullptr) return;
-    if (link->announced) queueEvent(RakNet::ID_DISCONNECTION_NOTIFICATION, *link, peer);
+    // A host with no room for us says so in its goodbye.
+    if (!link->incoming && reason == RakNet::ID_NO_FREE_INCOMING_CONNECTIONS) {
+        queueEvent(RakNet::ID_NO_FREE_INCOMING_CONNECTIONS, *link, peer);
+    } else if (link->announced) queueEvent(RakNet::ID_DISCONNECTION_NOTIFICATION, *link, peer);
     else if (!link->incoming) queueEvent(RakNet::ID_CONNECTION_ATTEMPT_FAILED, *link, peer);
     forgetLink(peer);
 }
@@ -301,11 +316,16 @@ void EnetPeer::CloseConnection(const RakNet::RakNetGUID& target, bool sendDiscon
     ENetPeer* peer = findPeer(target);
     if (peer == nullptr) return;
     if (sendDisconnectionNotification) {
-        enet_peer_disconnect(peer, 0);
+        // After what is queued for it, such as the reason for a refusal.
+        enet_peer_disconnect_later(peer, 0);
     } else {
         forgetLink(peer);
         enet_peer_reset(peer);
     }
+}
+
+void EnetPeer::RefuseConnection(const RakNet::RakNetGUID& target) {
+    if (ENetPeer* peer = findPeer(target)) enet_peer_disconnect_later(peer, RakNet::ID_NO_FREE_INCOMING_CONNECTIONS);
 }
 
 bool EnetPeer::anyPeerLinked() const {

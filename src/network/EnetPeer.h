@@ -45,6 +45,7 @@ public:
     void SetMaximumIncomingConnections(unsigned count) override { maxIncoming = count; }
     RakNet::RakNetGUID GetMyGUID() const override { return myGuid; }
     void CloseConnection(const RakNet::RakNetGUID& target, bool sendDisconnectionNotification) override;
+    void RefuseConnection(const RakNet::RakNetGUID& target) override;
 
     // The UDP port the socket is bound to; 0 while not started.
     unsigned short getBoundPort() const;
@@ -65,7 +66,7 @@ private:
     void service();
     void onConnected(_ENetPeer* peer);
     void onReceived(_ENetPeer* peer, const unsigned char* bytes, size_t length);
-    void onDisconnected(_ENetPeer* peer);
+    void onDisconnected(_ENetPeer* peer, uint32_t reason);
     void queueEvent(unsigned char id, const Link& link, _ENetPeer* peer);
     void sendDatagram(uint32_t host, uint16_t port, const std::vector<unsigned char>& bytes);
     RakNet::RakNetGUID newGuid();

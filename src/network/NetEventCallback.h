@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "util/RakNetGUID.h"
 
 class Level;
@@ -75,6 +77,11 @@ public:
     virtual void onNewClient(const RakNet::RakNetGUID& /*peer*/) {}
     // A peer said goodbye or its connection was lost.
     virtual void onDisconnect(const RakNet::RakNetGUID& /*peer*/) {}
+    // The host had no room for this machine: it is full.
+    virtual void onNoFreeIncomingConnections() {}
+    // Once a frame, before the frame's messages, with the session's clock
+    // in milliseconds (wrapping at 32 bits): deadlines are kept here.
+    virtual void onFrame(uint32_t /*nowMs*/) {}
     // On a host: whether a message from peer whose id is n + 129 may be
     // decoded. Nothing passes unless a handler says so.
     virtual bool allowIncomingPacketId(const RakNet::RakNetGUID& /*peer*/, int /*n*/) { return false; }

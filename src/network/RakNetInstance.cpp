@@ -1,5 +1,6 @@
 #include "network/RakNetInstance.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "network/CubeshirePackets.h"
@@ -48,10 +49,13 @@ RakNetInstance::~RakNetInstance() {
 
 bool RakNetInstance::host(const std::string&, int port, int maxConnections) {
     if (peer->IsActive()) peer->Shutdown(SHUTDOWN_WAIT_MS);
-    peer->SetMaximumIncomingConnections(static_cast<unsigned>(maxConnections));
+    // One connection more than the players the host takes: a full host
+    // still has room to tell a newcomer so, and one connection that has not
+    // logged in yet cannot keep a player out.
+    const auto connections = static_cast<unsigned>(maxConnections + 1);
+    peer->SetMaximumIncomingConnections(connections);
     peer->SetTimeoutTime(HOST_TIMEOUT_MS);
-    const RakNet::StartupResult started =
-        peer->Startup(static_cast<unsigned>(maxConnections), static_cast<unsigned short>(port));
+    const RakNet::StartupResult started = peer->Startup(connections, static_cast<unsigned short>(port));
     hosting = true;
     pinging = false;
     return started == RakNet::RAKNET_STARTED;
@@ -134,6 +138,7 @@ void RakNetInstance::send(const RakNet::RakNetGUID& guid, Packet* packet) {
 }
 
 void RakNetInstance::runEvents(NetEventCallback* callback) {
+    if (callback != nullptr) callback->onFrame(clock());
     while (std::unique_ptr<RakNet::Packet> message = peer->Receive()) {
         if (callback != nullptr && !message->data.empty()) dispatch(*message, callback);
     }
@@ -151,6 +156,7 @@ void RakNetInstance::dispatch(const RakNet::Packet& message, NetEventCallback* c
         return;
     case RakNet::ID_CONNECTION_ATTEMPT_FAILED: callback->onUnableToConnect(); return;
     case RakNet::ID_NEW_INCOMING_CONNECTION: callback->onNewClient(message.guid); return;
+    case RakNet::ID_NO_FREE_INCOMING_CONNECTIONS: callback->onNoFreeIncomingConnections(); return;
     case RakNet::ID_DISCONNECTION_NOTIFICATION:
     case RakNet::ID_CONNECTION_LOST: callback->onDisconnect(message.guid); return;
     case RakNet::ID_UNCONNECTED_PONG: onUnconnectedPong(message, stream); return;
@@ -196,6 +202,13 @@ int RakNetInstance::handleUnconnectedPong(const std::string& text, const RakNet:
         serverList[i].pingTime = clock();
         serverList[i].name = name;
         return static_cast<int>(i);
+    }
+    if (serverList.size() >= MAX_SERVER_LIST) {
+        const uint32_t now = clock();
+        serverList.erase(std::min_element(serverList.begin(), serverList.end(),
+                                          [now](const PingedCompatibleServer& a, const PingedCompatibleServer& b) {
+                                              return now - a.pingTime > now - b.pingTime;
+                                          }));
     }
     PingedCompatibleServer found;
     found.name = name;

@@ -30,6 +30,9 @@ public:
     static constexpr int PING_PORT_COUNT = 4;
     static constexpr uint32_t PING_INTERVAL_MS = 1000;
     static constexpr uint32_t SERVER_TIMEOUT_MS = 3000;
+    // The most games listed: answers from more hosts (or forged ones) push
+    // out the one that answered longest ago.
+    static constexpr size_t MAX_SERVER_LIST = 32;
 
     // Over ENet, with the program's clock.
     RakNetInstance();

@@ -46,7 +46,12 @@ public:
     virtual void SetOccasionalPing(bool doPing) = 0;
     virtual void SetMaximumIncomingConnections(unsigned count) = 0;
     virtual RakNetGUID GetMyGUID() const = 0;
+    // With the notification, what was sent to the target before still
+    // reaches it first.
     virtual void CloseConnection(const RakNetGUID& target, bool sendDisconnectionNotification) = 0;
+    // Closes the connection after what was sent to it, telling the target
+    // there is no room for it (ID_NO_FREE_INCOMING_CONNECTIONS).
+    virtual void RefuseConnection(const RakNetGUID& target) { CloseConnection(target, true); }
 };
 
 }  // namespace RakNet

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "FakePeer.h"
@@ -61,7 +62,7 @@ TEST_F(Session, ConnectionEventsReachTheHandler) {
     peer->deliver({});
     instance->runEvents(&callback);
     EXPECT_EQ(callback.seen, (std::vector<std::string>{"connect 7", "unable to connect", "new client 8", "disconnect 9",
-                                                       "disconnect 10"}));
+                                                       "disconnect 10", "no room"}));
     EXPECT_EQ(instance->getServerGuid(), RakNet::RakNetGUID(7));
 }
 
@@ -166,7 +167,8 @@ TEST_F(Session, RolesShutDownWhatRanBefore) {
     instance->disconnect();
     EXPECT_FALSE(instance->getPeer()->IsActive());
     EXPECT_EQ(peer->calls, (std::vector<std::string>{
-                               "timeout 20000", "max incoming 4", "timeout 10000", "startup 4 19132", "shutdown 500",
+                               // A host of four players keeps one connection spare.
+                               "timeout 20000", "max incoming 5", "timeout 10000", "startup 5 19132", "shutdown 500",
                                "startup 4 0", "connect 10.0.0.2:19133 12x500 10000", "shutdown 500"}));
 }
 
@@ -263,6 +265,28 @@ TEST_F(Session, SilentHostsLeaveTheListAfterThreeSeconds) {
     }
     EXPECT_EQ(instance->getServerList()->front().name, "Chatty");
     EXPECT_EQ(peer->pings.size(), 4u * 5);
+}
+
+// Answers from a crowd of hosts (2,000 of them, as a flood of forged
+// answers gives) fill no more than the cap: the one that answered longest
+// ago makes room, and a host that keeps answering stays.
+TEST_F(Session, TheListOfGamesIsCappedDroppingTheOldestAnswer) {
+    instance->pingForHosts(19132);
+    peer->deliver(pong("KUBIX;Demo;Home"), 0, port(19132));
+    instance->runEvents(&callback);
+    for (uint16_t p = 20000; p < 22000; ++p) {
+        now++;
+        peer->deliver(pong("KUBIX;Demo;Crowd"), 0, port(p));
+        if (p % 16 == 0) peer->deliver(pong("KUBIX;Demo;Home"), 0, port(19132));
+        instance->runEvents(&callback);
+        ASSERT_LE(instance->getServerList()->size(), RakNetInstance::MAX_SERVER_LIST) << p;
+    }
+    const std::vector<PingedCompatibleServer>& list = *instance->getServerList();
+    EXPECT_EQ(list.size(), RakNetInstance::MAX_SERVER_LIST);
+    const auto home = std::find_if(list.begin(), list.end(), [](const PingedCompatibleServer& s) { return s.name == "Home"; });
+    EXPECT_NE(home, list.end());
+    // The newest answers are the ones kept.
+    EXPECT_EQ(list.back().address.GetPort(), 21999);
 }
 
 TEST_F(Session, TheBrokenCounterNeverReportsBroken) {

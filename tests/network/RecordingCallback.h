@@ -17,6 +17,7 @@ public:
     void onUnableToConnect() override { seen.push_back("unable to connect"); }
     void onNewClient(const RakNet::RakNetGUID& peer) override { seen.push_back("new client " + std::to_string(peer.g)); }
     void onDisconnect(const RakNet::RakNetGUID& peer) override { seen.push_back("disconnect " + std::to_string(peer.g)); }
+    void onNoFreeIncomingConnections() override { seen.push_back("no room"); }
     bool allowIncomingPacketId(const RakNet::RakNetGUID&, int n) override {
         asked.push_back(n);
         return allowGamePackets;
