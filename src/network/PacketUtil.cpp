@@ -43,12 +43,20 @@ bool PacketUtil::readString(BitStream* stream, std::string& text, size_t maxChar
 }
 
 std::string PacketUtil::firstCharacters(const std::string& text, size_t maxCharacters) {
+    // Every byte that is not a continuation byte starts a character. The
+    // bytes are bounded too: a lead byte with a long tail of continuation
+    // bytes is one "character" by that count, but no character is longer
+    // than MAX_CHARACTER_BYTES.
+    const size_t maxBytes = maxCharacters * MAX_CHARACTER_BYTES;
     size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        // Every byte that is not a continuation byte starts a character.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == maxCharacters) {
-            return text.substr(0, i);
-        }
+    size_t start = 0;  // where the character that ends at the next start began
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (i > maxBytes) return text.substr(0, start);
+        if (i == text.size()) return text;
+        if (characters == maxCharacters) return text.substr(0, i);
+        characters++;
+        start = i;
     }
     return text;
 }

@@ -31,8 +31,11 @@ public:
     // False when the stream ends before the count or the bytes it announces;
     // a longer text than maxCharacters keeps its first maxCharacters.
     static bool readString(BitStream* stream, std::string& text, size_t maxCharacters);
-    // The first maxCharacters characters of a UTF-8 text (a cut never splits
-    // a character).
+    // The longest character of UTF-8.
+    static constexpr size_t MAX_CHARACTER_BYTES = 4;
+    // The first maxCharacters characters of a UTF-8 text, and never more
+    // than MAX_CHARACTER_BYTES bytes a character (a cut never splits a
+    // character).
     static std::string firstCharacters(const std::string& text, size_t maxCharacters);
 
     // The low 8 bits of value truncated toward zero, as a signed byte; any

@@ -116,11 +116,11 @@ bool ServerSideNetworkHandler::allowIncomingPacketId(const RakNet::RakNetGUID& g
 void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, LoginPacket* packet) {
     if (level == nullptr || !allowIncoming || packet == nullptr) return;
     // One login per connection: a repeated one is not answered.
-    if (std::find(loggedIn.begin(), loggedIn.end(), guid) != loggedIn.end()) return;
-    const std::string name = LoginNames::clean(packet->userName);
-    if (isRefusedLogin(guid, *packet, name)) {
-        // No status says why; the peer sees its connection close.
-        if (peer != nullptr) peer->CloseConnection(guid, true);
+    if (loginOf(guid) != nullptr) return;
+    std::string name = LoginNames::clean(packet->userName);
+    const int refusal = refusalOf(guid, *packet, name);
+    if (refusal != STATUS_OK) {
+        refuse(refusal, guid);
         return;
     }
     int status = STATUS_OK;
@@ -129,16 +129,34 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, LoginPacke
     } else if (packet->lowestCompatibleVersion > HOST_VERSION) {
         status = STATUS_SERVER_OUTDATED;
     }
+    if (status == STATUS_OK) loggedIn.push_back({guid, LoginNames::clean(packet->userName)});
     packet->userName = name;
     sendLoginMessageLocal(status, guid, packet);
 }
 
-bool ServerSideNetworkHandler::isRefusedLogin(const RakNet::RakNetGUID& guid, const LoginPacket& packet,
-                                              const std::string& name) {
-    if (name.empty()) return true;
-    const auto clashes = [&](const Player* p) {
-        return p != nullptr && p->owner != guid && (p->clientId == packet.clientId || p->name == name);
-    };
+int ServerSideNetworkHandler::refusalOf(const RakNet::RakNetGUID& guid, const LoginPacket& packet,
+                                        std::string& name) {
+    if (name.empty()) return STATUS_INVALID_NAME;
+    // An outdated client hears that first: it could not play here anyway.
+    if (packet.networkVersion < OLDEST_CLIENT_VERSION || packet.lowestCompatibleVersion > HOST_VERSION) {
+        return STATUS_OK;
+    }
+    if (isFull(guid)) return REFUSED_FULL;
+    if (!isNameInPlay(guid, name)) return STATUS_OK;
+    if (!LoginNames::same(name, LoginNames::DEFAULT_NAME)) return STATUS_NAME_TAKEN;
+    for (int n = 2; n <= MAX_JOINED_PLAYERS + 2; n++) {
+        const std::string numbered = LoginNames::numbered(name, n);
+        if (!isNameInPlay(guid, numbered)) {
+            name = numbered;
+            return STATUS_OK;
+        }
+    }
+    return STATUS_NAME_TAKEN;
+}
+
+bool ServerSideNetworkHandler::isNameInPlay(const RakNet::RakNetGUID& guid, const std::string& name) {
+    // As the player files fold names: "ALICE" is alice.
+    const auto clashes = [&](const Player* p) { return p != nullptr && p->owner != guid && LoginNames::same(p->name, name); };
     for (Player* p : level->players) {
         if (clashes(p)) return true;
     }
@@ -148,12 +166,68 @@ bool ServerSideNetworkHandler::isRefusedLogin(const RakNet::RakNetGUID& guid, co
     return false;
 }
 
+bool ServerSideNetworkHandler::isFull(const RakNet::RakNetGUID& guid) {
+    const RakNet::RakNetGUID own = peer != nullptr ? peer->GetMyGUID() : RakNet::UNASSIGNED_RAKNET_GUID;
+    int taken = static_cast<int>(pendingPlayers.size());
+    for (Player* p : level->players) {
+        if (p->owner != own && p->owner != guid) taken++;
+    }
+    return taken >= MAX_JOINED_PLAYERS;
+}
+
+void ServerSideNetworkHandler::refuse(int status, const RakNet::RakNetGUID& guid) {
+    if (peer == nullptr) return;
+    if (status == REFUSED_FULL) {
+        peer->RefuseConnection(guid);
+        return;
+    }
+    LoginStatusPacket reply(status);
+    sendDirect(reply, guid);
+    peer->CloseConnection(guid, true);
+}
+
+void ServerSideNetworkHandler::onNewClient(const RakNet::RakNetGUID& guid) { arrivalOf(guid); }
+
+void ServerSideNetworkHandler::onFrame(uint32_t nowMs) {
+    now = nowMs;
+    closeLateConnections();
+}
+
+void ServerSideNetworkHandler::closeLateConnections() {
+    std::vector<RakNet::RakNetGUID> late;
+    for (const Arrival& a : arrivals) {
+        if (now - a.since > (a.loggedIn ? READY_DEADLINE_MS : LOGIN_DEADLINE_MS)) late.push_back(a.guid);
+    }
+    for (const RakNet::RakNetGUID& guid : late) {
+        if (peer != nullptr) peer->CloseConnection(guid, true);
+        // Gone for the game at once; the transport's goodbye finds nothing.
+        onDisconnect(guid);
+    }
+}
+
+ServerSideNetworkHandler::Arrival& ServerSideNetworkHandler::arrivalOf(const RakNet::RakNetGUID& guid) {
+    for (Arrival& a : arrivals) {
+        if (a.guid == guid) return a;
+    }
+    arrivals.push_back({guid, now, false});
+    return arrivals.back();
+}
+
+const ServerSideNetworkHandler::Login* ServerSideNetworkHandler::loginOf(const RakNet::RakNetGUID& guid) const {
+    for (const Login& l : loggedIn) {
+        if (l.guid == guid) return &l;
+    }
+    return nullptr;
+}
+
 void ServerSideNetworkHandler::sendLoginMessageLocal(int status, const RakNet::RakNetGUID& guid,
                                                      LoginPacket* packet) {
     LoginStatusPacket reply(status);
     sendDirect(reply, guid);
     if (status != STATUS_OK) return;
-    loggedIn.push_back(guid);
+    Arrival& arrival = arrivalOf(guid);
+    arrival.loggedIn = true;
+    arrival.since = now;
     Player* player = createNewPlayer(guid, packet);
     sendWorldSeed(player, guid);
 }
@@ -223,6 +297,7 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, ReadyPacke
 void ServerSideNetworkHandler::onReady_ClientGeneration(const RakNet::RakNetGUID& guid) {
     Player* player = popPendingPlayer(guid);
     if (player == nullptr) return;
+    std::erase_if(arrivals, [&](const Arrival& a) { return a.guid == guid; });
 
     SetTimePacket time(level->getTime(), level->getLevelData()->dayCycleStopTime < 0);
     sendDirect(time, guid);
@@ -273,7 +348,9 @@ void ServerSideNetworkHandler::onReady_RequestedChunks(const RakNet::RakNetGUID&
 }
 
 void ServerSideNetworkHandler::onDisconnect(const RakNet::RakNetGUID& guid) {
-    loggedIn.erase(std::remove(loggedIn.begin(), loggedIn.end(), guid), loggedIn.end());
+    std::erase_if(loggedIn, [&](const Login& l) { return l.guid == guid; });
+    std::erase_if(arrivals, [&](const Arrival& a) { return a.guid == guid; });
+    std::erase(refusalsLogged, guid);
     tileEntitiesSent.erase(std::remove(tileEntitiesSent.begin(), tileEntitiesSent.end(), guid),
                            tileEntitiesSent.end());
     servedChunks.forget(guid);

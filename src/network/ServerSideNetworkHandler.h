@@ -43,6 +43,17 @@ public:
     static constexpr int STATUS_SERVER_OUTDATED = 2;
     static constexpr int STATUS_VERIFICATION_FAILED = 3;
     static constexpr int STATUS_VERIFIED_PLAYER_MISSING = 4;
+    static constexpr int STATUS_NAME_TAKEN = 5;
+    static constexpr int STATUS_INVALID_NAME = 6;
+    // The players the host takes besides its own, as many as the game hosts
+    // connections for.
+    static constexpr int MAX_JOINED_PLAYERS = 4;
+    // A connection must log in within LOGIN_DEADLINE_MS of connecting, and
+    // have its world ready (its first Ready) within READY_DEADLINE_MS of
+    // its login, or it is closed: idle connections cannot keep players out.
+    // Building the joined world takes a busy machine a while.
+    static constexpr uint32_t LOGIN_DEADLINE_MS = 5000;
+    static constexpr uint32_t READY_DEADLINE_MS = 30000;
     // The highest y a joining player is lifted to out of the ground.
     static constexpr float LIFT_LIMIT = 129.0f;
 
@@ -52,8 +63,9 @@ public:
     // ---- admission and departure ----
     void levelGenerated(Level* level) override;
     void allowIncomingConnections(bool allow);
-    void onNewClient(const RakNet::RakNetGUID&) override {}
+    void onNewClient(const RakNet::RakNetGUID& guid) override;
     void onDisconnect(const RakNet::RakNetGUID& guid) override;
+    void onFrame(uint32_t nowMs) override;
     bool allowIncomingPacketId(const RakNet::RakNetGUID& guid, int n) override;
     void handle(const RakNet::RakNetGUID& guid, LoginPacket* packet) override;
     void handle(const RakNet::RakNetGUID& guid, ReadyPacket* packet) override;
@@ -119,15 +131,24 @@ private:
     void sendDirect(std::unique_ptr<Packet> packet, const RakNet::RakNetGUID& guid);
     void relay(Packet& packet, const RakNet::RakNetGUID& except);
     void announce(bool visible);
-    // A login that the host refuses before any player is made: a name or a
-    // client id already in play, a name with nothing usable in it.
-    bool isRefusedLogin(const RakNet::RakNetGUID& guid, const LoginPacket& packet, const std::string& name);
+    // The refusal a login gets before any player is made (a status, or the
+    // full host's), or STATUS_OK. A taken name that is the default one is
+    // numbered instead, so two copies that nobody renamed can play.
+    static constexpr int REFUSED_FULL = -1;
+    int refusalOf(const RakNet::RakNetGUID& guid, const LoginPacket& packet, std::string& name);
+    bool isNameInPlay(const RakNet::RakNetGUID& guid, const std::string& name);
+    bool isFull(const RakNet::RakNetGUID& guid);
+    // Answers and, after the answer, closes the connection.
+    void refuse(int status, const RakNet::RakNetGUID& guid);
+    void closeLateConnections();
     // The sender's player, when the packet may act: a level, a player for
     // the connection and, when the packet names an actor, that it is this
     // player.
     Player* actingPlayer(const RakNet::RakNetGUID& guid);
     Player* actingPlayer(const RakNet::RakNetGUID& guid, int entityId);
     ServerPlayer* actingServerPlayer(const RakNet::RakNetGUID& guid);
+    // A break, use or attack the host will not make for the player.
+    void refuseAction(const RakNet::RakNetGUID& guid, const Player& player, const char* what);
     void setInventorySlot(Player* player, int slot, const ItemInstance& item);
     void setMenuSlot(Player* player, int windowId, int slot, const ItemInstance& item);
     void applyEquipment(Player* player, PlayerEquipmentPacket* packet);
@@ -143,8 +164,26 @@ private:
     // The level's voice to every peer while it is hosted.
     SessionBroadcaster broadcaster;
     ChunkRequestLog servedChunks;
-    // Connections whose login was taken; each may log in once.
-    std::vector<RakNet::RakNetGUID> loggedIn;
+    // Connections whose login was taken, with the name the client calls
+    // itself (its chat comes under it); each may log in once.
+    struct Login {
+        RakNet::RakNetGUID guid;
+        std::string ownName;
+    };
+    std::vector<Login> loggedIn;
+    // Connections not in the level yet, since when they wait for their
+    // login (or, logged in, for their world).
+    struct Arrival {
+        RakNet::RakNetGUID guid;
+        uint32_t since = 0;
+        bool loggedIn = false;
+    };
+    std::vector<Arrival> arrivals;
+    uint32_t now = 0;
+    const Login* loginOf(const RakNet::RakNetGUID& guid) const;
+    Arrival& arrivalOf(const RakNet::RakNetGUID& guid);
+    // Peers whose refused actions have been logged.
+    std::vector<RakNet::RakNetGUID> refusalsLogged;
     // Connections that have had every tile entity after their download.
     std::vector<RakNet::RakNetGUID> tileEntitiesSent;
 };

@@ -3,11 +3,13 @@
 // the others must see it, passed on.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 
 #include "math/Vec3.h"
 #include "network/IRakNetInstance.h"
+#include "network/LoginNames.h"
 #include "network/RakPeerInterface.h"
 #include "network/ServerPlayer.h"
 #include "network/ServerSideGame.h"
@@ -59,6 +61,36 @@ constexpr int SIGN = 4;
 constexpr float MIN_XZ = -128.0f, MAX_XZ = 384.0f;
 constexpr float MIN_Y = -128.0f, MAX_Y = 512.0f;
 
+// The world's tiles: 256 x 256 columns of 128. A packet that names a place
+// outside them is no action at all.
+constexpr int WORLD_WIDTH = 256;
+
+bool insideWorld(int x, int y, int z) {
+    return x >= 0 && x < WORLD_WIDTH && z >= 0 && z < WORLD_WIDTH && y >= 0 && y <= Level::MAX_Y;
+}
+
+// How far a player may act: the game modes' pick range, and a margin for
+// the way the host's copy of a moving player trails its client.
+constexpr double REACH = 5.0;
+constexpr double LAG_MARGIN = 3.0;
+
+bool near(double ax, double ay, double az, double bx, double by, double bz) {
+    const double dx = ax - bx, dy = ay - by, dz = az - bz;
+    constexpr double most = REACH + LAG_MARGIN;
+    return dx * dx + dy * dy + dz * dz <= most * most;
+}
+
+// From where the host has the player, or from where its client last said
+// it went (the host's copy glides there over a few ticks).
+bool withinReach(const Mob& player, double x, double y, double z) {
+    return near(x, y, z, player.x, player.y, player.z) ||
+           (player.lSteps > 0 && near(x, y, z, player.lx, player.ly, player.lz));
+}
+
+bool tileWithinReach(const Mob& player, int x, int y, int z) {
+    return withinReach(player, x + 0.5, y + 0.5, z + 0.5);
+}
+
 bool finite(float a, float b, float c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
 
 float clampAxis(float value, float low, float high) { return value > high ? high : value <= low ? low : value; }
@@ -83,6 +115,13 @@ bool isSignTextTag(const CompoundTag& tag) {
     return true;
 }
 }  // namespace
+
+void ServerSideNetworkHandler::refuseAction(const RakNet::RakNetGUID& guid, const Player& player, const char* what) {
+    // Once per peer: a hostile client could otherwise fill the log.
+    if (std::find(refusalsLogged.begin(), refusalsLogged.end(), guid) != refusalsLogged.end()) return;
+    refusalsLogged.push_back(guid);
+    std::printf("refused: %s (peer %llu) tried to %s\n", player.name.c_str(), static_cast<unsigned long long>(guid.g), what);
+}
 
 Player* ServerSideNetworkHandler::actingPlayer(const RakNet::RakNetGUID& guid) {
     return level != nullptr ? findPlayer(level, &guid) : nullptr;
@@ -113,8 +152,13 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, RequestChu
 
 void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, MessagePacket* packet) {
     Player* player = actingPlayer(guid);
-    // A line is shown only under its sender's own name.
-    if (player == nullptr || packet == nullptr || packet->source != player->name) return;
+    if (player == nullptr || packet == nullptr) return;
+    // A line is shown only under its sender's own name: the one the host
+    // gave it, or the one its client logged in with (a numbered default
+    // name still speaks as itself).
+    const std::string said = LoginNames::clean(packet->source);
+    const Login* login = loginOf(guid);
+    if (said != player->name && (login == nullptr || said != login->ownName)) return;
     displayGameMessage(player->name, packet->message);
 }
 
@@ -158,8 +202,17 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, RemoveBloc
     Player* player = actingPlayer(guid, packet->entityId);
     if (player == nullptr) return;
     const int x = packet->x, y = packet->y, z = packet->z;
-    player->swing();
+    if (!insideWorld(x, y, z)) return;
     const int id = level->getTile(x, y, z);
+    if (!tileWithinReach(*player, x, y, z)) {
+        refuseAction(guid, *player, "break a tile out of reach");
+        return;
+    }
+    if (id == Tile::unbreakable->id && game != nullptr && game->isHostSurvival()) {
+        refuseAction(guid, *player, "break bedrock");
+        return;
+    }
+    player->swing();
     const int data = level->getData(x, y, z);
     const bool changed = level->setTile(x, y, z, 0, 3);
     Tile* tile = id > 0 && id < Tile::NUM_TILES ? Tile::tiles[id] : nullptr;
@@ -189,6 +242,11 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, UseItemPac
         const Vec3 aim(packet->x * AIM_SCALE, packet->y * AIM_SCALE, packet->z * AIM_SCALE);
         player->aimDirection = aim.normalized();
         if (game != nullptr && selected != nullptr) game->useItem(player, level, selected);
+        return;
+    }
+    if (!insideWorld(packet->x, packet->y, packet->z)) return;
+    if (!tileWithinReach(*player, packet->x, packet->y, packet->z)) {
+        refuseAction(guid, *player, "use a tile out of reach");
         return;
     }
     const int id = level->getTile(packet->x, packet->y, packet->z);
@@ -298,6 +356,10 @@ void ServerSideNetworkHandler::handle(const RakNet::RakNetGUID& guid, InteractPa
     Player* player = actingPlayer(guid, packet->sourceId);
     Entity* target = player != nullptr ? level->getEntity(packet->targetId) : nullptr;
     if (target == nullptr || target == player) return;
+    if (!withinReach(*player, target->x, target->y, target->z)) {
+        refuseAction(guid, *player, "reach an entity out of reach");
+        return;
+    }
     if (packet->action == InteractPacket::ATTACK) {
         player->swing();
         if (game != nullptr) game->attack(player, target);

@@ -32,7 +32,9 @@ public:
     void CloseConnection(const RakNet::RakNetGUID& guid, bool notify) override {
         closed.push_back({guid.g, notify});
     }
+    void RefuseConnection(const RakNet::RakNetGUID& guid) override { refused.push_back(guid.g); }
     std::vector<std::pair<uint64_t, bool>> closed;
+    std::vector<uint64_t> refused;
 };
 
 // A hosted world: the game's tiles and items, a world folder of stone up to
@@ -61,7 +63,7 @@ protected:
         game.gameMode = std::make_unique<SurvivalMode>(&game);
         auto transport = std::make_unique<ClosingPeer>();
         peer = transport.get();
-        game.raknetInstance = std::make_unique<RakNetInstance>(std::move(transport), [] { return 0u; });
+        game.raknetInstance = std::make_unique<RakNetInstance>(std::move(transport), [this] { return now; });
         game.raknetInstance->host("host", 19132, 4);
         handler = std::make_unique<ServerSideNetworkHandler>(&game, game.raknetInstance.get());
         handler->levelGenerated(level.get());
@@ -117,6 +119,8 @@ protected:
         return ::sentOf<T>(sent);
     }
 
+    // The session's clock, moved by hand.
+    uint32_t now = 0;
     testworld::GeneratorLog gen;
     std::unique_ptr<ExternalFileLevelStorage> storage;
     std::unique_ptr<Level> level;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "network/HostFixture.h"
+#include "network/LoginNames.h"
 #include "network/packet/AddPlayerPacket.h"
 #include "network/packet/ContainerSetContentPacket.h"
 #include "network/packet/LoginStatusPacket.h"
@@ -185,6 +186,113 @@ TEST_F(ServerAdmission, ASpawnBuriedAllTheWayUpIsLiftedNoHigherThanTheLimit) {
     // The first step at or past the limit.
     EXPECT_GE(pending->y, ServerSideNetworkHandler::LIFT_LIMIT);
     EXPECT_LT(pending->y, ServerSideNetworkHandler::LIFT_LIMIT + 1.0f);
+}
+
+// Names are compared as the player files fold them, whichever comes first.
+TEST_F(ServerAdmission, NamesThatFoldAlikeAreOnePlayerWhicheverJoinsFirst) {
+    struct Case {
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{"alice", "ALICE"}, {"ALICE", "alice"}, {"Bob Smith", "bob smith"}};
+    uint64_t client = 200;
+    for (const Case& c : cases) {
+        const uint64_t first = ++client, second = ++client;
+        ASSERT_NE(join(first, c.first, static_cast<int>(first)), nullptr) << c.first;
+        takeSent();
+        login(second, c.second, static_cast<int>(second));
+        std::vector<SentPacket> sent = takeSent();
+        auto statuses = sentOf<LoginStatusPacket>(sent);
+        ASSERT_EQ(statuses.size(), 1u) << c.second;
+        EXPECT_EQ(statuses[0]->status, LoginStatusPacket::STATUS_NAME_TAKEN) << c.second;
+        EXPECT_EQ(handler->findPendingPlayer(RakNet::RakNetGUID(second)), nullptr) << c.second;
+        handler->onDisconnect(RakNet::RakNetGUID(first));
+        level->tickEntities();
+    }
+}
+
+// Copies nobody renamed all log in as the default name (and, made in the
+// same second, with the same client id): each further one is numbered, and
+// its chat comes under the numbered name.
+TEST_F(ServerAdmission, TheDefaultNameIsNumberedSoFreshCopiesCanPlayTogether) {
+    const std::string fresh = LoginNames::DEFAULT_NAME;
+    const std::string expected[] = {fresh, fresh + "2", fresh + "3"};
+    for (int i = 0; i < 3; i++) {
+        Player* p = join(ALICE + i, fresh, 1234);
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_EQ(p->name, expected[i]) << i;
+    }
+    takeSent();
+    MessagePacket line("hello", fresh);
+    from(ALICE + 1, line);
+    std::vector<SentPacket> sent = takeSent();
+    auto lines = sentOf<MessagePacket>(sent);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->source, fresh + "2");
+    EXPECT_EQ(lines[0]->message, "hello");
+}
+
+// Four players fill the host (a pending one counts); the next is told the
+// host is full, and once a player leaves the next login is taken.
+TEST_F(ServerAdmission, AFullHostAnswersFullUntilAPlayerLeaves) {
+    for (uint64_t c = 1; c <= 3; c++) ASSERT_NE(join(c, "p" + std::to_string(c), static_cast<int>(c)), nullptr);
+    login(4, "p4", 4);
+    ASSERT_NE(handler->findPendingPlayer(RakNet::RakNetGUID(4)), nullptr);
+    takeSent();
+    login(5, "p5", 5);
+    EXPECT_TRUE(takeSent().empty());
+    EXPECT_EQ(peer->refused, std::vector<uint64_t>{5});
+    EXPECT_EQ(handler->findPendingPlayer(RakNet::RakNetGUID(5)), nullptr);
+    handler->onDisconnect(RakNet::RakNetGUID(2));
+    level->tickEntities();
+    login(6, "p6", 6);
+    EXPECT_NE(handler->findPendingPlayer(RakNet::RakNetGUID(6)), nullptr);
+    EXPECT_EQ(peer->refused, std::vector<uint64_t>{5});
+}
+
+// A connection has LOGIN_DEADLINE_MS to log in and then READY_DEADLINE_MS
+// to have its world ready; one that misses either is closed and leaves
+// nothing behind. The session's clock is moved by hand.
+TEST_F(ServerAdmission, ConnectionsThatDoNotLogInOrGetReadyInTimeAreClosed) {
+    constexpr uint32_t LOGIN = ServerSideNetworkHandler::LOGIN_DEADLINE_MS;
+    constexpr uint32_t READY = ServerSideNetworkHandler::READY_DEADLINE_MS;
+    enum Stage { CONNECTED, LOGGED_IN, READY_SENT };
+    struct Case {
+        const char* name;
+        Stage stage;
+        uint32_t waited;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"silent, just inside the login deadline", CONNECTED, LOGIN, false},
+        {"silent past the login deadline", CONNECTED, LOGIN + 1, true},
+        {"logged in, just inside the ready deadline", LOGGED_IN, READY, false},
+        {"logged in, never ready", LOGGED_IN, READY + 1, true},
+        {"ready in time, then as long as it likes", READY_SENT, 10 * READY, false},
+    };
+    uint64_t client = 300;
+    for (const Case& c : cases) {
+        ++client;
+        peer->closed.clear();
+        peer->deliver({RakNet::ID_NEW_INCOMING_CONNECTION}, client);
+        game.raknetInstance->runEvents(handler.get());
+        if (c.stage != CONNECTED) {
+            now += 1000;
+            login(client, "p" + std::to_string(client), static_cast<int>(client));
+        }
+        if (c.stage == READY_SENT) ready(client, ReadyPacket::READY_LEVEL_GENERATED);
+        now += c.waited;
+        game.raknetInstance->runEvents(handler.get());
+        EXPECT_EQ(peer->closed.size(), c.closed ? 1u : 0u) << c.name;
+        if (c.closed) {
+            EXPECT_EQ(peer->closed[0].first, client) << c.name;
+            EXPECT_EQ(handler->findPendingPlayer(RakNet::RakNetGUID(client)), nullptr) << c.name;
+        }
+        EXPECT_EQ(handler->getPlayer(RakNet::RakNetGUID(client)) != nullptr, c.stage == READY_SENT) << c.name;
+        // Gone before the next case's clock runs.
+        handler->onDisconnect(RakNet::RakNetGUID(client));
+        level->tickEntities();
+    }
 }
 
 }  // namespace

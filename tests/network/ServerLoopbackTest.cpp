@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -130,6 +134,100 @@ TEST_F(ServerLoopback, TwoClientsJoinDownloadTheWorldSeeEachOtherAndLeave) {
         return bob.saw("server: Alice disconnected from the game") && bob.saw("remove " + std::to_string(aliceId));
     }));
     EXPECT_EQ(level->players.size(), 1u);
+}
+
+// A sender of datagrams too long for the transport (a flood anyone on the
+// network could make, no connection needed), on its own thread at a steady
+// rate, to a port on the loopback.
+class DatagramFlood {
+public:
+    DatagramFlood(unsigned short port, size_t bytes, int perSecond)
+        : worker([this, port, bytes, perSecond] { run(port, bytes, perSecond); }) {}
+    ~DatagramFlood() {
+        stop = true;
+        worker.join();
+    }
+    int count() const { return sent; }
+
+private:
+    void run(unsigned short port, size_t bytes, int perSecond) {
+        const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(port);
+        const std::vector<unsigned char> junk(bytes, 0x5A);
+        const auto gap = std::chrono::microseconds(1000000 / perSecond);
+        auto next = std::chrono::steady_clock::now();
+        while (!stop) {
+            ::sendto(fd, junk.data(), junk.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+            sent++;
+            next += gap;
+            std::this_thread::sleep_until(next);
+        }
+        ::close(fd);
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<int> sent{0};
+    std::thread worker;
+};
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Joins go through while 8,000-byte datagrams arrive at 300 a second.
+TEST_F(ServerLoopback, AJoinGoesThroughWhileOverLongDatagramsPourIn) {
+    auto start = std::chrono::steady_clock::now();
+    join(alice, 11);
+    const double quiet = millisecondsSince(start);
+    DatagramFlood flood(port, 8000, 300);
+    ASSERT_TRUE(pumpUntil([&] { return flood.count() >= 30; }));
+    start = std::chrono::steady_clock::now();
+    join(bob, 12);
+    const double flooded = millisecondsSince(start);
+    std::printf("join on the loopback: %.0f ms quiet, %.0f ms under the flood (%d datagrams sent)\n", quiet, flooded,
+                flood.count());
+    EXPECT_NE(handler->getPlayer(bob.session.getPeer()->GetMyGUID()), nullptr);
+}
+
+// Connections that never log in keep nobody out: with four of them open the
+// next copy joins at once (the host keeps one connection spare); with one
+// more, every slot is taken until the login deadline closes them.
+TEST_F(ServerLoopback, IdleConnectionsKeepNobodyOutForLongerThanTheDeadline) {
+    for (int idle : {4, 5}) {
+        SCOPED_TRACE(idle);
+        std::vector<std::unique_ptr<ScriptedClient>> silent;
+        loopback::Pump all = sessions();
+        for (int i = 0; i < idle; i++) {
+            silent.push_back(std::make_unique<ScriptedClient>("silent"));
+            ASSERT_TRUE(silent.back()->session.connect("127.0.0.1", port));
+            all.push_back({&silent.back()->session, silent.back().get()});
+        }
+        ASSERT_TRUE(loopback::pumpUntil(all, [&] {
+            for (const auto& s : silent) {
+                if (!s->connected) return false;
+            }
+            return true;
+        }));
+        ScriptedClient& joiner = idle == 4 ? alice : bob;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(joiner.session.connect("127.0.0.1", port));
+        ASSERT_TRUE(loopback::pumpUntil(all, [&] { return joiner.connected; }));
+        joiner.send(LoginPacket(joiner.name, idle, ""));
+        ASSERT_TRUE(loopback::pumpUntil(all, [&] { return joiner.entityId != 0; }));
+        joiner.send(ReadyPacket(ReadyPacket::READY_LEVEL_GENERATED));
+        ASSERT_TRUE(loopback::pumpUntil(
+            all, [&] { return handler->getPlayer(joiner.session.getPeer()->GetMyGUID()) != nullptr; }));
+        std::printf("join with %d idle connections open: %.0f ms (login deadline %u ms)\n", idle,
+                    millisecondsSince(start), ServerSideNetworkHandler::LOGIN_DEADLINE_MS);
+        for (auto& s : silent) s->session.disconnect();
+        joiner.session.disconnect();
+        ASSERT_TRUE(pumpUntil([&] {
+            level->tickEntities();
+            return level->players.empty();
+        }));
+    }
 }
 
 }  // namespace

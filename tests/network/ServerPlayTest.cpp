@@ -18,6 +18,7 @@
 #include "network/packet/MessagePacket.h"
 #include "network/packet/MovePlayerPacket.h"
 #include "network/packet/PlayerEquipmentPacket.h"
+#include "network/packet/PlayerInputPacket.h"
 #include "network/packet/RemoveBlockPacket.h"
 #include "network/packet/RequestChunkPacket.h"
 #include "network/packet/RespawnPacket.h"
@@ -25,6 +26,7 @@
 #include "network/packet/SetHealthPacket.h"
 #include "network/packet/UpdateBlockPacket.h"
 #include "network/packet/UseItemPacket.h"
+#include "world/entity/animal/Pig.h"
 #include "world/entity/item/ItemEntity.h"
 #include "world/inventory/Inventory.h"
 #include "world/item/Item.h"
@@ -146,6 +148,7 @@ TEST_F(ServerPlay, FallDamageHurtsAndNothingAClientSendsHeals) {
 }
 
 TEST_F(ServerPlay, BreakingATileTellsEveryClientTheBreakerIncluded) {
+    alice->setPos(20.5f, 65.62f, 21.5f);
     level->setTile(20, 63, 20, Tile::dirt->id, 3);
     takeSent();
     RemoveBlockPacket remove(alice->entityId, 20, 63, 20);
@@ -159,17 +162,130 @@ TEST_F(ServerPlay, BreakingATileTellsEveryClientTheBreakerIncluded) {
     EXPECT_FALSE(RakNet::RakNetGUID(sent[0].target).isAssigned());
 }
 
+// A place outside the world is no action: nothing breaks, nothing is used,
+// the player does not swing and no update goes out to anybody.
+TEST_F(ServerPlay, APlaceOutsideTheWorldIsNoAction) {
+    constexpr int MOST = std::numeric_limits<int>::max(), LEAST = std::numeric_limits<int>::min();
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Packet>()> make;
+    };
+    const auto removeAt = [&](int x, int y, int z) { return std::make_unique<RemoveBlockPacket>(alice->entityId, x, y, z); };
+    const auto useOn = [&](int x, int y, int z, int face) {
+        auto p = std::make_unique<UseItemPacket>(alice->entityId, x, y, z, face, Tile::dirt->id, 0);
+        p->item = ItemInstance(Tile::dirt->id, 1, 0);
+        p->clickX = p->clickY = p->clickZ = 0.5f;
+        return p;
+    };
+    const Case cases[] = {
+        {"breaking at the largest x", [&] { return removeAt(MOST, 63, 20); }},
+        {"breaking at the smallest x", [&] { return removeAt(LEAST, 63, 20); }},
+        {"breaking at the largest z", [&] { return removeAt(20, 63, MOST); }},
+        {"breaking west of the world", [&] { return removeAt(-5, 63, 20); }},
+        {"breaking just west of the world, within reach", [&] { return removeAt(-1, 63, 20); }},
+        {"using just west of the world", [&] { return useOn(-1, 63, 20, 5); }},
+        {"breaking south of the world", [&] { return removeAt(20, 63, 300); }},
+        {"breaking above the world", [&] { return removeAt(20, 200, 20); }},
+        {"using the largest x", [&] { return useOn(MOST, 63, 20, 5); }},
+        {"using the smallest z", [&] { return useOn(20, 63, LEAST, 2); }},
+        {"using beside the world", [&] { return useOn(-5, 63, 20, 4); }},
+        {"using below the world", [&] { return useOn(20, -3, 20, 0); }},
+        {"using above the world", [&] { return useOn(20, 500, 20, 1); }},
+    };
+    ItemInstance dirt(Tile::dirt->id, 5, 0);
+    alice->inventory->setItem(12, &dirt);
+    alice->inventory->moveToSelectedSlot(12);
+    // At the world's west edge: the nearest of those places are within reach.
+    alice->setPos(1.5f, 65.62f, 20.5f);
+    for (const Case& c : cases) {
+        alice->swinging = false;
+        std::unique_ptr<Packet> packet = c.make();
+        from(ALICE, *packet);
+        EXPECT_TRUE(takeSent().empty()) << c.name;
+        EXPECT_FALSE(alice->swinging) << c.name;
+    }
+}
+
+// The host acts only within the game's reach of the sender's player (with a
+// margin for lag), breaks bedrock for nobody in survival, and logs a peer's
+// refusals once.
+TEST_F(ServerPlay, BreaksUsesAndAttacksReachOnlySoFarAndBedrockStays) {
+    alice->setPos(100.5f, 65.62f, 100.5f);
+    enum Kind { BREAK, USE, ATTACK };
+    struct Case {
+        const char* name;
+        Kind kind;
+        int dx, dy, dz;  // from the tile under the player
+        bool acts;
+    };
+    const Case cases[] = {
+        {"breaking at arm's length", BREAK, 2, 0, 0, true},
+        {"breaking at the reach with the lag margin", BREAK, 7, 0, 0, true},
+        {"breaking a little past it", BREAK, 9, 0, 0, false},
+        {"breaking from 180 tiles away", BREAK, 100, 0, 80, false},
+        {"breaking the bedrock below in survival", BREAK, 0, -63, 0, false},
+        {"using a tile close by", USE, 1, 0, 1, true},
+        {"using a tile far off", USE, 0, 0, 40, false},
+        {"attacking close by", ATTACK, 2, 1, 0, true},
+        {"attacking far off", ATTACK, 30, 1, 0, false},
+    };
+    const int bx = 100, by = 63, bz = 100;
+    ItemInstance dirt(Tile::dirt->id, 5, 0);
+    alice->inventory->setItem(12, &dirt);
+    alice->inventory->moveToSelectedSlot(12);
+    level->setTile(bx, 0, bz, Tile::unbreakable->id, 3);
+    testing::internal::CaptureStdout();
+    for (const Case& c : cases) {
+        const int x = bx + c.dx, y = by + c.dy, z = bz + c.dz;
+        takeSent();
+        if (c.kind == BREAK) {
+            if (c.dy != -63) level->setTile(x, y, z, Tile::dirt->id, 3);
+            takeSent();
+            RemoveBlockPacket remove(alice->entityId, x, y, z);
+            from(ALICE, remove);
+            EXPECT_EQ(level->getTile(x, y, z) == 0, c.acts) << c.name;
+        } else if (c.kind == USE) {
+            level->setTile(x, y + 1, z, 0, 3);
+            takeSent();
+            UseItemPacket use(alice->entityId, x, y, z, 1, Tile::dirt->id, 0);
+            use.item = ItemInstance(Tile::dirt->id, 1, 0);
+            use.clickX = use.clickY = use.clickZ = 0.5f;
+            from(ALICE, use);
+            EXPECT_EQ(level->getTile(x, y + 1, z) == Tile::dirt->id, c.acts) << c.name;
+        } else {
+            auto* pig = new Pig(level.get());
+            pig->setPos(x + 0.5f, static_cast<float>(y), z + 0.5f);
+            level->addEntity(pig);
+            takeSent();
+            InteractPacket attack(alice->entityId, pig->entityId, InteractPacket::ATTACK);
+            from(ALICE, attack);
+            EXPECT_EQ(pig->health < pig->getMaxHealth(), c.acts) << c.name;
+        }
+        if (!c.acts) {
+            EXPECT_TRUE(takeSent().empty()) << c.name;
+        }
+    }
+    const std::string log = testing::internal::GetCapturedStdout();
+    size_t lines = 0;
+    for (size_t at = log.find("refused:"); at != std::string::npos; at = log.find("refused:", at + 1)) lines++;
+    EXPECT_EQ(lines, 1u) << log;
+    EXPECT_EQ(level->getTile(bx, 0, bz), Tile::unbreakable->id);
+}
+
 TEST_F(ServerPlay, UsesInTheAirAreAtLeastFiveTicksApart) {
     struct Case {
         const char* name;
-        int ticksLater;
+        int ticksSinceLastUse;
         bool used;
     };
-    const Case cases[] = {{"the first use", 0, true}, {"3 ticks later", 3, false}, {"5 ticks later", 5, true}};
+    const Case cases[] = {{"the first use", 10000, true},
+                          {"3 ticks later", 3, false},
+                          {"exactly 4 ticks later", 4, false},
+                          {"5 ticks later", 5, true}};
     int uses = 0;
     for (const Case& c : cases) {
-        alice->ageTicks += c.ticksLater;
         const int before = alice->lastUseItemTick;
+        alice->ageTicks = before + c.ticksSinceLastUse;
         UseItemPacket use(alice->entityId, 0, 32768, 0, UseItemPacket::NO_FACE, Item::apple->id, 0);
         use.item = ItemInstance(Item::apple->id, 1, 0);
         from(ALICE, use);
@@ -178,6 +294,75 @@ TEST_F(ServerPlay, UsesInTheAirAreAtLeastFiveTicksApart) {
     }
     EXPECT_EQ(uses, 2);
     EXPECT_NEAR(alice->aimDirection.y, 1.0f, 1e-4f);
+}
+
+// Invisible bedrock is used by nobody: no block goes on it, nothing is
+// taken from the hand.
+TEST_F(ServerPlay, UsingInvisibleBedrockChangesNothing) {
+    const int x = static_cast<int>(std::floor(alice->x)) + 1, z = static_cast<int>(std::floor(alice->z));
+    level->setTile(x, 63, z, Tile::invisible_bedrock->id, 3);
+    level->setTile(x, 64, z, 0, 3);
+    ItemInstance dirt(Tile::dirt->id, 5, 0);
+    alice->inventory->setItem(12, &dirt);
+    alice->inventory->moveToSelectedSlot(12);
+    takeSent();
+    UseItemPacket use(alice->entityId, x, 63, z, 1, Tile::dirt->id, 0);
+    use.item = ItemInstance(Tile::dirt->id, 1, 0);
+    use.clickX = use.clickY = use.clickZ = 0.5f;
+    from(ALICE, use);
+    EXPECT_EQ(level->getTile(x, 64, z), 0);
+    EXPECT_EQ(level->getTile(x, 63, z), Tile::invisible_bedrock->id);
+    ASSERT_NE(alice->inventory->getSelected(), nullptr);
+    EXPECT_EQ(alice->inventory->getSelected()->count, 5);
+    EXPECT_TRUE(takeSent().empty());
+}
+
+// The last id of the table is decoded for a joined player; the first past
+// it closes the connection.
+TEST_F(ServerPlay, TheLastMessageIdIsKeptAndTheNextDropsTheConnection) {
+    struct Case {
+        const char* name;
+        unsigned char id;
+        bool closed;
+    };
+    const Case cases[] = {{"185, the last", 185, false}, {"186, the first past it", 186, true}};
+    for (const Case& c : cases) {
+        peer->closed.clear();
+        peer->deliver({c.id, 0x3F, 0x80, 0, 0, 0, 0, 0, 0, 0x80}, ALICE);
+        game.raknetInstance->runEvents(handler.get());
+        EXPECT_EQ(!peer->closed.empty(), c.closed) << c.name;
+        EXPECT_EQ(handler->getPlayer(RakNet::RakNetGUID(ALICE)) == nullptr, c.closed) << c.name;
+    }
+}
+
+// A riding client steers: its inputs reach its player on the host, within
+// the axes' range, and only while it rides.
+TEST_F(ServerPlay, ARidingClientsInputReachesItsPlayerOnTheHost) {
+    auto* pig = new Pig(level.get());
+    pig->setPos(alice->x, alice->y, alice->z);
+    level->addEntity(pig);
+    struct Case {
+        const char* name;
+        bool riding;
+        float forward, strafe;
+        bool jumping, sneaking;
+        float wantForward, wantStrafe;
+        bool wantJumping, wantSneaking;
+    };
+    const Case cases[] = {
+        {"not riding: nothing", false, 1.0f, 0.5f, true, true, 0.0f, 0.0f, false, false},
+        {"riding: forward and a little right", true, 1.0f, -0.25f, true, false, 1.0f, -0.25f, true, false},
+        {"out of range keeps the last value", true, 1.5f, -3.0f, false, true, 1.0f, -0.25f, false, true},
+    };
+    for (const Case& c : cases) {
+        if (c.riding && !alice->isRiding()) alice->ride(pig);
+        PlayerInputPacket input(c.forward, c.strafe, c.jumping, c.sneaking);
+        from(ALICE, input);
+        EXPECT_FLOAT_EQ(alice->yya, c.wantForward) << c.name;
+        EXPECT_FLOAT_EQ(alice->xxa, c.wantStrafe) << c.name;
+        EXPECT_EQ(alice->jumping, c.wantJumping) << c.name;
+        EXPECT_EQ(alice->isSneaking(), c.wantSneaking) << c.name;
+    }
 }
 
 TEST_F(ServerPlay, UsingATileNeverMovesThePlayerToWhereTheClientSays) {
@@ -409,27 +594,46 @@ TEST_F(ServerPlay, AMessageKindBeyondTheTableDropsTheConnectionAndItsPlayer) {
     EXPECT_NE(handler->findPendingPlayer(RakNet::RakNetGUID(ALICE)), nullptr);
 }
 
-TEST_F(ServerPlay, RepeatedAndClashingLoginsAreRefused) {
+// A refused login is told why at once (a status the joiner shows), and its
+// connection closes after the answer; a repeated login is not answered.
+TEST_F(ServerPlay, RepeatedAndClashingLoginsAreRefusedWithTheirReason) {
+    constexpr int NONE = -1;
     struct Case {
         const char* name;
         uint64_t client;
         std::string userName;
         int clientId;
+        int status;
         bool closed;
     };
     const Case cases[] = {
-        {"a second login on a playing connection", ALICE, "Alice2", 99, false},
-        {"a new connection with a name in play", 20, "Alice", 98, true},
-        {"a new connection with a client id in play", 21, "Carol", 11, true},
-        {"a name of nothing but full stops", 22, "...", 97, true},
-        {"a name of control characters", 23, "\x01\x02", 96, true},
+        {"a second login on a playing connection", ALICE, "Alice2", 99, NONE, false},
+        {"a new connection with a name in play", 20, "Alice", 98, LoginStatusPacket::STATUS_NAME_TAKEN, true},
+        {"a name in play in capitals", 21, "ALICE", 95, LoginStatusPacket::STATUS_NAME_TAKEN, true},
+        {"a name in play in small letters", 24, "bob", 94, LoginStatusPacket::STATUS_NAME_TAKEN, true},
+        {"a name of nothing but full stops", 22, "...", 97, LoginStatusPacket::STATUS_INVALID_NAME, true},
+        {"a name of control characters", 23, "\x01\x02", 96, LoginStatusPacket::STATUS_INVALID_NAME, true},
+        // A client id proves nothing, and two copies made in the same second
+        // share one.
+        {"a new name with a client id in play", 25, "Carol", 11, LoginStatusPacket::STATUS_SUCCESS, false},
     };
     for (const Case& c : cases) {
         peer->closed.clear();
         login(c.client, c.userName, c.clientId);
-        EXPECT_TRUE(takeSent().empty()) << c.name;
-        EXPECT_EQ(handler->findPendingPlayer(RakNet::RakNetGUID(c.client)), nullptr) << c.name;
-        EXPECT_EQ(peer->closed.size(), c.closed ? 1u : 0u) << c.name;
+        std::vector<SentPacket> sent = takeSent();
+        auto statuses = sentOf<LoginStatusPacket>(sent);
+        if (c.status == NONE) {
+            EXPECT_TRUE(sent.empty()) << c.name;
+        } else {
+            ASSERT_FALSE(statuses.empty()) << c.name;
+            EXPECT_EQ(statuses[0]->status, c.status) << c.name;
+        }
+        const bool admitted = c.status == LoginStatusPacket::STATUS_SUCCESS;
+        EXPECT_EQ(handler->findPendingPlayer(RakNet::RakNetGUID(c.client)) != nullptr, admitted) << c.name;
+        ASSERT_EQ(peer->closed.size(), c.closed ? 1u : 0u) << c.name;
+        if (c.closed) {
+            EXPECT_TRUE(peer->closed[0].second) << c.name << ": the answer goes first";
+        }
     }
     EXPECT_EQ(level->players.size(), 2u);
 }

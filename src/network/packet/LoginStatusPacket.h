@@ -9,6 +9,10 @@ public:
     static constexpr int STATUS_SUCCESS = 0;
     static constexpr int STATUS_CLIENT_OUTDATED = 1;
     static constexpr int STATUS_SERVER_OUTDATED = 2;
+    // Refusals of this host beyond the versions; a client that knows none
+    // of them ignores them.
+    static constexpr int STATUS_NAME_TAKEN = 5;
+    static constexpr int STATUS_INVALID_NAME = 6;
 
     LoginStatusPacket() = default;
     explicit LoginStatusPacket(int status) : status(status) {}
