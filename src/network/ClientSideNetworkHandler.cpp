@@ -79,6 +79,10 @@ void ClientSideNetworkHandler::onConnect(const RakNet::RakNetGUID& server) {
 
 void ClientSideNetworkHandler::onUnableToConnect() { game->showDisconnection("Unable to connect to world."); }
 
+void ClientSideNetworkHandler::onNoFreeIncomingConnections() {
+    game->showDisconnection("Could not connect: Server is full!");
+}
+
 void ClientSideNetworkHandler::onDisconnect(const RakNet::RakNetGUID&) {
     if (level == nullptr) {
         game->addMessage("error", "Disconnected from server", DISCONNECTED_MESSAGE_TICKS);
@@ -131,6 +135,12 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, LoginStatusPack
             break;
         case LoginStatusPacket::STATUS_SERVER_OUTDATED:
             game->showDisconnection("Could not connect: Outdated server!");
+            break;
+        case LoginStatusPacket::STATUS_NAME_TAKEN:
+            game->showDisconnection("Could not connect: Name already in use!");
+            break;
+        case LoginStatusPacket::STATUS_INVALID_NAME:
+            game->showDisconnection("Could not connect: Invalid name!");
             break;
         default:
             break;
@@ -321,5 +331,6 @@ void ClientSideNetworkHandler::handle(const RakNet::RakNetGUID&, UpdateBlockPack
         level->setTileAndData(x, y, z, Tile::transformToValidBlockId(packet->tile, x, y, z), packet->data, 3);
         return;
     }
+    if (bufferedBlockUpdates.size() >= MAX_BUFFERED_BLOCK_UPDATES) return;
     bufferedBlockUpdates.push_back({x, z, packet->y, packet->tile, packet->data, true});
 }

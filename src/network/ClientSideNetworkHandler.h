@@ -38,6 +38,11 @@ public:
     // order on one ordered channel, so the nearest-first order holds while
     // the round trips overlap.
     static constexpr int REQUESTS_AHEAD = 16;
+    // Block updates held back for chunks still to come. A fair host sends a
+    // few while a world downloads; past this many the newest are dropped
+    // (each chunk's answer carries the host's tiles as they are then), so
+    // no host can fill this machine's memory with them.
+    static constexpr size_t MAX_BUFFERED_BLOCK_UPDATES = 65536;
 
     struct IntPair {
         int x, z;
@@ -67,6 +72,7 @@ public:
     void levelGenerated(Level* level) override;
     void onConnect(const RakNet::RakNetGUID& server) override;
     void onUnableToConnect() override;
+    void onNoFreeIncomingConnections() override;
     void onDisconnect(const RakNet::RakNetGUID& peer) override;
     // The player leaves the joined game from this machine: every entity the
     // host announced leaves the level, players their player list too, so

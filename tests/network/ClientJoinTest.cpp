@@ -48,6 +48,8 @@ TEST_F(ClientJoin, TheLoginCarriesTheNameAndClientIdAndTheStatusDecidesWhatFollo
         {"server outdated", 2, {"Could not connect: Outdated server!"}, false},
         {"verification failed", 3, {}, false},
         {"verified player missing", 4, {}, false},
+        {"name in use", 5, {"Could not connect: Name already in use!"}, false},
+        {"invalid name", 6, {"Could not connect: Invalid name!"}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -172,6 +174,38 @@ TEST_F(ClientJoin, BlockUpdatesForChunksNotYetReceivedWaitForTheLastChunk) {
     EXPECT_TRUE(handler->getBufferedBlockUpdates().empty());
 }
 
+// Which chunk an update waits for is decided by x and by z, not the other
+// way round: with chunk (8, 3) in and (3, 8) still to come.
+TEST_F(ClientJoin, AnUpdateWaitsForItsOwnChunkNotTheOneWithXAndZSwapped) {
+    join(130.0f, 50.0f);
+    ChunkDataPacket first(8, 3, hostLevel->getChunk(8, 3));
+    receive(first);
+    UpdateBlockPacket arrived(130, 70, 50, static_cast<unsigned char>(Tile::glass->id), 0);
+    UpdateBlockPacket waiting(50, 70, 130, static_cast<unsigned char>(Tile::glass->id), 0);
+    receive(arrived);
+    receive(waiting);
+    EXPECT_EQ(clientTile(130, 70, 50), Tile::glass->id);
+    EXPECT_EQ(clientTile(50, 70, 130), 0);
+    ASSERT_EQ(handler->getBufferedBlockUpdates().size(), 1u);
+    EXPECT_EQ(handler->getBufferedBlockUpdates()[0].x, 50);
+    EXPECT_EQ(handler->getBufferedBlockUpdates()[0].z, 130);
+}
+
+// A host that sends endless updates for a chunk it never answers fills no
+// more than the bound.
+TEST_F(ClientJoin, HeldBackUpdatesStopAtTheirBound) {
+    join();
+    const size_t bound = ClientSideNetworkHandler::MAX_BUFFERED_BLOCK_UPDATES;
+    for (size_t i = 0; i < bound + 100; i++) {
+        UpdateBlockPacket update(static_cast<int>(i % 16), 70, 3, static_cast<unsigned char>(Tile::glass->id), 0);
+        receive(update);
+    }
+    EXPECT_EQ(handler->getBufferedBlockUpdates().size(), bound);
+    answerAll();
+    EXPECT_EQ(clientTile(5, 70, 3), Tile::glass->id);
+    EXPECT_TRUE(handler->getBufferedBlockUpdates().empty());
+}
+
 TEST_F(ClientJoin, ATimeBeforeTheLevelIsKeptUntilItIsReadyUnlessItWasZero) {
     struct Row {
         const char* name;
@@ -202,6 +236,11 @@ TEST_F(ClientJoin, ATimeBeforeTheLevelIsKeptUntilItIsReadyUnlessItWasZero) {
 TEST_F(ClientJoin, EveryWayTheConnectionEndsIsShown) {
     handler->onUnableToConnect();
     EXPECT_EQ(game->screens, std::vector<std::string>{"Unable to connect to world."});
+    game->screens.clear();
+
+    // A full host says so with its refusal.
+    receiveBytes({static_cast<unsigned char>(RakNet::ID_NO_FREE_INCOMING_CONNECTIONS)});
+    EXPECT_EQ(game->screens, std::vector<std::string>{"Could not connect: Server is full!"});
     game->screens.clear();
 
     // Before the level: only a HUD line.

@@ -11,8 +11,10 @@
 #include "client/input/Keyboard.h"
 #include "client/renderer/Font.h"
 #include "client/support/ModeWorld.h"
+#include "network/PacketUtil.h"
 #include "network/packet/MessagePacket.h"
 #include "platform/AppPlatform.h"
+#include "util/BitStream.h"
 #include "util/Util.h"
 
 namespace {
@@ -23,10 +25,19 @@ using Lines = std::vector<std::string>;
 class ChatSession : public RecordingSession {
 public:
     void send(Packet& packet) override {
-        if (auto* m = dynamic_cast<MessagePacket*>(&packet)) chat.push_back(m->source + ": " + m->message);
+        if (auto* m = dynamic_cast<MessagePacket*>(&packet)) {
+            chat.push_back(m->source + ": " + m->message);
+            // As the receiving machine reads it.
+            BitStream stream;
+            m->write(&stream);
+            BitStream in(stream.getData() + 1, stream.getNumberOfBytesUsed() - 1);
+            MessagePacket received;
+            if (received.read(&in)) wire.push_back(received.message);
+        }
         RecordingSession::send(packet);
     }
     std::vector<std::string> chat;
+    std::vector<std::string> wire;
 };
 
 // A platform without images; its keyboard flag is the base one.
@@ -139,33 +150,50 @@ TEST_F(ChatScreenTest, ADesktopKeepsTheTextInputOnWhileTheChatIsOpen) {
     game.setPlatform(nullptr);
 }
 
-TEST_F(ChatScreenTest, ALineTakesAtMost160Characters) {
-    type(std::string(159, 'a'));
+TEST_F(ChatScreenTest, ALineTakesAtMostWhatAChatPacketCarries) {
+    ASSERT_EQ(static_cast<size_t>(ChatScreen::MaxLength), PacketUtil::MAX_CHAT_LENGTH);
+    const int most = ChatScreen::MaxLength;
+    type(std::string(most - 1, 'a'));
     chat->keyboardNewChar("b", 0);
-    EXPECT_EQ(Util::utf8len(chat->chatText), 160);
+    EXPECT_EQ(Util::utf8len(chat->chatText), most);
     chat->keyboardNewChar("c", 0);
-    EXPECT_EQ(chat->chatText, std::string(159, 'a') + "b") << "further input is dropped";
+    EXPECT_EQ(chat->chatText, std::string(most - 1, 'a') + "b") << "further input is dropped";
     // A provisional input rejected at the limit still counts as provisional:
     // the next accepted input replaces the line's last character.
     chat->keyboardNewChar("d", 1);
     EXPECT_EQ(chat->chatText.back(), 'b');
     EXPECT_TRUE(chat->lastInputProvisional);
     chat->keyboardNewChar("e", 0);
-    EXPECT_EQ(chat->chatText, std::string(159, 'a') + "e");
+    EXPECT_EQ(chat->chatText, std::string(most - 1, 'a') + "e");
     EXPECT_FALSE(chat->lastInputProvisional);
 }
 
 TEST_F(ChatScreenTest, LimitAndBackspaceCountUtf8Characters) {
-    for (int i = 0; i < 160; i++) chat->keyboardNewChar("\xC3\xA9", 0);  // é, two bytes
-    EXPECT_EQ(Util::utf8len(chat->chatText), 160);
-    EXPECT_EQ(chat->chatText.size(), 320u);
+    const int most = ChatScreen::MaxLength;
+    for (int i = 0; i < most; i++) chat->keyboardNewChar("\xC3\xA9", 0);  // é, two bytes
+    EXPECT_EQ(Util::utf8len(chat->chatText), most);
+    EXPECT_EQ(chat->chatText.size(), 2u * most);
     chat->keyboardNewChar("x", 0);
-    EXPECT_EQ(Util::utf8len(chat->chatText), 160);
+    EXPECT_EQ(Util::utf8len(chat->chatText), most);
     chat->keyPressed(ChatScreen::KEY_BACKSPACE);
-    EXPECT_EQ(chat->chatText.size(), 318u) << "one character, both its bytes";
+    EXPECT_EQ(chat->chatText.size(), 2u * most - 2) << "one character, both its bytes";
     chat->chatText.clear();
     chat->keyPressed(ChatScreen::KEY_BACKSPACE);
     EXPECT_EQ(chat->chatText, "");
+}
+
+// Whatever fits the box arrives whole on the other machines: the line as
+// the packet is read there.
+TEST_F(ChatScreenTest, TheLongestLineTypedArrivesWhole) {
+    for (const std::string& piece : {std::string("a"), std::string("\xC3\xA9"), std::string("\xF0\x9F\x98\x80")}) {
+        chatSession->wire.clear();
+        chat->chatText.clear();
+        for (int i = 0; i < 200; i++) chat->keyboardNewChar(piece, 0);
+        const std::string typed = chat->chatText;
+        chat->keyPressed(ChatScreen::KEY_ENTER);
+        ASSERT_EQ(chatSession->wire.size(), 1u);
+        EXPECT_EQ(chatSession->wire[0], typed);
+    }
 }
 
 TEST_F(ChatScreenTest, ProvisionalInputIsReplacedByTheNext) {

@@ -20,7 +20,9 @@ class TButton;
 // screen. The HUD hides its own chat lines while the screen is open.
 class ChatScreen : public Screen {
 public:
-    static constexpr int MaxLength = 160;  // UTF-8 characters
+    // UTF-8 characters: as many as a chat packet carries
+    // (PacketUtil::MAX_CHAT_LENGTH), so what is typed arrives whole.
+    static constexpr int MaxLength = 116;
     static constexpr int KEY_BACKSPACE = 8;
     static constexpr int KEY_ENTER = 13;
     static constexpr int KEY_UP = 38;
