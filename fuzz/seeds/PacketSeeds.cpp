@@ -89,4 +89,36 @@ void seeds::writePackets(SeedFolder& out) {
     const Bytes rest = bytesOf(pongs);
     client.insert(client.end(), rest.begin(), rest.end());
     out.put("session_messages", "client", client);
+
+    writeAdmission(out);
 }
+
+void seeds::writeAdmission(SeedFolder& out) {
+    // Names as clients send them: plain, in other letters, the default, too
+    // long, with a tail of continuation bytes, with path characters.
+    const std::string names[] = {"Alice", "ALICE", "Rowan", "Rowan the great one", "a" + std::string(40, '\x80'),
+                                 "../../escape", "  Zo\xC3\xAB  "};
+    int n = 0;
+    for (const std::string& name : names) out.put("login_names", "name" + std::to_string(n++), name);
+    // A chat line: the speaker's length, the speaker, the text.
+    for (const std::string& text : {std::string("hello"), std::string(200, 'x')}) {
+        Bytes line{6, 'c', 'l', 'i', 'e', 'n', 't'};
+        line.insert(line.end(), text.begin(), text.end());
+        out.put("chat_relay", "line" + std::to_string(text.size()), line);
+    }
+    // Two fresh copies join (both under the default name), one talks, a
+    // third connects and never logs in, time passes, everyone leaves.
+    Bytes steps;
+    for (uint8_t peer : {0, 1}) {
+        const uint8_t who = static_cast<uint8_t>(peer << 3);
+        steps.insert(steps.end(), {static_cast<uint8_t>(who | 0), static_cast<uint8_t>(who | 2), 5, 'R', 'o', 'w', 'a',
+                                   'n', 9, 2, 1, static_cast<uint8_t>(who | 3), 0});
+    }
+    Bytes chat{133, 0, 5, 'R', 'o', 'w', 'a', 'n', 0, 2, 'h', 'i'};
+    steps.push_back(static_cast<uint8_t>((1 << 3) | 5));
+    steps.push_back(static_cast<uint8_t>(chat.size()));
+    steps.insert(steps.end(), chat.begin(), chat.end());
+    steps.insert(steps.end(), {static_cast<uint8_t>(2 << 3), 4, 30, static_cast<uint8_t>(1 << 3 | 1), 1});
+    out.put("host_sequences", "fresh-copies", steps);
+}
+

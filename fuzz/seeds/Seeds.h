@@ -16,4 +16,6 @@ void writeAssets(SeedFolder& out);
 void writeMessages(SeedFolder& out);
 // Every packet kind's golden message and runs of session messages.
 void writePackets(SeedFolder& out);
+// Login names, chat lines and the host's admission in whole sequences.
+void writeAdmission(SeedFolder& out);
 } // namespace seeds
