@@ -9,6 +9,7 @@
 #include "client/Cubeshire.h"
 #include "client/gui/Gui.h"
 #include "client/gui/screens/ChatScreen.h"
+#include "util/Util.h"
 #include "window/support/GuiDrawTest.h"
 
 namespace {
@@ -139,14 +140,18 @@ TEST_F(ChatDrawTest, ScreenLogStacksWrappedLinesByTheFontsLineHeight) {
 TEST_F(ChatDrawTest, ScreenInputBoxGrowsWithTheLine) {
     chat = std::make_unique<ChatScreen>();
     static_cast<Screen&>(*chat).init(&game, GuiWidth, GuiHeight);
-    // A line that wraps to three rows in the box's width: 3 · 10 + 4.
-    while (font->height(chat->chatText, GuiWidth - 20 - 4) < 30) chat->keyboardNewChar("ab ", 0);
-    ASSERT_EQ(font->height(chat->chatText, GuiWidth - 20 - 4), 30);
+    // A line that wraps to two rows in the box's width: 2 · 10 + 4 (the
+    // box takes no more characters than a chat packet carries).
+    while (font->height(chat->chatText, GuiWidth - 20 - 4) < 20 &&
+           Util::utf8len(chat->chatText) + 3 <= ChatScreen::MaxLength) {
+        chat->keyboardNewChar("ab ", 0);
+    }
+    ASSERT_EQ(font->height(chat->chatText, GuiWidth - 20 - 4), 20);
     chat->render(0, 0, 0.0f);
     gl.keepScreenshot("chat-screen-input.png");
-    EXPECT_EQ(grey(at(300, 240 - 34)), 0) << "the box is 34 units high";
-    EXPECT_NEAR(grey(at(300, 240 - 35)), 64, 3) << "the translucent backdrop above it";
-    EXPECT_NEAR(grey(at(410, 208)), 64, 3) << "the box stops at the keyboard button";
+    EXPECT_EQ(grey(at(300, 240 - 24)), 0) << "the box is 24 units high";
+    EXPECT_NEAR(grey(at(300, 240 - 25)), 64, 3) << "the translucent backdrop above it";
+    EXPECT_NEAR(grey(at(410, 240 - 23)), 64, 3) << "the box stops at the keyboard button";
 }
 
 } // namespace
