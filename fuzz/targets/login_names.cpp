@@ -32,7 +32,8 @@ void checkKept(const std::string& name) {
         utf8proc_int32_t cp = 0;
         const utf8proc_ssize_t n = utf8proc_iterate(bytes + at, length - at, &cp);
         FUZZ_CHECK(n > 0);
-        FUZZ_CHECK(cp >= 0x20 && cp != 0x7f && std::strchr("/\\`?*<>|\":", static_cast<int>(cp)) == nullptr);
+        FUZZ_CHECK(cp >= 0x20 && cp != 0x7f && !(cp >= 0x80 && cp < 0xa0));
+        FUZZ_CHECK(cp >= 0x80 || std::strchr("/\\`?*<>|\":", static_cast<int>(cp)) == nullptr);
         at += n;
     }
     FUZZ_CHECK(characters <= PacketUtil::MAX_NAME_LENGTH);
