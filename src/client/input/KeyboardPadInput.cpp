@@ -4,14 +4,21 @@
 
 #include "client/Cubeshire.h"
 #include "client/gui/Gui.h"
+#include "client/input/AreaQuad.h"
 #include "client/input/Controller.h"
 #include "client/input/Mouse.h"
+#include "client/renderer/Tesselator.h"
+#include "client/renderer/texture/Textures.h"
 #include "world/entity/player/Player.h"
 
 namespace {
 // The stick whose touch toggles sneaking.
 constexpr int SNEAK_STICK = 1;
 constexpr float PAUSE_MARGIN = 4.0f;
+// The pause icon's cell on the GUI sheet.
+constexpr const char* GUI_SHEET = "gui/gui.png";
+constexpr float PAUSE_U0 = 0.78125f, PAUSE_U1 = 0.85156f;
+constexpr float PAUSE_V0 = 0.32031f, PAUSE_V1 = 0.39062f;
 }  // namespace
 
 const unsigned int KeyboardPadInput::pauseAreaColor = 0x80ffffffu;
@@ -72,6 +79,11 @@ void KeyboardPadInput::tickPauseArea() {
     }
 }
 
-// The quad is drawn once the GUI drawing helpers exist; its place and
-// colours are the pause area and the two colours above.
-void KeyboardPadInput::render(float) {}
+void KeyboardPadInput::render(float) {
+    if (game->screen != nullptr || game->options.getBooleanValue(&Options::Option::HIDE_GUI)) return;
+    if (game->textures) game->textures->loadAndBindTexture(GUI_SHEET);
+    Tesselator& t = Tesselator::instance;
+    t.begin(4);
+    AreaQuad::add(pauseArea, PAUSE_U0, PAUSE_V0, PAUSE_U1, PAUSE_V1, pressed ? pauseAreaPressedColor : pauseAreaColor);
+    t.draw();
+}

@@ -20,8 +20,9 @@ void TouchInputHolder::onConfigChanged(const Config& config) {
     moveInput.onConfigChanged(config);
     const RectangleArea& pad = moveInput.getRectangleArea();
     turnBuild.padExclusion = RectangleArea(1, pad.minX, pad.minY, pad.maxX, pad.maxY);
-    // The hotbar's rectangle comes from the HUD once it lays one out; until
-    // then the exclusion stays as it is.
+    // The hotbar's band reaches the screen edge on the pad's side.
+    const bool leftHanded = game->options.getBooleanValue(&Options::Option::LEFT_HANDED);
+    turnBuild.toolbarExclusion = game->gui.getRectangleArea(leftHanded ? 1 : -1);
     turnBuild.sensitivity =
         game->options.getBooleanValue(&Options::Option::USE_TOUCH_JOYPAD) ? TOUCHPAD_SENSITIVITY : 1.0f;
     turnBuild.onConfigChanged(config);

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <epoxy/gl.h>
 
 #include "client/Cubeshire.h"
 #include "client/gui/Gui.h"
+#include "client/input/AreaQuad.h"
 #include "client/input/Multitouch.h"
+#include "client/player/LocalPlayer.h"
+#include "client/renderer/Tesselator.h"
+#include "client/renderer/texture/Textures.h"
 #include "math/Mth.h"
 #include "world/entity/player/Player.h"
 
@@ -14,6 +19,9 @@ constexpr float EDGE = 8.0f;      // pixels between the pad and the screen's edg
 constexpr float PAUSE_EDGE = 4.0f; // pixels between the pause button and the corner
 constexpr float PI_STEP = 3.1416f;
 constexpr float SNEAK_FACTOR = 0.3f;
+constexpr const char* GUI_SHEET = "gui/gui.png";
+// The colour the buttons' batch is drawn under.
+constexpr float BATCH_ALPHA = 0.65f;
 
 int pointerSlot(int id) { return std::min(id, Multitouch::MAX_POINTERS - 1); }
 }  // namespace
@@ -220,8 +228,19 @@ int TouchscreenInput::buttonLooks(Player* player, bool screenOpen, ButtonLook* o
     return n;
 }
 
-// The buttons are drawn from the GUI sheet once the drawing helpers exist;
-// what to draw is buttonLooks'.
-void TouchscreenInput::render(float) {}
+void TouchscreenInput::render(float) {
+    if (options->getBooleanValue(&Options::Option::HIDE_GUI)) return;
+    if (game->textures) game->textures->loadAndBindTexture(GUI_SHEET);
+    rebuild();
+}
 
-void TouchscreenInput::rebuild() {}
+void TouchscreenInput::rebuild() {
+    if (options->getBooleanValue(&Options::Option::HIDE_GUI)) return;
+    ButtonLook looks[BUTTON_COUNT];
+    const int n = buttonLooks(game->player, game->screen != nullptr, looks);
+    Tesselator& t = Tesselator::instance;
+    t.begin(4 * n);
+    for (int i = 0; i < n; ++i) AreaQuad::addCell(*looks[i].area, looks[i].u, looks[i].v, looks[i].size, looks[i].color);
+    glColor4f(1.0f, 1.0f, 1.0f, BATCH_ALPHA);
+    t.draw();
+}

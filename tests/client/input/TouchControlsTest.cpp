@@ -538,4 +538,32 @@ TEST_F(TurnBuildTest, TheTouchpadOptionTurnsFaster) {
     EXPECT_FLOAT_EQ(control().sensitivity, 1.0f);
 }
 
+TEST_F(TurnBuildTest, TouchesOnTheHotbarNeverTurnAndItsBandReachesThePadsEdge) {
+    // The hotbar of the 854-pixel window at GUI scale 2 lies along the
+    // bottom 50 pixels around the middle; its band runs on to the screen
+    // edge on the pad's side. Points clear of the pad's own exclusion.
+    struct Case {
+        const char* name;
+        bool leftHanded;
+        float x, y;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"hotbar middle", false, 427, 460, false},
+        {"band towards the pad", false, 160, 460, false},
+        {"far side of the hotbar", false, 700, 460, true},
+        {"above the hotbar", false, 427, 420, true},
+        {"left-handed: hotbar middle", true, 427, 460, false},
+        {"left-handed: band towards the pad", true, 700, 460, false},
+        {"left-handed: far side", true, 160, 460, true},
+    };
+    for (const Case& c : cases) {
+        game.options.isLeftHanded = c.leftHanded;
+        game.gui.onConfigChanged(config());
+        holder->onConfigChanged(config());
+        EXPECT_EQ(control().getTurnArea().isInside(c.x, c.y), c.turns) << c.name;
+    }
+    game.options.isLeftHanded = false;
+}
+
 } // namespace
