@@ -278,5 +278,8 @@ private:
     void tickLevel(int index, int last);
     void tickTextures(int index, int last);
     void tickScreen();
+    // After the frame is drawn: the profiler and its overlay run while the
+    // debug flag is on, and are off otherwise.
+    void tickProfiler();
     bool inputIsFresh() const;
 };

@@ -15,6 +15,7 @@
 #include "client/player/LocalPlayer.h"
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/LevelRenderer.h"
+#include "client/renderer/PerfRenderer.h"
 #include "client/renderer/texture/Textures.h"
 #include "client/sound/SoundEngine.h"
 #include "math/Mth.h"
@@ -61,13 +62,18 @@ void Cubeshire::update() {
     if (gameMode) gameMode->render(timer.partialTick);
     if (soundEngine) soundEngine->update(player, timer.partialTick);
     if (gameRenderer) gameRenderer->render(timer.partialTick);
-    PerfTimer::enabled = false;
+    tickProfiler();
     frameMutex->unlock();
     // Finished online jobs may change screens or the connector freely here.
     if (connector) connector->updateUIThread();
     const double t = getTimeS();
     lastFrameDuration = t - lastFrameTime;
     lastFrameTime = t;
+}
+
+void Cubeshire::tickProfiler() {
+    PerfTimer::enabled = options.debug && perfRenderer != nullptr;
+    if (PerfTimer::enabled) perfRenderer->renderFpsMeter(timer.partialTick);
 }
 
 void Cubeshire::tick(int index, int last) {

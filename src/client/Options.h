@@ -161,6 +161,9 @@ public:
     bool animateTextures = true;
     int lastMajorVersion = 0, lastMinorVersion = 0, lastPatchVersion = 0, lastBetaVersion = 0;
     float pixelsPerMillimeter = 10.0f;
+    // Runs the profiler and its overlay each frame; not an option item and
+    // not saved.
+    bool debug = false;
     OptionsFile optionsFile;
     std::vector<const Option*> additionalHiddenOptions;
 

@@ -12,10 +12,12 @@
 #include "client/gui/screens/DisconnectionScreen.h"
 #include "client/input/CustomInputHolder.h"
 #include "client/input/TouchInputHolder.h"
+#include "client/renderer/PerfRenderer.h"
 #include "math/Random.h"
 #include "network/ClientSideNetworkHandler.h"
 #include "platform/DesktopAppPlatform.h"
 #include "util/Clock.h"
+#include "util/PerfTimer.h"
 
 namespace {
 
@@ -150,6 +152,22 @@ TEST_F(MainGameObjectTest, TheTouchOptionChoosesTheInputHolder) {
     EXPECT_NE(dynamic_cast<TouchInputHolder*>(game->inputHolder.get()), nullptr);
     game->options.toggle(&Options::Option::USE_TOUCHSCREEN, 0);
     EXPECT_NE(dynamic_cast<CustomInputHolder*>(game->inputHolder.get()), nullptr);
+}
+
+TEST_F(MainGameObjectTest, TheDebugFlagRunsTheProfilerAndItsOverlayEachFrame) {
+    auto game = startedGame();
+    game->perfRenderer = std::make_unique<PerfRenderer>(game.get(), nullptr);
+    for (bool debug : {true, false, true}) {
+        game->options.debug = debug;
+        PerfTimer::enabled = !debug;
+        ::testing::internal::CaptureStdout();
+        game->update();
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(PerfTimer::enabled, debug) << debug;
+        EXPECT_EQ(printed.find("PerfRenderer::renderFpsMeter - not implemented\n") != std::string::npos, debug)
+            << printed;
+    }
+    PerfTimer::enabled = false;
 }
 
 TEST_F(MainGameObjectTest, AScreenChangeAskedForInsideAScreenWaitsUntilItReturns) {

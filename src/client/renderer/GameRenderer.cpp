@@ -9,7 +9,6 @@
 #include "client/gui/Screen.h"
 #include "client/input/IInputHolder.h"
 #include "client/input/IMoveInput.h"
-#include "client/input/Mouse.h"
 #include "client/particle/ParticleEngine.h"
 #include "client/player/LocalPlayer.h"
 #include "client/renderer/BlockHighlight.h"
@@ -20,6 +19,7 @@
 #include "client/renderer/EnableState.h"
 #include "client/renderer/EntityLighting.h"
 #include "client/renderer/EntityPass.h"
+#include "client/renderer/FrameCursor.h"
 #include "client/renderer/FramePick.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/GLProjection.h"
@@ -31,6 +31,7 @@
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/texture/Textures.h"
 #include "util/GlMatrix.h"
+#include "util/IntRectangle.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
 #include "world/material/Material.h"
@@ -143,13 +144,16 @@ void GameRenderer::render(float partialTick) {
             player->turn(dt * turnPerTickX, dt * turnPerTickY * sign);
         }
     }
-    const int cursorX = static_cast<int>(Mouse::getX() * Gui::InvGuiScale);
-    const int cursorY = static_cast<int>(Mouse::getY() * Gui::InvGuiScale);
+    const FrameCursor::Point cursor = FrameCursor::at(game->useTouchscreen(), Gui::InvGuiScale);
+    const int cursorX = cursor.x, cursorY = cursor.y;
     scissorOn = false;
 
     if (game->isLevelGenerated() && game->level != nullptr) {
         const bool skipLevel = game->screen != nullptr && !game->screen->renderGameBehind();
-        if (!skipLevel) renderLevel(partialTick);
+        if (!skipLevel) {
+            askScissor(game->screen);
+            renderLevel(partialTick);
+        }
         setupGuiScreen(false);
         glDisable(GL_DEPTH_TEST);
         if (!game->options.hideGui) game->gui.render(partialTick, game->screen != nullptr, cursorX, cursorY);
@@ -176,6 +180,16 @@ void GameRenderer::render(float partialTick) {
         current->render(cursorX, cursorY, partialTick);
     }
     glEnable(GL_DEPTH_TEST);
+}
+
+void GameRenderer::askScissor(Screen* screen) {
+    IntRectangle area;
+    if (screen == nullptr || !screen->hasClippingArea(area)) return;
+    scissorOn = true;
+    scissorRect[0] = area.x;
+    scissorRect[1] = area.y;
+    scissorRect[2] = area.w;
+    scissorRect[3] = area.h;
 }
 
 void GameRenderer::renderLevel(float partialTick) {

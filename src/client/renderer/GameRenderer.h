@@ -13,6 +13,7 @@ class Cubeshire;
 class EntityPass;
 class FrustumCuller;
 class LevelRenderer;
+class Screen;
 class SkyRenderer;
 
 // Turns one frame of the game into GL calls: mouse look, the world passes in
@@ -44,6 +45,9 @@ public:
     // The touch pick through the saved matrices; whether a ray was made.
     bool updateFreeformPickDirection(float partialTick, Vec3& position, Vec3& direction);
     void saveMatrices();
+    // The open screen's clipping rectangle, when it asks for one, becomes
+    // this frame's scissor for the world passes. GL-free.
+    void askScissor(Screen* screen);
     void unZoomRegion() { zoom = 1.0f; }
 
     std::unique_ptr<ItemInHandRenderer> itemInHandRenderer;
