@@ -12,6 +12,8 @@ void writeWorld(SeedFolder& out);
 void writeSettings(SeedFolder& out);
 // The language file, pictures and an atlas's metadata.
 void writeAssets(SeedFolder& out);
+// WAV files for the sound loader, some of them the game's own samples.
+void writeSounds(SeedFolder& out);
 // Online replies and packet fields.
 void writeMessages(SeedFolder& out);
 // Every packet kind's golden message and runs of session messages.

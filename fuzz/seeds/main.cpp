@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     seeds::writeWorld(out);
     seeds::writeSettings(out);
     seeds::writeAssets(out);
+    seeds::writeSounds(out);
     seeds::writeMessages(out);
     seeds::writePackets(out);
     std::printf("%d seeds written to %s\n", out.count(), argv[1]);

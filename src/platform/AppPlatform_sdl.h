@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -10,6 +11,7 @@
 
 class Cubeshire;
 class DuskvaleApp;
+class SoundDesc;
 
 // The desktop platform with its window: opens the GL window, resolves the
 // data folder and the asset root, creates the application and runs the
@@ -24,6 +26,8 @@ public:
     static constexpr const char* WINDOW_TITLE = "Cubeshire SE 0.8.1";
     static constexpr const char* LAUNCH_IMAGE = "/app/launch/Default-Landscape~ipad.png";
     AppPlatform_sdl();
+    // Assets under another root than the executable's.
+    explicit AppPlatform_sdl(std::string assetRoot) : DesktopAppPlatform(std::move(assetRoot)) {}
     ~AppPlatform_sdl() override;
 
     // The whole life of the program: window, application, main loop. The
@@ -40,6 +44,11 @@ public:
     // The game's code of an SDL key, 0 for a key the game has no use for.
     static int gameKeyCode(SDL_Keycode key);
     void toggleFullscreen(Cubeshire* app);
+    // A sample block read from "sounds/<name>.wav" under the asset root,
+    // handed over through `out` with its descriptor (when asked for);
+    // false, with "Failed to load <name>: <why>" printed, when the file is
+    // missing, damaged or holds samples the block format cannot carry.
+    bool loadSound(const std::string& name, std::unique_ptr<unsigned char[]>& out, SoundDesc* desc);
 
     int width = DEFAULT_WIDTH;
     int height = DEFAULT_HEIGHT;
