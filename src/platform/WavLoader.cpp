@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <SDL.h>
 
@@ -10,6 +11,44 @@
 namespace {
 void writeLittleEndian(unsigned char* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+uint32_t readLittleEndian(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Far beyond any sound of the game (the longest built-in one is a quarter
+// of a megabyte).
+constexpr size_t MAX_FILE_BYTES = 64u << 20;
+constexpr size_t CHUNK_HEADER = 8;
+constexpr size_t RIFF_HEADER = 12; // "RIFF", the size, "WAVE"
+
+// The whole source; false when it is larger than any sound should be.
+bool readAll(SDL_RWops* source, std::vector<unsigned char>& bytes) {
+    unsigned char buffer[1 << 16];
+    size_t got = 0;
+    while ((got = SDL_RWread(source, buffer, 1, sizeof(buffer))) > 0) {
+        if (bytes.size() + got > MAX_FILE_BYTES) return false;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    return true;
+}
+
+// SDL sets memory aside for as many bytes as a chunk's header declares
+// before it reads them: a few damaged bytes can ask for gigabytes. Every
+// length is cut to what the file holds, which reads as a file cut short.
+void cutChunksToTheFile(std::vector<unsigned char>& bytes) {
+    const auto cut = [&](size_t at, size_t room) {
+        if (readLittleEndian(&bytes[at]) > room) writeLittleEndian(&bytes[at], static_cast<uint32_t>(room));
+    };
+    if (bytes.size() < RIFF_HEADER) return;
+    cut(4, bytes.size() - CHUNK_HEADER);
+    size_t at = RIFF_HEADER;
+    while (at + CHUNK_HEADER <= bytes.size()) {
+        cut(at + 4, bytes.size() - at - CHUNK_HEADER);
+        const size_t length = readLittleEndian(&bytes[at + 4]);
+        at += CHUNK_HEADER + length + (length & 1);
+    }
 }
 
 bool blockFormat(const SDL_AudioSpec& spec) {
@@ -24,10 +63,19 @@ WavLoader::Result WavLoader::read(SDL_RWops* source) {
         result.error = SDL_GetError();
         return result;
     }
+    std::vector<unsigned char> bytes;
+    const bool whole = readAll(source, bytes);
+    SDL_RWclose(source);
+    if (!whole) {
+        result.error = "larger than any sound";
+        return result;
+    }
+    cutChunksToTheFile(bytes);
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (memory == nullptr || SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length) == nullptr) {
         result.error = SDL_GetError();
         return result;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "TempFolderTest.h"
 #include "client/sound/SoundDesc.h"
 #include "platform/AppPlatform_sdl.h"
@@ -131,6 +133,92 @@ TEST_F(WavLoadingTest, ALastFrameCutShortIsLeftOut) {
     ASSERT_TRUE(load("ragged", block, desc, printed)) << printed;
     EXPECT_EQ(desc.frames, 3);
     EXPECT_EQ(desc.size, 12);
+}
+
+// SDL's allocations during a load: the largest request is noted.
+class AllocationWatch {
+public:
+    AllocationWatch() {
+        SDL_GetMemoryFunctions(&mallocBefore, &callocBefore, &reallocBefore, &freeBefore);
+        largest = 0;
+        SDL_SetMemoryFunctions(&watchMalloc, &watchCalloc, &watchRealloc, freeBefore);
+    }
+    ~AllocationWatch() { SDL_SetMemoryFunctions(mallocBefore, callocBefore, reallocBefore, freeBefore); }
+    AllocationWatch(const AllocationWatch&) = delete;
+    AllocationWatch& operator=(const AllocationWatch&) = delete;
+
+    static size_t largest;
+
+private:
+    static void* watchMalloc(size_t n) {
+        note(n);
+        return mallocBefore(n);
+    }
+    static void* watchCalloc(size_t count, size_t n) {
+        note(count * n);
+        return callocBefore(count, n);
+    }
+    static void* watchRealloc(void* p, size_t n) {
+        note(n);
+        return reallocBefore(p, n);
+    }
+    static void note(size_t n) { largest = n > largest ? n : largest; }
+
+    static SDL_malloc_func mallocBefore;
+    static SDL_calloc_func callocBefore;
+    static SDL_realloc_func reallocBefore;
+    static SDL_free_func freeBefore;
+};
+size_t AllocationWatch::largest = 0;
+SDL_malloc_func AllocationWatch::mallocBefore = nullptr;
+SDL_calloc_func AllocationWatch::callocBefore = nullptr;
+SDL_realloc_func AllocationWatch::reallocBefore = nullptr;
+SDL_free_func AllocationWatch::freeBefore = nullptr;
+
+// A chunk header as the file has it: the id and a little-endian length.
+std::string header(const std::string& id, uint32_t length) {
+    std::string out = id;
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((length >> (8 * i)) & 0xff);
+    return out;
+}
+
+TEST_F(WavLoadingTest, LengthsBeyondTheEndOfTheFileAskForNoMemory) {
+    // 64 bytes of samples whatever the headers claim.
+    std::string samples;
+    for (uint32_t i = 0; i < 64; ++i) samples += static_cast<char>(WavBytes::pattern(i));
+    const std::string pcm = WavBytes::fmt(WavBytes::PCM, 1, 44100, 16);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int frames; // 0: refused
+    };
+    const std::vector<Case> cases = {
+        // What the fuzzer found: float samples behind a data chunk of 4 GB.
+        {"float-huge-data", header("RIFF", 100) + "WAVE" + WavBytes::fmt(WavBytes::FLOAT, 1, 44100, 32) +
+                                header("data", 0xffffffffu) + samples, 0},
+        {"pcm-huge-data", header("RIFF", 100) + "WAVE" + pcm + header("data", 0xffffffffu) + samples, 32},
+        {"huge-riff", header("RIFF", 0xfffffff0u) + "WAVE" + pcm + header("data", 64) + samples, 32},
+        {"huge-fmt", header("RIFF", 100) + "WAVE" + header("fmt ", 0x7fffffffu) + pcm.substr(8) +
+                         header("data", 64) + samples, 0},
+    };
+    for (const Case& c : cases) {
+        putSound(c.name, c.bytes);
+        std::unique_ptr<unsigned char[]> block;
+        SoundDesc desc;
+        std::string printed;
+        bool loaded = false;
+        {
+            AllocationWatch watch;
+            loaded = load(c.name, block, desc, printed);
+            EXPECT_LT(AllocationWatch::largest, 1u << 20) << c.name;
+        }
+        EXPECT_EQ(loaded, c.frames > 0) << c.name << ": " << printed;
+        if (c.frames > 0) {
+            EXPECT_EQ(desc.frames, c.frames) << c.name;
+        } else {
+            EXPECT_EQ(printed.rfind(std::string("Failed to load ") + c.name + ": ", 0), 0u) << printed;
+        }
+    }
 }
 
 } // namespace
