@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/model/ModelBatch.h"
 #include "math/Mth.h"
 
 namespace {
@@ -48,6 +49,9 @@ void ChickenModel::setupAnim(float time, float r, float bob, float yRot, float x
 
 void ChickenModel::render(Entity*, float time, float r, float bob, float yRot, float xRot, float scale) {
     setupAnim(time, r, bob, yRot, xRot, scale);
+    // Parts batched so far were drawn with one-sided light, those to come
+    // with two-sided.
+    ModelBatch::flushOpen();
     glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
     if (baby) {
         glPushMatrix();
@@ -62,5 +66,6 @@ void ChickenModel::render(Entity*, float time, float r, float bob, float yRot, f
     } else {
         for (ModelPart* part : {&head, &beak, &wattle, &body, &leg0, &leg1, &wing0, &wing1}) part->render(scale);
     }
+    ModelBatch::flushOpen();
     glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 0.0f);
 }

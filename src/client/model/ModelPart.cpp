@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "client/model/Model.h"
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableState.h"
@@ -93,11 +97,57 @@ void ModelPart::compile(float scale) {
     Tesselator& t = Tesselator::instance;
     t.begin(VERTICES_PER_CUBE * static_cast<int>(cubes.size()));
     compileInto(t, scale);
+    keepTriangles(t.finishBatch());
+    t.begin(VERTICES_PER_CUBE * static_cast<int>(cubes.size()));
+    compileInto(t, scale);
     mesh = t.end();
+}
+
+void ModelPart::keepTriangles(const Tesselator::Batch& batch) {
+    batchVertices.clear();
+    triangles.clear();
+    const MeshBuffer::VertexFormat* format = batch.format;
+    if (batch.vertexCount == 0 || format == nullptr || batch.mode != GL_TRIANGLES) return;
+    using Field = MeshBuffer::VertexFormat;
+    if (format->has(Field::COLOR) || !format->has(Field::UV) || !format->has(Field::NORMAL)) return;
+    for (int i = 0; i < batch.vertexCount; ++i) {
+        const uint8_t* at = batch.vertices + static_cast<size_t>(i) * format->stride;
+        ModelBatch::Vertex v;
+        std::memcpy(&v.x, at + format->offset(Field::POSITION), 3 * sizeof(float));
+        std::memcpy(&v.u, at + format->offset(Field::UV), 2 * sizeof(float));
+        const auto* n = reinterpret_cast<const int8_t*>(at + format->offset(Field::NORMAL));
+        // As the GL reads a signed byte normal.
+        v.nx = std::max(-1.0f, n[0] / 127.0f);
+        v.ny = std::max(-1.0f, n[1] / 127.0f);
+        v.nz = std::max(-1.0f, n[2] / 127.0f);
+        batchVertices.push_back(v);
+    }
+    if (batch.indexCount == 0) {
+        for (int i = 0; i < batch.vertexCount; ++i) triangles.push_back(static_cast<unsigned>(i));
+        return;
+    }
+    for (unsigned i = 0; i < batch.indexCount; ++i) {
+        unsigned index = 0;
+        if (batch.indexSize == 4) std::memcpy(&index, batch.indices + 4 * i, 4);
+        else if (batch.indexSize == 2) index = reinterpret_cast<const uint16_t*>(batch.indices)[i];
+        else index = batch.indices[i];
+        triangles.push_back(index);
+    }
 }
 
 void ModelPart::draw(float scale) {
     if (!mesh.isValid()) compile(scale);
+    // A pivot without boxes draws nothing.
+    if (!mesh.isValid()) return;
+    ModelBatch* batch = ModelBatch::current();
+    if (batch != nullptr && !seeThrough && !triangles.empty()) {
+        float m[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, m);
+        batch->add(batchVertices, triangles, m);
+        return;
+    }
+    // What is drawn on its own comes after what the batch holds.
+    ModelBatch::flushOpen();
     if (seeThrough) {
         DisableState cull(GL_CULL_FACE);
         EnableState alphaTest(GL_ALPHA_TEST);
@@ -155,4 +205,6 @@ void ModelPart::reset() {
     cubes.clear();
     setModel(nullptr);
     mesh.reset();
+    batchVertices.clear();
+    triangles.clear();
 }

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "client/model/Cube.h"
+#include "client/model/ModelBatch.h"
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/Tesselator.h"
 
 class Model;
-class Tesselator;
 
 // One jointed piece of a box model: a pivot with a rotation, its boxes and
 // the parts that move with it. The boxes are compiled into one GPU mesh on
@@ -41,7 +42,8 @@ public:
     void compileInto(Tesselator& t, float scale) const;
     // Builds the mesh from the boxes; the scale is baked into it.
     void compile(float scale);
-    // Draws the mesh, compiling it first when it is not valid.
+    // Draws the mesh, compiling it first when it is not valid; into the
+    // open model batch where there is one.
     void draw(float scale);
     void drawSlow(float) {}
     // Transform, draw, children.
@@ -54,13 +56,21 @@ public:
     // Deletes the boxes, leaves the model and drops the mesh.
     void reset();
     // Drops the mesh only; the next draw compiles again.
-    void resetMesh() { mesh.reset(); }
+    void resetMesh() {
+        mesh.reset();
+        batchVertices.clear();
+        triangles.clear();
+    }
 
     bool hasRotation() const { return xRot != 0.0f || yRot != 0.0f || zRot != 0.0f; }
     bool hasOffset() const { return x != 0.0f || y != 0.0f || z != 0.0f; }
     const std::vector<std::unique_ptr<Cube>>& getCubes() const { return cubes; }
     const std::vector<ModelPart*>& getChildren() const { return children; }
     const MeshBuffer& getMesh() const { return mesh; }
+    // The mesh's vertices and triangles as the batch takes them; empty where
+    // the mesh holds what the batch does not carry (colours).
+    const std::vector<ModelBatch::Vertex>& getBatchVertices() const { return batchVertices; }
+    const std::vector<unsigned>& getBatchTriangles() const { return triangles; }
     Model* getModel() const { return model; }
 
     bool seeThrough = false;
@@ -74,10 +84,14 @@ public:
 
 private:
     void applyTransform(float scale) const;
+    // A copy of the compiled batch's triangles for the model batch.
+    void keepTriangles(const Tesselator::Batch& batch);
     void drawWithChildren(float scale);
 
     std::vector<std::unique_ptr<Cube>> cubes;
     std::vector<ModelPart*> children;
     MeshBuffer mesh;
+    std::vector<ModelBatch::Vertex> batchVertices;
+    std::vector<unsigned> triangles;
     Model* model = nullptr;
 };

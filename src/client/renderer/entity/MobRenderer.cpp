@@ -2,13 +2,17 @@
 
 #include <epoxy/gl.h>
 
+#include <optional>
+
 #include "client/model/Model.h"
+#include "client/model/ModelBatch.h"
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EntityLighting.h"
 #include "client/renderer/entity/MobRenderMaths.h"
 #include "world/entity/Mob.h"
 
 bool MobRenderer::menuMode = false;
+bool MobRenderer::batchParts = true;
 
 MobRenderer::MobRenderer(Model* model, float /*shadow*/) : ownedModel(model), model(model) {}
 
@@ -58,6 +62,9 @@ int MobRenderer::getArmorTransparencyMode() {
 }
 
 void MobRenderer::renderModel(Model* m, Mob* mob) {
+    // The model's parts go to the GL in one draw where they can.
+    std::optional<ModelBatch> batch;
+    if (batchParts && !overlaid) batch.emplace();
     m->render(mob, walkPos, walkSpeed, bob, headRot - bodyRot, headPitch, modelScale);
 }
 
@@ -84,6 +91,11 @@ void MobRenderer::render(Entity* e, float x, float y, float z, float /*rot*/, fl
 
     const bool fancy = isFancy();
     const float brightness = menuMode ? 1.0f : EntityLighting::setupLighting(mob, fancy, a);
+    // A tint is drawn again over the mob's own pixels with an equal depth
+    // test: such a mob keeps its parts' own draws in every pass, whose depths
+    // the GL works out alike.
+    overlaid = mob->hurtTime > 0 || mob->deathTime > 0 || mob->isOnFire() ||
+               MobRenderMaths::fromARGB(getOverlayColor(mob, brightness, a)).a > 0.0f;
     setupPosition(mob, x, y - mob->positionHeight, z);
     bob = getBob(mob, a);
     setupRotations(mob, bob, bodyRot, a);

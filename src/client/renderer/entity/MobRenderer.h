@@ -43,6 +43,9 @@ public:
     // Set around the player preview of the armour screen: mobs are drawn at
     // full brightness without the level's light.
     static bool menuMode;
+    // A model's parts are gathered into one draw (ModelBatch); the picture
+    // is the same either way.
+    static bool batchParts;
 
 protected:
     // The cached pose drawn again in one flat colour, armour included.
@@ -65,4 +68,7 @@ private:
 
     std::unique_ptr<Model> ownedModel;
     Model* model = nullptr;
+    // The mob being drawn is tinted over its own pixels (hurt, dying,
+    // burning, flashing): its parts are not batched.
+    bool overlaid = false;
 };

@@ -1,0 +1,103 @@
+#include "client/model/ModelBatch.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+ModelBatch* ModelBatch::open = nullptr;
+long ModelBatch::draws = 0;
+
+ModelBatch::ModelBatch() : outer(open) {
+    // A batch opened inside another takes over from it; what the outer one
+    // holds was drawn before.
+    flushOpen();
+    open = this;
+}
+
+ModelBatch::~ModelBatch() {
+    flush();
+    open = outer;
+}
+
+void ModelBatch::flushOpen() {
+    if (open != nullptr) open->flush();
+}
+
+void ModelBatch::add(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
+                     const float m[16]) {
+    const unsigned base = static_cast<unsigned>(vertices.size());
+    for (unsigned i : partTriangles) indices.push_back(base + i);
+    // The normal matrix: the inverse transpose of the upper 3 x 3.
+    const float a = m[0], b = m[4], c = m[8];
+    const float d = m[1], e = m[5], f = m[9];
+    const float g = m[2], h = m[6], i = m[10];
+    const float n[9] = {e * i - f * h, f * g - d * i, d * h - e * g, c * h - b * i, a * i - c * g,
+                        b * g - a * h, b * f - c * e, c * d - a * f, a * e - b * d};
+    const float det = a * n[0] + b * n[1] + c * n[2];
+    const float s = det != 0.0f ? 1.0f / det : 0.0f;
+    for (const Vertex& v : partVertices) {
+        Vertex o;
+        o.x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+        o.y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+        o.z = m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14];
+        o.u = v.u;
+        o.v = v.v;
+        o.nx = s * (n[0] * v.nx + n[1] * v.ny + n[2] * v.nz);
+        o.ny = s * (n[3] * v.nx + n[4] * v.ny + n[5] * v.nz);
+        o.nz = s * (n[6] * v.nx + n[7] * v.ny + n[8] * v.nz);
+        vertices.push_back(o);
+    }
+}
+
+void ModelBatch::cullTurned(bool cullBack) {
+    size_t kept = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const Vertex& a = vertices[indices[t]];
+        const Vertex& b = vertices[indices[t + 1]];
+        const Vertex& c = vertices[indices[t + 2]];
+        const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+        const float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        // Counter-clockwise seen from the eye above 0.
+        const float seen = -(nx * a.x + ny * a.y + nz * a.z);
+        const float scale = std::fabs(nx * a.x) + std::fabs(ny * a.y) + std::fabs(nz * a.z);
+        const float margin = 1e-3f * scale;
+        const bool culled = cullBack ? seen < -margin : seen > margin;
+        if (culled) continue;
+        for (int k = 0; k < 3; ++k) indices[kept + k] = indices[t + k];
+        kept += 3;
+    }
+    indices.resize(kept);
+}
+
+void ModelBatch::flush() {
+    if (vertices.empty()) return;
+    // Faces the GL would cull go no further, so it never lights their
+    // corners: where it culls one side, with the usual winding and a view
+    // that is not mirrored.
+    if (glIsEnabled(GL_CULL_FACE)) {
+        GLint mode = 0, front = 0;
+        float projection[16];
+        glGetIntegerv(GL_CULL_FACE_MODE, &mode);
+        glGetIntegerv(GL_FRONT_FACE, &front);
+        glGetFloatv(GL_PROJECTION_MATRIX, projection);
+        const bool plain = front == GL_CCW && projection[0] > 0.0f && projection[5] > 0.0f && projection[11] < 0.0f;
+        if (plain && (mode == GL_BACK || mode == GL_FRONT)) cullTurned(mode == GL_BACK);
+    }
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    const GLsizei stride = sizeof(Vertex);
+    glVertexPointer(3, GL_FLOAT, stride, &vertices[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &vertices[0].u);
+    glNormalPointer(GL_FLOAT, stride, &vertices[0].nx);
+    if (!indices.empty()) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
+    }
+    glPopMatrix();
+    vertices.clear();
+    indices.clear();
+    ++draws;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+// The parts a model draws while a batch is open, gathered into one draw: a
+// part's triangles are moved by the GL's current model-view matrix here, as
+// the GL would move them, and the batch draws them all at once with that
+// matrix cleared. A software GL spends far more on each draw than on its
+// vertices, and a mob is drawn in up to a dozen parts. One batch is open at a
+// time, on the drawing thread; it draws when closed, or when asked before a
+// part is drawn on its own or before the GL state its parts are drawn with
+// changes.
+class ModelBatch {
+public:
+    // A vertex of a part in its own space.
+    struct Vertex {
+        float x, y, z;
+        float u, v;
+        float nx, ny, nz;
+    };
+
+    ModelBatch();
+    ~ModelBatch();
+    ModelBatch(const ModelBatch&) = delete;
+    ModelBatch& operator=(const ModelBatch&) = delete;
+
+    // The batch parts go to now, or null.
+    static ModelBatch* current() { return open; }
+    // Draws what the open batch holds, if any.
+    static void flushOpen();
+    // Draws made by batches since the program started.
+    static long drawsMade() { return draws; }
+
+    // A part's vertices and its triangles (three indices each) moved by the
+    // model-view matrix m (column-major, as the GL keeps it); normals by its
+    // inverse transpose. GL-free.
+    void add(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles, const float m[16]);
+    // The triangles the GL would keep when it culls faces turned away from
+    // the eye (at the origin), those too close to call kept; GL-free.
+    // cullBack false: the faces turned towards it are culled.
+    void cullTurned(bool cullBack);
+    void flush();
+    // Drops what the batch holds without drawing it.
+    void discard() {
+        vertices.clear();
+        indices.clear();
+    }
+    int vertexCount() const { return static_cast<int>(vertices.size()); }
+    const std::vector<Vertex>& getVertices() const { return vertices; }
+    const std::vector<unsigned>& getTriangles() const { return indices; }
+
+private:
+    static ModelBatch* open;
+    static long draws;
+    ModelBatch* outer = nullptr;
+    std::vector<Vertex> vertices;
+    std::vector<unsigned> indices;
+};

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "client/model/ModelBatch.h"
+#include "client/renderer/SkyRenderer.h"
+#include "client/renderer/entity/MobRenderer.h"
+#include "world/entity/MobFactory.h"
+#include "window/support/FrameWorld.h"
+#include "window/support/GLContext.h"
+#include "window/support/PixelDifference.h"
+
+namespace {
+
+constexpr int WIDTH = 854;
+constexpr int HEIGHT = 480;
+constexpr long long SEED = 20261227;
+
+struct CrowdView {
+    std::string name;
+    float dy;        // the eye raised above the spawn
+    float pitch;
+    bool thirdPerson;
+};
+
+// A crowd of mobs close together ahead of the player, so their shadow
+// volumes overlap on the screen and in depth.
+void addCrowd(framework::FrameWorld& frames, int count) {
+    LocalPlayer* p = frames.player;
+    const int kinds[] = {32, 33, 34, 35, 10, 11, 12, 13};
+    for (int i = 0; i < count; i++) {
+        Mob* mob = MobFactory::CreateMob(kinds[i % 8], frames.game.level);
+        ASSERT_NE(mob, nullptr);
+        const float ahead = 3.0f + static_cast<float>(i / 8) * 0.9f;
+        const float side = (static_cast<float>(i % 8) - 3.5f) * 0.8f;
+        mob->moveTo(p->x + ahead, p->y - 1.0f + static_cast<float>(i % 3) * 0.4f, p->z + side,
+                    static_cast<float>(i * 37 % 360), 0.0f);
+        mob->lastTickX = mob->x, mob->lastTickY = mob->y, mob->lastTickZ = mob->z;
+        // Some hurt, some burning: their tints are drawn again over their
+        // own pixels with an equal depth test.
+        if (i % 5 == 1) mob->hurtTime = 5;
+        if (i % 7 == 3) mob->fireTicks = 40;
+        frames.game.level->addEntity(mob);
+    }
+}
+
+// A world at the short render distance with a crowd ahead of the player,
+// drawn without the far pass's second thread (where it meets the rest, near
+// ties of depth may fall either way from frame to frame).
+class CrowdDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
+        addCrowd(*frames, 48);
+        frames->game.levelRenderer->culling.far = false;
+        frames->game.options.hideGui = true;
+        x = frames->player->x, y = frames->player->y, z = frames->player->z;
+    }
+    void TearDown() override {
+        frames.reset();
+        gl.close();
+    }
+    // The player raised and turned towards the crowd, the world settled.
+    void look(const CrowdView& v) {
+        LocalPlayer* p = frames->player;
+        p->setPos(x, y + v.dy, z);
+        p->prevX = p->lastTickX = p->x, p->prevY = p->lastTickY = p->y, p->prevZ = p->lastTickZ = p->z;
+        p->yaw = p->prevYaw = 270.0f;
+        p->pitch = p->prevPitch = v.pitch;
+        frames->game.options.thirdPersonView = v.thirdPerson;
+        frames->settle();
+    }
+
+    GLContext gl;
+    std::unique_ptr<framework::FrameWorld> frames;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+};
+
+// The shadows of a frame's casters drawn in one draw leave every pixel as
+// drawing each caster's volume twice, caster after caster, does: whole
+// frames of a crowd are compared from level, from above and from behind.
+TEST_F(CrowdDrawTest, OneDrawForAllShadowVolumesKeepsEveryPixel) {
+    const CrowdView views[] = {
+        {"level, towards the crowd", 0.0f, 10.0f, false},
+        {"from above, looking down on it", 6.0f, 55.0f, false},
+        {"steeply down from higher", 12.0f, 80.0f, false},
+        {"third person behind the player", 2.0f, 25.0f, true},
+    };
+    SkyRenderer& sky = *frames->game.gameRenderer->skyRenderer;
+    for (const CrowdView& v : views) {
+        SCOPED_TRACE(v.name);
+        sky.oneShadowDraw = true;
+        look(v);
+        frames->frame(0.0f);
+        const std::vector<unsigned char> one = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        EXPECT_GT(sky.getShadowVerticesInOneDraw(), 0) << "the volumes went in one draw";
+        sky.oneShadowDraw = false;
+        frames->frame(0.0f);
+        const std::vector<unsigned char> each = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        EXPECT_EQ(sky.getShadowVerticesInOneDraw(), 0);
+        ASSERT_EQ(one.size(), each.size());
+        // A volume placed here and one placed by the GL's matrix round
+        // apart in the last bit, which may turn a depth tie the other way
+        // where a volume's face lies on the ground (a few pixels of a
+        // shadow's rim, never more than a twentieth of a per cent).
+        EXPECT_LE(PixelDifference::between(one, each).pixels, static_cast<size_t>(WIDTH * HEIGHT / 2000))
+            << "pixels that differ";
+    }
+    sky.oneShadowDraw = true;
+    gl.keepScreenshot("crowd-shadows.png");
+}
+
+// A model's parts gathered into one draw leave every pixel as drawing each
+// part with the GL's own matrix does (tinted mobs, drawn again over their
+// own pixels with an equal depth test, among them): whole frames of a crowd
+// are compared from level, from above and from behind.
+TEST_F(CrowdDrawTest, BatchedModelPartsKeepEveryPixel) {
+    const CrowdView views[] = {
+        {"level, towards the crowd", 0.0f, 10.0f, false},
+        {"from above, looking down on it", 6.0f, 55.0f, false},
+        {"third person behind the player", 2.0f, 25.0f, true},
+    };
+    for (const CrowdView& v : views) {
+        SCOPED_TRACE(v.name);
+        MobRenderer::batchParts = true;
+        look(v);
+        long draws = ModelBatch::drawsMade();
+        frames->frame(0.0f);
+        const long batchedDraws = ModelBatch::drawsMade() - draws;
+        const std::vector<unsigned char> batched = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        MobRenderer::batchParts = false;
+        draws = ModelBatch::drawsMade();
+        frames->frame(0.0f);
+        EXPECT_EQ(ModelBatch::drawsMade(), draws) << "no batch without batching";
+        const std::vector<unsigned char> each = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        // Every untinted mob in view in a draw or two of its own (a
+        // chicken's or skeleton's two-sided parts apart).
+        EXPECT_GE(batchedDraws, 20);
+        ASSERT_EQ(batched.size(), each.size());
+        // Vertices moved here and by the GL round apart in the last bit,
+        // which may turn a depth tie or an edge pixel the other way.
+        EXPECT_LE(PixelDifference::between(batched, each).pixels, static_cast<size_t>(WIDTH * HEIGHT / 2000))
+            << "pixels that differ";
+    }
+    MobRenderer::batchParts = true;
+    gl.keepScreenshot("crowd-models.png");
+}
+
+} // namespace
