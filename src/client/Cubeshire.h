@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/Options.h"
+#include "client/StorageReport.h"
 #include "client/Timer.h"
 #include "client/gui/Gui.h"
 #include "client/gui/ScreenChooser.h"
@@ -205,6 +206,8 @@ public:
     LocalPlayerScreens playerScreens{this};
     std::unique_ptr<Font> font;
     Gui gui;
+    // Saves that fail and repairs made to the world, told in the chat.
+    StorageReport storageReport;
     MouseHandler mouseHandler;
     std::unique_ptr<IRakNetInstance> raknetInstance;
     std::unique_ptr<NetEventCallback> netCallback;

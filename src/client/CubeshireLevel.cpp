@@ -307,6 +307,7 @@ void Cubeshire::freeLevel() {
     }
     player = nullptr;
     cameraTarget = nullptr;
+    storageReport.reset();
 }
 
 void Cubeshire::setScreen(Screen* s) {

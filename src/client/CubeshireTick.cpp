@@ -109,6 +109,9 @@ void Cubeshire::tickLevel(int index, int last) {
     level->difficulty = level->isClientSide ? 1 : options.difficulty;
     level->tickEntities();
     level->tick();
+    if (!level->isClientSide) {
+        for (const std::string& line : storageReport.tick(level->getLevelStorage())) gui.displayClientMessage(line);
+    }
     if (player != nullptr) level->animateTick(Mth::floor(player->x), Mth::floor(player->y), Mth::floor(player->z));
 }
 

@@ -437,6 +437,11 @@ void Level::loadEntities() {
 
 void Level::savePlayers() {
     if (isClientSide || levelStorage == nullptr) return;
+    // The players are part of every whole save.
+    if (levelStorage->savesWhole()) {
+        levelStorage->saveGame(this);
+        return;
+    }
     for (Player* p : players) {
         if (!p->isLocalPlayer()) levelStorage->save(p);
     }
@@ -445,7 +450,8 @@ void Level::savePlayers() {
 void Level::saveGame() {
     if (levelStorage == nullptr) return;
     levelStorage->saveGame(this);
-    levelStorage->saveLevelData(levelData, &players);
+    // A whole save wrote the level data with the rest.
+    if (!levelStorage->savesWhole()) levelStorage->saveLevelData(levelData, &players);
 }
 
 void Level::saveLevelData() {

@@ -133,6 +133,9 @@ void LocalServerListItemElement::deletePressed(Cubeshire* cubeshire) {
 
 void LocalServerListItemElement::rowPressed(Cubeshire* cubeshire) {
     if (world) {
+        // A world whose level data cannot be read is never opened: its
+        // files stay as they are for whoever can mend them.
+        if (world->damaged) return;
         cubeshire->selectLevel(world->levelId, world->levelName, LevelSettings(-1, -1));
         cubeshire->hostMultiplayer(HostPort);
         cubeshire->setScreen(new ProgressScreen());
@@ -229,6 +232,10 @@ void LocalServerListItemElement::renderWorld(Cubeshire* cubeshire, int rowWidth,
     if (font == nullptr) return;
     const float left = static_cast<float>(x + 5);
     font->drawShadow(world->levelName, left, static_cast<float>(y + 5), nameColour);
+    if (world->damaged) {
+        font->drawShadow(DamagedText, left, static_cast<float>(y + 16), DamagedColour);
+        return;
+    }
     const std::string type = world->gameType == 1 ? "Creative" : "Survival";
     font->drawShadow(type, left, static_cast<float>(y + 16), GreyText);
     font->drawShadow(getLastPlayedString(), left + static_cast<float>(font->width(type) + 10),

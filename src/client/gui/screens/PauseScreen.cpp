@@ -1,11 +1,13 @@
 #include "client/gui/screens/PauseScreen.h"
 
 #include "client/Cubeshire.h"
+#include "client/StorageReport.h"
 #include "client/gui/components/Label.h"
 #include "client/gui/components/PackedScrollContainer.h"
 #include "client/gui/components/TButton.h"
 #include "client/gui/screens/OptionsScreen.h"
 #include "client/player/LocalPlayer.h"
+#include "client/renderer/Font.h"
 #include "world/level/Level.h"
 
 namespace {
@@ -14,6 +16,7 @@ constexpr int QuitId = 2;
 constexpr int QuitAndCopyId = 3;
 constexpr int OptionsId = 4;
 const char* const Sheet = "gui/spritesheet.png";
+constexpr int SaveFailedColour = static_cast<int>(0xffff7070u);
 
 std::unique_ptr<Touch::TButton> makeButton(int id, const char* label, Cubeshire* game) {
     auto button = std::make_unique<Touch::TButton>(id, label);
@@ -93,6 +96,12 @@ void PauseScreen::tick() {
 void PauseScreen::render(int mouseX, int mouseY, float partialTick) {
     renderBackground(0);
     Screen::render(mouseX, mouseY, partialTick);
+    // A world that cannot be saved says so under the buttons while it lasts.
+    if (cubeshire == nullptr || !cubeshire->level || !cubeshire->font || !backButton) return;
+    const std::string line = StorageReport::pauseLine(cubeshire->level->getLevelStorage());
+    if (line.empty()) return;
+    cubeshire->font->drawWordWrap(line, static_cast<float>(backButton->x), static_cast<float>(quitButton->y + 34),
+                                  static_cast<float>(backButton->width), SaveFailedColour, true, false);
 }
 
 void PauseScreen::buttonClicked(Button* button) {

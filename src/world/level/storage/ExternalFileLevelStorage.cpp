@@ -1,6 +1,7 @@
 #include "world/level/storage/ExternalFileLevelStorage.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,8 @@
 #include "world/level/storage/LevelData.h"
 #include "world/level/storage/LevelStorageSource.h"
 #include "world/level/storage/RegionFile.h"
+#include "world/level/storage/SaveJournal.h"
+#include "world/level/storage/StorageNotices.h"
 #include "world/level/storage/StorageFile.h"
 
 namespace {
@@ -70,24 +73,33 @@ float clampPosition(float v, float low, float high) {
 
 ExternalFileLevelStorage::ExternalFileLevelStorage(const std::string& id, const std::string& path)
     : levelId(id), levelPath(path), playerDir(path + "/players") {
-    createFolderIfNotExists(levelPath.c_str());
-    if (levelId != LevelStorageSource::TempLevelId) createFolderIfNotExists(playerDir.c_str());
-
     levelData = std::make_unique<LevelData>();
-    bool parsed = false;
-    if (!readLevelData(levelPath, *levelData, &parsed)) {
-        levelData.reset();
-        // A new world: any chunk file left of an interrupted upgrade is stale.
-        recoverUpgrade(false);
-        return;
+    // A save cut short by a crash after it counted is finished first.
+    if (exists(levelPath.c_str()) && !SaveJournal::recover(levelPath)) {
+        std::fprintf(stderr, "%s: the last save could not be finished\n", levelPath.c_str());
+        journalPending = true;
     }
-    if (!parsed) {
+    bool parsed = false;
+    std::string readFrom;
+    const bool found = readLevelData(levelPath, *levelData, &parsed, &readFrom);
+    if (found && !parsed) {
+        // Not even its folders are made: nothing of it is touched.
         std::fprintf(stderr, "%s: no level file can be read; the world is left alone\n",
                      levelPath.c_str());
         levelData.reset();
         usable = false;
         return;
     }
+    createFolderIfNotExists(levelPath.c_str());
+    if (levelId != LevelStorageSource::TempLevelId) createFolderIfNotExists(playerDir.c_str());
+    if (!found) {
+        levelData.reset();
+        // A new world: any chunk file left of an interrupted upgrade is stale.
+        recoverUpgrade(false);
+        return;
+    }
+    SaveJournal::clearUnfinished(levelPath, readFrom == "level.dat_new");
+    if (readFrom == "level.dat_old") note(StorageNotices::levelDataFromOld());
     storageVersion = levelData->getStorageVersion();
     recoverUpgrade(storageVersion >= CURRENT_STORAGE_VERSION);
     readPlayerData(levelPath + "/" + "player.dat", *levelData);
@@ -101,6 +113,21 @@ ExternalFileLevelStorage::ExternalFileLevelStorage(const std::string& id, const 
 ExternalFileLevelStorage::~ExternalFileLevelStorage() {
     flush();
     regionFile.reset();
+}
+
+std::vector<std::string> ExternalFileLevelStorage::takeNotices() {
+    if (!lostChunks.empty()) {
+        note(StorageNotices::chunksMadeAgain((int)lostChunks.size()));
+        lostChunks.clear();
+    }
+    std::vector<std::string> out;
+    out.swap(notices);
+    return out;
+}
+
+void ExternalFileLevelStorage::note(const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", levelPath.c_str(), text.c_str());
+    notices.push_back(text);
 }
 
 void ExternalFileLevelStorage::recoverUpgrade(bool levelDataCurrent) {
@@ -155,6 +182,13 @@ ChunkStorage* ExternalFileLevelStorage::createChunkStorage(Dimension*) { return 
 
 void ExternalFileLevelStorage::saveLevelData(LevelData& data, std::vector<Player*>* players) {
     if (!usable) return;
+    // The level's own data is written only with the rest of the world.
+    if (level != nullptr && &data == level->getLevelData() && !savesChunksAlone()) {
+        saveWhole(level, {});
+        return;
+    }
+    // Once a save failed, no part of the world is written alone.
+    if (saveError != 0 || journalPending) return;
     if (!saveLevelData(levelPath, data, players)) {
         std::fprintf(stderr, "%s: the level data could not be saved\n", levelPath.c_str());
     }
@@ -167,18 +201,25 @@ void ExternalFileLevelStorage::saveGame(Level* lvl) { saveEntities(lvl, nullptr)
 // ---- level data ----
 
 bool ExternalFileLevelStorage::readLevelData(const std::string& folder, LevelData& data,
-                                             bool* parsed) {
+                                             bool* parsed, std::string* readFrom) {
     if (parsed != nullptr) *parsed = false;
     bool found = false;
     std::vector<uint8_t> file;
     for (const char* name : LEVEL_FILES) {
-        if (!StorageFile::read(folder + "/" + name, file, MAX_LEVEL_FILE)) continue;
+        const std::string path = folder + "/" + name;
+        if (!StorageFile::read(path, file, MAX_LEVEL_FILE)) {
+            // One that is there but cannot be read still makes the world
+            // one that must not be written over.
+            found = found || exists(path.c_str());
+            continue;
+        }
         found = true;
         LevelData candidate;
         if (parseLevelFile(file, candidate)) {
             data = candidate;
             data.setSizeOnDisk(candidate.getSizeOnDisk());
             if (parsed != nullptr) *parsed = true;
+            if (readFrom != nullptr) *readFrom = name;
             return true;
         }
         std::fprintf(stderr, "%s/%s cannot be read\n", folder.c_str(), name);
@@ -188,6 +229,12 @@ bool ExternalFileLevelStorage::readLevelData(const std::string& folder, LevelDat
 
 bool ExternalFileLevelStorage::writeLevelData(const std::string& path, LevelData& data,
                                               const std::vector<Player*>* players) {
+    const std::vector<uint8_t> file = levelFileBytes(data, players);
+    return StorageFile::writeSynced(path, file.data(), file.size());
+}
+
+std::vector<uint8_t> ExternalFileLevelStorage::levelFileBytes(LevelData& data,
+                                                              const std::vector<Player*>* players) {
     BitStream stream;
     if (data.getStorageVersion() == 1) {
         data.v1_write(stream);
@@ -199,8 +246,7 @@ bool ExternalFileLevelStorage::writeLevelData(const std::string& path, LevelData
         Tag::writeNamedTag(root.get(), &out);
     }
     std::vector<uint8_t> payload(stream.getData(), stream.getData() + stream.getNumberOfBytesUsed());
-    const std::vector<uint8_t> file = StorageFile::frame(nullptr, data.getStorageVersion(), payload);
-    return StorageFile::writeSynced(path, file.data(), file.size());
+    return StorageFile::frame(nullptr, data.getStorageVersion(), payload);
 }
 
 bool ExternalFileLevelStorage::saveLevelData(const std::string& folder, LevelData& data,
@@ -253,6 +299,11 @@ void ExternalFileLevelStorage::readPlayerData(const std::string& path, LevelData
 
 std::string ExternalFileLevelStorage::playerFilePath(const std::string& dir,
                                                      const std::string& name) {
+    const std::string file = playerFileName(name);
+    return file.empty() ? "" : dir + "/" + file;
+}
+
+std::string ExternalFileLevelStorage::playerFileName(const std::string& name) {
     // Long enough for any player name, short enough for every file system.
     constexpr size_t MAX_ENCODED = 200;
     if (name.empty()) return "";
@@ -269,7 +320,7 @@ std::string ExternalFileLevelStorage::playerFilePath(const std::string& dir,
         }
     }
     if (encoded.size() > MAX_ENCODED) return "";
-    return dir + "/" + encoded + ".dat";
+    return encoded + ".dat";
 }
 
 // ---- chunks ----
@@ -280,6 +331,11 @@ RegionFile* ExternalFileLevelStorage::regionFileForUse() {
         if (!regionFile->open()) {
             // Tried again on the next chunk operation.
             regionFile.reset();
+        } else {
+            for (int index : regionFile->getDroppedEntries()) {
+                const int x = index % RegionFile::SIDE, z = index / RegionFile::SIDE;
+                if (x < WORLD_CHUNKS && z < WORLD_CHUNKS) lostChunks.insert(z * WORLD_CHUNKS + x);
+            }
         }
     }
     return regionFile.get();
@@ -288,8 +344,18 @@ RegionFile* ExternalFileLevelStorage::regionFileForUse() {
 LevelChunk* ExternalFileLevelStorage::load(Level* lvl, int x, int z) {
     if (!usable) return nullptr;
     RegionFile* file = regionFileForUse();
-    if (file == nullptr || !file->readChunk(x, z, recordBuffer)) return nullptr;
-    return ChunkRecord::read(lvl, x, z, recordBuffer.data(), recordBuffer.size(), storageVersion);
+    if (file == nullptr) return nullptr;
+    LevelChunk* chunk = file->readChunk(x, z, recordBuffer)
+                            ? ChunkRecord::read(lvl, x, z, recordBuffer.data(), recordBuffer.size(),
+                                                storageVersion)
+                            : nullptr;
+    // A record that is there but cannot be read is made anew: the player
+    // is told.
+    if (chunk == nullptr && file->getEntry(x, z) != 0 && x >= 0 && x < WORLD_CHUNKS && z >= 0 &&
+        z < WORLD_CHUNKS) {
+        lostChunks.insert(z * WORLD_CHUNKS + x);
+    }
+    return chunk;
 }
 
 int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
@@ -303,8 +369,10 @@ int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
         if (!usable || chunk == nullptr || chunk->blocks == nullptr) continue;
         if (file == nullptr) file = regionFileForUse();
         if (file == nullptr) {
-            std::fprintf(stderr, "%s: chunk %d, %d could not be written (chunks.dat cannot be opened)\n",
-                         levelPath.c_str(), chunk->x, chunk->z);
+            if (stageError == 0) {
+                stageError = errno != 0 ? errno : EIO;
+                std::fprintf(stderr, "%s: chunks.dat cannot be opened\n", levelPath.c_str());
+            }
             notWritten(chunk);
             continue;
         }
@@ -320,8 +388,8 @@ int ExternalFileLevelStorage::stageChunks(std::span<LevelChunk* const> chunks) {
     int rewritten = 0;
     for (int i = 0; i < count; i++) {
         if (!staged[(size_t)i]) {
-            std::fprintf(stderr, "%s: chunk %d, %d could not be written\n", levelPath.c_str(),
-                         listed[i]->x, listed[i]->z);
+            // Told once per save, not once per chunk.
+            if (stageError == 0) stageError = errno != 0 ? errno : EIO;
             notWritten(listed[i]);
             continue;
         }
@@ -460,7 +528,13 @@ void ExternalFileLevelStorage::writeChunks(const std::vector<LevelChunk*>& wante
     commitChunks();
 }
 
-void ExternalFileLevelStorage::save(Level*, LevelChunk* chunk) { writeChunks({chunk}); }
+void ExternalFileLevelStorage::save(Level* lvl, LevelChunk* chunk) {
+    if (savesChunksAlone()) {
+        writeChunks({chunk});
+        return;
+    }
+    saveWhole(lvl, {chunk});
+}
 
 void ExternalFileLevelStorage::savePendingUnsavedChunks(int n) {
     std::vector<LevelChunk*> due;
@@ -472,7 +546,11 @@ void ExternalFileLevelStorage::savePendingUnsavedChunks(int n) {
     writeChunks(due);
 }
 
-void ExternalFileLevelStorage::saveAll(Level*, std::vector<LevelChunk*>& chunks) {
+void ExternalFileLevelStorage::saveAll(Level* lvl, std::vector<LevelChunk*>& chunks) {
+    if (lvl != nullptr && !lvl->isClientSide) {
+        saveWhole(lvl, chunks);
+        return;
+    }
     std::vector<LevelChunk*> due;
     std::set<LevelChunk*> listed;
     for (LevelChunk* chunk : chunks) {
@@ -488,7 +566,9 @@ void ExternalFileLevelStorage::saveAll(Level*, std::vector<LevelChunk*>& chunks)
 }
 
 void ExternalFileLevelStorage::flush() {
-    savePendingUnsavedChunks(-1);
+    // A host's world is saved whole or not at all: what is still unsaved
+    // here was already saved whole, or could not be.
+    if (savesChunksAlone()) savePendingUnsavedChunks(-1);
     // Records written ahead that no save took were never committed: they
     // are given up, and their sectors stay free.
     dropWrittenAhead();
@@ -497,6 +577,11 @@ void ExternalFileLevelStorage::flush() {
 void ExternalFileLevelStorage::tick() {
     if (level == nullptr) return;
     tickCount++;
+    clientSide = level->isClientSide;
+    if (!savesChunksAlone()) {
+        tickWholeSaves();
+        return;
+    }
     if (tickCount % CHUNK_SAVE_INTERVAL == 0) {
         for (int z = 0; z < WORLD_CHUNKS; z++) {
             for (int x = 0; x < WORLD_CHUNKS; x++) {
@@ -517,4 +602,27 @@ void ExternalFileLevelStorage::tick() {
         saveEntities(level, nullptr);
         level->savePlayers();
     }
+}
+
+void ExternalFileLevelStorage::tickWholeSaves() {
+    if (saveError != 0 || journalPending) {
+        // Tried again now and then, whatever changed meanwhile.
+        if (tickCount - lastSaveAttemptTick >= SAVE_RETRY_INTERVAL) saveWhole(level, {});
+        return;
+    }
+    bool changed = !unsavedChunks.empty();
+    if (tickCount % CHUNK_SAVE_INTERVAL == 0) {
+        for (int z = 0; z < WORLD_CHUNKS && !changed; z++) {
+            for (int x = 0; x < WORLD_CHUNKS && !changed; x++) {
+                if (!level->hasChunk(x, z)) continue;
+                LevelChunk* chunk = level->getChunk(x, z);
+                changed = chunk != nullptr && chunk->shouldSave(false);
+            }
+        }
+    } else {
+        changed = false;
+    }
+    // Changed chunks are saved every 50 ticks, and the entities and players
+    // with them; with no chunk changed, these every 1,200 ticks.
+    if (changed || tickCount - lastEntitySaveTick > ENTITY_SAVE_INTERVAL) saveWhole(level, {});
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     // (2 MB, just under what would make a write ask it itself), while the
     // world is still being made.
     static constexpr int AHEAD_FLUSH_RECORDS = 24;
+    // While saves fail, a whole save is tried again every this many ticks.
+    static constexpr int SAVE_RETRY_INTERVAL = 100;
 
     // Opens the world: reads its level data at once. A world stored by an
     // older version has its chunk records rewritten in the current layout
@@ -45,7 +48,8 @@ public:
     ExternalFileLevelStorage(const std::string& levelId, const std::string& levelPath);
     ExternalFileLevelStorage(const ExternalFileLevelStorage&) = delete;
     ExternalFileLevelStorage& operator=(const ExternalFileLevelStorage&) = delete;
-    // Writes the chunks still queued, then closes the region file.
+    // Closes the region file. What was not saved whole stays unsaved: a
+    // part of a save is never written alone.
     ~ExternalFileLevelStorage() override;
 
     // False when the folder holds level files of which none can be read:
@@ -62,6 +66,9 @@ public:
     void closeAll() override;
     void saveGame(Level* level) override;
     void loadEntities(Level* level, LevelChunk* chunk) override;
+    bool savesWhole() const override { return true; }
+    int getSaveError() const override { return saveError; }
+    std::vector<std::string> takeNotices() override;
 
     // ChunkStorage
     LevelChunk* load(Level* level, int x, int z) override;
@@ -79,13 +86,24 @@ public:
     void flush() override;
 
     // Saves and unqueues up to n queued chunks, oldest first; n < 0: all.
+    // Only a joined world's copy saves its chunks alone like this.
     void savePendingUnsavedChunks(int n);
+
+    // Saves the world whole: every changed chunk (and `chunks`),
+    // entities.dat, level.dat with the players in it, and the remote
+    // players' files (`leaving` too), as one (SaveJournal). False when it
+    // could not be written: nothing of it then takes the place of the last
+    // whole save, the chunks stay unsaved, and until a whole save succeeds
+    // no part of the world is written at all.
+    bool saveWhole(Level* level, const std::vector<LevelChunk*>& chunks, Player* leaving = nullptr);
 
     // The level data of a folder: level.dat, else level.dat_old, else
     // level.dat_new, the first that parses. True when one of them exists;
     // *parsed (when given) tells whether one parsed. When none parses, data
     // keeps its values.
-    static bool readLevelData(const std::string& folder, LevelData& data, bool* parsed = nullptr);
+    // *readFrom (when given) names the file that parsed.
+    static bool readLevelData(const std::string& folder, LevelData& data, bool* parsed = nullptr,
+                              std::string* readFrom = nullptr);
     // Writes the level data file at path, flushed to the disk; false on any failure.
     static bool writeLevelData(const std::string& path, LevelData& data,
                                const std::vector<Player*>* players);
@@ -139,7 +157,24 @@ private:
     bool upgradeStorage();
     // Finishes or drops a chunk-file upgrade that a crash interrupted.
     void recoverUpgrade(bool levelDataCurrent);
-    void saveEntitiesNow(Level* level);
+    // Every chunk a whole save writes: those asked for, those queued and
+    // every one of the level marked unsaved.
+    std::vector<LevelChunk*> changedChunks(Level* level, const std::vector<LevelChunk*>& asked);
+    // Stages the records of a whole save; false when one could not be.
+    bool stageForSave(const std::vector<LevelChunk*>& chunks);
+    // Gives up what a whole save staged: its chunks stay unsaved.
+    void dropStaged();
+    void saveFailedWith(int error);
+    // The save schedule of a host's world.
+    void tickWholeSaves();
+    std::vector<uint8_t> entitiesFileBytes(Level* level);
+    static std::vector<uint8_t> playerFileBytes(Player* player);
+    static std::vector<uint8_t> levelFileBytes(LevelData& data, const std::vector<Player*>* players);
+    // The name inside the world folder of the player's file, or "".
+    static std::string playerFileName(const std::string& name);
+    void note(const std::string& text);
+    // A joined world's copy: its chunks are saved alone, as they come.
+    bool savesChunksAlone() const { return clientSide; }
 
     std::string levelId;
     std::string levelPath;
@@ -161,4 +196,16 @@ private:
     std::vector<LevelChunk*> writtenAhead;
     int aheadSinceFlush = 0;
     int aheadRecordsKept = 0;
+    // Why the last whole save failed (an errno), 0 after one succeeded.
+    int saveError = 0;
+    // The error of the record that could not be staged.
+    int stageError = 0;
+    // A save's journal is on the disk but could not be carried out yet.
+    bool journalPending = false;
+    int lastSaveAttemptTick = 0;
+    bool clientSide = false;
+    std::vector<std::string> notices;
+    // The chunks (z * 16 + x) whose records were there but could not be
+    // read, so were made anew; told once, with the other repairs.
+    std::set<int> lostChunks;
 };

@@ -16,6 +16,11 @@
 #include "world/level/Level.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/storage/StorageFile.h"
+#include "world/level/storage/StorageNotices.h"
+#include "math/Random.h"
+#include "world/inventory/Container.h"
+#include "world/item/ItemInstance.h"
+#include "world/tile/ChestTile.h"
 #include "world/tile/Tile.h"
 #include "world/tile/entity/TileEntity.h"
 
@@ -71,6 +76,23 @@ void removeGeneratedEntities(Level* level) {
     }
 }
 
+// Puts what a container tile entity holds into the level as items at its
+// place; true when it held anything.
+bool dropContents(Level* level, TileEntity* te) {
+    auto* container = dynamic_cast<Container*>(te);
+    if (container == nullptr) return false;
+    // Its own generator: the level's draws stay as they were.
+    Random random((int)((unsigned)te->x * 3129871u ^ (unsigned)te->z * 116129781u ^ (unsigned)te->y));
+    bool dropped = false;
+    for (int i = 0; i < container->getContainerSize(); i++) {
+        ItemInstance* stack = container->getItem(i);
+        if (stack == nullptr || stack->isNull() || stack->count <= 0) continue;
+        ChestTile::scatter(level, te->x, te->y, te->z, random, stack);
+        dropped = true;
+    }
+    return dropped;
+}
+
 // Whether a loaded tile entity belongs where it says it stands.
 bool fitsItsTile(Level* level, TileEntity* te) {
     const int id = level->getTile(te->x, te->y, te->z);
@@ -82,11 +104,19 @@ bool fitsItsTile(Level* level, TileEntity* te) {
 
 void ExternalFileLevelStorage::saveEntities(Level* lvl, LevelChunk*) {
     lastEntitySaveTick = tickCount;
-    if (lvl != nullptr) saveEntitiesNow(lvl);
+    if (lvl == nullptr || !usable) return;
+    if (!lvl->isClientSide) {
+        saveWhole(lvl, {});
+        return;
+    }
+    // A joined world's copy keeps its entities file as it goes.
+    const std::vector<uint8_t> file = entitiesFileBytes(lvl);
+    if (!StorageFile::replace(levelPath + "/entities.dat", file.data(), file.size())) {
+        std::fprintf(stderr, "%s: the entities could not be saved\n", levelPath.c_str());
+    }
 }
 
-void ExternalFileLevelStorage::saveEntitiesNow(Level* lvl) {
-    if (!usable) return;
+std::vector<uint8_t> ExternalFileLevelStorage::entitiesFileBytes(Level* lvl) {
     auto entities = std::make_unique<ListTag>();
     for (Entity* e : lvl->getAllEntities()) {
         auto tag = std::make_unique<CompoundTag>();
@@ -101,11 +131,13 @@ void ExternalFileLevelStorage::saveEntitiesNow(Level* lvl) {
     CompoundTag root;
     root.put("Entities", std::move(entities));
     root.put("TileEntities", std::move(tileEntities));
-    const std::vector<uint8_t> file =
-        StorageFile::frame(ENTITIES_MAGIC, FILE_VERSION, namedTagBytes(&root));
-    if (!StorageFile::replace(levelPath + "/entities.dat", file.data(), file.size())) {
-        std::fprintf(stderr, "%s: the entities could not be saved\n", levelPath.c_str());
-    }
+    return StorageFile::frame(ENTITIES_MAGIC, FILE_VERSION, namedTagBytes(&root));
+}
+
+std::vector<uint8_t> ExternalFileLevelStorage::playerFileBytes(Player* player) {
+    CompoundTag root;
+    player->saveWithoutId(&root);
+    return StorageFile::frame(PLAYER_MAGIC, FILE_VERSION, namedTagBytes(&root));
 }
 
 void ExternalFileLevelStorage::loadEntities(Level* lvl, LevelChunk*) {
@@ -119,8 +151,7 @@ void ExternalFileLevelStorage::loadEntities(Level* lvl, LevelChunk*) {
     if (root == nullptr) {
         // The next entity save would write over what may still be mended.
         const std::string kept = keepDamaged(path);
-        std::fprintf(stderr, "%s is damaged: no entities were loaded; it is kept as %s\n",
-                     path.c_str(), kept.empty() ? "it was (it could not be moved)" : kept.c_str());
+        note(StorageNotices::entitiesKeptAside(kept.empty() ? "" : kept.substr(levelPath.size() + 1)));
         return;
     }
     removeGeneratedEntities(lvl);
@@ -139,6 +170,7 @@ void ExternalFileLevelStorage::loadEntities(Level* lvl, LevelChunk*) {
         }
     }
 
+    int misplaced = 0;
     if (root->contains("TileEntities", Tag::TAG_List)) {
         ListTag* list = root->getList("TileEntities");
         for (int i = 0; i < list->size(); i++) {
@@ -147,23 +179,28 @@ void ExternalFileLevelStorage::loadEntities(Level* lvl, LevelChunk*) {
             std::unique_ptr<TileEntity> te =
                 TileEntity::loadStatic(static_cast<CompoundTag*>(element));
             if (te == nullptr || !lvl->hasChunkAt(te->x, te->y, te->z)) continue;
-            if (!fitsItsTile(lvl, te.get())) continue;
+            if (!fitsItsTile(lvl, te.get())) {
+                // Its block changed (or the chunk file is another save's):
+                // what it held is not lost with it.
+                if (dropContents(lvl, te.get())) misplaced++;
+                continue;
+            }
             LevelChunk* chunk = lvl->getChunkAt(te->x, te->z);
             if (chunk == nullptr || chunk->hasTileEntityAt(te.get())) continue;
             // The level owns it once its chunk holds it.
             chunk->addTileEntity(te.release());
         }
     }
+    if (misplaced > 0) note(StorageNotices::tileEntitiesDropped(misplaced));
 }
 
 bool ExternalFileLevelStorage::save(Player* player) {
     if (player == nullptr || !usable) return false;
     const std::string path = playerFilePath(playerDir, player->name);
     if (path.empty()) return false;
-    CompoundTag root;
-    player->saveWithoutId(&root);
-    const std::vector<uint8_t> file =
-        StorageFile::frame(PLAYER_MAGIC, FILE_VERSION, namedTagBytes(&root));
+    // A host's world saves its players with everything else.
+    if (level != nullptr && !savesChunksAlone()) return saveWhole(level, {}, player);
+    const std::vector<uint8_t> file = playerFileBytes(player);
     return StorageFile::replace(path, file.data(), file.size());
 }
 
@@ -171,9 +208,16 @@ bool ExternalFileLevelStorage::load(Player* player) {
     if (player == nullptr || !usable) return false;
     const std::string path = playerFilePath(playerDir, player->name);
     if (path.empty()) return false;
+    if (!exists(path.c_str())) return false;
     std::unique_ptr<CompoundTag> root = readFramedRoot(path, PLAYER_MAGIC, FILE_VERSION,
                                                        MAX_PLAYER_FILE);
-    if (root == nullptr) return false;
+    if (root == nullptr) {
+        // The next save would write over what may still be mended.
+        const std::string kept = keepDamaged(path);
+        const std::string shown = kept.empty() ? "" : "players/" + kept.substr(playerDir.size() + 1);
+        note(StorageNotices::playerKeptAside(player->name, shown));
+        return false;
+    }
     player->load(root.get());
     return true;
 }

@@ -80,9 +80,20 @@ void ExternalFileLevelStorageSource::getLevelList(std::vector<LevelSummary>& out
 void ExternalFileLevelStorageSource::addLevelSummaryIfExists(std::vector<LevelSummary>& out,
                                                              const char* folderName) {
     LevelData data;
-    if (!ExternalFileLevelStorage::readLevelData(worldsDir + "/" + folderName, data)) return;
+    bool parsed = false;
+    if (!ExternalFileLevelStorage::readLevelData(worldsDir + "/" + folderName, data, &parsed)) {
+        return;
+    }
     LevelSummary summary;
     summary.levelId = folderName;
+    if (!parsed) {
+        // Nothing of its level data can be trusted: it is shown by the name
+        // it has on the disk, as damaged, played longest ago.
+        summary.levelName = folderName;
+        summary.damaged = true;
+        out.push_back(summary);
+        return;
+    }
     summary.levelName = data.getLevelName();
     summary.lastPlayed = data.getLastPlayed();
     summary.gameType = data.getGameType();

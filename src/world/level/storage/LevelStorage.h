@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class ChunkStorage;
@@ -30,4 +31,13 @@ public:
     virtual void saveGame(Level* level);
     // A null chunk loads all entities.
     virtual void loadEntities(Level* level, LevelChunk* chunk);
+
+    // True for a storage whose saveGame writes the whole world at once,
+    // level data and players with it.
+    virtual bool savesWhole() const { return false; }
+    // 0 while the world saves; else why its last save failed (an errno).
+    virtual int getSaveError() const { return 0; }
+    // What the player should be told about the world's files since the
+    // last call (repairs made while it opened, a save working again).
+    virtual std::vector<std::string> takeNotices() { return {}; }
 };

@@ -14,4 +14,7 @@ public:
     int gameType = 0;
     int seed = 0;
     int sizeOnDisk = 0;
+    // The folder holds level files none of which can be read: the world is
+    // listed by its folder name and never opened, so never written over.
+    bool damaged = false;
 };

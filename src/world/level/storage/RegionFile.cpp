@@ -64,9 +64,18 @@ bool RegionFile::open() {
     freeMap.clear();
     firstMaybeFree = 0;
     staged.clear();
+    dropped.clear();
+    readOnlyError = 0;
 
     unpushedBytes = 0;
     fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+        // A world that may not be written is still read; its saves fail
+        // for the reason the file could not be opened for writing.
+        const int why = errno;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) readOnlyError = why;
+    }
     if (fd < 0) {
         fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (fd < 0) return false;
@@ -113,18 +122,30 @@ bool RegionFile::open() {
         const int count = (int)(entry & 0xff);
         bool ok = sector >= 1 && count >= 1 && sector + count <= sectorCount;
         for (int s = sector; ok && s < sector + count; s++) ok = isFree(s);
+        // A record cut by the end of the file is lost, whatever is appended
+        // later: its missing bytes must never read back as the zeros of
+        // sectors added after it.
+        ok = ok && recordEndsInside(sector, length);
         if (!ok) {
             std::fprintf(stderr, "%s: dropping bad record entry %d (sector %d, %d sectors)\n",
                          path.c_str(), i, sector, count);
             // Cleared in the file too: an entry past the end would otherwise
             // come back over the next record appended there.
             writeAt((long long)i * 4, zeroSector.data(), 4);
+            dropped.push_back(i);
             continue;
         }
         table[(size_t)i] = (int)entry;
         setUsed(sector, count, true);
     }
     return true;
+}
+
+bool RegionFile::recordEndsInside(int sector, long long fileLength) const {
+    const long long offset = (long long)sector * SECTOR_BYTES;
+    uint8_t lengthBytes[4];
+    if (offset + 4 > fileLength || !readFully(fd, offset, lengthBytes, 4)) return false;
+    return offset + (long long)readLE32(lengthBytes) <= fileLength;
 }
 
 bool RegionFile::isFree(int sector) const {
@@ -311,6 +332,10 @@ int RegionFile::sectorsNeeded(int x, int z, size_t bytes) const {
 
 void RegionFile::stageChunks(std::span<const Record> records, std::vector<bool>& done) {
     done.assign(records.size(), false);
+    if (readOnlyError != 0) {
+        errno = readOnlyError;
+        return;
+    }
     awaitBehind();
     // The records of the write being gathered: where they are in `records`
     // and their sectors, which count as used already.
@@ -381,6 +406,7 @@ void RegionFile::stageChunks(std::span<const Record> records, std::vector<bool>&
 }
 
 bool RegionFile::stageChunkBehind(int x, int z, std::span<const std::span<const uint8_t>> parts) {
+    if (readOnlyError != 0) return false;
     size_t bytes = 0;
     for (const std::span<const uint8_t>& part : parts) bytes += part.size();
     const int needed = fd < 0 ? 0 : sectorsNeeded(x, z, bytes);
@@ -492,56 +518,101 @@ void RegionFile::stagedRecordsHold(std::span<const Record> records, std::vector<
 }
 
 bool RegionFile::commit() {
-    awaitBehind();
     if (staged.empty()) {
+        awaitBehind();
         if (behind != nullptr) behind->wait();
         return true;
     }
+    if (!flushStaged()) return false;
+    return applyEntries(stagedEntries());
+}
+
+bool RegionFile::flushStaged() {
+    awaitBehind();
     unpushedBytes = 0;
     // This flush may run beside one started behind; a flush behind that
     // failed may have been the only one told that staged bytes were lost,
     // so both must succeed.
     const bool flushed = fd >= 0 && ::fdatasync(fd) == 0;
+    const int error = errno;
     if (behind != nullptr) behind->wait();
     const bool flushedBehind = behind == nullptr || !behind->takeFlushFailure();
-    if (!flushed || !flushedBehind) {
-        // The new records may not be on the disk: the table keeps naming
-        // the old ones, and the staged sectors are free again.
-        for (const Staged& s : staged) setUsed(s.entry >> 8, s.entry & 0xff, false);
-        staged.clear();
-        return false;
+    if (flushed && flushedBehind) return true;
+    // The new records may not be on the disk: the table keeps naming the
+    // old ones, and the staged sectors are free again.
+    unstageAll();
+    errno = flushed ? EIO : error;
+    return false;
+}
+
+std::vector<std::pair<int, int>> RegionFile::stagedEntries() const {
+    std::vector<std::pair<int, int>> out;
+    for (const Staged& s : staged) out.emplace_back(s.index, s.entry);
+    return out;
+}
+
+void RegionFile::unstageAll() {
+    awaitBehind();
+    for (const Staged& s : staged) setUsed(s.entry >> 8, s.entry & 0xff, false);
+    staged.clear();
+    // Sectors appended for records given up are cut off again, so a full
+    // disk gets its room back and the file stays as the table knows it.
+    struct stat st {};
+    const long long known = (long long)freeMap.size() * SECTOR_BYTES;
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > known) {
+        if (::ftruncate(fd, (off_t)known) != 0) {
+            // Then the extra sectors simply stay free.
+        }
     }
+}
+
+bool RegionFile::applyEntries(std::span<const std::pair<int, int>> entries) {
+    awaitBehind();
+    if (fd < 0) return false;
+    if (entries.empty()) return true;
     // The entries go out in one write of the stretch of the table that
     // holds them all, the entries between them as they are.
     int first = SECTOR_INTS, last = -1;
-    for (const Staged& s : staged) {
-        first = std::min(first, s.index);
-        last = std::max(last, s.index);
+    for (const auto& [index, entry] : entries) {
+        if (index < 0 || index >= SECTOR_INTS) return false;
+        first = std::min(first, index);
+        last = std::max(last, index);
     }
     std::vector<uint8_t> stretch((size_t)(last - first + 1) * 4);
     for (int i = first; i <= last; i++) {
         putLE32(stretch.data() + (i - first) * 4, (uint32_t)table[(size_t)i]);
     }
-    for (const Staged& s : staged) putLE32(stretch.data() + (s.index - first) * 4, (uint32_t)s.entry);
+    for (const auto& [index, entry] : entries) {
+        putLE32(stretch.data() + (index - first) * 4, (uint32_t)entry);
+    }
     // When the write fails the file may hold either entry of each; neither
     // record's sectors are handed out again while this file is open.
-    const bool ok = writeAt((long long)first * 4, stretch.data(), stretch.size());
-    std::vector<Staged> switched;
-    for (const Staged& s : staged) {
-        if (!ok) break;
-        switched.push_back({s.index, table[(size_t)s.index]});
-        table[(size_t)s.index] = s.entry;
+    if (!writeAt((long long)first * 4, stretch.data(), stretch.size())) {
+        for (const auto& [index, entry] : entries) {
+            std::erase_if(staged, [index](const Staged& st) { return st.index == index; });
+        }
+        return false;
     }
-    staged.clear();
+    std::vector<std::pair<int, int>> switched;
+    for (const auto& [index, entry] : entries) {
+        const int old = table[(size_t)index];
+        if (old != entry) switched.emplace_back(index, old);
+        table[(size_t)index] = entry;
+        // Live now: no longer staged, and used whether or not it was.
+        std::erase_if(staged, [index](const Staged& st) { return st.index == index; });
+        setUsed(entry >> 8, entry & 0xff, true);
+    }
     if (::fdatasync(fd) != 0) {
         // The switched entries may not be on the disk yet: their old
         // records stay reserved until the file is opened again.
         return false;
     }
-    for (const Staged& old : switched) {
-        if (old.entry >> 8 != 0) setUsed(old.entry >> 8, old.entry & 0xff, false);
+    for (const auto& [index, old] : switched) {
+        if (old >> 8 != 0) setUsed(old >> 8, old & 0xff, false);
     }
-    return ok;
+    // A record that replaced another may lie where that one began.
+    for (const auto& [index, entry] : entries) setUsed(entry >> 8, entry & 0xff, true);
+    return true;
 }
 
 bool RegionFile::writeChunk(int x, int z, const uint8_t* payload, size_t bytes) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BehindWriter;
@@ -34,7 +35,8 @@ public:
 
     // Opens or creates the file and builds the table and the free map. Table
     // entries that point at sector 0, past the end of the file or into
-    // another record are dropped (and logged). False when the file can be
+    // another record, or whose record the end of the file cuts, are dropped
+    // (and logged). False when the file can be
     // neither opened nor created.
     bool open();
     bool isOpen() const { return fd >= 0; }
@@ -71,6 +73,18 @@ public:
     // switched keep their old records. True with nothing staged.
     bool commit();
     int getStagedCount() const { return (int)staged.size(); }
+    // The first half of commit(): flushes the staged records to the disk.
+    // False when a write or flush failed; the staged records are then
+    // given up (errno tells why).
+    bool flushStaged();
+    // The table entries (index, entry) a commit of the staged records writes.
+    std::vector<std::pair<int, int>> stagedEntries() const;
+    // The second half: writes these entries into the table and flushes it;
+    // the records they replace become free. The entries need not be staged
+    // (a save's journal names them when the world is opened again).
+    bool applyEntries(std::span<const std::pair<int, int>> entries);
+    // Gives up every staged record.
+    void unstageAll();
     // Gives up the record staged for the chunk, if any: its sectors are
     // free again and the next commit leaves its entry as it is.
     void unstage(int x, int z);
@@ -103,10 +117,15 @@ public:
     // The table entry of a chunk, 0 when it has none or is outside the table.
     int getEntry(int x, int z) const;
     const std::string& getPath() const { return path; }
+    // The entries open() dropped, by index.
+    const std::vector<int>& getDroppedEntries() const { return dropped; }
 
 private:
     static bool inside(int x, int z) { return x >= 0 && x < SIDE && z >= 0 && z < SIDE; }
     bool isFree(int sector) const;
+    // Whether the record at a sector, length and payload, lies wholly
+    // within the first fileLength bytes of the file.
+    bool recordEndsInside(int sector, long long fileLength) const;
     void setUsed(int first, int count, bool used);
     bool writeAt(long long offset, const uint8_t* bytes, size_t count);
     // Counts bytes of records just written at offset, starting their way
@@ -164,4 +183,7 @@ private:
     long long unpushedTo = 0;
     // The writes and flushes going on behind the caller, made on first use.
     std::unique_ptr<BehindWriter> behind;
+    std::vector<int> dropped;
+    // Why the file is open for reading only (an errno), or 0.
+    int readOnlyError = 0;
 };

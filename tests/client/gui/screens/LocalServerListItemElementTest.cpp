@@ -134,6 +134,19 @@ TEST_F(LocalServerListItemElementTest, AWorldRowOpensItsWorldHostsItAndShowsProg
     EXPECT_NE(screenAs<ProgressScreen>(), nullptr);
 }
 
+TEST_F(LocalServerListItemElementTest, ADamagedWorldRowOpensNothingInEitherMode) {
+    for (const bool editMode : {false, true}) {
+        LevelSummary damaged = worldNamed("broken", 0);
+        damaged.levelName = "broken";
+        damaged.damaged = true;
+        LocalServerListItemElement& row = show(new LocalServerListItemElement(&game, damaged, editMode));
+        clickAt(row.x + 50, row.y + 10);
+        EXPECT_TRUE(game.selected.empty()) << "edit mode " << editMode;
+        EXPECT_FALSE(session->called("host 19132 4")) << "edit mode " << editMode;
+        EXPECT_EQ(screenAs<ProgressScreen>(), nullptr) << "edit mode " << editMode;
+    }
+}
+
 TEST_F(LocalServerListItemElementTest, ALanRowJoinsThatGame) {
     LocalServerListItemElement& row = show(new LocalServerListItemElement(lanGame("Den", 0x7F000001, 19135)));
     clickAt(row.x + 50, row.y + 10);

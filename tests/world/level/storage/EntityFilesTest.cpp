@@ -15,10 +15,12 @@
 #include "util/RakDataInput.h"
 #include "util/RakDataOutput.h"
 #include "world/entity/item/FallingTile.h"
+#include "world/entity/item/ItemEntity.h"
 #include "world/entity/item/PrimedTnt.h"
 #include "world/entity/player/Player.h"
 #include "world/level/storage/LevelData.h"
 #include "world/level/storage/LevelStorageSource.h"
+#include "world/level/storage/StorageNotices.h"
 #include "world/support/StorageWorld.h"
 #include "world/tile/Tile.h"
 #include "world/tile/entity/ChestTileEntity.h"
@@ -208,7 +210,7 @@ TEST_F(EntityFilesTest, ADamagedEntitiesFileIsLoggedAndKeptBesideTheWorld) {
         ::testing::internal::CaptureStderr();
         level->loadEntities();
         const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("entities.dat is damaged"), std::string::npos) << name << ": " << log;
+        EXPECT_NE(log.find("entities.dat could not be read"), std::string::npos) << name << ": " << log;
         EXPECT_TRUE(level->getAllEntities().empty()) << name;
         ASSERT_TRUE(has("entities.dat.damaged")) << name;
         EXPECT_EQ(readFile(file("entities.dat.damaged")), content) << name;
@@ -284,7 +286,8 @@ TEST_F(EntityFilesTest, APlayerSavedWhereNoNumberIsStandsAtTheSpawn) {
     }
 }
 
-TEST_F(EntityFilesTest, TileEntitiesStayOnlyWhereTheirTileStillIs) {
+TEST_F(EntityFilesTest, ATileEntityWhoseTileChangedKeepsItsContentsOnTheGround) {
+    std::string oldEntities;
     {
         auto storage = openStorage();
         auto level = openLevel(storage.get());
@@ -292,24 +295,50 @@ TEST_F(EntityFilesTest, TileEntitiesStayOnlyWhereTheirTileStillIs) {
         cacheOf(*level)->saveAll(false);
         level->setTile(5, 64, 5, Tile::chest->id, 3);
         level->setTile(9, 64, 9, Tile::chest->id, 3);
+        level->setTile(12, 64, 12, Tile::chest->id, 3); // empty
+        auto* full = dynamic_cast<ChestTileEntity*>(level->getTileEntity(9, 64, 9));
+        ASSERT_NE(full, nullptr);
+        ItemInstance stones(Tile::rock, 40);
+        ItemInstance more(Tile::rock, 7);
+        full->setItem(0, &stones);
+        full->setItem(5, &more);
         ASSERT_NE(level->getTileEntity(5, 64, 5), nullptr);
-        ASSERT_NE(level->getTileEntity(9, 64, 9), nullptr);
-        cacheOf(*level)->saveAll(true);
         level->saveGame();
-        // The second chest's tile becomes stone in the chunk file only.
+        oldEntities = readFile(file("entities.dat"));
+        // The chests at 9 and 12 become stone; the entities file of the
+        // save before is put back, as a file swapped in from another save.
         level->setTile(9, 64, 9, Tile::rock->id, 4);
-        cacheOf(*level)->saveAll(true);
+        level->setTile(12, 64, 12, Tile::rock->id, 4);
+        level->saveGame();
     }
+    writeFile(file("entities.dat"), oldEntities);
     auto root = entitiesRoot();
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->getList("TileEntities")->size(), 2);
+    EXPECT_EQ(root->getList("TileEntities")->size(), 3);
 
     auto storage = openStorage();
     auto level = openLevel(storage.get());
     loadAllChunks(*level);
+    ::testing::internal::CaptureStderr();
     level->loadEntities();
+    ::testing::internal::GetCapturedStderr();
     EXPECT_NE(dynamic_cast<ChestTileEntity*>(level->getTileEntity(5, 64, 5)), nullptr);
     EXPECT_EQ(level->getChunkAt(9, 9)->getTileEntity(9, 64, 9), nullptr);
+    EXPECT_EQ(level->getChunkAt(12, 12)->getTileEntity(12, 64, 12), nullptr);
+    // What the chest held lies where it stood, every item of it.
+    int stonesOnTheGround = 0;
+    for (Entity* e : level->getAllEntities()) {
+        if (!e->isItemEntity()) continue;
+        const ItemInstance& stack = static_cast<ItemEntity*>(e)->item;
+        EXPECT_EQ(stack.getId(), Tile::rock->id);
+        EXPECT_NEAR(e->x, 9.5f, 0.5f);
+        EXPECT_NEAR(e->z, 9.5f, 0.5f);
+        stonesOnTheGround += stack.count;
+    }
+    EXPECT_EQ(stonesOnTheGround, 47);
+    const std::vector<std::string> notices = storage->takeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], StorageNotices::tileEntitiesDropped(1));
 }
 
 TEST_F(EntityFilesTest, PlayersHaveOneFileEachNamedSafely) {

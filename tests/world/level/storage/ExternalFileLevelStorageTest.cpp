@@ -330,9 +330,10 @@ TEST_F(ChunkFileTest, ANewWorldsChunkFileHasTheKnownShape) {
         }
     }
     // Saving everything again moves every record (a record is never
-    // rewritten where it lies) with the same content; the file grows by the
-    // room of one commit group, then stays that size.
-    const size_t room = (size_t)ExternalFileLevelStorage::COMMIT_GROUP * 21 * 4096;
+    // rewritten where it lies) with the same content; a save is put in
+    // place whole, so the file grows by the room of every record once, then
+    // stays that size.
+    const size_t room = (size_t)256 * 21 * 4096;
     for (int save = 0; save < 2; save++) {
         cacheOf(*level)->saveAll(false);
         const std::vector<uint8_t> again = fileBytes(file("chunks.dat"));

@@ -245,6 +245,50 @@ TEST_F(RegionFileTest, ADroppedEntryNeverComesBackOverANewRecord) {
     }
 }
 
+TEST_F(RegionFileTest, ARecordCutByTheEndOfTheFileStaysMissingWhateverIsAppendedLater) {
+    // Chunk 0's record fills sectors 1 to 21; the file is cut inside it.
+    constexpr size_t BYTES = 82176;
+    const std::vector<uint8_t> cut = payload(BYTES, 3);
+    const std::vector<uint8_t> later = payload(BYTES, 5);
+    struct Row {
+        const char* name;
+        long long keep; // bytes of the file left
+    };
+    const Row rows[] = {
+        {"cut inside the payload", SECTOR + 10 * SECTOR + 17},
+        {"cut one byte short", SECTOR + 4 + (long long)BYTES - 1},
+        {"cut inside the length", SECTOR + 2},
+        {"cut at a sector boundary inside the record", 11 * SECTOR},
+    };
+    for (const Row& r : rows) {
+        std::filesystem::remove(path());
+        {
+            RegionFile f(root);
+            ASSERT_TRUE(f.open()) << r.name;
+            write(f, 0, 0, cut);
+        }
+        std::filesystem::resize_file(path(), (uintmax_t)r.keep);
+        {
+            RegionFile f(root);
+            ::testing::internal::CaptureStderr();
+            ASSERT_TRUE(f.open()) << r.name;
+            ::testing::internal::GetCapturedStderr();
+            std::vector<uint8_t> out;
+            EXPECT_FALSE(f.readChunk(0, 0, out)) << r.name;
+            // The file grows past where the cut record would end.
+            write(f, 1, 0, later);
+            write(f, 2, 0, later);
+            EXPECT_FALSE(f.readChunk(0, 0, out)) << r.name << ": read back after the file grew";
+            EXPECT_EQ(read(f, 1, 0), later) << r.name;
+        }
+        RegionFile again(root);
+        ASSERT_TRUE(again.open()) << r.name;
+        std::vector<uint8_t> out;
+        EXPECT_FALSE(again.readChunk(0, 0, out)) << r.name << ": read back after reopening";
+        EXPECT_EQ(read(again, 2, 0), later) << r.name;
+    }
+}
+
 TEST_F(RegionFileTest, RecordsOutsideTheTableOrTooLargeAreRefused) {
     RegionFile f(root);
     ASSERT_TRUE(f.open());

@@ -93,29 +93,32 @@ protected:
     std::unique_ptr<FileSizeLimit> limit;
 };
 
-TEST_F(SaveScheduleTest, EveryFiftyTicksTwoQueuedChunksAreWrittenInTheirOrder) {
+TEST_F(SaveScheduleTest, EveryFiftyTicksEveryChangedChunkIsSavedWithTheRestOfTheWorld) {
     for (int index : {3, 16, 85, 100, 120}) touch(index);
     ticks(49);
     for (int index : {3, 16, 85, 100, 120}) EXPECT_FALSE(written(index)) << "tick 49, " << index;
+    EXPECT_FALSE(has("level.dat"));
+    EXPECT_FALSE(has("entities.dat"));
 
-    ticks(1); // 50: all five queued, the first two written
-    EXPECT_EQ(storage->getQueuedChunkCount(), 3);
-    for (int index : {3, 16}) EXPECT_TRUE(written(index)) << "tick 50, " << index;
-    for (int index : {85, 100, 120}) EXPECT_FALSE(written(index)) << "tick 50, " << index;
-    EXPECT_FALSE(level->getChunk(3, 0)->unsaved) << "written";
-    EXPECT_TRUE(level->getChunk(5, 5)->unsaved) << "waiting: still unsaved";
+    ticks(1); // 50: one whole save of the world as it stands
+    for (int index : {3, 16, 85, 100, 120}) {
+        EXPECT_TRUE(written(index)) << "tick 50, " << index;
+        EXPECT_FALSE(level->getChunk(index % 16, index / 16)->unsaved) << "tick 50, " << index;
+    }
+    EXPECT_TRUE(has("level.dat"));
+    EXPECT_TRUE(has("entities.dat"));
+    EXPECT_EQ(storage->getQueuedChunkCount(), 0);
 
-    // Chunk 85 changes again and keeps its place; chunk 1 queues behind.
+    // With nothing changed, the next 50 ticks write nothing.
+    const auto levelFile = testworld::fileBytes(file("level.dat"));
+    ticks(50); // 100
+    EXPECT_EQ(testworld::fileBytes(file("level.dat")), levelFile) << "nothing changed";
+
+    // Chunk 85 changes again; chunk 1 for the first time.
     touch(85, 91);
     touch(1);
-    ticks(50); // 100
-    for (int index : {85, 100}) EXPECT_TRUE(written(index)) << "tick 100, " << index;
-    for (int index : {120, 1}) EXPECT_FALSE(written(index)) << "tick 100, " << index;
-    EXPECT_EQ(storage->getQueuedChunkCount(), 2);
-
     ticks(50); // 150
-    for (int index : {120, 1}) EXPECT_TRUE(written(index)) << "tick 150, " << index;
-    EXPECT_EQ(storage->getQueuedChunkCount(), 0);
+    for (int index : {85, 1}) EXPECT_TRUE(written(index)) << "tick 150, " << index;
 
     // Both changes of chunk 85 are in its one record.
     level.reset();
@@ -127,6 +130,10 @@ TEST_F(SaveScheduleTest, EveryFiftyTicksTwoQueuedChunksAreWrittenInTheirOrder) {
 }
 
 TEST_F(SaveScheduleTest, EntitiesAndRemotePlayersAreWrittenAfter1200Ticks) {
+    // The host's own player comes first: it travels inside level.dat.
+    auto* host = new Player(level.get());
+    host->name = "Host";
+    level->addEntity(host);
     auto* remote = new Player(level.get());
     remote->name = "Visitor";
     remote->setPos(30, 70, 30);
@@ -144,28 +151,28 @@ TEST_F(SaveScheduleTest, EntitiesAndRemotePlayersAreWrittenAfter1200Ticks) {
     EXPECT_TRUE(has("entities.dat"));
 }
 
-TEST_F(SaveScheduleTest, LeavingWritesEveryChangeWhereverItWaits) {
+TEST_F(SaveScheduleTest, LeavingWritesEveryChangeAndAWorldFreedUnsavedKeepsItsLastSave) {
     for (int index = 0; index < 10; index++) touch(index * 20);
-    ticks(50); // two written, eight queued
-    touch(255); // changed after the last queueing
+    ticks(50);
+    touch(255); // changed after the last save
     cacheOf(*level)->saveAll(true);
     EXPECT_EQ(storage->getQueuedChunkCount(), 0);
     for (int index = 0; index < 10; index++) EXPECT_TRUE(written(index * 20)) << index * 20;
     EXPECT_TRUE(written(255));
 
-    // Chunks still queued when the level goes are written before they are freed.
+    // Changes no save took when the level goes are not written alone: the
+    // files stay those of the last whole save.
     touch(7);
     touch(8);
     touch(9);
-    ticks(50);
-    EXPECT_EQ(storage->getQueuedChunkCount(), 1);
     level.reset();
-    EXPECT_TRUE(written(9));
+    for (int index : {7, 8, 9}) EXPECT_FALSE(written(index)) << index;
     storage.reset();
     storage = openStorage();
     level = openLevel(storage.get());
+    EXPECT_EQ(level->getTile(255 % 16 * 16 + 3, 90, 255 / 16 * 16 + 4), testworld::STONE);
     for (int index : {7, 8, 9}) {
-        EXPECT_EQ(level->getTile((index % 16) * 16 + 3, 90, (index / 16) * 16 + 4), testworld::STONE)
+        EXPECT_NE(level->getTile((index % 16) * 16 + 3, 90, (index / 16) * 16 + 4), testworld::STONE)
             << index;
     }
 }
@@ -206,10 +213,12 @@ TEST_F(SaveScheduleTest, AChunkWhoseRecordCouldNotBeWrittenStaysUnsavedAndIsWrit
         cacheOf(*level)->saveAll(true); // leaving tries them once more
         waiting("after saving everything");
         const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("could not be written"), std::string::npos) << r.name;
+        EXPECT_NE(log.find("could not be saved"), std::string::npos) << r.name;
+        EXPECT_NE(storage->getSaveError(), 0) << r.name;
 
         mend();
-        ticks(50);
+        ticks(ExternalFileLevelStorage::SAVE_RETRY_INTERVAL);
+        EXPECT_EQ(storage->getSaveError(), 0) << r.name;
         for (int index : changed) {
             EXPECT_TRUE(written(index)) << r.name << ": chunk " << index;
             EXPECT_FALSE(level->getChunk(index % 16, index / 16)->unsaved) << r.name;
@@ -238,17 +247,16 @@ TEST_F(SaveScheduleTest, ANewWorldsChunkThatItsFirstSaveCouldNotWriteIsWrittenLa
         ::testing::internal::CaptureStderr();
         cacheOf(*level)->saveAll(false); // the first save: every chunk
         const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("could not be written"), std::string::npos) << r.name;
+        EXPECT_NE(log.find("could not be saved"), std::string::npos) << r.name;
         int waiting = 0;
         for (int i = 0; i < 256; i++) waiting += level->getChunk(i % 16, i / 16)->unsaved ? 1 : 0;
         EXPECT_EQ(waiting, 256) << r.name << ": every chunk waits for the schedule";
+        if (std::filesystem::is_regular_file(file("chunks.dat"))) {
+            for (int i = 0; i < 256; i++) EXPECT_FALSE(written(i)) << r.name << ": none of them alone";
+        }
 
         mend();
-        ticks(50); // the schedule writes the first two
-        EXPECT_TRUE(written(0)) << r.name;
-        EXPECT_TRUE(written(1)) << r.name;
-        EXPECT_FALSE(written(2)) << r.name << ": two a save";
-        cacheOf(*level)->saveAll(true); // leaving writes the rest
+        ticks(ExternalFileLevelStorage::SAVE_RETRY_INTERVAL); // tried again: all of them
         for (int i = 0; i < 256; i++) {
             EXPECT_TRUE(written(i)) << r.name << ": chunk " << i;
             EXPECT_FALSE(level->getChunk(i % 16, i / 16)->unsaved) << r.name << ": chunk " << i;

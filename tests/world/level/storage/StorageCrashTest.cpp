@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -243,11 +244,11 @@ protected:
 
 TEST_F(TornRecordTest, EveryChunkIsWhollyOneRoundAfterAKillAtAnyMoment) {
     std::mt19937 random(20270114);
-    // Every other kill falls among the first round's chunk records, the
-    // rest anywhere in the first round or two (a round, flushes included,
-    // takes some tens of milliseconds).
-    std::uniform_int_distribution<int> earlyUs(0, 6000);
-    std::uniform_int_distribution<int> anywhereUs(0, 50000);
+    // The kill falls inside the second round: every other one among its
+    // first half (the chunk records), the rest anywhere in it or just past
+    // it. A round's length is measured on the first one of each child, so
+    // the kills land where they are meant to however busy the machine is.
+    std::uniform_real_distribution<double> share(0.0, 1.0);
     {
         auto storage = openStorage();
         auto level = openLevel(storage.get());
@@ -263,7 +264,15 @@ TEST_F(TornRecordTest, EveryChunkIsWhollyOneRoundAfterAKillAtAnyMoment) {
         int round = 0;
         ASSERT_TRUE(child.next(round)) << "attempt " << attempt << ": the child could not open the world";
         ASSERT_EQ(round, -1);
-        ::usleep((useconds_t)(attempt % 2 == 0 ? earlyUs(random) : anywhereUs(random)));
+        const auto ready = std::chrono::steady_clock::now();
+        ASSERT_TRUE(child.next(round)) << "attempt " << attempt << ": the child stopped saving";
+        acknowledged = round;
+        const double roundUs =
+            (double)std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - ready)
+                .count();
+        const double upTo = attempt % 2 == 0 ? 0.5 : 1.2;
+        ::usleep((useconds_t)(roundUs * upTo * share(random)));
         const int left = child.kill(round);
         ASSERT_GE(left, 0) << "attempt " << attempt << ": the child ended itself";
         if (left > 0) acknowledged = round;

@@ -105,8 +105,62 @@ TEST_F(StorageSourceTest, TheListShowsWorldFoldersMostRecentFirst) {
     EXPECT_EQ(list[0].lastPlayed, 2000);
     const LevelSummary& broken = list.back();
     EXPECT_EQ(broken.levelId, "broken");
-    EXPECT_EQ(broken.levelName, "") << "listed with the defaults";
-    EXPECT_EQ(broken.gameType, 1);
+    EXPECT_TRUE(broken.damaged);
+    EXPECT_EQ(broken.levelName, "broken") << "listed by its folder name";
+    EXPECT_FALSE(list[0].damaged);
+}
+
+TEST_F(StorageSourceTest, AWorldWhoseLevelFilesCannotBeReadIsListedAsDamagedAndLeftAlone) {
+    makeWorld("template", "Good", 1000);
+    const std::string good = readFile(worlds + "/template/level.dat");
+    struct Row {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files; // file, bytes
+        bool damaged;
+    };
+    const Row rows[] = {
+        {"junk level.dat", {{"level.dat", "junk"}}, true},
+        {"empty level.dat", {{"level.dat", ""}}, true},
+        {"header only", {{"level.dat", good.substr(0, 8)}}, true},
+        {"cut payload", {{"level.dat", good.substr(0, good.size() - 3)}}, true},
+        {"both copies junk", {{"level.dat", "junk"}, {"level.dat_old", "junk too"}}, true},
+        {"old copy alone, junk", {{"level.dat_old", std::string(40, '\xff')}}, true},
+        {"a damaged level.dat, a good old copy", {{"level.dat", "junk"}, {"level.dat_old", good}}, false},
+        {"a good level.dat", {{"level.dat", good}}, false},
+    };
+    int n = 0;
+    for (const Row& r : rows) {
+        const std::string id = "w" + std::to_string(n++);
+        fs::create_directories(worlds + "/" + id);
+        for (const auto& [file, bytes] : r.files) writeFile(worlds + "/" + id + "/" + file, bytes);
+        writeFile(worlds + "/" + id + "/chunks.dat", "chunks");
+        std::vector<LevelSummary> list;
+        ::testing::internal::CaptureStderr();
+        source->getLevelList(list);
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [&](const LevelSummary& l) { return l.levelId == id; });
+        ASSERT_NE(it, list.end()) << r.name;
+        EXPECT_EQ(it->damaged, r.damaged) << r.name;
+        if (r.damaged) {
+            EXPECT_EQ(it->levelName, id) << r.name;
+            EXPECT_EQ(source->selectLevel(id, false), nullptr) << r.name << ": opened";
+        } else {
+            EXPECT_EQ(it->levelName, "Good") << r.name;
+        }
+        ::testing::internal::GetCapturedStderr();
+        // Listing and refusing to open write nothing into the folder.
+        if (!r.damaged) continue;
+        size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(worlds + "/" + id)) {
+            (void)entry;
+            files++;
+        }
+        EXPECT_EQ(files, r.files.size() + 1) << r.name << ": only its own files";
+        for (const auto& [file, bytes] : r.files) {
+            EXPECT_EQ(readFile(worlds + "/" + id + "/" + file), bytes) << r.name << ": " << file;
+        }
+        EXPECT_EQ(readFile(worlds + "/" + id + "/chunks.dat"), "chunks") << r.name;
+    }
 }
 
 TEST_F(StorageSourceTest, WorldIdsThatAreNotPlainFolderNamesAreRefused) {

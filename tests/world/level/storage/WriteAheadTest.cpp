@@ -181,13 +181,14 @@ TEST_F(WriteAheadTest, ARecordWrittenAheadThatNeverLandedIsNeverCommitted) {
         ::testing::internal::CaptureStderr();
         cacheOf(*level)->saveAll(false);
         const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("could not be written"), std::string::npos);
+        EXPECT_NE(log.find("could not be saved"), std::string::npos);
     }
     // The table as the file holds it (opening the file would drop an entry
-    // that points past its end).
+    // that points past its end): a save that could not be written whole
+    // names none of its records, the one that landed neither.
     const auto bytes = testworld::fileBytes(file("chunks.dat"));
     ASSERT_GE(bytes.size(), 8u);
-    EXPECT_EQ(testworld::le32At(bytes, 0), 1u << 8 | (uint32_t)RECORD_SECTORS);
+    EXPECT_EQ(testworld::le32At(bytes, 0), 0u) << "a record of a failed save is not named";
     EXPECT_EQ(testworld::le32At(bytes, 4), 0u) << "a record that never landed is not named";
     cacheOf(*level)->saveAll(false);
     const auto expected = recordsOf(*level);
