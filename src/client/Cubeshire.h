@@ -86,6 +86,8 @@ public:
     void update() override;
     void tick(int index, int last);
     void tickInput();
+    // Tells the chat about the world's files: repairs, failed saves.
+    void tellStorageReport();
     void handleBuildAction(BuildActionIntention* intention);
     void handleMouseDown(int button, bool held);
     void lockForControl();

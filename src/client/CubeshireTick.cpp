@@ -13,6 +13,7 @@
 #include "client/input/Multitouch.h"
 #include "client/particle/ParticleEngine.h"
 #include "client/player/LocalPlayer.h"
+#include "client/renderer/Font.h"
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/PerfRenderer.h"
@@ -41,6 +42,10 @@ constexpr int MISS_TICKS = 10;
 constexpr int USE_COOLDOWN_TICKS = 8;
 // Animated textures switched off show this frame of their animation.
 constexpr int PRIMED_TEXTURE_FRAMES = 40;
+// Room left on either side of a chat line about the world's files, and how
+// long such a line stays: long enough to be read on entering a world.
+constexpr int CHAT_MARGIN = 4;
+constexpr int STORAGE_LINE_TICKS = 600;
 
 bool keyDown(int code) {
     return code >= 0 && code < Keyboard::KEY_COUNT && Keyboard::_states[code] == 1;
@@ -109,9 +114,7 @@ void Cubeshire::tickLevel(int index, int last) {
     level->difficulty = level->isClientSide ? 1 : options.difficulty;
     level->tickEntities();
     level->tick();
-    if (!level->isClientSide) {
-        for (const std::string& line : storageReport.tick(level->getLevelStorage())) gui.displayClientMessage(line);
-    }
+    if (!level->isClientSide) tellStorageReport();
     if (player != nullptr) level->animateTick(Mth::floor(player->x), Mth::floor(player->y), Mth::floor(player->z));
 }
 
@@ -284,4 +287,16 @@ void Cubeshire::handleMouseDown(int button, bool held) {
     }
     player->stopDestroying();
     gameMode->stopDestroyBlock();
+}
+
+void Cubeshire::tellStorageReport() {
+    const std::vector<std::string> lines = storageReport.tick(level->getLevelStorage());
+    if (lines.empty()) return;
+    // Each line of the chat holds as much as the screen is wide.
+    const int chatWidth = static_cast<int>(static_cast<float>(width) * Gui::InvGuiScale) - 2 * CHAT_MARGIN;
+    for (const std::string& text : lines) {
+        std::vector<std::string> rows{text};
+        if (font) rows = StorageReport::wrap(text, chatWidth, [this](const std::string& s) { return font->width(s); });
+        for (const std::string& row : rows) gui.addMessage("", row, STORAGE_LINE_TICKS);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
     std::vector<std::string> tick(LevelStorage* storage);
     // The pause screen's line: why the world cannot be saved, or "".
     static std::string pauseLine(const LevelStorage* storage);
+    // The text broken between words into lines no wider than maxWidth (by
+    // widthOf); a word wider than that stands on a line of its own.
+    static std::vector<std::string> wrap(const std::string& text, int maxWidth,
+                                         const std::function<int(const std::string&)>& widthOf);
     // A new world: nothing told yet.
     void reset() { ticksSinceTold = -1; }
 

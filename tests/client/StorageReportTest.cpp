@@ -55,7 +55,7 @@ TEST(StorageReportTest, AFailedSaveIsToldAtOnceThenOnceAMinuteWhileItLasts) {
             }
         }
         EXPECT_EQ(told, s.lines) << s.name;
-        EXPECT_EQ(StorageReport::pauseLine(&storage), s.error == 0 ? "" : StorageNotices::saveFailed(s.error))
+        EXPECT_EQ(StorageReport::pauseLine(&storage), s.error == 0 ? "" : StorageNotices::cannotSave(s.error))
             << s.name;
     }
     EXPECT_EQ(StorageReport::pauseLine(nullptr), "");
@@ -81,6 +81,26 @@ TEST(StorageReportTest, RepairsAreToldOnceAndFailuresInWords) {
         EXPECT_NE(line.find("The world could not be saved"), std::string::npos) << words;
         EXPECT_NE(line.find(words), std::string::npos) << line;
     }
+}
+
+TEST(StorageReportTest, LongLinesAreBrokenBetweenWordsToTheChatsWidth) {
+    const auto letters = [](const std::string& s) { return (int)s.size(); };
+    struct Row {
+        const char* name;
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Row rows[] = {
+        {"fits", "The world is saved again.", 40, {"The world is saved again."}},
+        {"two lines", "The world could not be saved: the disk is full.", 30,
+         {"The world could not be saved:", "the disk is full."}},
+        {"a word wider than the line", "see players/a-very-long-name.dat.damaged now", 10,
+         {"see", "players/a-very-long-name.dat.damaged", "now"}},
+        {"spaces run together", "a  b   c", 3, {"a b", "c"}},
+        {"empty", "", 10, {}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(StorageReport::wrap(r.text, r.width, letters), r.lines) << r.name;
 }
 
 } // namespace

@@ -31,6 +31,18 @@ bool GameProcess::start(const std::string& executable, const std::string& home, 
     return launch(home, outputFile, {executable});
 }
 
+bool GameProcess::startOnSmallDisk(const std::string& executable, const std::string& home,
+                                   const std::string& outputFile, const std::string& folder, size_t bytes) {
+    const std::string script = "ip link set lo up && mount --make-rprivate / && mount -t tmpfs -o size=" +
+                               std::to_string(bytes) + " tmpfs \"$1\" && exec \"$0\"";
+    return launch(home, outputFile, {"/usr/bin/unshare", "-n", "-m", "sh", "-c", script, executable, folder});
+}
+
+int GameProcess::inGameMounts(const std::string& command) const {
+    const std::string line = "nsenter -t " + std::to_string(pid) + " -m -- sh -c '" + command + "'";
+    return std::system(line.c_str());
+}
+
 bool GameProcess::start(const std::string& executable, const std::string& home, const std::string& outputFile,
                         const SharedNetwork& network) {
     if (network.holder <= 0) return false;

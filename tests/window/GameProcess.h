@@ -32,6 +32,12 @@ public:
     // (needs root, as CI is).
     bool start(const std::string& executable, const std::string& home, const std::string& outputFile,
                bool ownNetwork = false);
+    // Starts the executable in a network of its own and on a disk of its
+    // own: a tmpfs of `bytes` mounted on `folder` that only the game sees.
+    bool startOnSmallDisk(const std::string& executable, const std::string& home, const std::string& outputFile,
+                          const std::string& folder, size_t bytes);
+    // Runs a shell command where the game's mounts are; its exit status.
+    int inGameMounts(const std::string& command) const;
     // Starts the executable inside the shared network.
     bool start(const std::string& executable, const std::string& home, const std::string& outputFile,
                const SharedNetwork& network);

@@ -19,6 +19,7 @@ Region look(const ImageData& shot, int x0, int y0, int x1, int y1) {
             const unsigned char* p = &shot.pixels[(static_cast<size_t>(y) * shot.width + x) * 4];
             colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
             if (p[0] > 220 && p[1] > 220 && p[2] > 220) r.nearWhite++;
+            if (p[0] > 220 && p[1] >= 90 && p[1] <= 150 && p[2] >= 90 && p[2] <= 150) r.lightRed++;
             r.red += p[0];
             r.green += p[1];
             r.blue += p[2];

@@ -11,6 +11,7 @@ struct Region {
     int distinctColours = 0;
     double red = 0, green = 0, blue = 0; // averages
     int nearWhite = 0;                    // pixels with every channel above 220
+    int lightRed = 0;                     // pixels of light red text: red above 220, green and blue 90 to 150
 };
 
 namespace ScreenLook {

@@ -17,6 +17,8 @@ constexpr int QuitAndCopyId = 3;
 constexpr int OptionsId = 4;
 const char* const Sheet = "gui/spritesheet.png";
 constexpr int SaveFailedColour = static_cast<int>(0xffff7070u);
+constexpr float SaveFailedMargin = 10.0f;
+constexpr float SaveFailedTop = 6.0f;
 
 std::unique_ptr<Touch::TButton> makeButton(int id, const char* label, Cubeshire* game) {
     auto button = std::make_unique<Touch::TButton>(id, label);
@@ -96,12 +98,12 @@ void PauseScreen::tick() {
 void PauseScreen::render(int mouseX, int mouseY, float partialTick) {
     renderBackground(0);
     Screen::render(mouseX, mouseY, partialTick);
-    // A world that cannot be saved says so under the buttons while it lasts.
-    if (cubeshire == nullptr || !cubeshire->level || !cubeshire->font || !backButton) return;
+    // A world that cannot be saved says so above the menu while it lasts.
+    if (cubeshire == nullptr || !cubeshire->level || !cubeshire->font) return;
     const std::string line = StorageReport::pauseLine(cubeshire->level->getLevelStorage());
     if (line.empty()) return;
-    cubeshire->font->drawWordWrap(line, static_cast<float>(backButton->x), static_cast<float>(quitButton->y + 34),
-                                  static_cast<float>(backButton->width), SaveFailedColour, true, false);
+    cubeshire->font->drawWordWrap(line, SaveFailedMargin, SaveFailedTop,
+                                  static_cast<float>(width - 2 * SaveFailedMargin), SaveFailedColour, true, true);
 }
 
 void PauseScreen::buttonClicked(Button* button) {

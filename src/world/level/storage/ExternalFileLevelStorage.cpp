@@ -94,6 +94,7 @@ ExternalFileLevelStorage::ExternalFileLevelStorage(const std::string& id, const 
     if (levelId != LevelStorageSource::TempLevelId) createFolderIfNotExists(playerDir.c_str());
     if (!found) {
         levelData.reset();
+        entitiesLoaded = true;
         // A new world: any chunk file left of an interrupted upgrade is stale.
         recoverUpgrade(false);
         return;
@@ -182,8 +183,10 @@ ChunkStorage* ExternalFileLevelStorage::createChunkStorage(Dimension*) { return 
 
 void ExternalFileLevelStorage::saveLevelData(LevelData& data, std::vector<Player*>* players) {
     if (!usable) return;
-    // The level's own data is written only with the rest of the world.
-    if (level != nullptr && &data == level->getLevelData() && !savesChunksAlone()) {
+    // The level's own data is written only with the rest of the world, once
+    // that is all in the level; before, the world is as it was opened and
+    // its level data may be written alone.
+    if (level != nullptr && &data == level->getLevelData() && !savesChunksAlone() && entitiesLoaded) {
         saveWhole(level, {});
         return;
     }

@@ -204,6 +204,10 @@ private:
     bool journalPending = false;
     int lastSaveAttemptTick = 0;
     bool clientSide = false;
+    // Whether the world's entities are in the level: a new world's are, an
+    // opened one's once loadEntities ran. Before that a whole save would
+    // write its entities file empty, so none is made.
+    bool entitiesLoaded = false;
     std::vector<std::string> notices;
     // The chunks (z * 16 + x) whose records were there but could not be
     // read, so were made anew; told once, with the other repairs.

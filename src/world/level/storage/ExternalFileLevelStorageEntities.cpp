@@ -142,6 +142,8 @@ std::vector<uint8_t> ExternalFileLevelStorage::playerFileBytes(Player* player) {
 
 void ExternalFileLevelStorage::loadEntities(Level* lvl, LevelChunk*) {
     lastEntitySaveTick = tickCount;
+    // Whatever it finds, from now on the level holds the world's entities.
+    entitiesLoaded = true;
     if (lvl == nullptr || !usable) return;
     const std::string path = levelPath + "/entities.dat";
     if (!exists(path.c_str())) return;

@@ -89,6 +89,11 @@ bool ExternalFileLevelStorage::saveWhole(Level* lvl, const std::vector<LevelChun
                                          Player* leaving) {
     if (lvl == nullptr) lvl = level;
     if (!usable || lvl == nullptr) return false;
+    if (!entitiesLoaded) {
+        std::fprintf(stderr, "%s: the world's entities are not loaded yet, so it is not saved\n",
+                     levelPath.c_str());
+        return false;
+    }
     lastEntitySaveTick = tickCount;
     lastSaveAttemptTick = tickCount;
     if (journalPending) {

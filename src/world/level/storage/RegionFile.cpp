@@ -588,19 +588,19 @@ bool RegionFile::applyEntries(std::span<const std::pair<int, int>> entries) {
     // When the write fails the file may hold either entry of each; neither
     // record's sectors are handed out again while this file is open.
     if (!writeAt((long long)first * 4, stretch.data(), stretch.size())) {
-        for (const auto& [index, entry] : entries) {
-            std::erase_if(staged, [index](const Staged& st) { return st.index == index; });
+        for (const std::pair<int, int>& e : entries) {
+            std::erase_if(staged, [&e](const Staged& st) { return st.index == e.first; });
         }
         return false;
     }
     std::vector<std::pair<int, int>> switched;
-    for (const auto& [index, entry] : entries) {
-        const int old = table[(size_t)index];
-        if (old != entry) switched.emplace_back(index, old);
-        table[(size_t)index] = entry;
+    for (const std::pair<int, int>& e : entries) {
+        const int old = table[(size_t)e.first];
+        if (old != e.second) switched.emplace_back(e.first, old);
+        table[(size_t)e.first] = e.second;
         // Live now: no longer staged, and used whether or not it was.
-        std::erase_if(staged, [index](const Staged& st) { return st.index == index; });
-        setUsed(entry >> 8, entry & 0xff, true);
+        std::erase_if(staged, [&e](const Staged& st) { return st.index == e.first; });
+        setUsed(e.second >> 8, e.second & 0xff, true);
     }
     if (::fdatasync(fd) != 0) {
         // The switched entries may not be on the disk yet: their old

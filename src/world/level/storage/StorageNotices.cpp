@@ -24,6 +24,10 @@ std::string StorageNotices::saveFailed(int error) {
            ". The game keeps trying; the last save is kept until then.";
 }
 
+std::string StorageNotices::cannotSave(int error) {
+    return "The world cannot be saved: " + reason(error) + ".";
+}
+
 std::string StorageNotices::savedAgain() { return "The world is saved again."; }
 
 std::string StorageNotices::chunksMadeAgain(int count) {

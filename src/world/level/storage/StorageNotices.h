@@ -9,6 +9,8 @@ public:
     // Why a save failed, from its error number.
     static std::string reason(int error);
     static std::string saveFailed(int error);
+    // The same in one short line, for the pause screen.
+    static std::string cannotSave(int error);
     static std::string savedAgain();
     static std::string chunksMadeAgain(int count);
     static std::string levelDataFromOld();

@@ -247,6 +247,28 @@ TEST_F(EntityFilesTest, ADamagedEntitiesFileIsLoggedAndKeptBesideTheWorld) {
     EXPECT_FALSE(has("entities.dat.damaged"));
 }
 
+TEST_F(EntityFilesTest, AWorldOpenedAsTheGameOpensItKeepsItsEntities) {
+    {
+        auto storage = openStorage();
+        auto level = openLevel(storage.get());
+        loadAllChunks(*level);
+        for (int i = 0; i < 5; i++) level->addEntity(new PrimedTnt(level.get(), 10.5f + i, 70, 10.5f));
+        level->saveGame();
+    }
+    // The preparation of an existing world saves its level data first,
+    // then loads its entities; a save in between takes nothing away.
+    for (int opening = 0; opening < 2; opening++) {
+        auto storage = openStorage();
+        auto level = openLevel(storage.get());
+        loadAllChunks(*level);
+        level->saveLevelData();
+        level->saveGame();
+        level->loadEntities();
+        EXPECT_EQ(countType(*level, 65), 5) << "opening " << opening;
+        level->saveGame();
+    }
+}
+
 TEST_F(EntityFilesTest, APlayerSavedWhereNoNumberIsStandsAtTheSpawn) {
     auto storage = openStorage();
     auto level = openLevel(storage.get());

@@ -83,6 +83,7 @@ protected:
         LevelData* stored = storage->prepareLevel(nullptr);
         int round = stored != nullptr ? stored->getTime() : 0;
         auto level = openLevel(storage.get());
+        level->loadEntities();
         for (int i = 0; i < 100000; i++) {
             round++;
             level->getLevelData()->setTime(round);
@@ -222,6 +223,7 @@ protected:
         int round = stored != nullptr ? stored->getTime() : 0;
         auto level = openLevel(storage.get());
         for (int i = 0; i < CHANGED; i++) level->getChunk(i % 16, i / 16);
+        level->loadEntities();
         const int ready = -1;
         if (::write(ackFd, &ready, sizeof ready) != (ssize_t)sizeof ready) _exit(4);
         for (int i = 0; i < 100000; i++) {

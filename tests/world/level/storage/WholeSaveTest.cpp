@@ -93,6 +93,7 @@ TEST_F(WholeSaveTest, AFailedSaveWritesNothingUntilAWholeSaveCanBeWrittenAgain) 
                 storage = openStorage();
                 level = openLevel(storage.get());
                 for (int c = 0; c < CHUNKS; c++) level->getChunk(c, 0);
+                level->loadEntities();
                 if (level->getLevelData()->getTime() != 1) return "the read-only world did not open";
             }
             stamp(*level, 2);
