@@ -214,8 +214,9 @@ protected:
         level.saveGame();
     }
 
-    // The child: tells the parent it is ready, then saves round after
-    // round, telling the parent each round it saved completely.
+    // The child: tells the parent it is ready (-1), then saves round after
+    // round, telling the parent when a round's save begins (-(round + 1))
+    // and when it was saved completely (round).
     [[noreturn]] void saveForever(int ackFd) {
         auto storage = openStorage();
         if (!storage->isUsable()) _exit(3);
@@ -227,7 +228,9 @@ protected:
         const int ready = -1;
         if (::write(ackFd, &ready, sizeof ready) != (ssize_t)sizeof ready) _exit(4);
         for (int i = 0; i < 100000; i++) {
-            stampAndSave(*storage, *level, ++round);
+            const int begins = -(++round + 1);
+            if (::write(ackFd, &begins, sizeof begins) != (ssize_t)sizeof begins) _exit(4);
+            stampAndSave(*storage, *level, round);
             if (::write(ackFd, &round, sizeof round) != (ssize_t)sizeof round) _exit(4);
         }
         _exit(0);
@@ -267,7 +270,9 @@ TEST_F(TornRecordTest, EveryChunkIsWhollyOneRoundAfterAKillAtAnyMoment) {
         ASSERT_TRUE(child.next(round)) << "attempt " << attempt << ": the child could not open the world";
         ASSERT_EQ(round, -1);
         const auto ready = std::chrono::steady_clock::now();
-        ASSERT_TRUE(child.next(round)) << "attempt " << attempt << ": the child stopped saving";
+        do {
+            ASSERT_TRUE(child.next(round)) << "attempt " << attempt << ": the child stopped saving";
+        } while (round < 0);
         acknowledged = round;
         const double roundUs =
             (double)std::chrono::duration_cast<std::chrono::microseconds>(
@@ -277,7 +282,9 @@ TEST_F(TornRecordTest, EveryChunkIsWhollyOneRoundAfterAKillAtAnyMoment) {
         ::usleep((useconds_t)(roundUs * upTo * share(random)));
         const int left = child.kill(round);
         ASSERT_GE(left, 0) << "attempt " << attempt << ": the child ended itself";
-        if (left > 0) acknowledged = round;
+        const bool insideASave = left > 0 && round < -1;
+        if (left > 0) acknowledged = round >= 0 ? round : -round - 2;
+        killedWhileSaving += insideASave ? 1 : 0;
 
         // Every record is whole: all of one round, and of the round the
         // level data names or the one the child was saving.
@@ -292,7 +299,6 @@ TEST_F(TornRecordTest, EveryChunkIsWhollyOneRoundAfterAKillAtAnyMoment) {
         RegionFile chunks(folder);
         ASSERT_TRUE(chunks.open()) << "attempt " << attempt;
         std::vector<uint8_t> payload;
-        bool ahead = false;
         for (int i = 0; i < CHANGED; i++) {
             ASSERT_TRUE(chunks.readChunk(i % 16, i / 16, payload))
                 << "attempt " << attempt << ": chunk " << i << " has no record";
@@ -301,10 +307,8 @@ TEST_F(TornRecordTest, EveryChunkIsWhollyOneRoundAfterAKillAtAnyMoment) {
             const int lead = ((generation - time) % 256 + 256) % 256;
             ASSERT_LE(lead, 1) << "attempt " << attempt << ": chunk " << i << " holds round "
                                << generation << " with the level data at " << time;
-            ahead = ahead || lead == 1;
         }
         chunks.close();
-        killedWhileSaving += ahead ? 1 : 0;
 
         // And the world opens with every chunk read from its record.
         auto storage = openStorage();
@@ -315,8 +319,7 @@ TEST_F(TornRecordTest, EveryChunkIsWhollyOneRoundAfterAKillAtAnyMoment) {
         for (int i = 0; i < CHANGED; i++) level->getChunk(i % 16, i / 16);
         ASSERT_EQ(gen.made, 0) << "attempt " << attempt << ": a chunk had to be made again";
     }
-    // Enough kills fell between a round's first record and its level data
-    // for the test to mean something.
+    // Enough kills fell inside a save for the test to mean something.
     EXPECT_GT(killedWhileSaving, 20) << "rounds acknowledged: " << acknowledged;
 }
 
