@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Checks that the includes of src/ point only downwards, as ARCHITECTURE.md
 lays the layers out: util/, math/ and nbt/ include nothing of the game above
-them, and world/ includes no client/, network/, online/ or platform/ header
-and no window, drawing, sound or transfer library. The documented exceptions
-are the allow-list below.
+them; world/ includes no client/, network/, online/ or platform/ header and
+no window, drawing, sound or transfer library; online/ builds on util/ alone
+(with its transfer, JSON and cipher libraries); network/ reads the world and
+the online jobs but no client/ or platform/ header (with ENet); platform/
+builds on util/ (with stb_image), and only its SDL window reaches the client
+above it. The documented exceptions are the allow-list below.
 
 Prints each offending include as FILE:LINE: and exits 1 if there is one.
 `--self-test` checks the checker against a table of small trees instead.
@@ -16,17 +19,22 @@ import sys
 import tempfile
 
 # Which folders of src/ each checked layer may include, and which outside
-# libraries. Layers not named here (platform/, network/, online/, client/ and
-# the program entry) are not checked.
+# libraries. Layers not named here (client/ and the program entry, which may
+# include everything) are not checked.
 LAYERS = {
     "util": {"modules": {"util"}, "libraries": {"zlib", "utf8proc"}},
     "math": {"modules": {"util", "math"}, "libraries": set()},
     "nbt": {"modules": {"util", "nbt"}, "libraries": set()},
     "world": {"modules": {"util", "math", "nbt", "world"}, "libraries": set()},
+    "online": {"modules": {"util", "online"}, "libraries": {"libcurl", "jsoncpp", "OpenSSL"}},
+    "network": {"modules": {"util", "math", "nbt", "world", "online", "network"}, "libraries": {"ENet", "utf8proc"}},
+    "platform": {"modules": {"util", "platform"}, "libraries": {"stb"}},
 }
 
-# (files that may, header they may include): the exceptions ARCHITECTURE.md
-# names. Patterns are relative to src/; '*' stays within one folder.
+# (files that may, what they may include): the exceptions ARCHITECTURE.md
+# names. File patterns are relative to src/; '*' stays within one folder.
+# What is included is a header, every header of a folder ("client/**") or
+# an outside library by name ("<SDL>").
 ALLOWED = [
     # Tiles and items keep their UV sets: three pure-data texture headers.
     ("world/**", "client/renderer/texture/TextureAtlas.h"),
@@ -37,6 +45,16 @@ ALLOWED = [
     # Their headers only forward-declare the entity base.
     ("math/HitResult.cpp", "world/entity/Entity.h"),
     ("math/RandomPos.cpp", "world/entity/PathfinderMob.h"),
+    # The platform services carry the account a player logs in with.
+    ("platform/**", "online/LoginInformation.h"),
+    # The SDL window creates the application and feeds it its input: the
+    # hotbar keys and the wheel choose the player's slot.
+    ("platform/AppPlatform_sdl.*", "<SDL>"),
+    ("platform/AppPlatform_sdl.*", "<GL>"),
+    ("platform/AppPlatform_sdl.cpp", "client/**"),
+    ("platform/AppPlatform_sdl.cpp", "world/inventory/Inventory.h"),
+    # The drawing thread's context is made by SDL for the same window.
+    ("platform/SdlSharedGLContext.cpp", "<SDL>"),
 ]
 
 # Outside libraries by the headers that bring them in; any other <header> is
@@ -81,6 +99,24 @@ def resolve(src, including, header):
     return os.path.normpath(header).replace(os.sep, "/")
 
 
+def allows(path, header, target, library):
+    """Whether an exception of the allow-list lets `path` include `header`
+    (quoted: `target` is the src/-relative path it names; angled: `library`
+    is the outside library it belongs to, if any)."""
+    for files, allowed in ALLOWED:
+        if not matches(path, files):
+            continue
+        if allowed.startswith("<"):
+            if library is not None and allowed == f"<{library}>":
+                return True
+        elif allowed.endswith("/**"):
+            if target is not None and target.startswith(allowed[:-2]):
+                return True
+        elif header == allowed or target == allowed:
+            return True
+    return False
+
+
 def offences(src, path, text):
     """(line, message) for every include of src/-relative `path` that its
     layer does not allow."""
@@ -94,14 +130,14 @@ def offences(src, path, text):
         if not m:
             continue
         quoted, header = m.group(1) == '"', m.group(2)
-        if any(matches(path, files) and header == allowed for files, allowed in ALLOWED):
-            continue
         if quoted:
             target = resolve(src, path, header)
+            if allows(path, header, None, None):
+                continue
             if target.startswith("../"):
                 found.append((number, f'includes "{header}", outside src/'))
                 continue
-            if any(matches(path, files) and target == allowed for files, allowed in ALLOWED):
+            if allows(path, header, target, None):
                 continue
             module = target.split("/", 1)[0] if "/" in target else layer
             if module not in rule["modules"]:
@@ -109,7 +145,7 @@ def offences(src, path, text):
                 found.append((number, f'includes "{header}": {layer}/ may include only {allowed}'))
         else:
             library = library_of(header)
-            if library is not None and library not in rule["libraries"]:
+            if library is not None and library not in rule["libraries"] and not allows(path, header, None, library):
                 found.append((number, f"includes <{header}> ({library}): not a library {layer}/ may use"))
     return found
 
@@ -165,9 +201,47 @@ SELF_TEST_CASES = [
       ("world/level/Level.cpp", 4)]),
     ("world may not use zlib directly", {"world/level/storage/R.cpp": "#include <zlib.h>\n"},
      [("world/level/storage/R.cpp", 1)]),
-    ("client and platform are not checked",
-     {"client/A.cpp": '#include <SDL.h>\n#include "network/P.h"\n', "platform/B.cpp": '#include "client/A.h"\n'},
-     []),
+    ("client is not checked",
+     {"client/A.cpp": '#include <SDL.h>\n#include "network/P.h"\n#include "platform/B.h"\n'}, []),
+    ("online builds on util with its libraries",
+     {"online/Rest.cpp": '#include "online/Rest.h"\n#include "util/Job.h"\n#include <curl/curl.h>\n'
+                         '#include <json/json.h>\n#include <openssl/evp.h>\n'}, []),
+    ("online includes the world, network, client, platform, SDL and ENet",
+     {"online/Rest.cpp": '#include "world/level/Level.h"\n#include "network/Packet.h"\n'
+                         '#include "client/Cubeshire.h"\n#include "platform/AppPlatform.h"\n'
+                         '#include <SDL.h>\n#include <enet/enet.h>\n'},
+     [("online/Rest.cpp", 1), ("online/Rest.cpp", 2), ("online/Rest.cpp", 3), ("online/Rest.cpp", 4),
+      ("online/Rest.cpp", 5), ("online/Rest.cpp", 6)]),
+    ("network reads the world and the online jobs over ENet",
+     {"network/packet/P.cpp": '#include "network/Packet.h"\n#include "world/level/Level.h"\n'
+                              '#include "nbt/CompoundTag.h"\n#include "math/Vec3.h"\n#include "util/BitStream.h"\n'
+                              '#include "online/RestRequestJob.h"\n#include <enet/enet.h>\n'}, []),
+    ("network includes client, platform, SDL, GL and libcurl",
+     {"network/Handler.cpp": '#include "client/Cubeshire.h"\n#include "platform/AppPlatform.h"\n'
+                             '#include <SDL.h>\n#include <epoxy/gl.h>\n#include <curl/curl.h>\n'},
+     [("network/Handler.cpp", 1), ("network/Handler.cpp", 2), ("network/Handler.cpp", 3),
+      ("network/Handler.cpp", 4), ("network/Handler.cpp", 5)]),
+    ("platform builds on util, stb_image and the login record",
+     {"platform/AppPlatform.h": '#include "util/AssetFile.h"\n#include "online/LoginInformation.h"\n',
+      "platform/ImageDecoder.cpp": '#include "platform/ImageDecoder.h"\n#include <stb_image.h>\n'}, []),
+    ("platform includes the client, the world, other online headers and SDL",
+     {"platform/AppPlatform.cpp": '#include "client/Cubeshire.h"\n#include "world/inventory/Inventory.h"\n'
+                                  '#include "online/RestService.h"\n#include <SDL.h>\n#include <epoxy/gl.h>\n'},
+     [("platform/AppPlatform.cpp", 1), ("platform/AppPlatform.cpp", 2), ("platform/AppPlatform.cpp", 3),
+      ("platform/AppPlatform.cpp", 4), ("platform/AppPlatform.cpp", 5)]),
+    ("the SDL window reaches the client, the inventory, SDL and GL",
+     {"platform/AppPlatform_sdl.cpp": '#include "client/DuskvaleApp.h"\n#include "client/gui/Gui.h"\n'
+                                      '#include "world/inventory/Inventory.h"\n#include <SDL.h>\n'
+                                      '#include <epoxy/gl.h>\n',
+      "platform/AppPlatform_sdl.h": "#include <SDL.h>\n"}, []),
+    ("the SDL window reaches no more of the world, nor the network",
+     {"platform/AppPlatform_sdl.cpp": '#include "world/level/Level.h"\n#include "network/Packet.h"\n',
+      "platform/AppPlatform_sdl.h": '#include "client/DuskvaleApp.h"\n'},
+     [("platform/AppPlatform_sdl.cpp", 1), ("platform/AppPlatform_sdl.cpp", 2), ("platform/AppPlatform_sdl.h", 1)]),
+    ("the shared drawing context uses SDL but no GL, other platform files neither",
+     {"platform/SdlSharedGLContext.cpp": '#include <SDL2/SDL.h>\n#include <epoxy/gl.h>\n',
+      "platform/ImageDecoder.cpp": "#include <SDL2/SDL.h>\n"},
+     [("platform/SdlSharedGLContext.cpp", 2), ("platform/ImageDecoder.cpp", 1)]),
 ]
 
 
