@@ -8,8 +8,9 @@ MobCategory MobCategory::waterCreature(3, 5, 10, true);
 MobCategory* const MobCategory::values[MobCategory::numValues] = {&MobCategory::monster, &MobCategory::creature,
                                              &MobCategory::waterCreature};
 
-MobCategory::MobCategory(int base, int second, int cap, bool isFriendly)
-    : baseType(base), secondCount(second), maxInstances(cap), friendly(isFriendly) {}
+// Each category is given a second count too, which nothing reads.
+MobCategory::MobCategory(int base, int, int cap, bool isFriendly)
+    : baseType(base), maxInstances(cap), friendly(isFriendly) {}
 
 void MobCategory::initMobCategories() {
     monster.spawnMaterial = Material::air;

@@ -24,7 +24,6 @@ public:
 
 private:
     int baseType;
-    int secondCount; // given to each category; nothing reads it
     int maxInstances;
     const Material* spawnMaterial = nullptr;
     bool friendly;

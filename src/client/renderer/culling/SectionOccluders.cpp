@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int SIDE = SectionOccluders::SIDE;
-
-} // namespace
-
 void SectionOccluders::build(const uint8_t* opaque) {
     count_ = 0;
     // Per column the highest run of opaque cells, [bottom, top); what is
