@@ -21,9 +21,5 @@ void ExplodeParticle::tick() {
     tickHead();
     setFrameFromAge();
     motionY += 0.004f;
-    move(motionX, motionY, motionZ);
-    motionX *= 0.9f;
-    motionY *= 0.9f;
-    motionZ *= 0.9f;
-    groundFriction();
+    moveAndSlow(0.9f);
 }

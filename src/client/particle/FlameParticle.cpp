@@ -21,11 +21,7 @@ void FlameParticle::init(float, float, float, float xa, float ya, float za, int)
 
 void FlameParticle::tick() {
     tickHead();
-    move(motionX, motionY, motionZ);
-    motionX *= 0.96f;
-    motionY *= 0.96f;
-    motionZ *= 0.96f;
-    groundFriction();
+    moveAndSlow(0.96f);
 }
 
 void FlameParticle::render(Tesselator& t, float a, float xa, float ya, float za, float xa2, float za2) {

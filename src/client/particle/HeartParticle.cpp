@@ -17,12 +17,7 @@ void HeartParticle::init(float, float, float, float, float, float, int data) {
 
 void HeartParticle::tick() {
     tickHead();
-    move(motionX, motionY, motionZ);
-    stallBoost();
-    motionX *= 0.86f;
-    motionY *= 0.86f;
-    motionZ *= 0.86f;
-    groundFriction();
+    moveAndSlow(0.86f, true);
 }
 
 void HeartParticle::render(Tesselator& t, float a, float xa, float ya, float za, float xa2, float za2) {

@@ -27,11 +27,7 @@ void LavaParticle::tick() {
     if (life < particleRandom.nextFloat() && level != nullptr)
         level->addParticle(ParticleType(3), x, y, z, motionX, motionY, motionZ, 0);
     motionY -= 0.03f;
-    move(motionX, motionY, motionZ);
-    motionX *= 0.999f;
-    motionY *= 0.999f;
-    motionZ *= 0.999f;
-    groundFriction();
+    moveAndSlow(0.999f);
 }
 
 void LavaParticle::render(Tesselator& t, float a, float xa, float ya, float za, float xa2, float za2) {

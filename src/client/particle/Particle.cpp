@@ -70,14 +70,19 @@ void Particle::stallBoost() {
     motionZ *= 1.1f;
 }
 
+void Particle::moveAndSlow(float drag, bool boostWhenStalled) {
+    move(motionX, motionY, motionZ);
+    if (boostWhenStalled) stallBoost();
+    motionX *= drag;
+    motionY *= drag;
+    motionZ *= drag;
+    groundFriction();
+}
+
 void Particle::tick() {
     tickHead();
     motionY -= 0.04f * gravity;
-    move(motionX, motionY, motionZ);
-    motionX *= 0.98f;
-    motionY *= 0.98f;
-    motionZ *= 0.98f;
-    groundFriction();
+    moveAndSlow(0.98f);
 }
 
 float Particle::fadeIn(float a) const {

@@ -60,6 +60,10 @@ protected:
     void tickHead();
     void groundFriction();
     void stallBoost();
+    // The motion step most kinds share: a move by the motion, a push along
+    // the ground when the move stalled (if asked), the motion slowed by the
+    // drag, then slowed further on the ground.
+    void moveAndSlow(float drag, bool boostWhenStalled = false);
     // Grows to full size during the first thirty-second of life.
     float fadeIn(float a) const;
     // Cells 7 down to 0 of the sheet's first row as the particle ages.

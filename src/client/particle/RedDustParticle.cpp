@@ -25,12 +25,7 @@ void RedDustParticle::init(float, float, float, float, float, float, int data) {
 void RedDustParticle::tick() {
     tickHead();
     setFrameFromAge();
-    move(motionX, motionY, motionZ);
-    stallBoost();
-    motionX *= 0.96f;
-    motionY *= 0.96f;
-    motionZ *= 0.96f;
-    groundFriction();
+    moveAndSlow(0.96f, true);
 }
 
 void RedDustParticle::render(Tesselator& t, float a, float xa, float ya, float za, float xa2, float za2) {

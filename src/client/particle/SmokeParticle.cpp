@@ -19,12 +19,7 @@ void SmokeParticle::init(float, float, float, float xa, float ya, float za, int 
 void SmokeParticle::tick() {
     tickHead();
     motionY += 0.004f;
-    move(motionX, motionY, motionZ);
-    stallBoost();
-    motionX *= 0.96f;
-    motionY *= 0.96f;
-    motionZ *= 0.96f;
-    groundFriction();
+    moveAndSlow(0.96f, true);
 }
 
 void SmokeParticle::render(Tesselator& t, float a, float xa, float ya, float za, float xa2, float za2) {
