@@ -163,9 +163,7 @@ void RenderChunk::rebuild() {
         if (opened) {
             Tesselator::Batch batch = t.finishBatch();
             // Blended water keeps its order; the other layers go by facing.
-            if (layer != 2 && batch.mode == GL_TRIANGLES && batch.vertexCount % 4 == 0 &&
-                batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0 &&
-                batch.indexCount == static_cast<unsigned>(batch.vertexCount / 4 * 6)) {
+            if (layer != 2 && batch.isQuadList()) {
                 static FacingRuns::Bytes sorted;
                 facing[layer].sort(batch.vertices, batch.vertexCount, batch.format->stride, sorted);
                 batch.vertices = sorted.data();

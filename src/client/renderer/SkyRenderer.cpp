@@ -160,9 +160,7 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
             cells.writeTo(t, true);
             Tesselator::Batch batch = t.finishBatch();
             cloudTiles.clear();
-            if (batch.vertexCount % 4 == 0 && batch.format != nullptr &&
-                batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0 &&
-                batch.indexCount == static_cast<unsigned>(batch.vertexCount / 4 * 6)) {
+            if (batch.isQuadList()) {
                 cloudTiles.sort(batch.vertices, batch.vertexCount, batch.format->stride, CLOUD_TILE_CELLS,
                                 CLOUD_TILES, cloudBytes);
                 batch.vertices = cloudBytes.data();

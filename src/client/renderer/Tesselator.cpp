@@ -76,6 +76,12 @@ void Tesselator::begin(int mode, int maxVertices) {
     indexWidth = 0;
 }
 
+bool Tesselator::Batch::isQuadList() const {
+    return mode == GL_TRIANGLES && vertexCount % 4 == 0 && format != nullptr &&
+           format->offset(MeshBuffer::VertexFormat::POSITION) == 0 &&
+           indexCount == static_cast<unsigned>(vertexCount / 4 * 6);
+}
+
 Tesselator::Batch Tesselator::finishBatch() {
     Batch batch;
     if (!tesselating || voidCalls) return batch;

@@ -33,6 +33,10 @@ public:
         unsigned indexCount = 0;
         unsigned indexSize = 0; // bytes per index: 2, or 4 once a vertex number passes 65,535
         unsigned mode = 0;
+
+        // Whole quads as indexed triangle pairs, each vertex starting with
+        // its position: what the sorts by facing and by cloud tile take.
+        bool isQuadList() const;
     };
 
     static Tesselator instance;
