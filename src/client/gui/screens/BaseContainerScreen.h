@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "client/gui/Screen.h"
+#include "client/gui/components/ImageButton.h"
 #include "world/inventory/BaseContainerMenu.h"
 
+class FillingContainer;
 class Level;
+class NinePatchFactory;
+class NinePatchLayer;
 class Player;
 
 // The base of the chest and furnace screens: the menu of the open container,
@@ -22,8 +26,23 @@ public:
 
     std::unique_ptr<BaseContainerMenu> menu;
     Player* player;
+    // The red cross in the top right corner.
+    ImageButton closeButton{CloseButtonId, ""};
 
 protected:
+    static constexpr int CloseButtonId = 4;
+    // The GUI sheet the screens' frames and slots are cut from.
+    static constexpr const char* Sheet = "gui/spritesheet.png";
+    // The player's own storage.
+    FillingContainer* inventory() const;
+    // The frame the screens share, made at init: the close cross's image,
+    // the background and the border around a pane.
+    void initFrame(NinePatchFactory& factory);
+    // The close cross in the corner and the background over the screen.
+    void placeFrame();
+    std::unique_ptr<NinePatchLayer> backgroundLayer;
+    std::unique_ptr<NinePatchLayer> paneBorderLayer;
+
     // The world the screen was opened in has been freed under it (a game
     // left while the screen was open): its player and tile entity are gone.
     bool worldGone() const;

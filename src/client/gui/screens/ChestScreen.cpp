@@ -7,7 +7,6 @@
 #include "client/gui/components/NinePatchFactory.h"
 #include "client/gui/components/NinePatchLayer.h"
 #include "client/gui/components/touch/InventoryPane.h"
-#include "client/gui/screens/PaneCraftingScreen.h"
 #include "client/renderer/ItemRenderer.h"
 #include "client/renderer/Tesselator.h"
 #include "util/Clock.h"
@@ -19,7 +18,6 @@
 
 namespace {
 
-constexpr const char* Sheet = "gui/spritesheet.png";
 
 // The stacks of a container from its first storage slot on.
 std::vector<const ItemInstance*> storageOf(FillingContainer* container) {
@@ -34,40 +32,30 @@ std::vector<const ItemInstance*> storageOf(FillingContainer* container) {
 
 ChestScreen::ChestScreen(Player* player, ChestTileEntity* chest)
     : BaseContainerScreen(player, std::make_unique<ChestMenu>(chest)),
-      closeButton(CloseButtonId, ""),
       inventoryHeader(5, "Inventory"),
       chestHeader(6, chest != nullptr && chest->getPartner() != nullptr ? "Large Chest" : "Chest"),
       chest(chest) {}
 
 ChestScreen::~ChestScreen() = default;
 
-FillingContainer* ChestScreen::inventory() const { return player != nullptr ? player->inventory.get() : nullptr; }
-
 void ChestScreen::init() {
     BaseContainerScreen::init();
-    PaneCraftingScreen::setCloseImage(closeButton);
     buttons.push_back(&inventoryHeader);
     buttons.push_back(&chestHeader);
     buttons.push_back(&closeButton);
     NinePatchFactory factory(cubeshire != nullptr ? cubeshire->textures.get() : nullptr, Sheet);
-    backgroundLayer = factory.createSymmetrical({0, 0, 16, 16}, 4, 4, 32, 32);
-    paneBorderLayer = factory.createSymmetrical({28, 42, 4, 4}, 1, 1, 32, 32);
-    paneBorderLayer->setExcluded(16);
+    initFrame(factory);
 }
 
 void ChestScreen::setupPositions() {
-    const int W = width, H = height;
-    closeButton.x = W - 19;
-    closeButton.y = 0;
-    closeButton.width = 19;
-    closeButton.height = 19;
+    const int W = width;
+    placeFrame();
     inventoryHeader.x = 0;
     inventoryHeader.y = 0;
     inventoryHeader.width = W / 2;
     chestHeader.x = W / 2;
     chestHeader.y = 0;
     chestHeader.width = W / 2;
-    if (backgroundLayer) backgroundLayer->setSize(static_cast<float>(W), static_cast<float>(H));
     setupPane();
 }
 

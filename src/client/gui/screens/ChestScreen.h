@@ -41,7 +41,6 @@ public:
     // when anything moved. Entries outside from's list move nothing.
     bool handleAddItem(FillingContainer* from, FillingContainer* to, int slot);
 
-    ImageButton closeButton;
     Touch::THeader inventoryHeader;
     Touch::THeader chestHeader;
     std::unique_ptr<Touch::InventoryPane> inventoryPane;
@@ -49,17 +48,13 @@ public:
     IntRectangle flightArea{0, 0, 1, 1};
     std::vector<const ItemInstance*> inventoryItems;
     std::vector<const ItemInstance*> chestItems;
-    std::unique_ptr<NinePatchLayer> backgroundLayer;
-    std::unique_ptr<NinePatchLayer> paneBorderLayer;
     ChestTileEntity* chest;
     std::vector<FlyingItem> flyingItems;
     HoldToMove hold;
 
-    static constexpr int CloseButtonId = 4;
     static constexpr float FlightSeconds = 0.3f;
 
 private:
-    FillingContainer* inventory() const;
     void setupPane();
     void holdStep(Touch::InventoryPane& pane);
     void renderFlyingItems();

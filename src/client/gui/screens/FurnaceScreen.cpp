@@ -10,7 +10,6 @@
 #include "client/gui/components/NinePatchFactory.h"
 #include "client/gui/components/NinePatchLayer.h"
 #include "client/gui/components/touch/InventoryPane.h"
-#include "client/gui/screens/PaneCraftingScreen.h"
 #include "client/renderer/Font.h"
 #include "client/renderer/ItemRenderer.h"
 #include "client/renderer/Tesselator.h"
@@ -25,7 +24,6 @@
 
 namespace {
 
-constexpr const char* Sheet = "gui/spritesheet.png";
 constexpr int TextColour = static_cast<int>(0xfff0f0f0u);
 
 bool isEmpty(const ItemInstance* stack) { return stack == nullptr || stack->isNull() || stack->count <= 0; }
@@ -39,7 +37,6 @@ ItemInstance smeltingResult(int id) {
 
 FurnaceScreen::FurnaceScreen(Player* player, FurnaceTileEntity* furnace)
     : BaseContainerScreen(player, std::make_unique<FurnaceMenu>(furnace)),
-      closeButton(CloseButtonId, ""),
       inputButton(FurnaceTileEntity::SLOT_INPUT),
       fuelButton(FurnaceTileEntity::SLOT_FUEL),
       resultButton(FurnaceTileEntity::SLOT_RESULT),
@@ -48,8 +45,6 @@ FurnaceScreen::FurnaceScreen(Player* player, FurnaceTileEntity* furnace)
 
 FurnaceScreen::~FurnaceScreen() = default;
 
-FillingContainer* FurnaceScreen::inventory() const { return player != nullptr ? player->inventory.get() : nullptr; }
-
 int FurnaceScreen::emptySlots() const {
     FillingContainer* own = inventory();
     return own != nullptr ? own->getEmptySlotsCount() : 0;
@@ -57,18 +52,15 @@ int FurnaceScreen::emptySlots() const {
 
 void FurnaceScreen::init() {
     BaseContainerScreen::init();
-    PaneCraftingScreen::setCloseImage(closeButton);
     buttons.push_back(&furnaceHeader);
     buttons.push_back(&inputButton);
     buttons.push_back(&fuelButton);
     buttons.push_back(&resultButton);
     buttons.push_back(&closeButton);
     NinePatchFactory factory(cubeshire != nullptr ? cubeshire->textures.get() : nullptr, Sheet);
-    backgroundLayer = factory.createSymmetrical({0, 0, 16, 16}, 4, 4, 32, 32);
+    initFrame(factory);
     slotFrameLayer = factory.createSymmetrical({0, 32, 8, 8}, 3, 3, 32, 32);
     selectionLayer = factory.createSymmetrical({10, 42, 16, 16}, 5, 5, 32, 32);
-    paneBorderLayer = factory.createSymmetrical({28, 42, 4, 4}, 1, 1, 32, 32);
-    paneBorderLayer->setExcluded(16);
     recheckRecipes();
 }
 
@@ -248,10 +240,7 @@ void FurnaceScreen::tick() {
 
 void FurnaceScreen::setupPositions() {
     const int W = width, H = height;
-    closeButton.x = W - 19;
-    closeButton.y = 0;
-    closeButton.width = 19;
-    closeButton.height = 19;
+    placeFrame();
     furnaceHeader.x = 0;
     furnaceHeader.y = 0;
     furnaceHeader.width = W;
@@ -271,7 +260,6 @@ void FurnaceScreen::setupPositions() {
     resultButton.x = W - gap - s;
     resultButton.y = (s + 92) / 2;
     descriptionWidth = std::min(static_cast<float>(gap + s + 20), MaxDescriptionWidth);
-    if (backgroundLayer) backgroundLayer->setSize(static_cast<float>(W), static_cast<float>(H));
     if (selectionLayer) selectionLayer->setSize(static_cast<float>(s + 4), static_cast<float>(s + 4));
     recheckRecipes();
     setupInventoryPane();

@@ -57,7 +57,6 @@ public:
     std::string description;
     ItemInstance preview;
     float descriptionWidth = 90.0f;
-    ImageButton closeButton;
     BlankButton inputButton;
     BlankButton fuelButton;
     BlankButton resultButton;
@@ -71,18 +70,14 @@ public:
     bool needsRebuild = false;
     int selectedFurnaceSlot = 0;
     int previewId = 0;
-    std::unique_ptr<NinePatchLayer> backgroundLayer;
     std::unique_ptr<NinePatchLayer> slotFrameLayer;
     std::unique_ptr<NinePatchLayer> selectionLayer;
-    std::unique_ptr<NinePatchLayer> paneBorderLayer;
     FurnaceTileEntity* furnace;
     HoldToMove hold;
 
-    static constexpr int CloseButtonId = 4;
     static constexpr float MaxDescriptionWidth = 90.0f;
 
 private:
-    FillingContainer* inventory() const;
     void setupInventoryPane();
     // The pane's stacks read again from their slots: an emptied slot shows
     // as a blank entry until the next rebuild.
