@@ -55,8 +55,8 @@ AssetFile AppPlatform::readAssetFile(const std::string& path) {
 }
 
 void AppPlatform::_tick() {}
-int AppPlatform::getScreenWidth() { return 854; }
-int AppPlatform::getScreenHeight() { return 480; }
+int AppPlatform::getScreenWidth() { return DEFAULT_SCREEN_WIDTH; }
+int AppPlatform::getScreenHeight() { return DEFAULT_SCREEN_HEIGHT; }
 float AppPlatform::getPixelsPerMillimeter() { return 10.0f; }
 bool AppPlatform::isNetworkEnabled(bool) { return true; }
 void AppPlatform::openLoginWindow() {}

@@ -43,6 +43,9 @@ public:
     virtual void uploadPlatformDependentData(int kind, void* data);
     virtual AssetFile readAssetFile(const std::string& path);
     virtual void _tick();
+    // The window a desktop game opens, and the screen the defaults report.
+    static constexpr int DEFAULT_SCREEN_WIDTH = 854;
+    static constexpr int DEFAULT_SCREEN_HEIGHT = 480;
     virtual int getScreenWidth();
     virtual int getScreenHeight();
     virtual float getPixelsPerMillimeter();

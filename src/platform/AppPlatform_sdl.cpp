@@ -44,8 +44,8 @@ AppPlatform_sdl::~AppPlatform_sdl() {
 }
 
 int AppPlatform_sdl::init() {
-    width = DEFAULT_WIDTH;
-    height = DEFAULT_HEIGHT;
+    width = DEFAULT_SCREEN_WIDTH;
+    height = DEFAULT_SCREEN_HEIGHT;
     auto app = std::make_unique<DuskvaleApp>();
     const bool ok = sdlCtxInit();
     app->setPlatform(this);

@@ -21,8 +21,6 @@ class SoundDesc;
 // keys do is the client's (DesktopKeys).
 class AppPlatform_sdl : public DesktopAppPlatform {
 public:
-    static constexpr int DEFAULT_WIDTH = 854;
-    static constexpr int DEFAULT_HEIGHT = 480;
     static constexpr const char* WINDOW_TITLE = "Cubeshire SE 0.8.1";
     static constexpr const char* LAUNCH_IMAGE = "/app/launch/Default-Landscape~ipad.png";
     AppPlatform_sdl();
@@ -50,8 +48,8 @@ public:
     // missing, damaged or holds samples the block format cannot carry.
     bool loadSound(const std::string& name, std::unique_ptr<unsigned char[]>& out, SoundDesc* desc);
 
-    int width = DEFAULT_WIDTH;
-    int height = DEFAULT_HEIGHT;
+    int width = DEFAULT_SCREEN_WIDTH;
+    int height = DEFAULT_SCREEN_HEIGHT;
     bool sdlReady = false;
     bool running = false;
     bool hasFocus = true;

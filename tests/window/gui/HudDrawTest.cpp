@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int WIDTH = 854;
-constexpr int HEIGHT = 480;
+constexpr int WIDTH = AppPlatform::DEFAULT_SCREEN_WIDTH;
+constexpr int HEIGHT = AppPlatform::DEFAULT_SCREEN_HEIGHT;
 // GUI scale 3: 284 × 160 units.
 constexpr int W = 284;
 constexpr int H = 160;

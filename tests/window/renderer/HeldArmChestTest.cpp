@@ -20,8 +20,8 @@
 // when it holds a chest (the chest model), drawn in game frames.
 namespace {
 
-constexpr int WIDTH = 854;
-constexpr int HEIGHT = 480;
+constexpr int WIDTH = AppPlatform::DEFAULT_SCREEN_WIDTH;
+constexpr int HEIGHT = AppPlatform::DEFAULT_SCREEN_HEIGHT;
 constexpr long long SEED = 20261227;
 
 int channel(unsigned rgba, int shift) { return static_cast<int>((rgba >> shift) & 255u); }

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int WIDTH = 854;
-constexpr int HEIGHT = 480;
+constexpr int WIDTH = AppPlatform::DEFAULT_SCREEN_WIDTH;
+constexpr int HEIGHT = AppPlatform::DEFAULT_SCREEN_HEIGHT;
 constexpr long long SEED = 20261227;
 
 // Whole frames of a generated world drawn with the occlusion test on and off

@@ -17,8 +17,8 @@
 // middle, over a blue clear colour.
 namespace {
 
-constexpr int WIDTH = 854;
-constexpr int HEIGHT = 480;
+constexpr int WIDTH = AppPlatform::DEFAULT_SCREEN_WIDTH;
+constexpr int HEIGHT = AppPlatform::DEFAULT_SCREEN_HEIGHT;
 constexpr unsigned CLEAR = 0x0000FFFFu;
 
 class TripodCameraDrawTest : public ::testing::Test {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/AppPlatform.h"
+
 struct SDL_Window;
 
 // A hidden window with a compatibility GL context, current on this thread,
@@ -17,7 +19,8 @@ public:
     ~GLContext();
 
     // False (with the reason printed) when no display or context is there.
-    bool open(int width = 854, int height = 480);
+    // The size is the game's window unless asked otherwise.
+    bool open(int width = AppPlatform::DEFAULT_SCREEN_WIDTH, int height = AppPlatform::DEFAULT_SCREEN_HEIGHT);
     void close();
 
     // RGBA bytes of the back buffer's rectangle, bottom row first as the GL
