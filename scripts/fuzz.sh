@@ -7,6 +7,7 @@
 # build-fuzz/fuzz-artifacts/ for the regression test.
 #   FUZZ_SECONDS  seconds per target (default 3)
 #   FUZZ_TARGETS  the targets to run, e.g. "nbt_read level_dat" (default all)
+#   JOBS          cores the build may use (default all)
 # Extra arguments are passed to the configure step.
 set -eu
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ SECONDS_PER_TARGET=${FUZZ_SECONDS:-3}
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCUBESHIRE_FUZZ=ON -DCUBESHIRE_TESTS=OFF -DCUBESHIRE_BENCH=OFF "$@" >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target fuzz_targets
+cmake --build "$BUILD_DIR" -j "${JOBS:-$(nproc)}" --target fuzz_targets
 
 # Readers that take a path write their input to a temporary file; memory is
 # faster than the disk for that.

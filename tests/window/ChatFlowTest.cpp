@@ -31,10 +31,12 @@ TEST_F(ChatFlowTest, TheWheelMovesTheSelectionAndATypedLineShowsInTheChat) {
     ASSERT_TRUE(slotSelected("chat-hotbar-first.png", 0)) << "the first slot is selected";
 
     const std::string id = std::to_string(window);
-    ASSERT_EQ(std::system(("xdotool mousemove --window " + id + " " + std::to_string(MiddleOfTheView.x) + " " +
-                           std::to_string(MiddleOfTheView.y) + " click 5 sleep 0.2 click 5")
-                              .c_str()),
-              0);
+    const std::string notch = "xdotool mousemove --window " + id + " " + std::to_string(MiddleOfTheView.x) + " " +
+                              std::to_string(MiddleOfTheView.y) + " click 5";
+    // Each notch once the game has shown the one before.
+    ASSERT_EQ(std::system(notch.c_str()), 0);
+    ASSERT_TRUE(slotSelected("chat-hotbar-scrolled-once.png", 1)) << "one notch on: the second slot";
+    ASSERT_EQ(std::system(notch.c_str()), 0);
     ASSERT_TRUE(slotSelected("chat-hotbar-scrolled.png", 2)) << "two notches on: the third slot";
     ASSERT_FALSE(slotSelected("chat-hotbar-scrolled.png", 0));
 

@@ -76,7 +76,7 @@ protected:
 
     // Waits until the window's rectangle (x0, y0)–(x1, y1) looks as asked;
     // the screenshot is kept under the name.
-    bool waitFor(const std::string& name, int x0, int y0, int x1, int y1, const Seen& seen, int limitSeconds = 30) {
+    bool waitFor(const std::string& name, int x0, int y0, int x1, int y1, const Seen& seen, int limitSeconds = 60) {
         ImageData shot;
         return ScreenLook::waitUntil(
             window, shots + "/" + name, shot,

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +15,8 @@
 #include <iterator>
 #include <sstream>
 #include <thread>
+
+#include "platform/ImageData.h"
 
 namespace {
 void waitAMoment() {
@@ -222,6 +225,42 @@ bool geometry(unsigned long window, int& x, int& y, int& width, int& height) {
 
 bool screenshot(const std::string& path) {
     return std::system(("import -window root '" + path + "'").c_str()) == 0;
+}
+
+bool grab(unsigned long window, ImageData& shot, int& x, int& y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes screen{};
+    Window child = 0;
+    bool ok = XGetWindowAttributes(display, root, &screen) != 0 &&
+              XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child) != 0;
+    XImage* image = ok ? XGetImage(display, root, 0, 0, screen.width, screen.height, AllPlanes, ZPixmap) : nullptr;
+    if (image != nullptr) {
+        shot = ImageData();
+        shot.width = image->width;
+        shot.height = image->height;
+        shot.pixels = ImageData::allocate(static_cast<size_t>(image->width) * image->height * 4);
+        // The colour masks say where each channel sits in a pixel.
+        auto channel = [](unsigned long pixel, unsigned long mask) {
+            int shift = 0;
+            while (mask != 0 && (mask & 1) == 0) mask >>= 1, shift++;
+            return static_cast<unsigned char>(((pixel >> shift) & mask) * 255 / (mask == 0 ? 1 : mask));
+        };
+        unsigned char* out = shot.pixels.get();
+        for (int row = 0; row < image->height; row++) {
+            for (int column = 0; column < image->width; column++, out += 4) {
+                const unsigned long pixel = XGetPixel(image, column, row);
+                out[0] = channel(pixel, image->red_mask);
+                out[1] = channel(pixel, image->green_mask);
+                out[2] = channel(pixel, image->blue_mask);
+                out[3] = 255;
+            }
+        }
+        XDestroyImage(image);
+    }
+    XCloseDisplay(display);
+    return image != nullptr;
 }
 
 bool click(unsigned long window, int x, int y) {

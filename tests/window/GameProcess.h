@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct ImageData;
+
 // A network namespace with only its loopback up, and a route that carries
 // LAN broadcasts on it, which several games share: one hosts, another finds
 // it and joins. Nothing they send leaves it. Needs root, as CI is.
@@ -85,6 +87,10 @@ bool resize(unsigned long window, int width, int height);
 bool geometry(unsigned long window, int& x, int& y, int& width, int& height);
 // A screenshot of the whole screen saved at path; false on failure.
 bool screenshot(const std::string& path);
+// The whole screen read straight from the X server (RGBA, top row first),
+// with the window's top left corner on it: quick enough to watch the game
+// frame by frame, as a screenshot through a file is not.
+bool grab(unsigned long window, ImageData& shot, int& x, int& y);
 // A left click at a point of the window, in window pixels.
 bool click(unsigned long window, int x, int y);
 // Keys pressed and released in the window, as xdotool names them.

@@ -17,6 +17,9 @@ constexpr GameFlowTest::Point AudioTab{57, 420};
 constexpr GameFlowTest::Point FirstSliderMiddle{672, 147};
 constexpr GameFlowTest::Point FirstSliderLeftEnd{500, 147};
 constexpr GameFlowTest::Point SecondRowToggle{765, 216};
+// The first slider's knob at its left end, and the second row's toggle.
+constexpr int KnobLeftEnd[4] = {515, 120, 570, 165};
+constexpr int Toggle[4] = {712, 190, 822, 244};
 
 bool has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
 
@@ -24,6 +27,16 @@ bool has(const std::string& text, const std::string& line) { return text.find(li
 
 class OptionsFlowTest : public GameFlowTest {
 protected:
+    // The knob shows at the left end once the game has taken the release:
+    // only then may the pointer move on, as the knob follows it while held.
+    bool knobAtLeftEnd(const std::string& name) {
+        return waitFor(name, KnobLeftEnd[0], KnobLeftEnd[1], KnobLeftEnd[2], KnobLeftEnd[3],
+                       [](const Region& r) { return r.nearWhite > 100; });
+    }
+    bool toggleOff(const std::string& name) {
+        return waitFor(name, Toggle[0], Toggle[1], Toggle[2], Toggle[3],
+                       [](const Region& r) { return !(r.green > r.red + 30 && r.green > r.blue + 30); });
+    }
     void openOptions() {
         click(GearButton);
         ASSERT_TRUE(waitFor("flow-options.png", 0, 100, 30, 470,
@@ -45,10 +58,18 @@ TEST_F(OptionsFlowTest, SliderAndToggleChangesAreSavedAndKeptAcrossARestart) {
         << "the view distance slider";
     // View distance: from its place to the left end, the nearest step "3".
     drag(FirstSliderMiddle, FirstSliderLeftEnd);
+    ASSERT_TRUE(knobAtLeftEnd("flow-options-distance.png")) << "the view distance at its nearest step";
     click(SecondRowToggle);
+    ASSERT_TRUE(toggleOff("flow-options-plain.png")) << "fancy graphics off";
     click(AudioTab);
-    drag(FirstSliderMiddle, FirstSliderLeftEnd);
     ASSERT_TRUE(waitFor("flow-options-audio.png", 0, 100, 30, 470, [](const Region& r) { return r.red > 100; }));
+    // The audio pane is up once its slider's knob has left the place the
+    // view distance's knob took.
+    ASSERT_TRUE(waitFor("flow-options-audio.png", KnobLeftEnd[0], KnobLeftEnd[1], KnobLeftEnd[2], KnobLeftEnd[3],
+                        [](const Region& r) { return r.nearWhite < 20; }))
+        << "the sound slider";
+    drag(FirstSliderMiddle, FirstSliderLeftEnd);
+    ASSERT_TRUE(knobAtLeftEnd("flow-options-silent.png")) << "the sound at its lowest";
     click(BackButton);
     ASSERT_TRUE(waitFor("flow-options-back.png", 290, 280, 560, 350, buttonGrey)) << "back on the title";
 

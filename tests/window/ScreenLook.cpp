@@ -3,9 +3,11 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
-#include "platform/ImageDecoder.h"
+#include <stb_image_write.h>
+
 #include "window/GameProcess.h"
 
 namespace ScreenLook {
@@ -31,11 +33,23 @@ Region look(const ImageData& shot, int x0, int y0, int x1, int y1) {
     return r;
 }
 
+int differing(const ImageData& a, const ImageData& b, int x0, int y0, int x1, int y1) {
+    if (a.width != b.width || a.height != b.height) return std::max(0, x1 - x0) * std::max(0, y1 - y0);
+    int count = 0;
+    for (int y = std::max(0, y0); y < std::min(a.height, y1); y++) {
+        const size_t row = static_cast<size_t>(y) * a.width;
+        for (int x = std::max(0, x0); x < std::min(a.width, x1); x++)
+            if (std::memcmp(&a.pixels[(row + x) * 4], &b.pixels[(row + x) * 4], 3) != 0) count++;
+    }
+    return count;
+}
+
 bool shoot(unsigned long window, const std::string& path, ImageData& shot, int& x, int& y) {
-    int w = 0, h = 0;
-    if (!WindowTools::geometry(window, x, y, w, h) || !WindowTools::screenshot(path)) return false;
-    shot = ImageData();
-    return ImageDecoder::decodeFile(path, 4, shot) != 0;
+    return WindowTools::grab(window, shot, x, y) && save(shot, path);
+}
+
+bool save(const ImageData& shot, const std::string& path) {
+    return stbi_write_png(path.c_str(), shot.width, shot.height, 4, shot.pixels.get(), shot.width * 4) != 0;
 }
 
 bool waitForPicture(unsigned long window, const std::string& path, ImageData& shot, int limitSeconds) {

@@ -2,9 +2,11 @@
 
 #include <time.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/ImageData.h"
+#include "window/GameProcess.h"
 
 // Loose facts about the pixels of a rectangle of a screenshot.
 struct Region {
@@ -20,22 +22,37 @@ Region look(const ImageData& shot, int x0, int y0, int x1, int y1);
 // Takes screenshots until the window shows a picture (not one flat colour):
 // the first frame that is drawn.
 bool waitForPicture(unsigned long window, const std::string& path, ImageData& shot, int limitSeconds = 120);
-// Takes screenshots of the window until `seen` holds for one, with the
-// window's corner; false when it never did within the limit. The last shot
-// stays at path.
+// Watches the screen until `seen` holds for a picture of it, with the
+// window's corner; false when it never did within the limit, which is only
+// a safety net for a game that went wrong. The last picture is kept at path
+// (unless it is empty).
 template <typename Seen>
 bool waitUntil(unsigned long window, const std::string& path, ImageData& shot, Seen seen, int limitSeconds = 60);
+// How many pixels of the rectangle (x0, y0)–(x1, y1) differ between two
+// pictures of the screen.
+int differing(const ImageData& a, const ImageData& b, int x0, int y0, int x1, int y1);
+// A picture of the screen, kept at path.
 bool shoot(unsigned long window, const std::string& path, ImageData& shot, int& x, int& y);
+// Keeps a picture as a PNG file.
+bool save(const ImageData& shot, const std::string& path);
 } // namespace ScreenLook
 
 template <typename Seen>
 bool ScreenLook::waitUntil(unsigned long window, const std::string& path, ImageData& shot, Seen seen,
                            int limitSeconds) {
-    for (int i = 0; i < limitSeconds * 4; i++) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
+    bool found = false;
+    bool grabbed = false;
+    do {
         int x = 0, y = 0;
-        if (shoot(window, path, shot, x, y) && seen(shot, x, y)) return true;
-        struct timespec pause = {0, 250000000};
+        if (WindowTools::grab(window, shot, x, y)) {
+            grabbed = true;
+            found = seen(shot, x, y);
+        }
+        if (found) break;
+        struct timespec pause = {0, 40000000};
         nanosleep(&pause, nullptr);
-    }
-    return false;
+    } while (std::chrono::steady_clock::now() < deadline);
+    if (grabbed && !path.empty()) save(shot, path);
+    return found;
 }
