@@ -21,6 +21,26 @@ void JoinGameFlow::drawScanningHeading(Screen& screen, int centreX) {
     screen.drawCenteredString(screen.font, Spinner::frameAt(getTimeS()), centreX + textWidth / 2 + 6, 8, -1);
 }
 
+void JoinGameFlow::render(Screen& screen, const std::function<void(bool network)>& drawList, int centreX, int mouseX,
+                          int mouseY, float partialTick) {
+    const bool network = networkEnabled(screen.cubeshire);
+    screen.renderBackground(0);
+    drawList(network);
+    screen.Screen::render(mouseX, mouseY, partialTick);
+    if (network) drawScanningHeading(screen, centreX);
+    else if (screen.font != nullptr) screen.drawCenteredString(screen.font, NoWifiText, centreX, 8, -1);
+}
+
+void JoinGameFlow::buttonClicked(Cubeshire* cubeshire, const Button* pressed, Button& joinButton, Button& backButton,
+                                 const std::vector<PingedCompatibleServer>* servers, int selected) {
+    if (pressed == &joinButton) {
+        if (servers == nullptr || selected < 0 || selected >= static_cast<int>(servers->size())) return;
+        join(cubeshire, (*servers)[static_cast<size_t>(selected)], joinButton, backButton);
+    } else if (pressed == &backButton) {
+        leave(cubeshire);
+    }
+}
+
 void JoinGameFlow::join(Cubeshire* cubeshire, const PingedCompatibleServer& server, Button& joinButton,
                         Button& backButton) {
     if (cubeshire == nullptr) return;

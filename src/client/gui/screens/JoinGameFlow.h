@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,4 +26,14 @@ public:
                      Button& backButton);
     // Stops LAN discovery and opens the title screen.
     static void leave(Cubeshire* cubeshire);
+
+    // A join screen's picture: the background, its list (drawn by drawList,
+    // told whether the network is on), the buttons, then over them the
+    // scanning heading, or "WiFi is disabled", centred on x.
+    static void render(Screen& screen, const std::function<void(bool network)>& drawList, int centreX, int mouseX,
+                       int mouseY, float partialTick);
+    // A press on a join screen: Join with one of the listed games chosen
+    // (`selected` indexes `servers`), or Back.
+    static void buttonClicked(Cubeshire* cubeshire, const Button* pressed, Button& joinButton, Button& backButton,
+                              const std::vector<PingedCompatibleServer>* servers, int selected);
 };

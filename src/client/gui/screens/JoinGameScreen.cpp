@@ -75,16 +75,14 @@ void JoinGameScreen::refreshList() {
 }
 
 void JoinGameScreen::render(int mouseX, int mouseY, float partialTick) {
-    renderBackground(0);
-    if (JoinGameFlow::networkEnabled(cubeshire)) {
-        if (gamesList) gamesList->render(mouseX, mouseY, partialTick);
-        Screen::render(mouseX, mouseY, partialTick);
-        JoinGameFlow::drawScanningHeading(*this, width / 2);
-    } else {
-        if (gamesList) gamesList->renderDirtBackground();
-        Screen::render(mouseX, mouseY, partialTick);
-        if (font != nullptr) drawCenteredString(font, JoinGameFlow::NoWifiText, width / 2, 8, -1);
-    }
+    JoinGameFlow::render(
+        *this,
+        [&](bool network) {
+            if (!gamesList) return;
+            if (network) gamesList->render(mouseX, mouseY, partialTick);
+            else gamesList->renderDirtBackground();
+        },
+        width / 2, mouseX, mouseY, partialTick);
 }
 
 bool JoinGameScreen::isIndexValid(int index) {
@@ -92,13 +90,9 @@ bool JoinGameScreen::isIndexValid(int index) {
 }
 
 void JoinGameScreen::buttonClicked(Button* button) {
-    if (button == &joinButton) {
-        if (!isIndexValid(gamesList ? gamesList->selectedItem : -1)) return;
-        JoinGameFlow::join(cubeshire, gamesList->servers[static_cast<size_t>(gamesList->selectedItem)], joinButton,
-                           backButton);
-    } else if (button == &backButton) {
-        JoinGameFlow::leave(cubeshire);
-    }
+    const int selected = gamesList && isIndexValid(gamesList->selectedItem) ? gamesList->selectedItem : -1;
+    JoinGameFlow::buttonClicked(cubeshire, button, joinButton, backButton, gamesList ? &gamesList->servers : nullptr,
+                                selected);
 }
 
 bool JoinGameScreen::handleBackEvent(bool flag) {

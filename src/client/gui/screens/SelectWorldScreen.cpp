@@ -43,6 +43,12 @@ void SelectWorldScreen::init() {
 
 void SelectWorldScreen::loadLevelSource() { readWorlds(cubeshire, levels, worldList.get()); }
 
+void SelectWorldScreen::backToTitle(Cubeshire* cubeshire) {
+    if (cubeshire == nullptr) return;
+    cubeshire->cancelLocateMultiplayer();
+    cubeshire->screenChooser.setScreen(ScreenChooser::START_MENU);
+}
+
 void SelectWorldScreen::readWorlds(Cubeshire* cubeshire, std::vector<LevelSummary>& levels, WorldSelectionList* list) {
     if (cubeshire != nullptr && cubeshire->getLevelSource() != nullptr)
         cubeshire->getLevelSource()->getLevelList(levels);
@@ -104,18 +110,14 @@ void SelectWorldScreen::buttonClicked(Button* button) {
         if (!worldList || !isIndexValid(worldList->currentIndex)) return;
         cubeshire->setScreen(new DeleteWorldScreen(worldList->summaries[worldList->currentIndex]));
     } else if (button->id == backButton.id) {
-        cubeshire->cancelLocateMultiplayer();
-        cubeshire->screenChooser.setScreen(ScreenChooser::START_MENU);
+        backToTitle(cubeshire);
     } else if (button->id == worldButton.id && worldList) {
         worldList->selectItem(worldList->getItemAtPosition(width / 2, height / 2), false);
     }
 }
 
 bool SelectWorldScreen::handleBackEvent(bool down) {
-    if (!down && cubeshire != nullptr) {
-        cubeshire->cancelLocateMultiplayer();
-        cubeshire->screenChooser.setScreen(ScreenChooser::START_MENU);
-    }
+    if (!down) backToTitle(cubeshire);
     return true;
 }
 

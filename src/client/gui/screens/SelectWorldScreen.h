@@ -36,6 +36,8 @@ public:
     // order), into levels and, without the kept copy of a joined world,
     // into the list's entries; both world screens read them so.
     static void readWorlds(Cubeshire* cubeshire, std::vector<LevelSummary>& levels, WorldSelectionList* list);
+    // Back to the title (both world screens): LAN discovery stops.
+    static void backToTitle(Cubeshire* cubeshire);
     // `name` with "-" appended until no world of `levels` has it as its id.
     std::string getUniqueLevelName(const std::string& name);
 

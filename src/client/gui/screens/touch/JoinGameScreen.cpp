@@ -41,18 +41,14 @@ void JoinGameScreen::setupPositions() {
 void JoinGameScreen::tick() { std::puts("Touch::JoinGameScreen::tick - not implemented"); }
 
 void JoinGameScreen::render(int mouseX, int mouseY, float partialTick) {
-    const bool wifi = JoinGameFlow::networkEnabled(cubeshire);
-    renderBackground(0);
-    const int centre = header.x + header.width / 2;
-    if (wifi) {
-        if (gamesList) gamesList->render(mouseX, mouseY, partialTick);
-        Screen::render(mouseX, mouseY, partialTick);
-        JoinGameFlow::drawScanningHeading(*this, centre);
-    } else {
-        if (gamesList) gamesList->renderDirtBackground();
-        Screen::render(mouseX, mouseY, partialTick);
-        if (font != nullptr) drawCenteredString(font, JoinGameFlow::NoWifiText, centre, 8, -1);
-    }
+    JoinGameFlow::render(
+        *this,
+        [&](bool network) {
+            if (!gamesList) return;
+            if (network) gamesList->render(mouseX, mouseY, partialTick);
+            else gamesList->renderDirtBackground();
+        },
+        header.x + header.width / 2, mouseX, mouseY, partialTick);
 }
 
 bool JoinGameScreen::isIndexValid(int index) {
@@ -60,13 +56,9 @@ bool JoinGameScreen::isIndexValid(int index) {
 }
 
 void JoinGameScreen::buttonClicked(Button* button) {
-    if (button == &joinButton) {
-        if (!gamesList || !isIndexValid(gamesList->selectedItem)) return;
-        JoinGameFlow::join(cubeshire, gamesList->servers[static_cast<size_t>(gamesList->selectedItem)], joinButton,
-                           backButton);
-    } else if (button == &backButton) {
-        JoinGameFlow::leave(cubeshire);
-    }
+    const int selected = gamesList && isIndexValid(gamesList->selectedItem) ? gamesList->selectedItem : -1;
+    JoinGameFlow::buttonClicked(cubeshire, button, joinButton, backButton, gamesList ? &gamesList->servers : nullptr,
+                                selected);
 }
 
 bool JoinGameScreen::handleBackEvent(bool flag) {

@@ -94,18 +94,14 @@ void SelectWorldScreen::buttonClicked(Button* button) {
         if (!worldList || !isIndexValid(worldList->currentIndex)) return;
         cubeshire->setScreen(new Touch::DeleteWorldScreen(worldList->summaries[worldList->currentIndex]));
     } else if (button->id == backButton.id) {
-        cubeshire->cancelLocateMultiplayer();
-        cubeshire->screenChooser.setScreen(ScreenChooser::START_MENU);
+        ::SelectWorldScreen::backToTitle(cubeshire);
     } else if (button->id == worldButton.id && worldList) {
         worldList->selectItem(worldList->getItemAtPosition(width / 2, height / 2), false);
     }
 }
 
 bool SelectWorldScreen::handleBackEvent(bool down) {
-    if (!down && cubeshire != nullptr) {
-        cubeshire->cancelLocateMultiplayer();
-        cubeshire->screenChooser.setScreen(ScreenChooser::START_MENU);
-    }
+    if (!down) ::SelectWorldScreen::backToTitle(cubeshire);
     return true;
 }
 
