@@ -210,18 +210,16 @@ protected:
     }
     // Breaks what the cross-hair is on and what follows until the middle of
     // the view looks as asked: what lies beyond the wanted block is left
-    // whole, since the button is let go as soon as it shows (a leaf beyond
-    // a log would go in half a second, and a drop could stray into the
-    // hole it leaves). A look has to hold over two pictures a tenth of a
-    // second apart, so that a particle that crosses the middle is not taken
-    // for it.
+    // whole, since the button is let go as soon as it shows. A look has to
+    // hold over three pictures, a fifth of a second, so that a particle or
+    // a falling drop that crosses the middle is not taken for it.
     bool digUntilCentre(const std::string& name, const Seen& seen) {
         int held = 0;
         auto first = std::chrono::steady_clock::now();
         return holdUntil(1, name, [&](const ImageData& s, int wx, int wy) {
             if (!seen(centre(s, wx, wy))) return (held = 0) > 0;
             if (held++ == 0) first = std::chrono::steady_clock::now();
-            return held >= 2 && std::chrono::steady_clock::now() - first >= std::chrono::milliseconds(100);
+            return held >= 3 && std::chrono::steady_clock::now() - first >= std::chrono::milliseconds(200);
         });
     }
     // Holds the right button (use or place) until the middle of the view
