@@ -47,14 +47,15 @@ ALLOWED = [
     ("math/RandomPos.cpp", "world/entity/PathfinderMob.h"),
     # The platform services carry the account a player logs in with.
     ("platform/**", "online/LoginInformation.h"),
-    # The SDL window creates the application and feeds it its input: the
-    # hotbar keys and the wheel choose the player's slot.
+    # The SDL window creates the application and feeds it its input.
     ("platform/AppPlatform_sdl.*", "<SDL>"),
     ("platform/AppPlatform_sdl.*", "<GL>"),
-    ("platform/AppPlatform_sdl.cpp", "client/**"),
-    ("platform/AppPlatform_sdl.cpp", "world/inventory/Inventory.h"),
+    ("platform/AppPlatform_sdl.*", "client/**"),
     # The drawing thread's context is made by SDL for the same window.
     ("platform/SdlSharedGLContext.cpp", "<SDL>"),
+    # The X error handlers reach the display under SDL's window.
+    ("platform/DisplayWatch.cpp", "<SDL>"),
+    ("platform/DisplayWatch.cpp", "<X11>"),
 ]
 
 # Outside libraries by the headers that bring them in; any other <header> is
@@ -229,15 +230,18 @@ SELF_TEST_CASES = [
                                   '#include "online/RestService.h"\n#include <SDL.h>\n#include <epoxy/gl.h>\n'},
      [("platform/AppPlatform.cpp", 1), ("platform/AppPlatform.cpp", 2), ("platform/AppPlatform.cpp", 3),
       ("platform/AppPlatform.cpp", 4), ("platform/AppPlatform.cpp", 5)]),
-    ("the SDL window reaches the client, the inventory, SDL and GL",
+    ("the SDL window reaches the client, SDL and GL",
      {"platform/AppPlatform_sdl.cpp": '#include "client/DuskvaleApp.h"\n#include "client/gui/Gui.h"\n'
-                                      '#include "world/inventory/Inventory.h"\n#include <SDL.h>\n'
-                                      '#include <epoxy/gl.h>\n',
-      "platform/AppPlatform_sdl.h": "#include <SDL.h>\n"}, []),
-    ("the SDL window reaches no more of the world, nor the network",
+                                      '#include <SDL.h>\n#include <epoxy/gl.h>\n',
+      "platform/AppPlatform_sdl.h": '#include <SDL.h>\n#include "client/input/DesktopKeys.h"\n'}, []),
+    ("the SDL window reaches nothing of the world or the network itself",
      {"platform/AppPlatform_sdl.cpp": '#include "world/level/Level.h"\n#include "network/Packet.h"\n',
-      "platform/AppPlatform_sdl.h": '#include "client/DuskvaleApp.h"\n'},
+      "platform/AppPlatform_sdl.h": '#include "world/inventory/Inventory.h"\n'},
      [("platform/AppPlatform_sdl.cpp", 1), ("platform/AppPlatform_sdl.cpp", 2), ("platform/AppPlatform_sdl.h", 1)]),
+    ("the display watch reaches SDL and X11, other platform files not X11",
+     {"platform/DisplayWatch.cpp": "#include <SDL.h>\n#include <SDL_syswm.h>\n#include <X11/Xlib.h>\n",
+      "platform/PlatformPaths.cpp": "#include <X11/Xlib.h>\n"},
+     [("platform/PlatformPaths.cpp", 1)]),
     ("the shared drawing context uses SDL but no GL, other platform files neither",
      {"platform/SdlSharedGLContext.cpp": '#include <SDL2/SDL.h>\n#include <epoxy/gl.h>\n',
       "platform/ImageDecoder.cpp": "#include <SDL2/SDL.h>\n"},
