@@ -22,6 +22,12 @@ namespace {
 void waitAMoment() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
+// The end of a safety limit, by the clock: on a busy machine each look
+// takes longer, so a count of looks would stretch the limit many times.
+std::chrono::steady_clock::time_point limitFromNow(int seconds) {
+    return std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+}
+bool before(std::chrono::steady_clock::time_point limit) { return std::chrono::steady_clock::now() < limit; }
 } // namespace
 
 bool GameProcess::start(const std::string& executable, const std::string& home, const std::string& outputFile,
@@ -119,7 +125,7 @@ std::string GameProcess::output() const {
 }
 
 bool GameProcess::waitForOutput(const std::string& text, int limitSeconds) {
-    for (int i = 0; i < limitSeconds * 10; i++) {
+    for (const auto limit = limitFromNow(limitSeconds); before(limit);) {
         if (output().find(text) != std::string::npos) return true;
         if (!running()) return output().find(text) != std::string::npos;
         waitAMoment();
@@ -137,7 +143,7 @@ bool GameProcess::running() {
 }
 
 int GameProcess::waitForExit(int limitSeconds) {
-    for (int i = 0; i < limitSeconds * 10 && running(); i++) waitAMoment();
+    for (const auto limit = limitFromNow(limitSeconds); before(limit) && running();) waitAMoment();
     return running() ? -1 : exitStatus;
 }
 
@@ -160,7 +166,7 @@ std::string run(const std::string& command) {
 unsigned long findWindow(const std::string& title, int limitSeconds) { return findWindow(title, 0, limitSeconds); }
 
 unsigned long findWindow(const std::string& title, unsigned long other, int limitSeconds) {
-    for (int i = 0; i < limitSeconds * 10; i++) {
+    for (const auto limit = limitFromNow(limitSeconds); before(limit);) {
         std::istringstream ids(run("xdotool search --name '" + title + "' 2>/dev/null"));
         for (unsigned long id = 0; ids >> id;)
             if (id != other) return id;

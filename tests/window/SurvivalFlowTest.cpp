@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -210,16 +209,15 @@ protected:
     }
     // Breaks what the cross-hair is on and what follows until the middle of
     // the view looks as asked: what lies beyond the wanted block is left
-    // whole, since the button is let go as soon as it shows. A look has to
-    // hold over three pictures, a fifth of a second, so that a particle or
-    // a falling drop that crosses the middle is not taken for it.
+    // whole, since the button is let go as soon as it shows (a leaf past a
+    // log would go within half a second, and a drop could stray into the
+    // hole). A look has to hold in two pictures in a row, so that a
+    // particle that flies across the middle is not taken for it.
     bool digUntilCentre(const std::string& name, const Seen& seen) {
         int held = 0;
-        auto first = std::chrono::steady_clock::now();
         return holdUntil(1, name, [&](const ImageData& s, int wx, int wy) {
-            if (!seen(centre(s, wx, wy))) return (held = 0) > 0;
-            if (held++ == 0) first = std::chrono::steady_clock::now();
-            return held >= 3 && std::chrono::steady_clock::now() - first >= std::chrono::milliseconds(200);
+            held = seen(centre(s, wx, wy)) ? held + 1 : 0;
+            return held >= 2;
         });
     }
     // Holds the right button (use or place) until the middle of the view
