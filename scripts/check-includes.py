@@ -47,10 +47,14 @@ ALLOWED = [
     ("math/RandomPos.cpp", "world/entity/PathfinderMob.h"),
     # The platform services carry the account a player logs in with.
     ("platform/**", "online/LoginInformation.h"),
-    # The SDL window creates the application and feeds it its input.
-    ("platform/AppPlatform_sdl.*", "<SDL>"),
-    ("platform/AppPlatform_sdl.*", "<GL>"),
-    ("platform/AppPlatform_sdl.*", "client/**"),
+    # The SDL window (AppPlatform_sdl*.cpp) creates the application and
+    # feeds it its input and sounds.
+    ("platform/AppPlatform_sdl*", "<SDL>"),
+    ("platform/AppPlatform_sdl*", "<GL>"),
+    ("platform/AppPlatform_sdl*", "client/**"),
+    # The WAV loader reads through SDL into the sound engine's block layout.
+    ("platform/WavLoader.cpp", "<SDL>"),
+    ("platform/WavLoader.cpp", "client/sound/SoundDesc.h"),
     # The drawing thread's context is made by SDL for the same window.
     ("platform/SdlSharedGLContext.cpp", "<SDL>"),
     # The X error handlers reach the display under SDL's window.
