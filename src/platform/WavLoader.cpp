@@ -51,9 +51,9 @@ void cutChunksToTheFile(std::vector<unsigned char>& bytes) {
     }
 }
 
-bool blockFormat(const SDL_AudioSpec& spec) {
-    return (spec.format == AUDIO_U8 || spec.format == AUDIO_S16LSB) && (spec.channels == 1 || spec.channels == 2) &&
-           spec.freq > 0;
+bool blockFormat(const SDL_AudioSpec& audio) {
+    return (audio.format == AUDIO_U8 || audio.format == AUDIO_S16LSB) && (audio.channels == 1 || audio.channels == 2) &&
+           audio.freq > 0;
 }
 } // namespace
 
@@ -71,29 +71,29 @@ WavLoader::Result WavLoader::read(SDL_RWops* source) {
         return result;
     }
     cutChunksToTheFile(bytes);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audio;
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (memory == nullptr || SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length) == nullptr) {
+    if (memory == nullptr || SDL_LoadWAV_RW(memory, 1, &audio, &samples, &length) == nullptr) {
         result.error = SDL_GetError();
         return result;
     }
     // 1 byte a sample for the 8-bit formats, whatever their sign; else 2.
-    const uint32_t bytesPerSample = (spec.format & 0x7fff) == 8 ? 1 : 2;
-    const uint32_t frames = blockFormat(spec) ? length / bytesPerSample / spec.channels : 0;
-    if (!blockFormat(spec)) {
+    const uint32_t bytesPerSample = (audio.format & 0x7fff) == 8 ? 1 : 2;
+    const uint32_t frames = blockFormat(audio) ? length / bytesPerSample / audio.channels : 0;
+    if (!blockFormat(audio)) {
         result.error = "not 8-bit or 16-bit samples in one or two channels";
     } else if (frames == 0) {
         result.error = "no samples";
     } else {
         // A last frame cut short is left out.
-        const std::size_t pcm = static_cast<std::size_t>(frames) * bytesPerSample * spec.channels;
+        const std::size_t pcm = static_cast<std::size_t>(frames) * bytesPerSample * audio.channels;
         result.size = SoundDesc::HEADER_SIZE + pcm;
         result.block = std::make_unique<unsigned char[]>(result.size);
-        writeLittleEndian(result.block.get(), spec.channels);
+        writeLittleEndian(result.block.get(), audio.channels);
         writeLittleEndian(result.block.get() + 4, bytesPerSample);
-        writeLittleEndian(result.block.get() + 8, static_cast<uint32_t>(spec.freq));
+        writeLittleEndian(result.block.get() + 8, static_cast<uint32_t>(audio.freq));
         writeLittleEndian(result.block.get() + 12, frames);
         std::memcpy(result.block.get() + SoundDesc::HEADER_SIZE, samples, pcm);
     }
