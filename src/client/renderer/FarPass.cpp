@@ -35,17 +35,20 @@ bool FarPass::startWorker(AppPlatform* platform) {
 
 void FarPass::stop() {
     if (worker == nullptr) return;
-    // The picture, its framebuffer and the shared program go in the drawing
-    // thread's context, which is current for certain.
-    worker->post([this] {
-        if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
-        compositeDone = nullptr;
-        target.destroy();
-        composite.destroy();
-    });
+    // Each object goes in the context that made it. The picture and its
+    // framebuffer (a framebuffer is its context's alone) are the drawing
+    // thread's.
+    worker->post([this] { target.destroy(); });
     worker->wait();
     worker.reset();
     posted = false;
+    // The program and the fence were made here, by the thread that stops the
+    // pass. A program deleted in the other context leaves this one's GL
+    // driver pointing at the shaders it had made for it: the next chunk
+    // drawn here crashed inside the GL.
+    if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
+    compositeDone = nullptr;
+    composite.destroy();
 }
 
 void FarPass::settle() {

@@ -49,7 +49,8 @@ public:
     // Waits for the job out and lays its picture into the window (or, when
     // it had none, draws its chunks here), its counts added to main's.
     void finish(ChunkLayerDraw& main);
-    // Ends the drawing thread, its GL objects deleted in its own context.
+    // Ends the drawing thread; each GL object of the pass is deleted in the
+    // context that made it, so the caller's context must be current.
     void stop();
 
     // The share of the far chunks' faces offered to the drawing thread.
