@@ -55,6 +55,29 @@ Picture look(const std::vector<unsigned char>& px) {
     return p;
 }
 
+// The eye inside the room carved round (rx, ry, rz), on its floor.
+void standInRoom(LocalPlayer* p, int rx, int ry, int rz, float pitch) {
+    p->x = p->prevX = p->lastTickX = static_cast<float>(rx) + 0.5f;
+    p->y = p->prevY = p->lastTickY = static_cast<float>(ry - 2) + 1.62f;
+    p->z = p->prevZ = p->lastTickZ = static_cast<float>(rz) + 0.5f;
+    p->yaw = p->prevYaw = 30.0f;
+    p->pitch = p->prevPitch = pitch;
+}
+
+// The frame drawn without a GL error shows rock all round: no sky, a
+// textured picture, lit by no sky (far darker than a cleared frame of
+// daylight); kept under the name.
+Picture checkRoomFrame(const GLContext& gl, const char* name) {
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << name;
+    gl.keepScreenshot(name);
+    const Picture seen = look(gl.readPixels(0, 0, WIDTH, HEIGHT));
+    EXPECT_LT(seen.skyBlue, WIDTH * HEIGHT / 100) << name;
+    EXPECT_GT(seen.spread, 2.0) << name;
+    EXPECT_GT(seen.mean, 3.0) << name;
+    EXPECT_LT(seen.mean, 150.0) << name;
+    return seen;
+}
+
 struct Mode {
     const char* name;
     bool fancyGraphics;
@@ -71,44 +94,77 @@ constexpr Mode MODES[] = {
     {"fancy", true, true},
 };
 
+// The world of the seed in a graphics mode, with the room carved below the
+// spawn round (x, y, z).
+struct RoomWorld {
+    explicit RoomWorld(const Mode& mode) : frames(std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2)) {
+        frames->game.options.fancyGraphics = mode.fancyGraphics;
+        frames->game.options.fancySkies = mode.fancySkies;
+        frames->game.options.hideGui = true;
+        x = static_cast<int>(frames->player->x);
+        z = static_cast<int>(frames->player->z);
+        carveRoom(*frames, x, y, z);
+    }
+    std::unique_ptr<framework::FrameWorld> frames;
+    int x = 0, y = 30, z = 0;
+};
+
 // One level renderer after another in one window, each drawing the room from
 // inside in a graphics mode of its own: every frame draws, shows rock all
-// round (no sky, a textured, dim picture) and the same room in every mode.
+// round and the same room in every mode.
 TEST(SealedRoomSequenceTest, RoomDrawsInEveryModeOneRendererAfterAnother) {
     GLContext gl;
     ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
     std::vector<Picture> first;
     for (const Mode& mode : MODES) {
-        auto frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
-        frames->game.options.fancyGraphics = mode.fancyGraphics;
-        frames->game.options.fancySkies = mode.fancySkies;
-        frames->game.options.hideGui = true;
+        RoomWorld room(mode);
+        auto& frames = room.frames;
         LocalPlayer* p = frames->player;
-        const int rx = static_cast<int>(p->x), ry = 30, rz = static_cast<int>(p->z);
-        carveRoom(*frames, rx, ry, rz);
+        const int rx = room.x, ry = room.y, rz = room.z;
         int view = 0;
         for (const float pitch : {0.0f, -30.0f}) {
-            p->x = p->prevX = p->lastTickX = static_cast<float>(rx) + 0.5f;
-            p->y = p->prevY = p->lastTickY = static_cast<float>(ry - 2) + 1.62f;
-            p->z = p->prevZ = p->lastTickZ = static_cast<float>(rz) + 0.5f;
-            p->yaw = p->prevYaw = 30.0f;
-            p->pitch = p->prevPitch = pitch;
+            standInRoom(p, rx, ry, rz, pitch);
             frames->settle();
             frames->tickSecond();
             frames->frame(0.0f);
-            ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << mode.name;
             char name[64];
             std::snprintf(name, sizeof name, "sealed-room-%s-p%d.png", mode.name, static_cast<int>(pitch));
-            gl.keepScreenshot(name);
-            const Picture seen = look(gl.readPixels(0, 0, WIDTH, HEIGHT));
-            EXPECT_LT(seen.skyBlue, WIDTH * HEIGHT / 100) << name;
-            EXPECT_GT(seen.spread, 2.0) << name;
-            // Lit by no sky: far darker than a cleared frame of daylight.
-            EXPECT_GT(seen.mean, 3.0) << name;
-            EXPECT_LT(seen.mean, 150.0) << name;
+            const Picture seen = checkRoomFrame(gl, name);
             if (first.size() <= static_cast<size_t>(view)) first.push_back(seen);
             EXPECT_NEAR(seen.mean, first[view].mean, 6.0) << name;
             ++view;
+        }
+        frames.reset();
+    }
+    gl.close();
+}
+
+// One level renderer suspended and resumed again and again (its far pass
+// stopped, its chunks dropped, then all made anew), in each graphics mode:
+// the room draws after every resumption as it did before the first.
+TEST(SealedRoomSequenceTest, RoomDrawsAfterEachSuspensionOfTheRenderer) {
+    GLContext gl;
+    ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)";
+    for (const Mode& mode : MODES) {
+        RoomWorld room(mode);
+        auto& frames = room.frames;
+        LocalPlayer* p = frames->player;
+        const int rx = room.x, ry = room.y, rz = room.z;
+        standInRoom(p, rx, ry, rz, 0.0f);
+        double before = 0;
+        for (int round = 0; round < 3; ++round) {
+            if (round > 0) {
+                frames->game.levelRenderer->onAppSuspended();
+                frames->game.levelRenderer->onAppResumed();
+            }
+            frames->settle();
+            frames->tickSecond();
+            frames->frame(0.0f);
+            char name[64];
+            std::snprintf(name, sizeof name, "sealed-room-resumed-%s-%d.png", mode.name, round);
+            const Picture seen = checkRoomFrame(gl, name);
+            if (round == 0) before = seen.mean;
+            EXPECT_NEAR(seen.mean, before, 6.0) << name;
         }
         frames.reset();
     }
