@@ -75,11 +75,12 @@ int ChunkLayerDraw::drawFar(const ChunkMap& far, size_t from, size_t to, int lay
 }
 
 int ChunkLayerDraw::drawFarRange(const ChunkMap& far, size_t from, size_t to, bool fancy, const Vec3& cameraPos,
-                                 const SliceView& view, const CullingSwitches& switches) {
+                                 const SliceView& view, const CullingSwitches& switches, bool fog) {
+    if (from >= to) return 0;
     glPushMatrix();
     EnableClientState colors(GL_COLOR_ARRAY);
     EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
-    EnableState fogState(GL_FOG);
+    EnableState fogState(fog ? GL_FOG : 0);
     std::optional<GuardBand> band;
     if (switches.clip) band.emplace();
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);

@@ -32,11 +32,12 @@ public:
     // facing runs that cannot face the eye and, with the view ready, the
     // planes of faces the view tests hide.
     bool drawLayer(RenderChunk& chunk, int layer, const SliceView& view, const CullingSwitches& switches);
-    // Layers 0, 1 and 3 of far chunks [from, to) of the list, with their
-    // state (fog, the alpha test for the cut-out layers), the camera at
-    // cameraPos; the number of meshes drawn.
+    // Layers 0, 1 and 3 of chunks [from, to) of the list, with their state
+    // (fog when asked for, as the far chunks have it and the near ones not;
+    // the alpha test for the cut-out layers), the camera at cameraPos; the
+    // number of meshes drawn.
     int drawFarRange(const ChunkMap& far, size_t from, size_t to, bool fancy, const Vec3& cameraPos,
-                     const SliceView& view, const CullingSwitches& switches);
+                     const SliceView& view, const CullingSwitches& switches, bool fog = true);
 
 private:
     int drawFar(const ChunkMap& far, size_t from, size_t to, int layer, bool alphaTested, bool secondLayer,

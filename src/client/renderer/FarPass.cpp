@@ -56,40 +56,43 @@ void FarPass::settle() {
     posted = false;
 }
 
-size_t FarPass::begin(const ChunkMap& far, const SliceView& view, const CullingSwitches& switches,
-                      const Vec3& cameraPos, bool fancy, AppPlatform* platform) {
+size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
+                      const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform) {
     settle();
-    if (!switches.far || far.empty()) return far.size();
+    const size_t count = near.size() + far.size();
+    if (!switches.far || far.empty()) return count;
     const bool fixed = switches.farShare >= 0.0;
-    if (!fixed && !share.handOver()) return far.size();
-    if (!startWorker(platform)) return far.size();
+    if (!fixed && !share.handOver(sameChunks)) return count;
+    if (!startWorker(platform)) return count;
+    const auto chunkAt = [&](size_t i) { return i < near.size() ? near[i].chunk : far[i - near.size()].chunk; };
     // The faces of the far layers, farthest first, until the drawing
     // thread's share is reached; the nearer ones stay here.
     long total = 0;
-    for (const SortedChunk& entry : far) total += farFaces(*entry.chunk);
+    for (size_t i = 0; i < count; ++i) total += farFaces(*chunkAt(i));
     const double wantedShare = fixed ? std::min(1.0, switches.farShare) : share.get();
     const long wanted = static_cast<long>(wantedShare * static_cast<double>(total));
-    size_t split = far.size();
+    size_t split = count;
     long given = 0;
-    while (split > 0 && given < wanted) given += farFaces(*far[--split].chunk);
-    if (split == far.size()) return split;
+    while (split > 0 && given < wanted) given += farFaces(*chunkAt(--split));
+    if (split == count) return split;
     job.state.capture();
     // The picture is cleared and laid in only where its chunks may show.
     const int* viewport = job.state.getViewport();
     if (view.ready) {
         ScreenBounds bounds(view.view.clip);
         const Vec3& o = view.origin;
-        for (size_t i = split; i < far.size(); ++i) {
-            const AABB& b = far[i].chunk->getDrawnBounds();
+        for (size_t i = split; i < count; ++i) {
+            const AABB& b = chunkAt(i)->getDrawnBounds();
             bounds.add(b.minX - o.x, b.minY - o.y, b.minZ - o.z, b.maxX - o.x, b.maxY - o.y, b.maxZ - o.z);
         }
         int* r = job.rect;
         if (!bounds.pixels(viewport[0], viewport[1], viewport[2], viewport[3], r[0], r[1], r[2], r[3])) {
-            return far.size();
+            return count;
         }
     } else {
         std::copy(viewport, viewport + 4, job.rect);
     }
+    job.near = &near;
     job.far = &far;
     job.view = view;
     job.switches = switches;
@@ -101,6 +104,15 @@ size_t FarPass::begin(const ChunkMap& far, const SliceView& view, const CullingS
     posted = true;
     worker->post([this] { drawElsewhere(); });
     return split;
+}
+
+void FarPass::drawJob(ChunkLayerDraw& draw) const {
+    const size_t nearCount = job.near->size();
+    // Nearest first, the near chunks without fog as this thread draws them.
+    draw.drawFarRange(*job.near, std::min(job.split, nearCount), nearCount, job.fancy, job.cameraPos, job.view,
+                      job.switches, false);
+    draw.drawFarRange(*job.far, std::max(job.split, nearCount) - nearCount, job.far->size(), job.fancy,
+                      job.cameraPos, job.view, job.switches);
 }
 
 void FarPass::drawElsewhere() {
@@ -127,7 +139,7 @@ void FarPass::drawElsewhere() {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    elsewhere.drawFarRange(*job.far, job.split, job.far->size(), job.fancy, job.cameraPos, job.view, job.switches);
+    drawJob(elsewhere);
     OffscreenTarget::unbind();
     // The picture must be whole before the other context reads it.
     glFinish();
@@ -141,7 +153,7 @@ void FarPass::finish(ChunkLayerDraw& main) {
     posted = false;
     if (!targetMade) {
         // No picture could be had at this size: draw the rest here.
-        main.drawFarRange(*job.far, job.split, job.far->size(), job.fancy, job.cameraPos, job.view, job.switches);
+        drawJob(main);
         return;
     }
     composite.draw(target.getColourTexture(), target.getDepthTexture(), job.rect[0], job.rect[1], job.rect[2],

@@ -17,18 +17,21 @@
 
 class AppPlatform;
 
-// The farthest of the far chunks drawn on a thread of its own (a GLWorker
+// The farthest of the chunks in view drawn on a thread of its own (a GLWorker
 // with a second GL context sharing the first's objects), with the state
 // copied from the frame, into a picture of its own that is laid into the
-// window by its depths, so that a software GL's per-face work runs on two
-// threads. The part handed over follows which thread waits for the other
-// (FarPassShare).
+// window by its depths, so that a software GL's per-face work (which runs on
+// the thread that hands the faces over) is shared by two threads. The part
+// handed over follows which thread waits for the other (FarPassShare): the
+// far chunks farthest first and, where those are too few to balance the
+// threads, the farthest of the near ones too, each drawn as this thread
+// would draw it (the near ones without fog).
 //
 // The hand-off: begin copies what the job reads of the frame (view,
-// switches, camera, state) into the job; the far list, the occlusion picture
-// and the chunks' meshes are read in place, so nothing may change them while
-// a job is out (isOut): the cull and the rebuilds settle() first, and a
-// dropped grid waits too.
+// switches, camera, state) into the job; the near and far lists, the
+// occlusion picture and the chunks' meshes are read in place, so nothing may
+// change them while a job is out (isOut): the cull and the rebuilds settle()
+// first, and a dropped grid waits too.
 class FarPass {
 public:
     FarPass() = default;
@@ -36,13 +39,15 @@ public:
     FarPass(const FarPass&) = delete;
     FarPass& operator=(const FarPass&) = delete;
 
-    // Hands the farthest chunks of far to the drawing thread when the share
-    // asks for some and a second context can be had (platform's); the index
-    // from which on far's chunks are the drawing thread's (far.size() when
-    // none were handed over). The terrain texture, camera and fog are taken
-    // as they are bound now.
-    size_t begin(const ChunkMap& far, const SliceView& view, const CullingSwitches& switches, const Vec3& cameraPos,
-                 bool fancy, AppPlatform* platform);
+    // Hands the farthest chunks of the near list followed by the far one to
+    // the drawing thread when the share asks for some and a second context
+    // can be had (platform's); sameChunks tells that the lists are those of
+    // the frame before. Answers the index, counting the near chunks and then
+    // the far ones, from which on the chunks are the drawing thread's
+    // (near.size() + far.size() when none were handed over). The terrain
+    // texture, camera and fog are taken as they are bound now.
+    size_t begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
+                 const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform);
     bool isOut() const { return posted; }
     // Waits for the job out, if any, and drops it without laying it in.
     void settle();
@@ -53,7 +58,7 @@ public:
     // context that made it, so the caller's context must be current.
     void stop();
 
-    // The share of the far chunks' faces offered to the drawing thread.
+    // The share of the chunks' faces offered to the drawing thread.
     double getShare() const { return share.get(); }
     // Quads the drawing thread handed to the GL since resetCounts.
     long getQuadsDrawn() const { return quadsElsewhere; }
@@ -61,18 +66,21 @@ public:
 
 private:
     bool startWorker(AppPlatform* platform);
+    // The job's chunks drawn by the given thread's drawing.
+    void drawJob(ChunkLayerDraw& draw) const;
     // The drawing thread's job: its far chunks into the picture.
     void drawElsewhere();
 
     // What the job reads, set before it is posted and left alone until it
     // is waited for.
     struct Job {
+        const ChunkMap* near = nullptr;
         const ChunkMap* far = nullptr;
         SliceView view;
         CullingSwitches switches;
         Vec3 cameraPos{0, 0, 0};
         bool fancy = false;
-        size_t split = 0; // far chunks from here on are the job's
+        size_t split = 0; // chunks from here on (near, then far) are the job's
         int rect[4] = {0, 0, 0, 0}; // the window pixels they may cover
         GLStateCopy state;
     };

@@ -7,5 +7,6 @@ void FarPassShare::arrived(double otherAhead) {
     share = std::clamp(share + (otherAhead < 0.0 ? -STEP : STEP), LEAST, MOST);
     if (share > LEAST) return;
     rest = REST_FRAMES;
+    changedInRest = false;
     share = RETRIED;
 }

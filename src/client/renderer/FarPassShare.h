@@ -9,7 +9,9 @@
 // even the least share leaves this thread waiting, the far chunks are too
 // few to pay for the other thread's start and lay-in: it then rests for a
 // while (the far chunks all drawn here) and is tried again with a middling
-// share. GL-free.
+// share, but only once the chunks to draw have changed since the rest began:
+// a still view would only give the same verdict, and trying it again and
+// again would make its frame rate jump between the two ways. GL-free.
 class FarPassShare {
 public:
     static constexpr double STEP = 0.02;
@@ -22,10 +24,12 @@ public:
     static constexpr double STEADY_S = 0.0002;
 
     double get() const { return share; }
-    // Called once a frame before handing over: false while resting.
-    bool handOver() {
+    // Called once a frame before handing over, told whether the chunks to
+    // draw are those of the frame before: false while resting.
+    bool handOver(bool sameChunks = false) {
         if (rest == 0) return true;
-        --rest;
+        if (!sameChunks) changedInRest = true;
+        if (rest > 1 || changedInRest) --rest;
         return false;
     }
     // At the lay-in: how long before this thread arrived the other was
@@ -35,4 +39,5 @@ public:
 private:
     double share = FIRST;
     int rest = 0;
+    bool changedInRest = false;
 };

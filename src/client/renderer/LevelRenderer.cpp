@@ -323,7 +323,7 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
         std::for_each(farChunks.rbegin(), farChunks.rend(), draw);
         std::for_each(nearChunks.rbegin(), nearChunks.rend(), draw);
     } else {
-        std::for_each(nearChunks.begin(), nearChunks.end(), draw);
+        std::for_each(nearChunks.begin(), nearChunks.begin() + static_cast<std::ptrdiff_t>(ownNearChunks(layer)), draw);
     }
     glPopMatrix();
     return drawn;
@@ -331,13 +331,21 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
 
 void LevelRenderer::beginFarChunks() {
     AppPlatform* platform = cubeshire != nullptr ? cubeshire->platform() : nullptr;
-    farSplit = farPass.begin(cull.getFarChunks(), cull.getSliceView(), culling, cameraPos, fancyGraphics(), platform);
+    farSplit = farPass.begin(cull.getNearChunks(), cull.getFarChunks(), cull.wasReused(), cull.getSliceView(),
+                             culling, cameraPos, fancyGraphics(), platform);
+}
+
+size_t LevelRenderer::ownNearChunks(int layer) const {
+    const size_t all = cull.getNearChunks().size();
+    // Blended water is drawn here whole, after the far pass's picture.
+    return layer != 2 && farPass.isOut() ? std::min(farSplit, all) : all;
 }
 
 int LevelRenderer::renderFarChunks(float /*partialTick*/) {
     findEye();
     const ChunkMap& farChunks = cull.getFarChunks();
-    const size_t own = farPass.isOut() ? farSplit : farChunks.size();
+    const size_t nearCount = cull.getNearChunks().size();
+    const size_t own = farPass.isOut() ? std::max(farSplit, nearCount) - nearCount : farChunks.size();
     const int drawn =
         mainDraw.drawFarRange(farChunks, 0, own, fancyGraphics(), cameraPos, cull.getSliceView(), culling);
     farPass.finish(mainDraw);

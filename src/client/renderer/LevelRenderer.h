@@ -33,13 +33,13 @@ class TileRenderer;
 // Each frame the game renderer culls and sorts (cullAndSort, through the
 // ChunkCull), rebuilds a time-boxed handful of dirty chunks
 // (updateDirtyChunks) and draws the layers (renderChunks 0, 1, 3,
-// renderFarChunks, the entities, renderChunks 2). The farthest of the far
-// chunks may be drawn meanwhile by the FarPass on a thread of its own
+// renderFarChunks, the entities, renderChunks 2). The farthest of the
+// chunks in view may be drawn meanwhile by the FarPass on a thread of its own
 // (beginFarChunks), into a picture that renderFarChunks lays in. Tile changes
 // reported by the level dirty the chunks around them; its sounds, particles
 // and pictures go to the LevelEffects. Called from the main thread; while a
 // far job is out (from beginFarChunks to renderFarChunks) the drawing thread
-// reads the far list, the occlusion picture and the chunks' meshes, which is
+// reads the near and far lists, the occlusion picture and the chunks' meshes, which is
 // why the cull, the rebuilds and a dropped grid settle that job first.
 class LevelRenderer : public LevelListener, public AppPlatform::Listener {
 public:
@@ -77,16 +77,17 @@ public:
     // when the dirty list was emptied.
     bool updateDirtyChunks(Mob* camera, bool visibleOnly);
     // Draws one layer of the near chunks (and of the far ones for the
-    // blended layer, far to near); the number of meshes drawn.
+    // blended layer, far to near), but for those a far job out draws; the
+    // number of meshes drawn.
     int renderChunks(int layer, float partialTick, bool fog);
-    // Hands the farthest of the far chunks to the drawing thread, with the
+    // Hands the farthest of the chunks in view to the drawing thread, with the
     // state current now (camera, fog, the terrain texture bound), when
     // culling.far is on and a second context can be had. Call after the
     // rebuilds: no chunk mesh may change until renderFarChunks.
     void beginFarChunks();
     // Layers 0, 1 and 3 of the far chunks, the alpha-tested ones with the
     // alpha test; the number of meshes drawn. After beginFarChunks, it
-    // draws the nearer ones and lays in the other thread's picture.
+    // draws those not handed over and lays in the other thread's picture.
     int renderFarChunks(float partialTick);
     // Layer 2 of the far chunks without any state change.
     int renderStencilChunks(float partialTick);
@@ -177,6 +178,8 @@ public:
     int ticks = 0;
 
 private:
+    // How many of the near chunks, nearest first, this thread draws of a layer.
+    size_t ownNearChunks(int layer) const;
     void createChunks();
     // Marks the chunk dirty and lists it, unless it already was.
     void markDirty(RenderChunk* chunk);
@@ -214,7 +217,7 @@ private:
     ChunkCull cull;
     ChunkLayerDraw mainDraw; // this thread's
     FarPass farPass;
-    size_t farSplit = 0; // far chunks from here on are the far pass's
+    size_t farSplit = 0; // chunks from here on (near, then far) are the far pass's
     std::chrono::steady_clock::time_point reportedAt;
 
     Clock clock;

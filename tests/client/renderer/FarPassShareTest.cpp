@@ -53,4 +53,41 @@ TEST(FarPassShareTest, AtTheLeastShareTheOtherThreadRestsAndIsTriedAgain) {
     EXPECT_NEAR(share.get(), FarPassShare::RETRIED + FarPassShare::STEP, 1e-9);
 }
 
+// A rest is ended only once the chunks to draw have changed since it began:
+// a still view keeps the verdict rather than trying the other thread again
+// and again. Each case gives, frame by frame from the rest's start, whether
+// the chunks were those of the frame before, and the frame of the first
+// hand-over (-1: none).
+TEST(FarPassShareTest, AStillViewRestsUntilItsChunksChange) {
+    struct Case {
+        std::string name;
+        std::vector<bool> changed; // frames with other chunks than the frame before
+        int frames;                // frames asked
+        int firstHandOver;
+    };
+    const int rest = FarPassShare::REST_FRAMES;
+    std::vector<bool> atStart(1, true), late(rest * 3, false), everyFrame(rest + 1, true);
+    late.back() = true;
+    const std::vector<Case> cases = {
+        {"the same chunks throughout", {}, rest * 10, -1},
+        {"a change at the start: the rest runs its length", atStart, rest * 2, rest},
+        {"a change long after the rest's length: the next frame hands over", late, rest * 4, rest * 3},
+        {"a moving view: the rest runs its length", everyFrame, rest * 2, rest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FarPassShare share;
+        while (share.get() != FarPassShare::RETRIED) {
+            ASSERT_TRUE(share.handOver());
+            share.arrived(-0.001);
+        }
+        int first = -1;
+        for (int f = 0; f < c.frames && first < 0; ++f) {
+            const bool changed = f < static_cast<int>(c.changed.size()) && c.changed[static_cast<size_t>(f)];
+            if (share.handOver(!changed)) first = f;
+        }
+        EXPECT_EQ(first, c.firstHandOver);
+    }
+}
+
 } // namespace

@@ -196,10 +196,22 @@ TEST_F(OcclusionPictureTest, FramesThroughTheGuardBandAreThoseOfTheWindowsOwnCli
 
 namespace {
 
-// The far chunks shared with a second drawing thread, whose picture is laid
-// in by depth, give the pixels of the far chunks all drawn on this one, with
-// a fixed part of their faces handed over (some, all) and with the part that
-// follows which thread waits; but where the two threads' faces nearly tie in
+// The quads of the blended water of every chunk the last cull kept, which
+// this thread draws whatever is handed over.
+long waterQuads(LevelRenderer& levels) {
+    long quads = 0;
+    for (const LevelRenderer::ChunkMap* list : {&levels.getNearChunks(), &levels.getFarChunks()}) {
+        for (const LevelRenderer::SortedChunk& entry : *list) {
+            quads += static_cast<long>(entry.chunk->getRenderChunk(2).getIndexCount() / 6);
+        }
+    }
+    return quads;
+}
+
+// The chunks in view shared with a second drawing thread, whose picture is laid
+// in by depth, give the pixels of the chunks all drawn on this one, with a
+// fixed part of their faces handed over (some, all: the near chunks too) and
+// with the part that follows which thread waits; but where the two threads' faces nearly tie in
 // depth at a seam, which the order of drawing decides.
 TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreThoseDrawnOnOne) {
     const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
@@ -210,7 +222,7 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
         {"looking-down", sx, sy + 20.0f, sz, 200.0f, 80.0f},
     };
     LevelRenderer& levels = *frames->game.levelRenderer;
-    int sharedViews = 0;
+    int sharedViews = 0, nearSharedViews = 0;
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
         place(v);
@@ -227,6 +239,10 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             // The same faces are handed to the GL, some of them elsewhere.
             EXPECT_EQ(levels.getQuadsDrawn(), quadsAlone);
             if (share == 1.0 && levels.getQuadsDrawnElsewhere() > 0) ++sharedViews;
+            // All of it handed over takes the near chunks too: this thread
+            // draws no more than the water.
+            const long here = levels.getQuadsDrawn() - levels.getQuadsDrawnElsewhere();
+            if (share == 1.0 && here <= waterQuads(levels)) ++nearSharedViews;
             const PixelDifference diff = PixelDifference::between(shared, alone);
             std::printf("%s, share %.1f: %ld quads drawn elsewhere, %zu pixels differ, by at most %d\n",
                         v.name.c_str(), share, levels.getQuadsDrawnElsewhere(), diff.pixels, diff.largest);
@@ -240,6 +256,7 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
     levels.culling.farShare = -1.0;
     // The comparison means something only where far chunks were drawn.
     EXPECT_GE(sharedViews, 3);
+    EXPECT_GE(nearSharedViews, 3);
 }
 
 } // namespace
