@@ -1,5 +1,6 @@
 #include "client/renderer/SkyRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <epoxy/gl.h>
 
@@ -234,6 +235,20 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
 void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<Entity*>& entities,
                                 const std::vector<TileEntity*>& tileEntities, const Vec3& offset,
                                 float partialTick, const std::function<void()>& setupView) {
+    // Without a caster the stencil stays clear and the overlay would darken
+    // nothing, yet a software GL would still test most of the window's
+    // pixels against it.
+    shadowOverlayDrawn = false;
+    const bool anyCaster =
+        std::any_of(entities.begin(), entities.end(),
+                    [](Entity* e) { return e->getShadowRadius() != 0.0f && !e->isOnFire(); }) ||
+        std::any_of(tileEntities.begin(), tileEntities.end(),
+                    [](TileEntity* te) { return te->getShadowRadius() != 0.0f; });
+    if (!anyCaster && skipWithoutCaster) {
+        shadowStream.clear();
+        return;
+    }
+    shadowOverlayDrawn = true;
     DisableState texturing(GL_TEXTURE_2D);
     glDepthMask(GL_FALSE);
     EnableState stencil(GL_STENCIL_TEST);

@@ -62,6 +62,9 @@ public:
     unsigned getCloudQuadsDrawn() const { return cloudQuadsDrawn; }
     // Shadow-volume vertices the last renderShadows drew in its one draw.
     int getShadowVerticesInOneDraw() const { return shadowStream.vertexCount(); }
+    // Whether the last renderShadows laid its overlay (only when something
+    // cast a shadow).
+    bool wasShadowOverlayDrawn() const { return shadowOverlayDrawn; }
 
     // The cloud layer leaves out its tiles outside the view and the faces
     // turned away from the eye (the picture is the same either way).
@@ -69,6 +72,9 @@ public:
     // All shadow volumes of a frame go to the GL in one draw where the GL
     // has two-sided stencil (the picture is the same either way).
     bool oneShadowDraw = true;
+    // A frame with nothing that casts a shadow leaves the shadow pass out
+    // (the picture is the same either way).
+    bool skipWithoutCaster = true;
 
 private:
     Textures* textures;
@@ -78,6 +84,7 @@ private:
     TiledFacingRuns cloudTiles;
     FacingRuns::Bytes cloudBytes;
     unsigned cloudQuadsDrawn = 0;
+    bool shadowOverlayDrawn = false;
     MeshBuffer shadowVolume;
     MeshBuffer shadowOverlay;
     ShadowVolumeStream shadowStream;
