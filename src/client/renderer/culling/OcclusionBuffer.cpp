@@ -171,11 +171,14 @@ void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
     if (cw > 0.0f && extent * pixelsPerUnit < MIN_PIXELS * cw) return;
     Projected p;
     if (!project(x0, y0, z0, x1, y1, z1, p)) return;
+    const float d = p.farthest * (1.0f + DEPTH_MARGIN);
+    // Behind what is drawn already wherever it could reach, it would change
+    // no pixel: nearest first, most occluders of a view are.
+    if (coveredBy(p, d)) return;
     Point pts[16], hull[16]; // room the sort may assume
     for (int c = 0; c < p.corners; ++c) pts[c] = {p.sx[c], p.sy[c]};
     const int n = convexHull(pts, p.corners, hull);
     if (n < 3) return;
-    const float d = p.farthest * (1.0f + DEPTH_MARGIN);
     // Lines y = k of the buffer crossing the outline, each with the span of x
     // whose points lie at least INSET inside it.
     const int k0 = -floorClamped(-(p.minY + INSET), -h, 0);
@@ -203,6 +206,17 @@ void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
         }
         prevLo = lo, prevHi = hi;
     }
+}
+
+bool OcclusionBuffer::coveredBy(const Projected& p, float d) const {
+    int i0, j0, i1, j1;
+    if (!touched(p, i0, j0, i1, j1)) return true;
+    for (int j = j0; j <= j1; ++j) {
+        const float* row = depth.data() + static_cast<size_t>(j * w);
+        for (int i = i0; i <= i1; ++i)
+            if (row[i] > d) return false;
+    }
+    return true;
 }
 
 bool OcclusionBuffer::isHidden(float x0, float y0, float z0, float x1, float y1, float z1) const {

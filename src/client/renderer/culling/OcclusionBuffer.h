@@ -49,6 +49,9 @@ private:
     // The pixels the projection's bounds touch, clamped to the buffer;
     // false when none.
     bool touched(const Projected& p, int& i0, int& j0, int& i1, int& j1) const;
+    // Every pixel the projection's bounds touch holds depth d or nearer
+    // (true too when it touches none).
+    bool coveredBy(const Projected& p, float d) const;
 
     int w, h;
     float m[16] = {};
