@@ -43,9 +43,9 @@ void FarPass::stop() {
     worker.reset();
     posted = false;
     // The program and the fence were made here, by the thread that stops the
-    // pass. A program deleted in the other context leaves this one's GL
-    // driver pointing at the shaders it had made for it: the next chunk
-    // drawn here crashed inside the GL.
+    // pass. A software GL breaks on a program made here but deleted in the
+    // other context once that context is gone: the next draw here in a
+    // fixed-function state it had not met before crashed inside the GL.
     if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
     compositeDone = nullptr;
     composite.destroy();
