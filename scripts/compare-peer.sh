@@ -6,6 +6,7 @@
 #   RANGES="64" RUNS=1 WINDOW=20 scripts/compare-peer.sh
 #   BUSY=1 scripts/compare-peer.sh                (the machine kept busy meanwhile)
 #   ENGINES=ours RANGES=64 scripts/compare-peer.sh   (the game alone)
+#   KEEP_SMAPS=1 ...     (the game's mappings and threads kept at its end)
 #
 # Each round runs, for every view range, the game and then the peer.
 #
@@ -151,6 +152,12 @@ for _ in $(seq 1 $((WINDOW + 30))); do
     sleep 1
 done
 grep VmHWM "/proc/$pid/status" | awk '{print $2}' > "$R/hwm_kb.txt" 2>/dev/null || true
+# Where the memory went, for whoever mends it: the mappings and the threads.
+if [ -n "${KEEP_SMAPS:-}" ]; then
+    cp "/proc/$pid/smaps_rollup" "$R/smaps_rollup.txt" 2>/dev/null || true
+    cp "/proc/$pid/smaps" "$R/smaps.txt" 2>/dev/null || true
+    cat /proc/$pid/task/*/comm > "$R/threads.txt" 2>/dev/null || true
+fi
 INNER
 chmod +x "$BASE/ours.sh"
 
@@ -164,7 +171,7 @@ run_ours() { # RUNDIR RANGE
     local settings=$R/data/cubeshirese/games/com.tarvok/cubeshirese
     mkdir -p "$R/home" "$settings"
     printf 'gfx_renderdistance:%s\n' "$(option_of "$range")" > "$settings/options.txt"
-    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} SO=$BASE/swapcount.so GAME=$GAME SEED=$SEED \
+    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} SO=$BASE/swapcount.so GAME=$GAME SEED=$SEED \
         "${NETNS[@]}" sh -c 'if [ -n "$1" ]; then ip link set lo up; fi; shift;
             exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"' sh "${NETNS[*]:+ns}" \
         "$BASE/ours.sh" "$R" > "$R/xvfb.txt" 2>&1 || true

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/AllocatorSetup.h"
 #include "platform/AppPlatform_sdl.h"
 #include "util/Clock.h"
 
@@ -13,6 +14,8 @@ AppPlatform_sdl appPlatform;
 } // namespace
 
 int main(int, char**) {
+    // Before the window, the sound and the GL start their threads.
+    AllocatorSetup::apply();
     // Every clock of the game counts from the second the program started.
     getStartedAtSec();
     // What the game prints is a log: each line goes out as it is written.
