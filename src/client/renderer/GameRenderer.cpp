@@ -20,6 +20,7 @@
 #include "client/renderer/EntityLighting.h"
 #include "client/renderer/EntityPass.h"
 #include "client/renderer/FrameCursor.h"
+#include "client/renderer/FrameLayers.h"
 #include "client/renderer/FramePick.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/GLProjection.h"
@@ -148,15 +149,20 @@ void GameRenderer::render(float partialTick) {
     const int cursorX = cursor.x, cursorY = cursor.y;
     scissorOn = false;
 
-    if (game->isLevelGenerated() && game->level != nullptr) {
-        const bool skipLevel = game->screen != nullptr && !game->screen->renderGameBehind();
-        if (!skipLevel) {
+    FrameLayers::State state;
+    state.levelReady = game->isLevelGenerated() && game->level != nullptr;
+    state.screenOpen = game->screen != nullptr;
+    state.screenShowsGame = game->screen == nullptr || game->screen->renderGameBehind();
+    state.hideGui = game->options.hideGui;
+    const FrameLayers::Layers layers = FrameLayers::of(state);
+    if (state.levelReady) {
+        if (layers.level) {
             askScissor(game->screen);
             renderLevel(partialTick);
         }
         setupGuiScreen(false);
         glDisable(GL_DEPTH_TEST);
-        if (!game->options.hideGui) game->gui.render(partialTick, game->screen != nullptr, cursorX, cursorY);
+        if (layers.hud) game->gui.render(partialTick, state.screenOpen, cursorX, cursorY);
     } else {
         glViewport(0, 0, game->width, game->height);
         glMatrixMode(GL_PROJECTION);

@@ -185,6 +185,8 @@ TEST_F(InventoryScreensDrawTest, TheCreativeInventoryShowsEachTab) {
 
 TEST_F(InventoryScreensDrawTest, TheDesktopGridShowsRowsOfSlotsAndTheSelection) {
     giveStacks();
+    // With fast graphics the world stays behind this screen.
+    game.options.fancyGraphics = false;
     auto* screen = open(new IngameBlockSelectionScreen());
     drawAsTheFrame(*screen);
     gl.keepScreenshot("inventory-desktop.png");

@@ -7,10 +7,12 @@
 
 #include <epoxy/gl.h>
 
+#include "client/gui/Gui.h"
 #include "client/gui/Screen.h"
 #include "client/input/Mouse.h"
 #include "client/input/Multitouch.h"
 #include "client/renderer/FrameCursor.h"
+#include "client/renderer/Font.h"
 #include "util/IntRectangle.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
@@ -55,7 +57,10 @@ protected:
     void TearDown() override {
         closeScreen();
         clearTouches();
+        if (frames) frames->game.font.reset();
         frames.reset();
+        Gui::GuiScale = 1.0f;
+        Gui::InvGuiScale = 1.0f;
         gl.close();
     }
     static void clearTouches() {
@@ -116,6 +121,48 @@ TEST_F(FrameScreenStepTest, AScreensClippingRectangleBoundsTheWorld) {
     open(true, false, IntRectangle{0, 0, WIDTH, 160});
     frame();
     EXPECT_GT(colours(170, 110).size(), 50u);
+}
+
+TEST_F(FrameScreenStepTest, AScreenThatHidesTheGameGetsABlankWindowWithoutWorldOrHud) {
+    framework::FrameGame& game = frames->game;
+    game.font = std::make_unique<Font>(&frames->platform, &game.options, "font/default8.png", game.textures.get());
+    game.setSize(WIDTH, HEIGHT);
+    frames->settle();
+    // Under a screen the HUD shows the hearts in the top left corner: its
+    // share there is the difference between frames with and without it.
+    const auto hearts = [&] { return gl.readPixels(0, HEIGHT - 30, 260, 30); };
+    game.options.hideGui = true;
+    frame();
+    const std::vector<unsigned char> worldOnly = hearts();
+    game.options.hideGui = false;
+
+    struct Case {
+        const char* name;
+        bool gameBehind, hideGui;
+        bool world, hud;
+    };
+    const Case cases[] = {
+        {"a screen over the game", true, false, true, true},
+        {"a screen over the game, HUD hidden", true, true, true, false},
+        {"a screen that hides the game", false, false, false, false},
+        {"a screen that hides the game, HUD hidden", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        game.options.hideGui = c.hideGui;
+        open(c.gameBehind, false);
+        frame();
+        gl.keepScreenshot(std::string("frame-screen-") + (c.gameBehind ? "over" : "hiding") +
+                          (c.hideGui ? "-no-hud" : "") + ".png");
+        const std::set<unsigned> whole = colours(0, HEIGHT);
+        if (c.world) {
+            EXPECT_GT(whole.size(), 50u) << c.name << ": the world is drawn";
+            EXPECT_EQ(hearts() != worldOnly, c.hud) << c.name << ": the hearts over the world";
+        } else {
+            // The window as it was cleared: the screen draws it all itself.
+            EXPECT_EQ(whole, std::set<unsigned>{0u}) << c.name;
+        }
+    }
+    game.options.hideGui = false;
 }
 
 TEST_F(FrameScreenStepTest, TheScreenGetsTheMouseOrTheTouchInGuiUnits) {

@@ -66,7 +66,9 @@ bool IngameBlockSelectionScreen::renderGameBehind() {
 
 void IngameBlockSelectionScreen::render(int mouseX, int mouseY, float partialTick) {
     glDisable(GL_DEPTH_TEST);
-    fill(0, 0, width, height, static_cast<int>(0x80000000u));
+    // The shade darkens the world; without the world behind it, it is the
+    // whole background and is drawn solid.
+    fill(0, 0, width, height, static_cast<int>(renderGameBehind() ? 0x80000000u : 0xff000000u));
     renderSlots();
     glEnable(GL_DEPTH_TEST);
     if (cubeshire != nullptr) cubeshire->gui.renderToolBar(partialTick, 0.0f);
