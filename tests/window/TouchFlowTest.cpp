@@ -18,15 +18,19 @@ constexpr GameFlowTest::Point ControlsTab{57, 246};
 constexpr GameFlowTest::Point TouchToggle{765, 354};
 
 // At 4 pixels a millimetre (the density the player chose in the options
-// file): cells of 64 pixels, the pad from (8, 280) to (200, 472).
+// file) cells of 16 millimetres, 64 pixels, would reach under the hotbar,
+// which starts 147 pixels from the left with its margin: cells of 43
+// pixels, the pad from (8, 343) to (137, 472).
 struct Box {
     int x0, y0, x1, y1;
 };
-constexpr Box ForwardCell{72, 280, 136, 344};
-constexpr Box JumpCell{72, 344, 136, 408};
-constexpr Box LeftCell{8, 344, 72, 408};
-constexpr Box ForwardLeftCell{8, 280, 72, 344};
-constexpr Box Pad{8, 280, 200, 472};
+constexpr Box ForwardCell{51, 343, 94, 386};
+constexpr Box JumpCell{51, 386, 94, 429};
+constexpr Box LeftCell{8, 386, 51, 429};
+constexpr Box ForwardLeftCell{8, 343, 51, 386};
+constexpr Box Pad{8, 343, 137, 472};
+// The hotbar's band, which the pad stays off.
+constexpr Box BetweenPadAndHotbar{140, 343, 150, 472};
 // The chat button, 40 pixels square 4 from the top right corner, with the
 // touch controls and with the keyboard alike.
 constexpr Box ChatButton{810, 4, 850, 44};
@@ -119,6 +123,7 @@ TEST_F(TouchFlowTest, TurnedOnInTheOptionsTheTouchControlsAreDrawnOverTheWorld) 
         EXPECT_GT(changed(before, after, box), 0.12) << name;
     }
     EXPECT_LT(changed(before, after, ForwardLeftCell), 0.02) << "nothing in the pad's corner";
+    EXPECT_LT(changed(before, after, BetweenPadAndHotbar), 0.02) << "nothing of the pad reaches the hotbar";
     // The chat button stood in its corner with the keyboard too.
     EXPECT_LT(changed(before, after, ChatButton), 0.05);
     closeGame();

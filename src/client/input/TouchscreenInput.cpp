@@ -8,6 +8,7 @@
 #include "client/gui/Gui.h"
 #include "client/input/AreaQuad.h"
 #include "client/input/Multitouch.h"
+#include "client/input/TouchPadPlace.h"
 #include "client/player/LocalPlayer.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/texture/Textures.h"
@@ -15,7 +16,6 @@
 #include "world/entity/player/Player.h"
 
 namespace {
-constexpr float EDGE = 8.0f;      // pixels between the pad and the screen's edges
 constexpr float PAUSE_EDGE = 4.0f; // pixels between the pause button and the corner
 constexpr float PI_STEP = 3.1416f;
 constexpr float SNEAK_FACTOR = 0.3f;
@@ -51,10 +51,13 @@ void TouchscreenInput::layOut(const Config& config) {
     const float width = static_cast<float>(config.width);
     const float height = static_cast<float>(config.height);
     const float p = config.pixelsPerMillimeter;
-    const float cell = p * 16.0f;
     const bool leftHanded = options->getBooleanValue(&Options::Option::LEFT_HANDED);
-    const float left = leftHanded ? width - EDGE - 3.0f * cell : EDGE;
-    const float top = height - EDGE - 3.0f * cell;
+    const float side = std::min(p * 10.0f, Gui::GuiScale * 18.0f);
+    const RectangleArea hotbar =
+        game != nullptr ? game->gui.getRectangleArea(0) : RectangleArea(0, width, height, width, height);
+    const TouchPadPlace::Place place =
+        TouchPadPlace::of(width, height, p * 16.0f, leftHanded, hotbar, side + PAUSE_EDGE);
+    const float cell = place.cell, left = place.left, top = place.top;
     padArea = RectangleArea(0, left, top, left + 3.0f * cell, top + 3.0f * cell);
 
     const auto cellAt = [&](int column, int row) {
@@ -75,7 +78,6 @@ void TouchscreenInput::layOut(const Config& config) {
     model.addArea(ID_LEFT, areas[LEFT]);
     model.addArea(ID_RIGHT, areas[RIGHT]);
 
-    const float side = std::min(p * 10.0f, Gui::GuiScale * 18.0f);
     areas[PAUSE] = new RectangleArea(1, width - (side + PAUSE_EDGE), PAUSE_EDGE, width - PAUSE_EDGE, side + PAUSE_EDGE);
     model.addArea(ID_PAUSE, areas[PAUSE]);
 }

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "client/Config.h"
+#include "client/gui/Gui.h"
 #include "client/gui/Screen.h"
 #include "client/input/KeyboardPadInput.h"
 #include "client/input/Mouse.h"
 #include "client/input/Multitouch.h"
 #include "client/input/TouchscreenInput.h"
+#include "client/support/LetGoOfPointers.h"
 #include "window/gui/GuiGameDrawTest.h"
 
 // The on-screen controls drawn over black from a coordinate sheet standing
@@ -44,16 +47,7 @@ protected:
         Gui::GuiScale = 1.0f;
         GuiGameDrawTest::TearDown();
     }
-    static void releaseAll() {
-        if (Mouse::isButtonDown(1)) Mouse::feed(1, 0, 0, 0);
-        Mouse::reset();
-        for (int id = 0; id < Multitouch::MAX_POINTERS; ++id) {
-            if (Multitouch::_pointers[id].isButtonDown(1)) Multitouch::feed(1, 0, 0, 0, id);
-        }
-        Multitouch::reset();
-        Multitouch::resetThisUpdate();
-        Multitouch::commit();
-    }
+    static void releaseAll() { letGoOfPointers(); }
     void clearWindow() {
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -232,6 +226,46 @@ TEST_F(TouchPadDrawTest, HeldButtonsShowGreyAndTheirNeighboursDoNot) {
         releaseAll();
         input->tick(nullptr);
     }
+}
+
+TEST_F(TouchPadDrawTest, AtTheDesktopDensityThePadFitsTheWindowBesideTheHotbar) {
+    // 10 pixels a millimetre would ask for cells of 160 pixels, a pad
+    // taller than this window.
+    game->pixelsPerMillimeter = 10.0f;
+    game->invPixelsPerMillimeter = 0.1f;
+    game->options.useTouchscreen = true;
+    game->gui.onConfigChanged(createConfig(game.get()));
+    TouchscreenInput desktop(game.get(), &game->options);
+    const RectangleArea& pad = desktop.getRectangleArea();
+    const RectangleArea hotbar = game->gui.getRectangleArea(0);
+    ASSERT_LT(pad.maxX, hotbar.minX);
+    clearWindow();
+    desktop.render(0.0f);
+    gl.keepScreenshot("touch-pad-desktop-density.png");
+    // Each button whole in its place, the forward arrow's top row and the
+    // back arrow's bottom row among them.
+    struct Cell {
+        const char* name;
+        TouchscreenInput::Button button;
+        int u, v;
+    };
+    for (const Cell& cell : {Cell{"forward", TouchscreenInput::FORWARD, 0, 107},
+                             Cell{"back", TouchscreenInput::BACK, 52, 107},
+                             Cell{"left", TouchscreenInput::LEFT, 26, 107},
+                             Cell{"right", TouchscreenInput::RIGHT, 78, 107}}) {
+        const RectangleArea* area = desktop.getButtonArea(cell.button);
+        // The GUI units that lie wholly inside the cell.
+        const int x = static_cast<int>(std::ceil(area->minX / Scale));
+        const int y = static_cast<int>(std::ceil(area->minY / Scale));
+        const int size = static_cast<int>((area->maxX - static_cast<float>(x * Scale)) / Scale);
+        ASSERT_GT(size, 10) << cell.name;
+        expectDrawn(Look{cell.name, x, y, size, cell.u, cell.v, 26, WHITE, NORMAL});
+    }
+    // Nothing of the pad over the hotbar's band.
+    const int bx0 = static_cast<int>(hotbar.minX) / Scale, by0 = static_cast<int>(hotbar.minY) / Scale;
+    const int bx1 = static_cast<int>(hotbar.maxX) / Scale, by1 = GuiHeight;
+    EXPECT_EQ(countPixels(bx0, by0, bx1, by1, 0x000000), (bx1 - bx0) * (by1 - by0) * Scale * Scale);
+    game->options.useTouchscreen = false;
 }
 
 TEST_F(TouchPadDrawTest, HiddenHudOrAScreenHideWhatTheyShould) {
