@@ -21,9 +21,9 @@ TouchPadPlace::Place TouchPadPlace::of(float width, float height, float wantedCe
     const float aboveCell = cellFor(wantedCell, width - 2.0f * EDGE, aboveBottom - highest);
 
     Place place;
-    // The corner is kept unless the room above the hotbar gives cells more
-    // than twice as large, as in a window much taller than wide.
-    const bool beside = 2.0f * besideCell >= aboveCell;
+    // A window wider than tall keeps the pad in its corner; one taller than
+    // wide puts it above the hotbar when the cells are larger there.
+    const bool beside = width >= height || besideCell >= aboveCell;
     place.cell = beside ? besideCell : aboveCell;
     const float side = 3.0f * place.cell;
     place.left = leftHanded ? width - EDGE - side : EDGE;

@@ -5,9 +5,9 @@
 // Where the touch direction pad stands in a window, in window pixels. Its
 // cells are as large as the screen's density asks for, unless that pad
 // would run out of the window, under the pause button or over the hotbar:
-// then the cells shrink to what the corner beside the hotbar leaves, or,
-// when a narrow window leaves far more room above the hotbar than beside
-// it, the pad stands above the hotbar instead.
+// then the cells shrink to what the corner beside the hotbar leaves, or, in
+// a window taller than wide with more room above the hotbar than beside it,
+// the pad stands above the hotbar instead.
 class TouchPadPlace {
 public:
     static constexpr float EDGE = 8.0f; // pixels between the pad and the window's edges

@@ -53,7 +53,8 @@ TEST_F(TouchPadPlaceTest, EveryControlLiesInsideTheWindowAndOffTheHotbar) {
         {"phone-sized density, left-handed", 854, 480, 2, true, true, false},
         {"dense screen", 1280, 800, 20, false, false, false},
         {"the smallest window", 240, 140, 10, false, false, false},
-        {"a small window", 320, 240, 10, false, false, true},
+        {"a small window", 320, 240, 10, false, false, false},
+        {"a small tall window", 240, 320, 10, false, false, true},
     };
     for (const Case& c : cases) {
         Cubeshire game;
@@ -120,13 +121,18 @@ TEST_F(TouchPadPlaceTest, ThePlaceKeepsTheAskedCellsWhereverTheyFit) {
         EXPECT_FLOAT_EQ(place.left, c.left) << c.name;
         EXPECT_FLOAT_EQ(place.top, c.top) << c.name;
     }
-    // Beside a hotbar that fills the window's width nothing fits: the pad
-    // stands above it, below the corner button (bottom 40, 8 apart).
-    const RectangleArea wide(0, 20, 420, 834, 480);
-    const TouchPadPlace::Place above = TouchPadPlace::of(854, 480, 160, false, wide, 40);
-    EXPECT_FLOAT_EQ(above.cell, 121); // (412 - 48) / 3
-    EXPECT_FLOAT_EQ(above.top + 3 * above.cell, 412);
-    EXPECT_FLOAT_EQ(above.top, 49);
+    // Beside a hotbar that fills a tall window's width nothing fits: the
+    // pad stands above it, below the corner button (bottom 40, 8 apart).
+    const RectangleArea wide(0, 20, 804, 460, 854);
+    const TouchPadPlace::Place above = TouchPadPlace::of(480, 854, 160, false, wide, 40);
+    EXPECT_FLOAT_EQ(above.cell, 154); // (480 - 16) / 3
+    EXPECT_FLOAT_EQ(above.left, 8);
+    EXPECT_FLOAT_EQ(above.top + 3 * above.cell, 796);
+    // A window wider than tall keeps the pad in its corner however small.
+    const RectangleArea wideLandscape(0, 20, 420, 834, 480);
+    const TouchPadPlace::Place corner = TouchPadPlace::of(854, 480, 160, false, wideLandscape, 40);
+    EXPECT_FLOAT_EQ(corner.cell, 1);
+    EXPECT_FLOAT_EQ(corner.top + 3 * corner.cell, 472);
 }
 
 } // namespace
