@@ -9,6 +9,7 @@
 #include "client/gui/screens/InventoryWorld.h"
 #include "client/gui/screens/WorkbenchScreen.h"
 #include "client/input/IInputHolder.h"
+#include "client/input/KeyboardPadInput.h"
 #include "client/input/Mouse.h"
 #include "client/input/Multitouch.h"
 #include "client/input/TouchscreenInput.h"
@@ -17,9 +18,10 @@
 #include "world/tile/entity/ChestTileEntity.h"
 #include "world/tile/entity/FurnaceTileEntity.h"
 
-// With the touch controls on, the close cross of a container screen lies
-// over the corner button of the controls (the one that opens the chat). A
-// finger that closes the screen there must close it and nothing more.
+// The close cross of a container screen lies over the corner button of
+// the controls (the one that opens the chat), of the touch controls and of
+// the desktop's alike. A finger or a click that closes the screen there
+// must close it and nothing more.
 namespace {
 
 class TouchCloseCrossTest : public InventoryWorldTest {
@@ -28,6 +30,8 @@ protected:
         InventoryWorldTest::SetUp();
         letGoOfPointers();
         game.pixelsPerMillimeter = 10.0f;
+        // A desktop, where the touch controls are an option.
+        game.supportsNonTouchscreen = true;
         game.options.useTouchscreen = true;
         game._reloadInput();
         ASSERT_EQ(player->input, game.inputHolder->getMoveInput());
@@ -76,6 +80,7 @@ TEST_F(TouchCloseCrossTest, AFingerOnTheCrossClosesTheContainerAndOpensNothing) 
         const char* name;
         std::function<void()> open;
         bool oneFrame; // pressed and let go within one frame
+        bool touch = true; // else the mouse, over the desktop's chat corner
     };
     LocalPlayer* p = player.get();
     const auto openChest = [&] { p->openContainer(chest); };
@@ -87,10 +92,12 @@ TEST_F(TouchCloseCrossTest, AFingerOnTheCrossClosesTheContainerAndOpensNothing) 
         {"furnace", openFurnace, false},
         {"workbench", openBench, false},
         {"workbench, a quick tap", openBench, true},
+        {"chest, with the mouse", openChest, false, false},
+        {"workbench, a quick click", openBench, true, false},
     };
-    auto* controls = dynamic_cast<TouchscreenInput*>(game.inputHolder->getMoveInput());
-    ASSERT_NE(controls, nullptr);
     for (const Case& c : cases) {
+        game.options.useTouchscreen = c.touch;
+        game._reloadInput();
         sound->played.clear();
         c.open();
         ASSERT_NE(game.screen, nullptr) << c.name;
@@ -102,7 +109,11 @@ TEST_F(TouchCloseCrossTest, AFingerOnTheCrossClosesTheContainerAndOpensNothing) 
         }
         ASSERT_NE(cross, nullptr) << c.name;
         const int x = (cross->x + cross->width / 2) * 2, y = (cross->y + cross->height / 2) * 2;
-        RectangleArea corner = *controls->getPauseRectangleArea();
+        IMoveInput* move = game.inputHolder->getMoveInput();
+        auto* touch = dynamic_cast<TouchscreenInput*>(move);
+        auto* desktop = dynamic_cast<KeyboardPadInput*>(move);
+        ASSERT_TRUE(c.touch ? touch != nullptr : desktop != nullptr) << c.name;
+        RectangleArea corner = c.touch ? *touch->getPauseRectangleArea() : desktop->getPauseTouchArea();
         ASSERT_TRUE(corner.isInside(static_cast<float>(x), static_cast<float>(y)))
             << c.name << ": the cross lies on the corner button";
 
