@@ -12,27 +12,33 @@
 // casters in the order given, which is the order of drawing the volume twice
 // per caster with the front and then the back faces culled. Which face does
 // what is left to the GL (two-sided stencil); the eye only decides the
-// order. GL-free.
+// order. Each caster's placed corners are kept once and its triangles name
+// them, so the GL moves every corner once rather than once per triangle.
+// GL-free.
 class ShadowVolumeStream {
 public:
     ShadowVolumeStream();
 
-    void clear() { vertices.clear(); }
+    void clear() {
+        points.clear();
+        indices.clear();
+    }
     // One caster's volume, scaled by radius and moved to position; eye in the
     // same space. A triangle faces the eye when it winds counter-clockwise
     // seen from it.
     void add(const Vec3& position, float radius, const Vec3& eye);
 
-    // Three floats a vertex, three vertices a triangle.
-    const std::vector<float>& getVertices() const { return vertices; }
-    int vertexCount() const { return static_cast<int>(vertices.size() / 3); }
+    // The placed corners, three floats each.
+    const std::vector<float>& getPoints() const { return points; }
+    // The triangles in drawing order, three corners each.
+    const std::vector<unsigned>& getIndices() const { return indices; }
+    // Corners of triangles drawn.
+    int vertexCount() const { return static_cast<int>(indices.size()); }
 
 private:
-    void put(const Vec3& p);
-
     std::vector<Vec3> volume;
     std::vector<unsigned> triangles;
     std::vector<char> facing; // of the caster being added, one per triangle
-    std::vector<Vec3> placed;
-    std::vector<float> vertices;
+    std::vector<float> points;
+    std::vector<unsigned> indices;
 };

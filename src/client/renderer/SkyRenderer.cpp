@@ -321,8 +321,9 @@ void SkyRenderer::_renderShadowStream() {
     glStencilFuncSeparate(GL_FRONT, GL_ALWAYS, 0, 255);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glVertexPointer(3, GL_FLOAT, 0, shadowStream.getVertices().data());
-    glDrawArrays(GL_TRIANGLES, 0, shadowStream.vertexCount());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glVertexPointer(3, GL_FLOAT, 0, shadowStream.getPoints().data());
+    glDrawElements(GL_TRIANGLES, shadowStream.vertexCount(), GL_UNSIGNED_INT, shadowStream.getIndices().data());
     glStencilFunc(GL_ALWAYS, 0, 255);
 }
 

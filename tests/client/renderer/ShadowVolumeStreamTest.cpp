@@ -31,6 +31,21 @@ bool facesEye(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& eye) {
     return windingSeen(a, b, c, eye) > 0.0;
 }
 
+// The triangles the GL draws from the stream, corner after corner, three
+// floats each.
+std::vector<float> drawnCorners(const ShadowVolumeStream& stream) {
+    std::vector<float> corners;
+    for (unsigned i : stream.getIndices()) {
+        if (3 * static_cast<size_t>(i) + 2 >= stream.getPoints().size()) {
+            ADD_FAILURE() << "corner " << i << " beyond the points";
+            break;
+        }
+        const float* p = &stream.getPoints()[3 * static_cast<size_t>(i)];
+        corners.insert(corners.end(), {p[0], p[1], p[2]});
+    }
+    return corners;
+}
+
 // Each caster's volume, placed, appears as its turned-away triangles in the
 // volume's order and then its turned-towards ones, casters in the order
 // given: the order of the two culled passes drawn caster after caster.
@@ -67,8 +82,11 @@ TEST(ShadowVolumeStreamTest, EachCasterGivesItsTurnedAwayThenItsTurnedTowardsTri
             }
         }
         EXPECT_EQ(stream.vertexCount(), static_cast<int>(c.casters.size() * triangles.size()));
-        ASSERT_EQ(stream.getVertices().size(), expected.size());
-        for (size_t i = 0; i < expected.size(); ++i) ASSERT_FLOAT_EQ(stream.getVertices()[i], expected[i]) << i;
+        // Every caster's corners once: the GL moves each a single time.
+        EXPECT_EQ(stream.getPoints().size(), c.casters.size() * volume.size() * 3);
+        const std::vector<float> drawn = drawnCorners(stream);
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) ASSERT_FLOAT_EQ(drawn[i], expected[i]) << i;
     }
 }
 
@@ -84,7 +102,7 @@ TEST(ShadowVolumeStreamTest, SplitsTheVolumeByWhereTheEyeIs) {
     auto split = [&](const Vec3& eye) {
         stream.clear();
         stream.add(at, 1.0f, eye);
-        const std::vector<float>& v = stream.getVertices();
+        const std::vector<float> v = drawnCorners(stream);
         Split s;
         for (size_t i = 0; i + 8 < v.size(); i += 9) {
             const double w = windingSeen(Vec3(v[i], v[i + 1], v[i + 2]), Vec3(v[i + 3], v[i + 4], v[i + 5]),
