@@ -137,6 +137,9 @@ void Cubeshire::refreshStoredLogin() {
 
 void Cubeshire::_reloadInput() {
     inputHolder.reset();
+    // The hotbar's slots follow the kind of input, and the touch pad is laid
+    // out beside the hotbar it will share the screen with.
+    gui.onConfigChanged(createConfig(this));
     if (useTouchscreen()) {
         inputHolder = std::make_unique<TouchInputHolder>(this);
     } else {

@@ -7,6 +7,7 @@
 #include "client/Config.h"
 #include "client/gui/Gui.h"
 #include "client/input/Mouse.h"
+#include "client/input/TouchscreenInput.h"
 #include "client/renderer/Font.h"
 #include "client/support/ModeWorld.h"
 #include "world/item/Item.h"
@@ -237,6 +238,28 @@ TEST_F(GuiHudTest, TheTouchControlsLeaveTheBarsBandFree) {
         EXPECT_FLOAT_EQ(a.maxX, c.x1) << c.name;
         EXPECT_FLOAT_EQ(a.minY, 405.0f) << c.name;
         EXPECT_FLOAT_EQ(a.maxY, 480.0f) << c.name;
+    }
+}
+
+TEST_F(GuiHudTest, TurningTheTouchControlsOnOrOffChangesTheBarAtOnceAndThePadStaysOffIt) {
+    game.pixelsPerMillimeter = 10.0f;
+    game.invPixelsPerMillimeter = 0.1f;
+    struct Case {
+        const char* name;
+        bool touch;
+        int slots;
+    };
+    // 854 pixels at 10 a millimetre leave room for six slots beside a pad.
+    const Case cases[] = {{"touch on", true, 6}, {"touch off", false, 9}, {"touch on again", true, 6}};
+    for (const Case& c : cases) {
+        game.options.useTouchscreen = c.touch;
+        game.optionUpdated(&Options::Option::USE_TOUCHSCREEN, c.touch);
+        EXPECT_EQ(gui().getNumSlots(), c.slots) << c.name;
+        auto* pad = dynamic_cast<TouchscreenInput*>(game.inputHolder->getMoveInput());
+        ASSERT_EQ(pad != nullptr, c.touch) << c.name;
+        if (pad != nullptr) {
+            EXPECT_LT(pad->getRectangleArea().maxX, gui().getRectangleArea(0).minX) << c.name;
+        }
     }
 }
 
