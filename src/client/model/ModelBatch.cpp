@@ -70,6 +70,21 @@ void ModelBatch::cullTurned(bool cullBack) {
     indices.resize(kept);
 }
 
+void ModelBatch::dropUnused() {
+    constexpr unsigned UNUSED = ~0u;
+    renumbered.assign(vertices.size(), UNUSED);
+    for (unsigned i : indices) renumbered[i] = 0;
+    // Vertices only move down, so they are moved in place in their order.
+    unsigned next = 0;
+    for (size_t v = 0; v < vertices.size(); ++v) {
+        if (renumbered[v] == UNUSED) continue;
+        renumbered[v] = next;
+        vertices[next++] = vertices[v];
+    }
+    vertices.resize(next);
+    for (unsigned& i : indices) i = renumbered[i];
+}
+
 void ModelBatch::flush() {
     if (vertices.empty()) return;
     // Faces the GL would cull go no further, so it never lights their
@@ -82,7 +97,15 @@ void ModelBatch::flush() {
         glGetIntegerv(GL_FRONT_FACE, &front);
         glGetFloatv(GL_PROJECTION_MATRIX, projection);
         const bool plain = front == GL_CCW && projection[0] > 0.0f && projection[5] > 0.0f && projection[11] < 0.0f;
-        if (plain && (mode == GL_BACK || mode == GL_FRONT)) cullTurned(mode == GL_BACK);
+        if (plain && (mode == GL_BACK || mode == GL_FRONT)) {
+            cullTurned(mode == GL_BACK);
+            dropUnused();
+        }
+    }
+    if (indices.empty()) {
+        // Every face culled: nothing reaches the GL.
+        vertices.clear();
+        return;
     }
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
@@ -93,9 +116,7 @@ void ModelBatch::flush() {
     glVertexPointer(3, GL_FLOAT, stride, &vertices[0].x);
     glTexCoordPointer(2, GL_FLOAT, stride, &vertices[0].u);
     glNormalPointer(GL_FLOAT, stride, &vertices[0].nx);
-    if (!indices.empty()) {
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
-    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
     glPopMatrix();
     vertices.clear();
     indices.clear();

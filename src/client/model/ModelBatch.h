@@ -39,6 +39,10 @@ public:
     // the eye (at the origin), those too close to call kept; GL-free.
     // cullBack false: the faces turned towards it are culled.
     void cullTurned(bool cullBack);
+    // Leaves out the vertices no triangle names any more (those of culled
+    // faces), the rest in their order, so the GL copies only what it draws;
+    // the triangles keep their corners and their order. GL-free.
+    void dropUnused();
     void flush();
     // Drops what the batch holds without drawing it.
     void discard() {
@@ -55,4 +59,5 @@ private:
     ModelBatch* outer = nullptr;
     std::vector<Vertex> vertices;
     std::vector<unsigned> indices;
+    std::vector<unsigned> renumbered; // dropUnused's scratch, kept between draws
 };

@@ -115,6 +115,64 @@ TEST(ModelBatchTest, FacesTheGLWouldCullGoNoFurther) {
     }
 }
 
+// After culling, the vertices of the faces left out go too, so the GL copies
+// only what it draws: every triangle keeps its corners' values in its place
+// and order, the vertices kept stay in their order, and each is kept once
+// however many triangles share it.
+TEST(ModelBatchTest, VerticesOfCulledFacesAreLeftOut) {
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    auto at = [](float x, float y, float u) { return ModelBatch::Vertex{x, y, -5.0f, u, 0, 0, 0, 1}; };
+    struct DropCase {
+        std::string name;
+        std::vector<ModelBatch::Vertex> vertices;
+        std::vector<unsigned> triangles;
+        size_t keptVertices;
+    };
+    const DropCase cases[] = {
+        // A quad seen from the front, then one seen from behind: the second's
+        // four corners go.
+        {"a back-facing quad after a front-facing one",
+         {at(0, 0, 0), at(1, 0, 1), at(1, 1, 2), at(0, 1, 3), at(0, 0, 4), at(0, 1, 5), at(1, 1, 6), at(1, 0, 7)},
+         {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7},
+         4},
+        // The same the other way round: the kept corners move down.
+        {"a back-facing quad before a front-facing one",
+         {at(0, 0, 4), at(0, 1, 5), at(1, 1, 6), at(1, 0, 7), at(0, 0, 0), at(1, 0, 1), at(1, 1, 2), at(0, 1, 3)},
+         {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7},
+         4},
+        // Nothing culled, one vertex no triangle names.
+        {"an unnamed vertex between front faces",
+         {at(0, 0, 0), at(1, 0, 1), at(9, 9, 9), at(1, 1, 2), at(0, 1, 3)},
+         {0, 1, 3, 0, 3, 4},
+         4},
+        {"every face turned away", {at(0, 0, 0), at(0, 1, 1), at(1, 0, 2)}, {0, 1, 2}, 0},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelBatch batch;
+        batch.add(c.vertices, c.triangles, identity);
+        batch.cullTurned(true);
+        std::vector<float> before;
+        for (unsigned i : batch.getTriangles()) {
+            const ModelBatch::Vertex& v = batch.getVertices()[i];
+            before.insert(before.end(), {v.x, v.y, v.z, v.u});
+        }
+        batch.dropUnused();
+        EXPECT_EQ(batch.getVertices().size(), c.keptVertices);
+        std::vector<float> after;
+        for (unsigned i : batch.getTriangles()) {
+            ASSERT_LT(i, batch.getVertices().size());
+            const ModelBatch::Vertex& v = batch.getVertices()[i];
+            after.insert(after.end(), {v.x, v.y, v.z, v.u});
+        }
+        EXPECT_EQ(after, before);
+        for (size_t k = 1; k < batch.getVertices().size(); ++k) {
+            EXPECT_LT(batch.getVertices()[k - 1].u, batch.getVertices()[k].u) << "kept in their order";
+        }
+        batch.discard();
+    }
+}
+
 // One batch is open at a time: an inner one takes over and gives the outer
 // one back when it closes.
 TEST(ModelBatchTest, AnInnerBatchGivesTheOuterOneBack) {
