@@ -18,12 +18,11 @@ void WorldFrame::render(WorldPasses& passes, const Conditions& when) {
     passes.renderChunks(1, liquidFog);
     passes.renderChunks(3, liquidFog);
     // The terrain is most of a frame's triangles: its near part is drawn
-    // while the far part is prepared, and the far part while the rest is.
+    // while the far part is prepared. The far part goes with the rest: what
+    // follows it is too little to pay for another flush, which costs a
+    // software GL the waking of all its drawing threads.
     passes.flush();
-    if (!liquidFog) {
-        passes.renderFarChunks();
-        passes.flush();
-    }
+    if (!liquidFog) passes.renderFarChunks();
 
     passes.renderEntities();
     passes.renderWater(when.inWater, liquidFog);

@@ -46,7 +46,7 @@ public:
 using Calls = std::vector<std::string>;
 
 const Calls FULL = {"pick",     "clear",  "camera", "fog",    "cull",      "begin far", "chunks 0", "chunks 1",
-                    "chunks 3", "flush",  "far",    "flush", "entities", "water",    "sky",
+                    "chunks 3", "flush",  "far",    "entities", "water",    "sky",
                     "clouds",   "names",  "highlight", "cracks", "particles", "hand"};
 
 Calls without(Calls calls, std::initializer_list<const char*> gone) {
