@@ -34,7 +34,9 @@ struct CullingSwitches {
     // with a second GL context into a picture laid in by depth.
     bool far = true;
     // The share of the far chunks' faces that thread is offered, fixed
-    // (0 to 1), or negative to follow which thread waits (FarPassShare).
+    // (0 to 1; past 1 all of them and, up to 2, that part past 1 of the
+    // near chunks' faces too), or negative to follow which thread waits
+    // (FarPassShare).
     double farShare = -1.0;
     // The cull's counters go to the standard error once a second.
     bool report = false;

@@ -66,11 +66,16 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     if (!startWorker(platform)) return count;
     const auto chunkAt = [&](size_t i) { return i < near.size() ? near[i].chunk : far[i - near.size()].chunk; };
     // The faces of the far layers, farthest first, until the drawing
-    // thread's share is reached; the nearer ones stay here.
-    long total = 0;
-    for (size_t i = 0; i < count; ++i) total += farFaces(*chunkAt(i));
-    const double wantedShare = fixed ? std::min(1.0, switches.farShare) : share.get();
-    const long wanted = static_cast<long>(wantedShare * static_cast<double>(total));
+    // thread's share is reached; the nearer ones stay here. A share past 1
+    // takes every far chunk and that part past 1 of the near chunks' faces.
+    long nearTotal = 0, farTotal = 0;
+    for (const SortedChunk& entry : near) nearTotal += farFaces(*entry.chunk);
+    for (const SortedChunk& entry : far) farTotal += farFaces(*entry.chunk);
+    const double wantedShare = fixed ? std::min(2.0, switches.farShare) : share.get();
+    const double wantedFaces = wantedShare <= 1.0 ? wantedShare * static_cast<double>(farTotal)
+                                                  : static_cast<double>(farTotal) +
+                                                        (wantedShare - 1.0) * static_cast<double>(nearTotal);
+    const long wanted = static_cast<long>(wantedFaces);
     size_t split = count;
     long given = 0;
     while (split > 0 && given < wanted) given += farFaces(*chunkAt(--split));

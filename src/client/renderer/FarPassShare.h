@@ -1,7 +1,9 @@
 #pragma once
 
 // The share of the far chunks' faces handed to the far pass's drawing
-// thread, which follows which of the two threads waits for the other at the
+// thread (past 1, all of them and that part past 1 of the near chunks'
+// faces, where the far ones are too few to keep the other thread busy),
+// which follows which of the two threads waits for the other at the
 // lay-in: the one that arrives first by more than a little takes on more
 // next time; within that little the share, and so which chunks each thread
 // draws, stays put (where faces of both threads' chunks nearly tie in depth
@@ -16,7 +18,7 @@ class FarPassShare {
 public:
     static constexpr double STEP = 0.02;
     static constexpr double LEAST = 0.1;
-    static constexpr double MOST = 0.95;
+    static constexpr double MOST = 1.95;
     static constexpr double FIRST = 0.5;
     static constexpr double RETRIED = 0.3;
     static constexpr int REST_FRAMES = 120;

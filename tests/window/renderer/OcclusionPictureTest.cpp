@@ -210,7 +210,8 @@ long waterQuads(LevelRenderer& levels) {
 
 // The chunks in view shared with a second drawing thread, whose picture is laid
 // in by depth, give the pixels of the chunks all drawn on this one, with a
-// fixed part of their faces handed over (some, all: the near chunks too) and
+// fixed part of their faces handed over (some far, all far, all with the
+// near chunks too) and
 // with the part that follows which thread waits; but where the two threads' faces nearly tie in
 // depth at a seam, which the order of drawing decides.
 TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreThoseDrawnOnOne) {
@@ -231,7 +232,7 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
         const long quadsAlone = levels.getQuadsDrawn();
         EXPECT_EQ(levels.getQuadsDrawnElsewhere(), 0);
         levels.culling.far = true;
-        for (double share : {0.3, 1.0, -1.0}) {
+        for (double share : {0.3, 1.0, 2.0, -1.0}) {
             SCOPED_TRACE(share);
             levels.culling.farShare = share;
             const std::vector<unsigned char> shared = draw(true);
@@ -239,10 +240,10 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             // The same faces are handed to the GL, some of them elsewhere.
             EXPECT_EQ(levels.getQuadsDrawn(), quadsAlone);
             if (share == 1.0 && levels.getQuadsDrawnElsewhere() > 0) ++sharedViews;
-            // All of it handed over takes the near chunks too: this thread
-            // draws no more than the water.
+            // All of it handed over (a share of 2) takes the near chunks
+            // too: this thread draws no more than the water.
             const long here = levels.getQuadsDrawn() - levels.getQuadsDrawnElsewhere();
-            if (share == 1.0 && here <= waterQuads(levels)) ++nearSharedViews;
+            if (share == 2.0 && here <= waterQuads(levels)) ++nearSharedViews;
             const PixelDifference diff = PixelDifference::between(shared, alone);
             std::printf("%s, share %.1f: %ld quads drawn elsewhere, %zu pixels differ, by at most %d\n",
                         v.name.c_str(), share, levels.getQuadsDrawnElsewhere(), diff.pixels, diff.largest);
