@@ -210,4 +210,17 @@ void seeds::writeWorld(SeedFolder& out) {
     ExternalFileLevelStorage::writeLevelData(folder + "/old.dat", data, nullptr);
     out.put("level_dat", "oldest", fileOf(folder + "/old.dat"));
     out.put("player_dat", "record", oldPlayerRecord());
+
+    // The world list: a good world, one whose two level files are junk.
+    const Bytes tagged = fileOf(folder + "/level.dat");
+    Bytes list{2, 4, 'g', 'o', 'o', 'd', 1, (uint8_t)tagged.size(), (uint8_t)(tagged.size() >> 8)};
+    list.insert(list.end(), tagged.begin(), tagged.end());
+    const Bytes junk{2, 3, 'b', 'a', 'd', 3, 4, 0, 'j', 'u', 'n', 'k', 2, 0, 'n', 'o'};
+    list.insert(list.end(), junk.begin(), junk.end());
+    out.put("world_list", "good-and-damaged", list);
+
+    // Files of one save, of several, and a save cut short after it counted.
+    out.put("mixed_saves", "one-save", Bytes{3, 3, 0, 3, 3, 0, 3, 0, 0, 0, 0, 0, 0});
+    out.put("mixed_saves", "three-saves", Bytes{1, 2, 0, 3, 2, 0, 1, 0, 0, 0, 0, 0, 0});
+    out.put("mixed_saves", "cut-short", Bytes{2, 2, 3, 3, 2, 3, 2, 1, 0, 0, 0, 0, 0});
 }
