@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,8 +14,10 @@
 #include "client/gui/components/TButton.h"
 #include "client/gui/components/TextBox.h"
 #include "client/gui/components/WorldSelectionList.h"
+#include "client/gui/components/touch/TouchWorldSelectionList.h"
 #include "client/gui/screens/CreateWorldScreen.h"
 #include "client/gui/screens/SelectWorldScreen.h"
+#include "client/gui/screens/touch/SelectWorldScreen.h"
 #include "window/support/GuiDrawTest.h"
 #include "world/level/storage/ExternalFileLevelStorage.h"
 #include "world/level/storage/ExternalFileLevelStorageSource.h"
@@ -116,6 +119,54 @@ TEST_F(WorldScreensDrawTest, DrawsTheWorldCarouselWithItsButtonRow) {
     // The buttons' row near the bottom.
     const Button& create = list->createButton;
     EXPECT_NE(rgb(at(create.x + 3, create.y + 3)), rgb(at(create.x - 6, create.y + 3)));
+}
+
+TEST_F(WorldScreensDrawTest, BothCarouselsShowADamagedWorldAsDamaged) {
+    // Level files of which none can be read: listed last, as played longest ago.
+    const std::string broken = game.getLevelSource()->getFullPath("broken");
+    std::filesystem::create_directories(broken);
+    std::ofstream(broken + "/level.dat") << "not a level";
+    struct Form {
+        const char* name;
+        Screen* screen;
+        WorldSelectionList* list;
+    };
+    auto* desktop = new SelectWorldScreen();
+    game.setScreen(desktop);
+    Form form{"select-world-damaged.png", desktop, desktop->worldList.get()};
+    for (int round = 0; round < 2; round++) {
+        if (round == 1) {
+            auto* touch = new Touch::SelectWorldScreen();
+            game.setScreen(touch);
+            form = {"touch-select-world-damaged.png", touch, touch->worldList.get()};
+        }
+        WorldSelectionList& list = *form.list;
+        ASSERT_EQ(list.summaries.size(), 3u) << form.name;
+        ASSERT_TRUE(list.summaries[2].damaged) << form.name;
+        // To the damaged world, one step at a time.
+        for (int step = 0; step < 2; step++) {
+            for (int i = 0; i < 30 && list.currentIndex < 0; i++) form.screen->tick();
+            list.stepRight();
+            form.screen->tick();
+        }
+        for (int i = 0; i < 30 && list.currentIndex < 0; i++) form.screen->tick();
+        ASSERT_EQ(list.currentIndex, 2) << form.name;
+        draw(*form.screen);
+        gl.keepScreenshot(form.name);
+        // The warning's own colour in the centred entry, and nowhere else.
+        int warning = 0;
+        int elsewhere = 0;
+        for (int y = 0; y < GuiHeight; y++) {
+            for (int x = 0; x < GuiWidth; x++) {
+                const unsigned c = rgb(at(x, y));
+                if (c != (static_cast<unsigned>(WorldSelectionList::DamagedColour) & 0xFFFFFFu)) continue;
+                const bool centred = x > GuiWidth / 2 - 60 && x < GuiWidth / 2 + 60;
+                (centred ? warning : elsewhere)++;
+            }
+        }
+        EXPECT_GT(warning, 20) << form.name;
+        EXPECT_EQ(elsewhere, 0) << form.name;
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "client/Cubeshire.h"
+#include "client/StorageReport.h"
 #include "client/gui/components/ListBackdrop.h"
 #include "client/input/Mouse.h"
+#include "client/renderer/Font.h"
 #include "client/renderer/Tesselator.h"
 #include "platform/AppPlatform.h"
 
@@ -33,10 +35,31 @@ void WorldSelectionList::commit() {
     AppPlatform* platform = cubeshire != nullptr ? cubeshire->platform() : nullptr;
     for (const LevelSummary& summary : summaries) {
         images.emplace_back(DefaultImage);
+        if (summary.damaged) {
+            textLines.push_back(damagedLines(summary));
+            continue;
+        }
         textLines.push_back({summary.levelName, platform != nullptr ? platform->getDateString(summary.lastPlayed) : "",
                              summary.levelId, gameTypeName(summary.gameType)});
     }
     currentIndex = 0;
+}
+
+std::vector<std::string> WorldSelectionList::damagedLines(const LevelSummary& summary) const {
+    std::vector<std::string> lines{summary.levelName};
+    std::vector<std::string> words{DamagedText};
+    if (cubeshire != nullptr && cubeshire->font) {
+        Font* font = cubeshire->font.get();
+        words = StorageReport::wrap(DamagedText, itemWidth - 10, [font](const std::string& s) { return font->width(s); });
+    }
+    for (const std::string& line : words) {
+        if (lines.size() < 4) lines.push_back(line);
+    }
+    return lines;
+}
+
+bool WorldSelectionList::isDamaged(int item) const {
+    return item >= 0 && item < static_cast<int>(summaries.size()) && summaries[static_cast<size_t>(item)].damaged;
 }
 
 bool WorldSelectionList::capXPosition() {
@@ -129,9 +152,17 @@ float WorldSelectionList::getPos(float partialTick) {
 
 void WorldSelectionList::selectItem(int item, bool) {
     if (currentIndex < 0 || item != currentIndex || chosen) return;
-    if (currentIndex >= static_cast<int>(summaries.size())) return;
+    if (currentIndex >= static_cast<int>(summaries.size()) || isDamaged(currentIndex)) return;
     chosen = true;
     selectedSummary = summaries[static_cast<size_t>(currentIndex)];
+}
+
+int WorldSelectionList::faded(int colour, int tint) {
+    // The tint is a grey: its blue byte is the brightness.
+    const int f = tint & 0xFF;
+    int out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) out |= (((colour >> shift) & 0xFF) * f / 255) << shift;
+    return out;
 }
 
 int WorldSelectionList::grey(float f, int level) {
@@ -158,8 +189,12 @@ void WorldSelectionList::drawWorldEntry(int item, int x, int y, const int (&line
     const size_t i = static_cast<size_t>(item);
     if (i < textLines.size() && cubeshire != nullptr && cubeshire->font) {
         const std::vector<std::string>& lines = textLines[i];
+        // What is wrong with a damaged world stands in its own colour, faded
+        // as the name is.
+        const int warning = isDamaged(item) ? faded(DamagedColour, tint) : 0;
         for (size_t line = 0; line < lines.size() && line < 4; ++line)
-            drawString(cubeshire->font.get(), lines[line], x + 5, y + lineOffsets[line], lineColours[line]);
+            drawString(cubeshire->font.get(), lines[line], x + 5, y + lineOffsets[line],
+                       line > 0 && warning != 0 ? warning : lineColours[line]);
     }
     if (i >= images.size()) return;
     ListBackdrop::bind(cubeshire, images[i].c_str());

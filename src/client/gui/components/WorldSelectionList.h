@@ -11,8 +11,9 @@
 // one. Entries fade towards the sides; a drag or fling moves the strip with
 // friction and snaps an entry to the middle; stepLeft()/stepRight() move
 // exactly one entry in an eased eight-tick animation; a tap on the middle
-// entry at rest chooses that world. The owner fills `summaries` (sorted),
-// calls commit() once, and watches `chosen`.
+// entry at rest chooses that world, unless it is damaged: such a world is
+// shown by its folder name with a line that says so, and never chosen. The
+// owner fills `summaries` (sorted), calls commit() once, and watches `chosen`.
 class WorldSelectionList : public RolledSelectionListH {
 public:
     WorldSelectionList(Cubeshire* cubeshire, int width, int height);
@@ -29,7 +30,8 @@ public:
     void renderBackground() override {}
 
     // Builds each world's picture name and four text lines (name, date of
-    // last play, folder name, game type); appends, so the owner calls it
+    // last play, folder name, game type; a damaged world's name and what is
+    // wrong, broken to the entry's width); appends, so the owner calls it
     // once after filling `summaries`.
     void commit();
     void stepLeft();
@@ -45,8 +47,12 @@ public:
     float fade(int centre) const;
     // The grey of brightness f at full level `level` (255 bright, 140 dim).
     static int grey(float f, int level);
+    // The colour darkened as far as the grey `tint` darkens white.
+    static int faded(int colour, int tint);
     // The game-type line of an entry.
     static std::string gameTypeName(int gameType);
+    // Whether entry `item` is a world that cannot be opened.
+    bool isDamaged(int item) const;
 
     float tweenTime = 0.0f;
     float tweenDuration = 0.0f;
@@ -65,6 +71,10 @@ public:
     static constexpr int EntryWidth = 120;
     static constexpr int StepTicks = 8;
     static constexpr const char* DefaultImage = "gui/default_world.png";
+    // What every list of worlds says of a world whose level files none can
+    // be read, and the colour it says it in.
+    static constexpr const char* DamagedText = "Damaged: this world cannot be opened";
+    static constexpr int DamagedColour = static_cast<int>(0xFFFF8080u);
 
 protected:
     WorldSelectionList(Cubeshire* cubeshire, int width, int height, int y0);
@@ -88,4 +98,6 @@ protected:
 
 private:
     void snapOrCoast();
+    // A damaged world's lines: its name, then what is wrong with it.
+    std::vector<std::string> damagedLines(const LevelSummary& summary) const;
 };

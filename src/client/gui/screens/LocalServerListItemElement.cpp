@@ -11,6 +11,7 @@
 #include "client/gui/Gui.h"
 #include "client/gui/components/ImageWithBackground.h"
 #include "client/gui/components/TButton.h"
+#include "client/gui/components/WorldSelectionList.h"
 #include "client/gui/screens/DisconnectionScreen.h"
 #include "client/gui/screens/PlayScreen.h"
 #include "client/gui/screens/ProgressScreen.h"
@@ -233,7 +234,8 @@ void LocalServerListItemElement::renderWorld(Cubeshire* cubeshire, int rowWidth,
     const float left = static_cast<float>(x + 5);
     font->drawShadow(world->levelName, left, static_cast<float>(y + 5), nameColour);
     if (world->damaged) {
-        font->drawShadow(DamagedText, left, static_cast<float>(y + 16), DamagedColour);
+        font->drawShadow(WorldSelectionList::DamagedText, left, static_cast<float>(y + 16),
+                         WorldSelectionList::DamagedColour);
         return;
     }
     const std::string type = world->gameType == 1 ? "Creative" : "Survival";

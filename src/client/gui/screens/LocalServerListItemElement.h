@@ -32,8 +32,6 @@ public:
     static constexpr int LanNameColour = static_cast<int>(0xFFBBBBFFu);
     static constexpr int PressedNameColour = 0xFFFFA0;
     static constexpr int NameColour = static_cast<int>(0xFFFFFFFFu);
-    static constexpr int DamagedColour = static_cast<int>(0xFFFF8080u);
-    static constexpr const char* DamagedText = "Damaged: this world cannot be opened";
     static constexpr const char* WifiText = "You need to be connected through Wifi to play on External servers";
     static constexpr const char* ConnectFailedText = "Could not connect to server. Try again.";
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,7 +31,7 @@ protected:
         return out;
     }
     // Ticks until the carousel has settled on an entry.
-    void settle(SelectWorldScreen& screen) {
+    void settle(Screen& screen) {
         for (int i = 0; i < 40 && game->screen == &screen; i++) tick();
     }
 };
@@ -55,6 +60,77 @@ TEST_F(SelectWorldScreenTest, ListsTheWorldsNewestFirstWithoutTheJoinedCopy) {
             << form;
         EXPECT_EQ(ids(*shown), (std::vector<std::string>{"newest", "middle", "old"})) << form;
         EXPECT_EQ(unique, LevelStorageSource::TempLevelId + "-") << form;
+    }
+}
+
+// Every file below the worlds folder, with its bytes.
+std::map<std::string, std::string> filesBelow(const std::string& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        out[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return out;
+}
+
+TEST_F(SelectWorldScreenTest, ADamagedWorldReadsAsDamagedOnBothCarouselsAndIsNeverOpened) {
+    makeWorld("meadow", "Meadow", 5);
+    // Level files of which none can be read, beside a chunk file.
+    std::filesystem::create_directories(worlds + "/broken");
+    writeFile(worlds + "/broken/level.dat", "not a level");
+    writeFile(worlds + "/broken/level.dat_old", "nor this");
+    writeFile(worlds + "/broken/chunks.dat", std::string(4096, '\0'));
+    const auto before = filesBelow(worlds);
+    struct Form {
+        const char* name;
+        // Opens the screen; its carousel and the button that stands for it.
+        std::function<WorldSelectionList*(Button*&)> open;
+    };
+    const Form forms[] = {
+        {"desktop",
+         [&](Button*& worldButton) {
+             auto* screen = open(new SelectWorldScreen());
+             worldButton = &screen->worldButton;
+             return static_cast<WorldSelectionList*>(screen->worldList.get());
+         }},
+        {"touch",
+         [&](Button*& worldButton) {
+             auto* screen = open(new Touch::SelectWorldScreen());
+             worldButton = &screen->worldButton;
+             return static_cast<WorldSelectionList*>(screen->worldList.get());
+         }},
+    };
+    for (const Form& form : forms) {
+        ::testing::internal::CaptureStdout();
+        Button* worldButton = nullptr;
+        WorldSelectionList* list = form.open(worldButton);
+        Screen* screen = game->screen;
+        ASSERT_EQ(ids(list->summaries), (std::vector<std::string>{"meadow", "broken"})) << form.name;
+        // Shown by its folder name, and what is wrong with it in words.
+        const std::vector<std::string>& lines = list->textLines[1];
+        ASSERT_GE(lines.size(), 2u) << form.name;
+        EXPECT_EQ(lines[0], "broken") << form.name;
+        std::string said;
+        for (size_t i = 1; i < lines.size(); i++) said += (i > 1 ? " " : "") + lines[i];
+        EXPECT_EQ(said, WorldSelectionList::DamagedText) << form.name;
+        EXPECT_EQ(list->textLines[0][0], "Meadow") << form.name << ": a good world keeps its lines";
+
+        settle(*screen);
+        list->stepRight();
+        settle(*screen);
+        ASSERT_EQ(list->currentIndex, 1) << form.name;
+        // Picked with the keys' stand-in and tapped where it lies.
+        asInput([&] { screen->buttonClicked(worldButton); });
+        asInput([&] { list->selectItem(1, false); });
+        for (int i = 0; i < 3; i++) tick();
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(list->chosen) << form.name;
+        EXPECT_EQ(list->chosenIndex, -1) << form.name;
+        EXPECT_TRUE(game->selected.empty()) << form.name;
+        EXPECT_TRUE(game->session->hosted.empty()) << form.name << ": never hosted as a game";
+        EXPECT_EQ(game->screen, screen) << form.name;
+        EXPECT_EQ(filesBelow(worlds), before) << form.name << ": its files stay as they were";
     }
 }
 

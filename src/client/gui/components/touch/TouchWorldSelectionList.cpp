@@ -26,7 +26,7 @@ void TouchWorldSelectionList::selectItem(int item, bool) {
         stepLeft();
     } else if (item == currentIndex + 1) {
         stepRight();
-    } else if (item == currentIndex && !chosen) {
+    } else if (item == currentIndex && !chosen && !isDamaged(item)) {
         chosenIndex = item;
         chosen = true;
         if (item < static_cast<int>(summaries.size())) selectedSummary = summaries[static_cast<size_t>(item)];
