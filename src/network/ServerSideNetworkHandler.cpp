@@ -312,6 +312,13 @@ void ServerSideNetworkHandler::onReady_ClientGeneration(const RakNet::RakNetGUID
     // The level owns the player from here on.
     level->addEntity(player);
     if (game != nullptr) game->addChatMessage("server", player->name + " joined the game");
+    // A player whose saved file could not be read hears of it, not only the host.
+    if (LevelStorage* storage = level->getLevelStorage()) {
+        for (const std::string& line : storage->takePlayerNotice(player->name)) {
+            MessagePacket notice(line, "");
+            sendDirect(notice, guid);
+        }
+    }
 
     // Entities added while this loop sends cannot disturb it.
     const std::vector<Entity*> entities = level->getAllEntities();

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "network/packet/RequestChunkPacket.h"
 #include "network/packet/StartGamePacket.h"
 #include "network/packet/UpdateBlockPacket.h"
+#include "world/level/storage/StorageNotices.h"
 #include "world/tile/Tile.h"
 
 namespace {
@@ -134,6 +137,30 @@ TEST_F(ServerLoopback, TwoClientsJoinDownloadTheWorldSeeEachOtherAndLeave) {
         return bob.saw("server: Alice disconnected from the game") && bob.saw("remove " + std::to_string(aliceId));
     }));
     EXPECT_EQ(level->players.size(), 1u);
+}
+
+TEST_F(ServerLoopback, AJoinedPlayerWhoseFileWasSetAsideIsToldOnEnteringAndTheOthersAreNot) {
+    // Alice's file is cut short: its frame promises more than it holds.
+    std::filesystem::create_directories(at("world/players"));
+    const std::string damaged("PLR\0\1\0\0\0\x40\0\0\0\x0a\0", 14);
+    std::ofstream(at("world/players/alice.dat"), std::ios::binary) << damaged;
+    ::testing::internal::CaptureStderr();
+    join(alice, 11);
+    join(bob, 12);
+    ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> told = StorageNotices::ownPlayerKeptAside("players/alice.dat.damaged");
+    ASSERT_EQ(told.size(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return alice.saw(": " + told[1]) && alice.saw("add Bob"); }));
+    // In order, once, and to Alice alone.
+    const auto first = std::find(alice.seen.begin(), alice.seen.end(), ": " + told[0]);
+    ASSERT_NE(first, alice.seen.end());
+    EXPECT_EQ(first + 1, std::find(alice.seen.begin(), alice.seen.end(), ": " + told[1]));
+    EXPECT_EQ(std::count(alice.seen.begin(), alice.seen.end(), ": " + told[0]), 1);
+    for (const std::string& line : told) EXPECT_FALSE(bob.saw(": " + line)) << line;
+    EXPECT_TRUE(std::filesystem::exists(at("world/players/alice.dat.damaged")));
+    // The host's own chat keeps its line about it.
+    EXPECT_EQ(storage->takeNotices(),
+              (std::vector<std::string>{StorageNotices::playerKeptAside("Alice", "players/alice.dat.damaged")}));
 }
 
 // A sender of datagrams too long for the transport (a flood anyone on the

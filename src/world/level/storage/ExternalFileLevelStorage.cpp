@@ -126,6 +126,14 @@ std::vector<std::string> ExternalFileLevelStorage::takeNotices() {
     return out;
 }
 
+std::vector<std::string> ExternalFileLevelStorage::takePlayerNotice(const std::string& name) {
+    auto found = playerNotices.find(playerFileName(name));
+    if (found == playerNotices.end()) return {};
+    std::vector<std::string> out = std::move(found->second);
+    playerNotices.erase(found);
+    return out;
+}
+
 void ExternalFileLevelStorage::note(const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", levelPath.c_str(), text.c_str());
     notices.push_back(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -69,6 +70,7 @@ public:
     bool savesWhole() const override { return true; }
     int getSaveError() const override { return saveError; }
     std::vector<std::string> takeNotices() override;
+    std::vector<std::string> takePlayerNotice(const std::string& name) override;
 
     // ChunkStorage
     LevelChunk* load(Level* level, int x, int z) override;
@@ -209,6 +211,9 @@ private:
     // write its entities file empty, so none is made.
     bool entitiesLoaded = false;
     std::vector<std::string> notices;
+    // By player file name: what each player whose file was set aside is
+    // still to be told.
+    std::map<std::string, std::vector<std::string>> playerNotices;
     // The chunks (z * 16 + x) whose records were there but could not be
     // read, so were made anew; told once, with the other repairs.
     std::set<int> lostChunks;

@@ -218,6 +218,7 @@ bool ExternalFileLevelStorage::load(Player* player) {
         const std::string kept = keepDamaged(path);
         const std::string shown = kept.empty() ? "" : "players/" + kept.substr(playerDir.size() + 1);
         note(StorageNotices::playerKeptAside(player->name, shown));
+        playerNotices[playerFileName(player->name)] = StorageNotices::ownPlayerKeptAside(shown);
         return false;
     }
     player->load(root.get());

@@ -40,4 +40,7 @@ public:
     // What the player should be told about the world's files since the
     // last call (repairs made while it opened, a save working again).
     virtual std::vector<std::string> takeNotices() { return {}; }
+    // What a joined player should be told, on entering the world, about
+    // their own file (set aside because it could not be read); once.
+    virtual std::vector<std::string> takePlayerNotice(const std::string&) { return {}; }
 };

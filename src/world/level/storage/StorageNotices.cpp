@@ -52,6 +52,12 @@ std::string StorageNotices::playerKeptAside(const std::string& name, const std::
     return "The saved player " + name + " could not be read and starts afresh: " + where + ".";
 }
 
+std::vector<std::string> StorageNotices::ownPlayerKeptAside(const std::string& kept) {
+    return {"Your saved player could not be read, so you start afresh.",
+            kept.empty() ? "The host could not move the damaged file aside."
+                         : "The host's world keeps it as " + kept + "."};
+}
+
 std::string StorageNotices::tileEntitiesDropped(int count) {
     return std::to_string(count) + (count == 1 ? " chest, furnace or sign stood" : " chests, furnaces or signs stood") +
            " where its block had changed: what it held lies on the ground there.";

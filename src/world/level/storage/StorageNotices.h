@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The words the player reads about the world's files: saves that fail and
 // the repairs made while a world opened.
@@ -16,5 +17,7 @@ public:
     static std::string levelDataFromOld();
     static std::string entitiesKeptAside(const std::string& kept);
     static std::string playerKeptAside(const std::string& name, const std::string& kept);
+    // The same told to that player, in lines short enough for any chat.
+    static std::vector<std::string> ownPlayerKeptAside(const std::string& kept);
     static std::string tileEntitiesDropped(int count);
 };
