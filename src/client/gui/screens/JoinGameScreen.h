@@ -3,34 +3,33 @@
 #include <memory>
 #include <vector>
 
-#include "client/gui/Screen.h"
 #include "client/gui/components/AvailableGamesList.h"
 #include "client/gui/components/Button.h"
+#include "client/gui/screens/BaseJoinGameScreen.h"
 
 // The mouse-driven screen of LAN games: a list refreshed from the network
 // session every tick, "Join Game" (active while a listed game is selected)
 // and "Back".
-class JoinGameScreen : public Screen {
+class JoinGameScreen : public BaseJoinGameScreen {
 public:
-    static constexpr int JoinId = 2;
-    static constexpr int BackId = 3;
     static constexpr int ButtonWidth = 120;
 
     JoinGameScreen();
     ~JoinGameScreen() override;
 
-    void render(int mouseX, int mouseY, float partialTick) override;
     void init() override;
     void setupPositions() override;
-    bool handleBackEvent(bool flag) override;
     void tick() override;
-    bool isInGameScreen() override { return false; }
-    void buttonClicked(Button* button) override;
-    virtual bool isIndexValid(int index);
 
-    Button joinButton;
     Button backButton;
     std::unique_ptr<AvailableGamesList> gamesList;
+
+protected:
+    std::vector<PingedCompatibleServer>* listedGames() override { return gamesList ? &gamesList->servers : nullptr; }
+    int chosenRow() override { return gamesList ? gamesList->selectedItem : -1; }
+    Button& leaveButton() override { return backButton; }
+    void drawList(bool network, int mouseX, int mouseY, float partialTick) override;
+    int headingCentre() override { return width / 2; }
 
 private:
     // Takes the named games of the network session into the list.

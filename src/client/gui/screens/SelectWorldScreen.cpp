@@ -1,7 +1,5 @@
 #include "client/gui/screens/SelectWorldScreen.h"
 
-#include <algorithm>
-
 #include "client/Cubeshire.h"
 #include "client/gui/components/WorldSelectionList.h"
 #include "client/gui/screens/DeleteWorldScreen.h"
@@ -12,7 +10,6 @@
 #include "platform/AppPlatform.h"
 #include "util/Clock.h"
 #include "util/Util.h"
-#include "world/level/storage/ExternalFileLevelStorageSource.h"
 #include "world/level/storage/LevelSettings.h"
 
 namespace {
@@ -26,7 +23,7 @@ constexpr size_t DIALOG_ENTRIES_WITH_TYPE = 12;
 } // namespace
 
 SelectWorldScreen::SelectWorldScreen()
-    : deleteButton(1, "Delete"), createButton(2, "Create new"), backButton(3, "Back"), worldButton(4, "") {
+    : deleteButton(DELETE_ID, "Delete"), createButton(CREATE_ID, "Create new"), backButton(BACK_ID, "Back") {
     deleteButton.active = false;
 }
 
@@ -41,30 +38,7 @@ void SelectWorldScreen::init() {
     tabButtons = {&worldButton, &deleteButton, &createButton, &backButton};
 }
 
-void SelectWorldScreen::loadLevelSource() { readWorlds(cubeshire, levels, worldList.get()); }
-
-void SelectWorldScreen::backToTitle(Cubeshire* cubeshire) {
-    if (cubeshire == nullptr) return;
-    cubeshire->cancelLocateMultiplayer();
-    cubeshire->screenChooser.setScreen(ScreenChooser::START_MENU);
-}
-
-void SelectWorldScreen::readWorlds(Cubeshire* cubeshire, std::vector<LevelSummary>& levels, WorldSelectionList* list) {
-    if (cubeshire != nullptr && cubeshire->getLevelSource() != nullptr)
-        cubeshire->getLevelSource()->getLevelList(levels);
-    std::stable_sort(levels.begin(), levels.end());
-    if (list == nullptr) return;
-    for (const LevelSummary& level : levels)
-        if (level.levelId != LevelStorageSource::TempLevelId) list->summaries.push_back(level);
-}
-
-std::string SelectWorldScreen::getUniqueLevelName(const std::string& name) {
-    return WorldNames::unique(levels, name);
-}
-
-bool SelectWorldScreen::isIndexValid(int index) {
-    return worldList && index >= 0 && index < worldList->getNumberOfItems();
-}
+Screen* SelectWorldScreen::deleteScreenFor(const LevelSummary& world) { return new DeleteWorldScreen(world); }
 
 void SelectWorldScreen::setupPositions() {
     const int y = height - 28;
@@ -79,46 +53,10 @@ void SelectWorldScreen::setupPositions() {
 
 void SelectWorldScreen::render(int mouseX, int mouseY, float partialTick) {
     renderBackground(0);
-    if (worldList) {
-        worldList->setComponentSelected(worldButton.highlighted);
-        if (listReady) {
-            worldList->render(mouseX, mouseY, partialTick);
-        } else {
-            worldList->render(0, 0, partialTick);
-            listReady = Mouse::getButtonState(1) == 0;
-        }
-    }
+    if (worldList) worldList->setComponentSelected(worldButton.highlighted);
+    renderCarousel(mouseX, mouseY, partialTick);
     Screen::render(mouseX, mouseY, partialTick);
     if (font != nullptr) drawCenteredString(font, "Select world", width / 2, 8, static_cast<int>(0xFFFFFFFFu));
-}
-
-void SelectWorldScreen::keyPressed(int key) {
-    if (worldButton.highlighted && worldList && cubeshire != nullptr) {
-        if (key == cubeshire->options.keyLeft.key) worldList->stepLeft();
-        if (key == cubeshire->options.keyRight.key) worldList->stepRight();
-    }
-    Screen::keyPressed(key);
-}
-
-void SelectWorldScreen::buttonClicked(Button* button) {
-    if (cubeshire == nullptr) return;
-    if (button->id == createButton.id) {
-        if (waitingForInput || hasStarted) return;
-        if (AppPlatform* platform = cubeshire->platform()) platform->createUserInput(DIALOG_CREATE_WORLD);
-        waitingForInput = true;
-    } else if (button->id == deleteButton.id) {
-        if (!worldList || !isIndexValid(worldList->currentIndex)) return;
-        cubeshire->setScreen(new DeleteWorldScreen(worldList->summaries[worldList->currentIndex]));
-    } else if (button->id == backButton.id) {
-        backToTitle(cubeshire);
-    } else if (button->id == worldButton.id && worldList) {
-        worldList->selectItem(worldList->getItemAtPosition(width / 2, height / 2), false);
-    }
-}
-
-bool SelectWorldScreen::handleBackEvent(bool down) {
-    if (!down) backToTitle(cubeshire);
-    return true;
 }
 
 void SelectWorldScreen::tick() {

@@ -3,22 +3,14 @@
 #include <cstdio>
 
 #include "client/Cubeshire.h"
-#include "client/gui/screens/JoinGameFlow.h"
 #include "network/IRakNetInstance.h"
 #include "platform/AppPlatform.h"
 
 namespace Touch {
 
-JoinGameScreen::JoinGameScreen()
-    : joinButton(JoinId, "Join Game"), backButton(BackId, "Back"), header(0, "") {
-    joinButton.active = false;
-}
+JoinGameScreen::JoinGameScreen() : backButton(BackId, "Back"), header(0, "") {}
 
-// The list pointers go before the widgets they point at.
-JoinGameScreen::~JoinGameScreen() {
-    buttons.clear();
-    tabButtons.clear();
-}
+JoinGameScreen::~JoinGameScreen() = default;
 
 void JoinGameScreen::init() {
     backButton.init(cubeshire);
@@ -40,30 +32,10 @@ void JoinGameScreen::setupPositions() {
 
 void JoinGameScreen::tick() { std::puts("Touch::JoinGameScreen::tick - not implemented"); }
 
-void JoinGameScreen::render(int mouseX, int mouseY, float partialTick) {
-    JoinGameFlow::render(
-        *this,
-        [&](bool network) {
-            if (!gamesList) return;
-            if (network) gamesList->render(mouseX, mouseY, partialTick);
-            else gamesList->renderDirtBackground();
-        },
-        header.x + header.width / 2, mouseX, mouseY, partialTick);
-}
-
-bool JoinGameScreen::isIndexValid(int index) {
-    return gamesList && index >= 0 && index < gamesList->getNumberOfItems();
-}
-
-void JoinGameScreen::buttonClicked(Button* button) {
-    const int selected = gamesList && isIndexValid(gamesList->selectedItem) ? gamesList->selectedItem : -1;
-    JoinGameFlow::buttonClicked(cubeshire, button, joinButton, backButton, gamesList ? &gamesList->servers : nullptr,
-                                selected);
-}
-
-bool JoinGameScreen::handleBackEvent(bool flag) {
-    if (!flag) JoinGameFlow::leave(cubeshire);
-    return true;
+void JoinGameScreen::drawList(bool network, int mouseX, int mouseY, float partialTick) {
+    if (!gamesList) return;
+    if (network) gamesList->render(mouseX, mouseY, partialTick);
+    else gamesList->renderDirtBackground();
 }
 
 } // namespace Touch

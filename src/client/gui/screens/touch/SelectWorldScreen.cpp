@@ -4,13 +4,10 @@
 
 #include "client/Cubeshire.h"
 #include "client/gui/components/touch/TouchWorldSelectionList.h"
-#include "client/gui/screens/SelectWorldScreen.h"
-#include "client/gui/screens/WorldNames.h"
 #include "client/gui/screens/touch/DeleteWorldScreen.h"
 #include "client/input/Mouse.h"
 #include "platform/AppPlatform.h"
 #include "util/ImageDef.h"
-#include "world/level/storage/ExternalFileLevelStorageSource.h"
 
 namespace Touch {
 
@@ -21,13 +18,17 @@ ImageDef deleteIcon() { return ImageDef::cut("gui/touchgui.png", 150, 0, 34, 26)
 } // namespace
 
 SelectWorldScreen::SelectWorldScreen()
-    : deleteButton(1, ""), createButton(2, "Create new"), header(0, "Select world"), backButton(3, "Back"),
-      worldButton(4, "") {
+    : deleteButton(DELETE_ID, ""), createButton(CREATE_ID, "Create new"), header(0, "Select world"),
+      backButton(BACK_ID, "Back") {
     deleteButton.setImageDef(deleteIcon(), true);
     deleteButton.active = false;
 }
 
 SelectWorldScreen::~SelectWorldScreen() = default;
+
+WorldSelectionList* SelectWorldScreen::carousel() { return worldList.get(); }
+
+Screen* SelectWorldScreen::deleteScreenFor(const LevelSummary& world) { return new Touch::DeleteWorldScreen(world); }
 
 void SelectWorldScreen::init() {
     worldList = std::make_unique<TouchWorldSelectionList>(cubeshire, width, height);
@@ -38,16 +39,6 @@ void SelectWorldScreen::init() {
     buttons = {&deleteButton, &createButton, &backButton, &header};
     listReady = Mouse::getButtonState(1) == 0;
     tabButtons = {&worldButton, &deleteButton, &createButton, &backButton};
-}
-
-void SelectWorldScreen::loadLevelSource() { ::SelectWorldScreen::readWorlds(cubeshire, levels, worldList.get()); }
-
-std::string SelectWorldScreen::getUniqueLevelName(const std::string& name) {
-    return WorldNames::unique(levels, name);
-}
-
-bool SelectWorldScreen::isIndexValid(int index) {
-    return worldList && index >= 0 && index < worldList->getNumberOfItems() - 1;
 }
 
 void SelectWorldScreen::setupPositions() {
@@ -65,44 +56,8 @@ void SelectWorldScreen::setupPositions() {
 
 void SelectWorldScreen::render(int mouseX, int mouseY, float partialTick) {
     renderBackground(0);
-    if (worldList) {
-        if (listReady) {
-            worldList->render(mouseX, mouseY, partialTick);
-        } else {
-            worldList->render(0, 0, partialTick);
-            listReady = Mouse::getButtonState(1) == 0;
-        }
-    }
+    renderCarousel(mouseX, mouseY, partialTick);
     Screen::render(mouseX, mouseY, partialTick);
-}
-
-void SelectWorldScreen::keyPressed(int key) {
-    if (worldButton.highlighted && worldList && cubeshire != nullptr) {
-        if (key == cubeshire->options.keyLeft.key) worldList->stepLeft();
-        if (key == cubeshire->options.keyRight.key) worldList->stepRight();
-    }
-    Screen::keyPressed(key);
-}
-
-void SelectWorldScreen::buttonClicked(Button* button) {
-    if (cubeshire == nullptr) return;
-    if (button->id == createButton.id) {
-        if (waitingForInput || hasStarted) return;
-        if (AppPlatform* platform = cubeshire->platform()) platform->createUserInput(DIALOG_CREATE_WORLD);
-        waitingForInput = true;
-    } else if (button->id == deleteButton.id) {
-        if (!worldList || !isIndexValid(worldList->currentIndex)) return;
-        cubeshire->setScreen(new Touch::DeleteWorldScreen(worldList->summaries[worldList->currentIndex]));
-    } else if (button->id == backButton.id) {
-        ::SelectWorldScreen::backToTitle(cubeshire);
-    } else if (button->id == worldButton.id && worldList) {
-        worldList->selectItem(worldList->getItemAtPosition(width / 2, height / 2), false);
-    }
-}
-
-bool SelectWorldScreen::handleBackEvent(bool down) {
-    if (!down) ::SelectWorldScreen::backToTitle(cubeshire);
-    return true;
 }
 
 void SelectWorldScreen::tick() {
