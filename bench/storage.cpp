@@ -224,6 +224,34 @@ void BM_ScheduledSaveOfTwoChangedChunks(benchmark::State& state) {
 }
 BENCHMARK(BM_ScheduledSaveOfTwoChangedChunks)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// What a scheduled save costs the game's thread in a heavily changed world:
+// every chunk changed (256 records rewritten over live ones), its animals,
+// the level data. Argument 0: the whole save made on the game's thread, as
+// every scheduled save once was; 1: the scheduled tick, which takes the
+// bytes and leaves the writing and flushing to the thread behind it (the
+// save before is on the disk by then, as it is 50 ticks later in play).
+void BM_ScheduledSaveOfHeavilyChangedWorld(benchmark::State& state) {
+    tables();
+    const bool behind = state.range(0) == 1;
+    FolderWorld world(savedWorld());
+    world.level->loadEntities();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.storage->finishSaving();
+        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
+        for (int z = 0; z < 16; z++) {
+            for (int x = 0; x < 16; x++) world.level->setTile(x * 16 + 8, 100, z * 16 + 8, id, 2);
+        }
+        for (int i = 1; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) world.storage->tick();
+        state.ResumeTiming();
+        if (behind) world.storage->tick();
+        else world.storage->saveWhole(world.level.get(), {});
+    }
+    world.storage->finishSaving();
+}
+BENCHMARK(BM_ScheduledSaveOfHeavilyChangedWorld)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
+
 // From the world's id to a level whose chunks, level data and entities are
 // all in, as the level preparation opens an existing world.
 void BM_OpenSavedGeneratedWorldUntilPlayable(benchmark::State& state) {

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "world/level/storage/DiskCalls.h"
+
 BehindWriter::~BehindWriter() {
     {
         std::unique_lock<std::mutex> held(lock);
@@ -36,8 +38,10 @@ void BehindWriter::write(int fd, long long offset,
         at += piece.size();
     }
     std::memset(bytes.data() + at, 0, bytes.size() - at);
-    queue({fd, offset, std::move(bytes)});
+    queue({fd, offset, std::move(bytes), {}});
 }
+
+void BehindWriter::run(std::function<void()> work) { queue({-1, 0, {}, std::move(work)}); }
 
 void BehindWriter::flush(int fd) {
     if (flushing.load(std::memory_order_acquire)) return;
@@ -47,7 +51,7 @@ void BehindWriter::flush(int fd) {
         flusher = std::thread([this, fd] {
             // The disk reports a lost write to one flush only: this one's
             // failure is kept for whoever commits next.
-            if (::fdatasync(fd) != 0) flushFailed = true;
+            if (DiskCalls::syncData(fd) != 0) flushFailed = true;
             flushing.store(false, std::memory_order_release);
         });
     } catch (const std::system_error&) {
@@ -101,6 +105,10 @@ void BehindWriter::run() {
 }
 
 void BehindWriter::doJob(const Job& job) {
+    if (job.work) {
+        job.work();
+        return;
+    }
     size_t done = 0;
     while (done < job.bytes.size()) {
         const ssize_t n = ::pwrite(job.fd, job.bytes.data() + done, job.bytes.size() - done,

@@ -5,13 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <thread>
 #include <vector>
 
 // Writes bytes into a file on a thread of its own, in the order asked, and
-// flushes the file to the disk on another, while the caller goes on. The
+// flushes the file to the disk on another, while the caller goes on; or
+// runs a whole piece of disk work there, in turn with the writes. The
 // bytes are copied when a write is asked for, so the caller may change its
 // own at once. A write that fails is not reported (whoever relies on the
 // bytes reads them back); a flush that fails is, once, through
@@ -32,6 +34,10 @@ public:
     // in all, at `offset` of the file `fd`.
     void write(int fd, long long offset, std::span<const std::span<const uint8_t>> pieces,
                size_t padTo);
+    // Runs the work on the writing thread once the writes asked before are
+    // done; the caller learns of its end from the work itself, or by
+    // waitForWrites().
+    void run(std::function<void()> work);
     // Starts flushing the file `fd` to the disk, unless a flush is running.
     void flush(int fd);
     // Returns once the writes asked so far are done.
@@ -46,6 +52,7 @@ private:
         int fd;
         long long offset;
         std::vector<uint8_t> bytes;
+        std::function<void()> work;
     };
 
     void queue(Job job);

@@ -19,6 +19,7 @@
 #include "world/level/UsableCores.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/storage/ChunkRecord.h"
+#include "world/level/storage/DiskCalls.h"
 #include "world/level/storage/LevelData.h"
 #include "world/level/storage/LevelStorageSource.h"
 #include "world/level/storage/RegionFile.h"
@@ -146,9 +147,9 @@ void ExternalFileLevelStorage::recoverUpgrade(bool levelDataCurrent) {
     // file is complete; then the chunk file is put in place.
     if (levelDataCurrent) {
         const std::string target = levelPath + "/chunks.dat";
-        if (std::rename(pending.c_str(), target.c_str()) == 0) StorageFile::syncFolder(levelPath);
+        if (DiskCalls::rename(pending.c_str(), target.c_str()) == 0) StorageFile::syncFolder(levelPath);
     } else {
-        std::remove(pending.c_str());
+        DiskCalls::remove(pending.c_str());
     }
 }
 
@@ -157,7 +158,7 @@ bool ExternalFileLevelStorage::upgradeStorage() {
     const std::string pending = levelPath + "/chunks.dat_new";
     bool haveChunks = exists(target.c_str());
     if (haveChunks) {
-        std::remove(pending.c_str());
+        DiskCalls::remove(pending.c_str());
         RegionFile oldFile(levelPath);
         RegionFile newFile(levelPath, "chunks.dat_new");
         if (!oldFile.open() || !newFile.open()) return false;
@@ -176,7 +177,7 @@ bool ExternalFileLevelStorage::upgradeStorage() {
     if (!saveLevelData(levelPath, *levelData, nullptr)) return false;
     storageVersion = CURRENT_STORAGE_VERSION;
     if (haveChunks) {
-        if (std::rename(pending.c_str(), target.c_str()) != 0) return false;
+        if (DiskCalls::rename(pending.c_str(), target.c_str()) != 0) return false;
         StorageFile::syncFolder(levelPath);
     }
     return true;
@@ -267,13 +268,13 @@ bool ExternalFileLevelStorage::saveLevelData(const std::string& folder, LevelDat
     const std::string next = folder + "/" + "level.dat_new";
     const std::string old = folder + "/" + "level.dat_old";
     if (!writeLevelData(next, data, players)) return false;
-    std::remove(old.c_str());
+    DiskCalls::remove(old.c_str());
     bool ok;
     if (!exists(current.c_str())) {
-        ok = std::rename(next.c_str(), current.c_str()) == 0;
+        ok = DiskCalls::rename(next.c_str(), current.c_str()) == 0;
     } else {
-        ok = std::rename(current.c_str(), old.c_str()) == 0 &&
-             std::rename(next.c_str(), current.c_str()) == 0;
+        ok = DiskCalls::rename(current.c_str(), old.c_str()) == 0 &&
+             DiskCalls::rename(next.c_str(), current.c_str()) == 0;
     }
     StorageFile::syncFolder(folder);
     return ok;
@@ -337,6 +338,8 @@ std::string ExternalFileLevelStorage::playerFileName(const std::string& name) {
 // ---- chunks ----
 
 RegionFile* ExternalFileLevelStorage::regionFileForUse() {
+    // The chunk file is the save's while one is written behind the game.
+    finishSaving();
     if (regionFile == nullptr) {
         regionFile = std::make_unique<RegionFile>(levelPath);
         if (!regionFile->open()) {
@@ -579,6 +582,7 @@ void ExternalFileLevelStorage::saveAll(Level* lvl, std::vector<LevelChunk*>& chu
 void ExternalFileLevelStorage::flush() {
     // A host's world is saved whole or not at all: what is still unsaved
     // here was already saved whole, or could not be.
+    finishSaving();
     if (savesChunksAlone()) savePendingUnsavedChunks(-1);
     // Records written ahead that no save took were never committed: they
     // are given up, and their sectors stay free.
@@ -616,13 +620,22 @@ void ExternalFileLevelStorage::tick() {
 }
 
 void ExternalFileLevelStorage::tickWholeSaves() {
+    const bool due = tickCount % CHUNK_SAVE_INTERVAL == 0;
+    if (savingBehind) {
+        // The game plays on while the save before is written; one that
+        // comes due meanwhile is made as soon as that one is done.
+        saveDueBehind = saveDueBehind || due;
+        if (!savedBehind.load(std::memory_order_acquire)) return;
+        endWholeSave();
+    }
     if (saveError != 0 || journalPending) {
         // Tried again now and then, whatever changed meanwhile.
-        if (tickCount - lastSaveAttemptTick >= SAVE_RETRY_INTERVAL) saveWhole(level, {});
+        if (tickCount - lastSaveAttemptTick >= SAVE_RETRY_INTERVAL) saveWholeBehind();
         return;
     }
     bool changed = !unsavedChunks.empty();
-    if (tickCount % CHUNK_SAVE_INTERVAL == 0) {
+    if (due || saveDueBehind) {
+        saveDueBehind = false;
         for (int z = 0; z < WORLD_CHUNKS && !changed; z++) {
             for (int x = 0; x < WORLD_CHUNKS && !changed; x++) {
                 if (!level->hasChunk(x, z)) continue;
@@ -635,5 +648,5 @@ void ExternalFileLevelStorage::tickWholeSaves() {
     }
     // Changed chunks are saved every 50 ticks, and the entities and players
     // with them; with no chunk changed, these every 1,200 ticks.
-    if (changed || tickCount - lastEntitySaveTick > ENTITY_SAVE_INTERVAL) saveWhole(level, {});
+    if (changed || tickCount - lastEntitySaveTick > ENTITY_SAVE_INTERVAL) saveWholeBehind();
 }

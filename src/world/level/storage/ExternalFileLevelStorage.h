@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "world/level/storage/BehindWriter.h"
 #include "world/level/storage/ChunkStorage.h"
 #include "world/level/storage/LevelStorage.h"
 
@@ -96,8 +98,17 @@ public:
     // players' files (`leaving` too), as one (SaveJournal). False when it
     // could not be written: nothing of it then takes the place of the last
     // whole save, the chunks stay unsaved, and until a whole save succeeds
-    // no part of the world is written at all.
+    // no part of the world is written at all. A save written behind the
+    // game is finished first; this one is on the disk on return.
     bool saveWhole(Level* level, const std::vector<LevelChunk*>& chunks, Player* leaving = nullptr);
+    // The save schedule's whole save: the bytes of the moment are taken on
+    // the caller's thread and written and flushed behind it. Its result is
+    // taken by a later tick, or by whatever needs the files next.
+    void saveWholeBehind();
+    // Returns once the save written behind the game, if any, is on the disk
+    // and its result taken (the save error, the chunks it could not write).
+    void finishSaving();
+    bool isSavingBehind() const { return savingBehind; }
 
     // The level data of a folder: level.dat, else level.dat_old, else
     // level.dat_new, the first that parses. True when one of them exists;
@@ -134,6 +145,30 @@ private:
         LevelChunk* chunk;
     };
 
+    // One whole save as the game's thread took it, and what became of it
+    // on the disk.
+    struct WholeSave {
+        struct Record {
+            int x, z;
+            std::vector<uint8_t> payload;
+        };
+        struct File {
+            std::string name; // inside the world folder
+            std::vector<uint8_t> bytes;
+        };
+        // The chunks' records; the first recordCount are this save's (the
+        // buffers of the rest are kept for the next).
+        std::vector<Record> records;
+        size_t recordCount = 0;
+        std::vector<File> files;
+        std::vector<uint8_t> levelBytes;
+        // The chunks whose records it holds or that were written ahead:
+        // marked saved when taken, unsaved again should it fail.
+        std::vector<LevelChunk*> chunks;
+        bool ok = false;
+        int error = 0;
+    };
+
     // The region file, opened on first use; null when it cannot be opened.
     RegionFile* regionFileForUse();
     // Writes the chunks' records, committed in groups; a chunk's unsaved
@@ -162,13 +197,23 @@ private:
     // Every chunk a whole save writes: those asked for, those queued and
     // every one of the level marked unsaved.
     std::vector<LevelChunk*> changedChunks(Level* level, const std::vector<LevelChunk*>& asked);
-    // Stages the records of a whole save; false when one could not be.
-    bool stageForSave(const std::vector<LevelChunk*>& chunks);
     // Gives up what a whole save staged: its chunks stay unsaved.
     void dropStaged();
     void saveFailedWith(int error);
     // The save schedule of a host's world.
     void tickWholeSaves();
+    // The part of a whole save on the game's thread: whether one may be
+    // made now (a save behind is finished first).
+    bool beginWholeSave(Level* lvl);
+    // Takes the moment to save into `pending`: the chunks' records, the
+    // entities, the players and the level data, as bytes.
+    void takeWholeSave(Level* lvl, const std::vector<LevelChunk*>& asked, Player* leaving);
+    // Writes and flushes `pending`, then puts it in place through its
+    // journal; on any thread, while the game's thread leaves the files,
+    // the chunk file and the journal state alone.
+    void writeWholeSave();
+    // Takes the result of `pending` back on the game's thread.
+    bool endWholeSave();
     std::vector<uint8_t> entitiesFileBytes(Level* level);
     static std::vector<uint8_t> playerFileBytes(Player* player);
     static std::vector<uint8_t> levelFileBytes(LevelData& data, const std::vector<Player*>* players);
@@ -211,6 +256,14 @@ private:
     // write its entities file empty, so none is made.
     bool entitiesLoaded = false;
     std::vector<std::string> notices;
+    // The whole save being written, and the thread behind the game that
+    // writes the scheduled ones.
+    WholeSave pending;
+    BehindWriter saver;
+    bool savingBehind = false;
+    // A scheduled save came due while the one before was still written.
+    bool saveDueBehind = false;
+    std::atomic<bool> savedBehind{false};
     // By player file name: what each player whose file was set aside is
     // still to be told.
     std::map<std::string, std::vector<std::string>> playerNotices;

@@ -15,6 +15,7 @@
 #include "world/entity/player/Player.h"
 #include "world/level/Level.h"
 #include "world/level/chunk/LevelChunk.h"
+#include "world/level/storage/DiskCalls.h"
 #include "world/level/storage/StorageFile.h"
 #include "world/level/storage/StorageNotices.h"
 #include "math/Random.h"
@@ -62,7 +63,7 @@ std::string keepDamaged(const std::string& path) {
             kept += std::to_string(n);
         }
         if (exists(kept.c_str())) continue;
-        return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : "";
+        return DiskCalls::rename(path.c_str(), kept.c_str()) == 0 ? kept : "";
     }
     return "";
 }

@@ -1,17 +1,21 @@
 // Whole saves of a host's world: every file of a save written beside the
-// last one, then put in place as one through the save's journal.
+// last one, then put in place as one through the save's journal. The
+// scheduled saves take their bytes on the game's thread and are written
+// and flushed on a thread behind it.
 #include "world/level/storage/ExternalFileLevelStorage.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <set>
+#include <span>
 
 #include "util/FileUtil.h"
 #include "world/entity/player/Player.h"
 #include "world/level/Level.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/storage/ChunkRecord.h"
+#include "world/level/storage/DiskCalls.h"
 #include "world/level/storage/LevelData.h"
 #include "world/level/storage/LevelStorageSource.h"
 #include "world/level/storage/RegionFile.h"
@@ -22,11 +26,6 @@
 namespace {
 constexpr int WORLD_CHUNKS = 16;
 
-// One file of a save, written beside its place until the save counts.
-struct SavedFile {
-    std::string name; // inside the world folder
-    std::vector<uint8_t> bytes;
-};
 } // namespace
 
 std::vector<LevelChunk*> ExternalFileLevelStorage::changedChunks(Level* lvl,
@@ -49,26 +48,6 @@ std::vector<LevelChunk*> ExternalFileLevelStorage::changedChunks(Level* lvl,
     return out;
 }
 
-bool ExternalFileLevelStorage::stageForSave(const std::vector<LevelChunk*>& chunks) {
-    stageError = 0;
-    if (chunks.empty()) return true;
-    RegionFile* file = regionFileForUse();
-    // Records new to the file go past its end: room for all of them is set
-    // aside at once.
-    size_t fresh = 0;
-    for (const LevelChunk* chunk : chunks) {
-        if (file != nullptr && file->getEntry(chunk->x, chunk->z) == 0) fresh++;
-    }
-    if (file != nullptr && fresh > 1) {
-        file->reserve((int)(fresh * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
-    }
-    for (size_t next = 0; next < chunks.size(); next += RegionFile::GATHERED_RECORDS) {
-        const size_t count = std::min(chunks.size() - next, (size_t)RegionFile::GATHERED_RECORDS);
-        stagedRewrites += stageChunks({chunks.data() + next, count});
-    }
-    return stageError == 0;
-}
-
 void ExternalFileLevelStorage::dropStaged() {
     if (regionFile != nullptr) regionFile->unstageAll();
     for (LevelChunk* chunk : stagedChunks) notWritten(chunk);
@@ -88,7 +67,32 @@ void ExternalFileLevelStorage::saveFailedWith(int error) {
 bool ExternalFileLevelStorage::saveWhole(Level* lvl, const std::vector<LevelChunk*>& asked,
                                          Player* leaving) {
     if (lvl == nullptr) lvl = level;
+    if (!beginWholeSave(lvl)) return false;
+    takeWholeSave(lvl, asked, leaving);
+    writeWholeSave();
+    return endWholeSave();
+}
+
+void ExternalFileLevelStorage::saveWholeBehind() {
+    if (!beginWholeSave(level)) return;
+    takeWholeSave(level, {}, nullptr);
+    savingBehind = true;
+    savedBehind.store(false, std::memory_order_relaxed);
+    saver.run([this] {
+        writeWholeSave();
+        savedBehind.store(true, std::memory_order_release);
+    });
+}
+
+void ExternalFileLevelStorage::finishSaving() {
+    if (!savingBehind) return;
+    saver.waitForWrites();
+    endWholeSave();
+}
+
+bool ExternalFileLevelStorage::beginWholeSave(Level* lvl) {
     if (!usable || lvl == nullptr) return false;
+    finishSaving();
     if (!entitiesLoaded) {
         std::fprintf(stderr, "%s: the world's entities are not loaded yet, so it is not saved\n",
                      levelPath.c_str());
@@ -96,27 +100,39 @@ bool ExternalFileLevelStorage::saveWhole(Level* lvl, const std::vector<LevelChun
     }
     lastEntitySaveTick = tickCount;
     lastSaveAttemptTick = tickCount;
-    if (journalPending) {
-        // The save before counts already: it is carried out first, from its
-        // journal, over a chunk file opened afresh.
-        dropWrittenAhead();
-        regionFile.reset();
-        if (!SaveJournal::recover(levelPath)) {
-            saveFailedWith(errno);
-            return false;
-        }
-        SaveJournal::clearUnfinished(levelPath, false);
-        journalPending = false;
-    }
+    return true;
+}
 
-    // The moment saved: the chunks' records are staged first (each read
-    // where it lies), then the small files are made from the same state.
+void ExternalFileLevelStorage::takeWholeSave(Level* lvl, const std::vector<LevelChunk*>& asked,
+                                             Player* leaving) {
+    // The save before counts already and is carried out first, from its
+    // journal, over a chunk file opened afresh: what was written ahead is
+    // given up with the old one.
+    if (journalPending) dropWrittenAhead();
+
+    // The moment saved: the records written ahead that still hold their
+    // chunks stay staged; every other changed chunk is copied as it is.
     const std::vector<LevelChunk*> chunks = settleWrittenAhead(changedChunks(lvl, asked));
-    bool ok = stageForSave(chunks);
-    int error = stageError;
+    pending.chunks = stagedChunks;
+    stagedChunks.clear();
+    stagedRewrites = 0;
+    pending.recordCount = 0;
+    for (LevelChunk* chunk : chunks) {
+        if (!usable || chunk == nullptr || chunk->blocks == nullptr) continue;
+        if (pending.records.size() <= pending.recordCount) pending.records.emplace_back();
+        WholeSave::Record& record = pending.records[pending.recordCount++];
+        record.x = chunk->x;
+        record.z = chunk->z;
+        record.payload.clear();
+        for (const std::span<const uint8_t>& part : ChunkRecord::parts(chunk))
+            record.payload.insert(record.payload.end(), part.begin(), part.end());
+        pending.chunks.push_back(chunk);
+    }
+    // Saved as they are now; what changes meanwhile marks them again.
+    for (LevelChunk* chunk : pending.chunks) chunk->unsaved = false;
 
-    std::vector<SavedFile> files;
-    files.push_back({"entities.dat", entitiesFileBytes(lvl)});
+    pending.files.clear();
+    pending.files.push_back({"entities.dat", entitiesFileBytes(lvl)});
     if (levelId != LevelStorageSource::TempLevelId) {
         // The first player travels inside level.dat; the others have files.
         std::vector<Player*> remote;
@@ -129,20 +145,75 @@ bool ExternalFileLevelStorage::saveWhole(Level* lvl, const std::vector<LevelChun
         }
         for (Player* p : remote) {
             const std::string name = playerFileName(p->name);
-            if (!name.empty()) files.push_back({"players/" + name, playerFileBytes(p)});
+            if (!name.empty()) pending.files.push_back({"players/" + name, playerFileBytes(p)});
         }
     }
     LevelData& data = *lvl->getLevelData();
     data.setStorageVersion(CURRENT_STORAGE_VERSION);
-    const std::vector<uint8_t> levelBytes = levelFileBytes(data, &lvl->players);
+    pending.levelBytes = levelFileBytes(data, &lvl->players);
+    pending.ok = false;
+    pending.error = 0;
+}
 
+void ExternalFileLevelStorage::writeWholeSave() {
+    WholeSave& save = pending;
+    save.ok = false;
+    save.error = 0;
+    auto fail = [&save](int error) {
+        save.error = error != 0 ? error : EIO;
+        return;
+    };
+    if (journalPending) {
+        regionFile.reset();
+        if (!SaveJournal::recover(levelPath)) return fail(errno);
+        SaveJournal::clearUnfinished(levelPath, false);
+        journalPending = false;
+    }
+    if (regionFile == nullptr && save.recordCount > 0) {
+        // Opened here, not through regionFileForUse: the records it drops
+        // are told by the game's thread when it reads them.
+        regionFile = std::make_unique<RegionFile>(levelPath);
+        if (!regionFile->open()) {
+            regionFile.reset();
+            std::fprintf(stderr, "%s: chunks.dat cannot be opened\n", levelPath.c_str());
+            return fail(errno);
+        }
+    }
     RegionFile* chunkFile = regionFile.get();
+    bool ok = true;
+    int error = 0;
+    if (chunkFile != nullptr && save.recordCount > 0) {
+        // Records new to the file go past its end: room for all of them is
+        // set aside at once.
+        size_t fresh = 0;
+        for (size_t i = 0; i < save.recordCount; i++) {
+            if (chunkFile->getEntry(save.records[i].x, save.records[i].z) == 0) fresh++;
+        }
+        if (fresh > 1) chunkFile->reserve((int)(fresh * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
+        std::span<const uint8_t> parts[RegionFile::GATHERED_RECORDS];
+        RegionFile::Record records[RegionFile::GATHERED_RECORDS];
+        std::vector<bool> staged;
+        for (size_t next = 0; next < save.recordCount && ok; next += RegionFile::GATHERED_RECORDS) {
+            const size_t count = std::min(save.recordCount - next, (size_t)RegionFile::GATHERED_RECORDS);
+            for (size_t i = 0; i < count; i++) {
+                const WholeSave::Record& r = save.records[next + i];
+                parts[i] = r.payload;
+                records[i] = {r.x, r.z, {&parts[i], 1}};
+            }
+            chunkFile->stageChunks({records, count}, staged);
+            for (size_t i = 0; i < count && ok; i++) {
+                if (staged[i]) continue;
+                ok = false;
+                error = errno;
+            }
+        }
+    }
     if (ok && chunkFile != nullptr && chunkFile->getStagedCount() > 0 && !chunkFile->flushStaged()) {
         ok = false;
         error = errno;
     }
     std::vector<std::string> written;
-    for (const SavedFile& f : files) {
+    for (const WholeSave::File& f : save.files) {
         if (!ok) break;
         const std::string tmp = levelPath + "/" + f.name + ".tmp";
         if (!StorageFile::writeSynced(tmp, f.bytes.data(), f.bytes.size())) {
@@ -154,7 +225,7 @@ bool ExternalFileLevelStorage::saveWhole(Level* lvl, const std::vector<LevelChun
     }
     const std::string nextLevel = levelPath + "/level.dat_new";
     if (ok) {
-        if (StorageFile::writeSynced(nextLevel, levelBytes.data(), levelBytes.size())) {
+        if (StorageFile::writeSynced(nextLevel, save.levelBytes.data(), save.levelBytes.size())) {
             written.push_back(nextLevel);
         } else {
             ok = false;
@@ -163,31 +234,47 @@ bool ExternalFileLevelStorage::saveWhole(Level* lvl, const std::vector<LevelChun
     }
     SaveJournal journal;
     if (chunkFile != nullptr) journal.entries = chunkFile->stagedEntries();
-    for (const SavedFile& f : files) journal.files.push_back(f.name);
-    journal.levelFingerprint = SaveJournal::fingerprint(levelBytes);
+    for (const WholeSave::File& f : save.files) journal.files.push_back(f.name);
+    journal.levelFingerprint = SaveJournal::fingerprint(save.levelBytes);
     if (ok && !journal.write(levelPath)) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        // Nothing of this save takes the last one's place.
-        for (const std::string& path : written) std::remove(path.c_str());
-        dropStaged();
-        // Opened afresh for the next try: a disk made writable again is
+        // Nothing of this save takes the last one's place. The chunk file
+        // is opened afresh for the next try: a disk made writable again is
         // written through a new handle.
-        dropWrittenAhead();
+        for (const std::string& path : written) DiskCalls::remove(path.c_str());
+        if (chunkFile != nullptr) chunkFile->unstageAll();
         regionFile.reset();
-        saveFailedWith(error);
-        return false;
+        return fail(error);
     }
-
     // From here the save counts: a crash now is finished at the next opening.
-    for (LevelChunk* chunk : stagedChunks) chunk->unsaved = false;
-    stagedChunks.clear();
-    stagedRewrites = 0;
+    save.ok = true;
     if (!journal.apply(levelPath, chunkFile)) {
         journalPending = true;
-        saveFailedWith(errno);
+        save.error = errno != 0 ? errno : EIO;
+    }
+}
+
+bool ExternalFileLevelStorage::endWholeSave() {
+    savingBehind = false;
+    WholeSave& save = pending;
+    if (!save.ok) {
+        for (LevelChunk* chunk : save.chunks) notWritten(chunk);
+        save.chunks.clear();
+        // The records written ahead went with the chunk file.
+        if (regionFile == nullptr) {
+            writtenAhead.clear();
+            aheadSinceFlush = 0;
+        }
+        saveFailedWith(save.error);
+        return false;
+    }
+    save.chunks.clear();
+    if (save.error != 0) {
+        // It counts, but its journal is still to be carried out.
+        saveFailedWith(save.error);
         return true;
     }
     if (saveError != 0) note(StorageNotices::savedAgain());

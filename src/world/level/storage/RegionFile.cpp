@@ -1,6 +1,7 @@
 #include "world/level/storage/RegionFile.h"
 
 #include "world/level/storage/BehindWriter.h"
+#include "world/level/storage/DiskCalls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -260,8 +261,7 @@ void RegionFile::push(long long offset, size_t bytes) {
     if (unpushedBytes < PUSH_BYTES) return;
     // Only a start: whether the bytes reached the disk is still learnt
     // from the flush in commit().
-    ::sync_file_range(fd, (off_t)unpushedFrom, (off_t)(unpushedTo - unpushedFrom),
-                      SYNC_FILE_RANGE_WRITE);
+    DiskCalls::startWriting(fd, unpushedFrom, unpushedTo - unpushedFrom);
     unpushedBytes = 0;
 }
 
@@ -272,8 +272,7 @@ void RegionFile::reserve(int sectors) {
     if (beyond <= 0) return;
     // Refused by some file systems; the records are then allocated as
     // they are written.
-    ::fallocate(fd, FALLOC_FL_KEEP_SIZE, (off_t)((long long)freeMap.size() * SECTOR_BYTES),
-                (off_t)(beyond * SECTOR_BYTES));
+    DiskCalls::reserve(fd, (long long)freeMap.size() * SECTOR_BYTES, beyond * SECTOR_BYTES);
 }
 
 bool RegionFile::write(int sector, const uint8_t* payload, size_t bytes) {
@@ -533,7 +532,7 @@ bool RegionFile::flushStaged() {
     // This flush may run beside one started behind; a flush behind that
     // failed may have been the only one told that staged bytes were lost,
     // so both must succeed.
-    const bool flushed = fd >= 0 && ::fdatasync(fd) == 0;
+    const bool flushed = fd >= 0 && DiskCalls::syncData(fd) == 0;
     const int error = errno;
     if (behind != nullptr) behind->wait();
     const bool flushedBehind = behind == nullptr || !behind->takeFlushFailure();
@@ -560,7 +559,7 @@ void RegionFile::unstageAll() {
     struct stat st {};
     const long long known = (long long)freeMap.size() * SECTOR_BYTES;
     if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > known) {
-        if (::ftruncate(fd, (off_t)known) != 0) {
+        if (DiskCalls::truncate(fd, known) != 0) {
             // Then the extra sectors simply stay free.
         }
     }
@@ -602,7 +601,7 @@ bool RegionFile::applyEntries(std::span<const std::pair<int, int>> entries) {
         std::erase_if(staged, [&e](const Staged& st) { return st.index == e.first; });
         setUsed(e.second >> 8, e.second & 0xff, true);
     }
-    if (::fdatasync(fd) != 0) {
+    if (DiskCalls::syncData(fd) != 0) {
         // The switched entries may not be on the disk yet: their old
         // records stay reserved until the file is opened again.
         return false;

@@ -4,6 +4,7 @@
 #include <dirent.h>
 
 #include "util/FileUtil.h"
+#include "world/level/storage/DiskCalls.h"
 #include "world/level/storage/RegionFile.h"
 #include "world/level/storage/StorageFile.h"
 
@@ -142,19 +143,19 @@ bool SaveJournal::apply(const std::string& folder, RegionFile* chunks) const {
     for (const std::string& name : files) {
         const std::string target = folder + "/" + name;
         const std::string tmp = target + ".tmp";
-        if (exists(tmp.c_str()) && std::rename(tmp.c_str(), target.c_str()) != 0) return false;
+        if (exists(tmp.c_str()) && DiskCalls::rename(tmp.c_str(), target.c_str()) != 0) return false;
     }
     if (rotationDue) {
         if (exists(current.c_str())) {
-            std::remove(old.c_str());
-            if (std::rename(current.c_str(), old.c_str()) != 0) return false;
+            DiskCalls::remove(old.c_str());
+            if (DiskCalls::rename(current.c_str(), old.c_str()) != 0) return false;
         }
-        if (std::rename(next.c_str(), current.c_str()) != 0) return false;
+        if (DiskCalls::rename(next.c_str(), current.c_str()) != 0) return false;
     }
     StorageFile::syncFolder(folder + "/players");
     StorageFile::syncFolder(folder);
     const std::string journal = folder + "/" + FILE_NAME;
-    if (std::remove(journal.c_str()) != 0) return false;
+    if (DiskCalls::remove(journal.c_str()) != 0) return false;
     StorageFile::syncFolder(folder);
     return true;
 }
@@ -174,7 +175,7 @@ bool SaveJournal::recover(const std::string& folder) {
         } else {
             std::fprintf(stderr, "%s: a save journal that belongs to no save here is dropped\n",
                          folder.c_str());
-            std::remove(path.c_str());
+            DiskCalls::remove(path.c_str());
         }
     }
     return true;
@@ -182,10 +183,10 @@ bool SaveJournal::recover(const std::string& folder) {
 
 void SaveJournal::clearUnfinished(const std::string& folder, bool keepNewLevel) {
     const std::string journalTmp = folder + "/" + FILE_NAME + ".tmp";
-    std::remove(journalTmp.c_str());
-    std::remove((folder + "/entities.dat.tmp").c_str());
+    DiskCalls::remove(journalTmp.c_str());
+    DiskCalls::remove((folder + "/entities.dat.tmp").c_str());
     // A level.dat_new with no journal is a save that never counted.
-    if (!keepNewLevel) std::remove((folder + "/level.dat_new").c_str());
+    if (!keepNewLevel) DiskCalls::remove((folder + "/level.dat_new").c_str());
     const std::string players = folder + "/players";
     DIR* dir = ::opendir(players.c_str());
     if (dir == nullptr) return;
@@ -195,5 +196,5 @@ void SaveJournal::clearUnfinished(const std::string& folder, bool keepNewLevel) 
         if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) stale.push_back(name);
     }
     ::closedir(dir);
-    for (const std::string& name : stale) std::remove((players + "/" + name).c_str());
+    for (const std::string& name : stale) DiskCalls::remove((players + "/" + name).c_str());
 }

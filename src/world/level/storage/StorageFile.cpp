@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "world/level/storage/DiskCalls.h"
+
 namespace {
 void putLE32(uint8_t* p, uint32_t v) {
     p[0] = (uint8_t)v;
@@ -37,17 +39,17 @@ bool StorageFile::writeSynced(const std::string& path, const uint8_t* bytes, siz
         if (n <= 0) ok = false;
         else done += (size_t)n;
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && DiskCalls::sync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
-    if (!ok) ::unlink(path.c_str());
+    if (!ok) DiskCalls::remove(path.c_str());
     return ok;
 }
 
 bool StorageFile::replace(const std::string& path, const uint8_t* bytes, size_t count) {
     const std::string tmp = path + ".tmp";
     if (!writeSynced(tmp, bytes, count)) return false;
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
+    if (DiskCalls::rename(tmp.c_str(), path.c_str()) != 0) {
+        DiskCalls::remove(tmp.c_str());
         return false;
     }
     syncFolder(folderOf(path));
@@ -57,7 +59,7 @@ bool StorageFile::replace(const std::string& path, const uint8_t* bytes, size_t 
 void StorageFile::syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    DiskCalls::sync(fd);
     ::close(fd);
 }
 

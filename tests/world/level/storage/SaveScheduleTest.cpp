@@ -45,8 +45,12 @@ protected:
         level->setTile((index % 16) * 16 + 3, y, (index / 16) * 16 + 4, testworld::STONE, 3);
     }
 
+    // Ticks, each one's save (written behind the game) on the disk before the next.
     void ticks(int n) {
-        for (int i = 0; i < n; i++) storage->tick();
+        for (int i = 0; i < n; i++) {
+            storage->tick();
+            storage->finishSaving();
+        }
     }
 
     // Whether the chunk file holds a record of the chunk, and its tile.

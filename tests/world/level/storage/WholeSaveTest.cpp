@@ -106,6 +106,7 @@ TEST_F(WholeSaveTest, AFailedSaveWritesNothingUntilAWholeSaveCanBeWrittenAgain) 
             for (int t = 0; t < 3 * ExternalFileLevelStorage::ENTITY_SAVE_INTERVAL; t++) {
                 if (t == 500) stamp(*level, 3);
                 storage->tick();
+                storage->finishSaving();
             }
             const std::string log = ::testing::internal::GetCapturedStderr();
             const auto after = filesUnder(folder);
@@ -130,6 +131,7 @@ TEST_F(WholeSaveTest, AFailedSaveWritesNothingUntilAWholeSaveCanBeWrittenAgain) 
             for (int t = 0; t <= ExternalFileLevelStorage::SAVE_RETRY_INTERVAL && storage->getSaveError() != 0;
                  t++) {
                 storage->tick();
+                storage->finishSaving();
             }
             if (storage->getSaveError() != 0) return "never saved again";
             const std::vector<std::string> notices = storage->takeNotices();

@@ -149,6 +149,7 @@ TEST_F(WriteAheadTest, RecordsWrittenAheadAreCommittedOnlyWithASaveAndCheckedFir
     level->setTile(19, 90, 4, STONE, 3);  // chunk 1, written ahead
     level->setTile(35, 90, 4, STONE, 3);  // chunk 2, not
     for (int t = 0; t < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; t++) storage->tick();
+    storage->finishSaving();
     const auto expected = recordsOf(*level);
     EXPECT_FALSE(chunk(0)->unsaved) << "committed as written ahead";
     EXPECT_FALSE(chunk(1)->unsaved);
@@ -163,6 +164,7 @@ TEST_F(WriteAheadTest, RecordsWrittenAheadAreCommittedOnlyWithASaveAndCheckedFir
     storage->flush();
     level->setTile(51, 90, 4, STONE, 3); // chunk 3
     for (int t = 0; t < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; t++) storage->tick();
+    storage->finishSaving();
     const auto later = recordsIn(folder);
     EXPECT_TRUE(later[3] == recordsOf(*level)[3]);
     EXPECT_TRUE(later[4].empty()) << "given up";
