@@ -15,6 +15,7 @@
 #include "network/MessageIdentifiers.h"
 #include "network/packet/LoginPacket.h"
 #include "network/packet/ReadyPacket.h"
+#include "support/FuzzBytes.h"
 #include "support/FuzzCheck.h"
 #include "support/FuzzHost.h"
 #include "support/FuzzRegistry.h"
@@ -23,25 +24,6 @@
 
 namespace {
 constexpr uint64_t PEERS = 8;
-
-// The input, read from the front; past its end every read gives zeros.
-class Steps {
-public:
-    Steps(const uint8_t* data, size_t size) : data(data), size(size) {}
-    bool more() const { return at < size; }
-    uint8_t byte() { return at < size ? data[at++] : 0; }
-    std::string bytes(size_t n) {
-        const size_t take = n < size - at ? n : size - at;
-        std::string out(reinterpret_cast<const char*>(data + at), take);
-        at += take;
-        return out;
-    }
-
-private:
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-};
 
 void checkHost(Level* level, ServerSideNetworkHandler& handler) {
     int joined = 0;
@@ -64,15 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzHost host;
     FakePeer* peer = host.peer;
     Level* level = host.level();
-    Steps steps(data, size);
-    while (steps.more()) {
+    FuzzBytes steps(data, size);
+    while (!steps.atEnd()) {
         const uint8_t op = steps.byte();
         const uint64_t guid = 1 + (op >> 3) % PEERS;
         switch (op & 7) {
         case 0: peer->deliver({RakNet::ID_NEW_INCOMING_CONNECTION}, guid); break;
         case 1: peer->deliver({RakNet::ID_DISCONNECTION_NOTIFICATION}, guid); break;
         case 2: {
-            const std::string name = steps.bytes(steps.byte() % 40);
+            const std::string name = steps.text(steps.byte() % 40);
             LoginPacket login(name, steps.byte(), "");
             login.networkVersion = 12 + steps.byte() % 4;
             login.lowestCompatibleVersion = 13 + steps.byte() % 3;
@@ -86,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 4: host.now += 250u * steps.byte(); break;
         default: {
-            const std::string message = steps.bytes(steps.byte());
+            const std::string message = steps.text(steps.byte());
             if (!message.empty()) peer->deliver(std::vector<unsigned char>(message.begin(), message.end()), guid);
             break;
         }

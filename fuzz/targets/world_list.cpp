@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < count; i++) {
         const std::string name = in.text(in.byte() % (MAX_NAME + 1));
         const uint8_t kinds = in.byte();
-        if (!ExternalFileLevelStorageSource::isValidLevelId(name)) continue;
+        // A name given again would write its files over folders made for it.
+        if (!ExternalFileLevelStorageSource::isValidLevelId(name) || folders.count(name) != 0) continue;
         std::error_code ignored;
         fs::create_directories(worlds + "/" + name, ignored);
         if (!fs::is_directory(worlds + "/" + name)) continue;
