@@ -138,6 +138,10 @@ public:
     // How many records written ahead the last check found still holding
     // their chunks (committed as written).
     int getAheadRecordsKept() const { return aheadRecordsKept; }
+    // Chunk copy buffers kept between saves, enough for a scheduled one.
+    static constexpr size_t KEPT_RECORD_BUFFERS = 16;
+    // The chunk copy buffers held between saves.
+    size_t getCopyBuffersKept() const { return pending.records.size(); }
 
 private:
     struct QueuedChunk {
@@ -214,6 +218,9 @@ private:
     void writeWholeSave();
     // Takes the result of `pending` back on the game's thread.
     bool endWholeSave();
+    // Drops the copy buffers a large save needed beyond what a scheduled
+    // save uses.
+    static void releaseSpareRecords(WholeSave& save);
     std::vector<uint8_t> entitiesFileBytes(Level* level);
     static std::vector<uint8_t> playerFileBytes(Player* player);
     static std::vector<uint8_t> levelFileBytes(LevelData& data, const std::vector<Player*>* players);

@@ -260,6 +260,7 @@ void ExternalFileLevelStorage::writeWholeSave() {
 bool ExternalFileLevelStorage::endWholeSave() {
     savingBehind = false;
     WholeSave& save = pending;
+    releaseSpareRecords(save);
     if (!save.ok) {
         for (LevelChunk* chunk : save.chunks) notWritten(chunk);
         save.chunks.clear();
@@ -280,4 +281,17 @@ bool ExternalFileLevelStorage::endWholeSave() {
     if (saveError != 0) note(StorageNotices::savedAgain());
     saveError = 0;
     return true;
+}
+
+void ExternalFileLevelStorage::releaseSpareRecords(WholeSave& save) {
+    // A scheduled save copies a few chunks; the first save of a new world
+    // copies all of them. Keep buffers for the usual case only, so the
+    // whole world's copy is not held for the rest of the game.
+    if (save.records.size() > KEPT_RECORD_BUFFERS) {
+        save.records.resize(KEPT_RECORD_BUFFERS);
+        save.records.shrink_to_fit();
+    }
+    save.recordCount = 0;
+    save.files.clear();
+    save.files.shrink_to_fit();
 }

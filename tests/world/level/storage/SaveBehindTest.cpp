@@ -88,6 +88,20 @@ TEST_F(SaveBehindTest, TheScheduledSaveWritesAndFlushesNothingOnTheGameThread) {
     EXPECT_TRUE(reopenedHolds(90));
 }
 
+TEST_F(SaveBehindTest, TheCopyOfAWholeWorldIsNotHeldOnceItsSaveIsDone) {
+    storage->tick(); // 256 chunks copied
+    storage->finishSaving();
+    EXPECT_LE(storage->getCopyBuffersKept(), ExternalFileLevelStorage::KEPT_RECORD_BUFFERS);
+    // The buffers kept still serve the next saves.
+    level->setTile(3, 95, 4, testworld::STONE, 3);
+    for (int i = 0; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) {
+        storage->tick();
+        storage->finishSaving();
+    }
+    EXPECT_TRUE(reopenedHolds(90));
+    EXPECT_EQ(level->getTile(3, 95, 4), testworld::STONE);
+}
+
 TEST_F(SaveBehindTest, WhatChangesWhileASaveIsWrittenBehindIsSavedByTheNext) {
     storage->tick(); // the save of the moment before the change below
     level->setTile(3, 95, 4, testworld::STONE, 3);
