@@ -11,6 +11,7 @@
 #include <malloc.h>
 #include <sys/wait.h>
 
+#include "SanitizedBuild.h"
 #include "platform/AllocatorSetup.h"
 
 namespace {
@@ -59,7 +60,10 @@ int exitCode(int status) {
 
 class AllocatorSetupTest : public ::testing::Test {
 protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void SetUp() override {
+        if (SANITIZED_BUILD) GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's";
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
 };
 
 TEST_F(AllocatorSetupTest, ThreadsShareAFewHeaps) {
