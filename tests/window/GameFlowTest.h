@@ -64,8 +64,9 @@ protected:
         const std::string output = folder + "/game-output.txt";
         if (network != nullptr) ASSERT_TRUE(game->start(buildDir() + "/cubeshire", folder, output, *network));
         else ASSERT_TRUE(game->start(buildDir() + "/cubeshire", folder, output, true));
-        window = WindowTools::findWindow(Title, other);
-        ASSERT_NE(window, 0u) << "no window titled " << Title << "\n" << game->output();
+        window = game->waitForWindow(Title, other);
+        ASSERT_NE(window, 0u) << "no window titled " << Title << (game->running() ? "" : " (the game ended)") << "\n"
+                              << game->output();
         ImageData shot;
         ASSERT_TRUE(ScreenLook::waitForPicture(window, shots + "/flow-start.png", shot)) << game->output();
     }

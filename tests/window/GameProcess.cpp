@@ -142,6 +142,13 @@ bool GameProcess::running() {
     return false;
 }
 
+unsigned long GameProcess::waitForWindow(const std::string& title, unsigned long other, int limitSeconds) {
+    for (const auto limit = limitFromNow(limitSeconds); before(limit) && running();) {
+        if (const unsigned long window = WindowTools::findWindow(title, other, 1)) return window;
+    }
+    return 0;
+}
+
 int GameProcess::waitForExit(int limitSeconds) {
     for (const auto limit = limitFromNow(limitSeconds); before(limit) && running();) waitAMoment();
     return running() ? -1 : exitStatus;

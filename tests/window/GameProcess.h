@@ -52,6 +52,10 @@ public:
     // build from hanging the suite.
     bool waitForOutput(const std::string& text, int limitSeconds = 120);
     bool running();
+    // The game's window of that title (other than `other`), waited for as
+    // long as the game runs: a busy machine may take minutes to show it. 0
+    // when the game ended first or the safety limit passed.
+    unsigned long waitForWindow(const std::string& title, unsigned long other = 0, int limitSeconds = 600);
     // Waits for the game to end; its exit status, or -1 when it was killed
     // by a signal or did not end within the limit.
     int waitForExit(int limitSeconds = 120);

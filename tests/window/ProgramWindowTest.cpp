@@ -54,7 +54,7 @@ protected:
         std::filesystem::create_directories(shots);
         ASSERT_TRUE(game.start(buildDir() + "/cubeshire", root, at("game-output.txt")));
         ASSERT_TRUE(game.waitForOutput("asset dir: ")) << game.output();
-        window = WindowTools::findWindow(TITLE);
+        window = game.waitForWindow(TITLE);
         ASSERT_NE(window, 0u) << "no window titled " << TITLE << "\n" << game.output();
     }
 

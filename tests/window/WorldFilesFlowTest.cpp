@@ -99,7 +99,7 @@ TEST_F(WorldFilesFlowTest, AFullDiskIsToldInTheChatAndOnThePauseScreenUntilTheWo
     game = std::make_unique<GameProcess>();
     ASSERT_TRUE(game->startOnSmallDisk(buildDir() + "/cubeshire", root, root + "/game-output.txt", worlds(),
                                        40u << 20));
-    window = WindowTools::findWindow(Title);
+    window = game->waitForWindow(Title);
     ASSERT_NE(window, 0u) << game->output();
     ImageData shot;
     ASSERT_TRUE(ScreenLook::waitForPicture(window, shots + "/files-full-start.png", shot)) << game->output();
