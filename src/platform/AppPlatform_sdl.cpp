@@ -79,6 +79,15 @@ bool AppPlatform_sdl::sdlCtxInit() {
         std::printf("could not start the video system: %s\n", SDL_GetError());
         return false;
     }
+    // Without a display SDL falls back to drawing where nobody sees it, and
+    // the game would run on unseen: a failed start, unless it was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::printf("could not start the video system: no display to show the window on\n");
+        SDL_Quit();
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);

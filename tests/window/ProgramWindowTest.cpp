@@ -118,3 +118,20 @@ TEST_F(ProgramWindowTest, EndsCleanlyOnTerminate) {
     // The settings it wrote are still whole.
     EXPECT_TRUE(std::filesystem::exists(settingsFolder() + "/options.txt"));
 }
+
+// Started where no display can be opened, the game says so and ends as a
+// failed start, rather than running on where nobody sees it.
+class ProgramWithoutDisplayTest : public TempFolderTest {};
+
+TEST_F(ProgramWithoutDisplayTest, SaysItHasNoDisplayAndEnds) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string outer = display != nullptr ? display : "";
+    // No server listens on this display.
+    setenv("DISPLAY", ":4093", 1);
+    GameProcess game;
+    const bool started = game.start(buildDir() + "/cubeshire", root, at("game-output.txt"));
+    if (!outer.empty()) setenv("DISPLAY", outer.c_str(), 1);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(game.waitForExit(), 1) << game.output();
+    EXPECT_NE(game.output().find("could not start the video system"), std::string::npos) << game.output();
+}
