@@ -9,6 +9,8 @@
 #include "world/level/storage/ExternalFileLevelStorage.h"
 #include "world/level/storage/LevelData.h"
 
+#include <X11/Xlib.h>
+
 // The display under a game in play goes away: its X server dies, or its
 // window is destroyed by another program. The game saves the open world
 // and ends on its own with a status that says so and a line saying why.
@@ -20,7 +22,33 @@ constexpr int DISPLAY_LOST = 3;
 // An X server of the test's own, which the test may end.
 class OwnServer {
 public:
+    // A server that a client can connect to: one that ended at once (it may
+    // lose its display to another server starting at the same moment) is
+    // started again.
     bool start() {
+        for (int attempt = 0; attempt < 5; attempt++) {
+            if (launch() && accepts()) return true;
+            end();
+        }
+        return false;
+    }
+    bool running() {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) != 0) pid = -1;
+        return pid > 0;
+    }
+    void end() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    ~OwnServer() { end(); }
+
+    pid_t pid = -1;
+    std::string display;
+
+private:
+    bool launch() {
         int ready[2];
         if (pipe(ready) != 0) return false;
         pid = fork();
@@ -42,16 +70,13 @@ public:
         while (!display.empty() && (display.back() == '\n' || display.back() == ' ')) display.pop_back();
         return true;
     }
-    void end() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
+    bool accepts() {
+        if (!running()) return false;
+        Display* connection = XOpenDisplay(display.c_str());
+        if (connection == nullptr) return false;
+        XCloseDisplay(connection);
+        return running();
     }
-    ~OwnServer() { end(); }
-
-    pid_t pid = -1;
-    std::string display;
 };
 
 } // namespace
@@ -98,7 +123,8 @@ TEST_F(DisplayLossFlowTest, TheGameSavesItsWorldAndEndsWhenItsDisplayGoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (server.pid <= 0) {
+        if (!server.running()) {
+            server.end();
             ASSERT_TRUE(server.start());
             setenv("DISPLAY", server.display.c_str(), 1);
         }
