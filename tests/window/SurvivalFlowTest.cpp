@@ -255,6 +255,56 @@ protected:
         xdo("keyup --window " + std::to_string(window) + " " + keys);
         return done;
     }
+    // Few pixels of the view differ between two pictures: drifting clouds
+    // seen through leaves, or a bobbing drop, change a few; a step or a turn
+    // changes most of them.
+    static bool viewStill(const ImageData& a, const ImageData& b, int wx, int wy) {
+        return ScreenLook::differing(a, b, wx, wy + ViewTop, wx + 854, wy + ViewBottom) < 854 * 375 / 100;
+    }
+    // Waits until the view has stood all but still over three pictures and
+    // half a second (or the limit has passed).
+    void settle(int limitSeconds = 20) {
+        ImageData last, now;
+        int wx = 0, wy = 0;
+        if (!grab(last, wx, wy)) return;
+        const auto start = std::chrono::steady_clock::now();
+        auto since = start;
+        int still = 0;
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(limitSeconds)) {
+            pause(0.05);
+            if (!grab(now, wx, wy)) return;
+            if (viewStill(last, now, wx, wy)) {
+                if (++still >= 3 && std::chrono::steady_clock::now() - since > std::chrono::milliseconds(500)) return;
+            } else {
+                still = 0;
+                since = std::chrono::steady_clock::now();
+            }
+            std::swap(last, now);
+        }
+    }
+    // Short walks, each from the first picture that shows the player moving
+    // to the view standing still again, until the middle of the view looks
+    // as asked: on a slow machine a walk goes on for several ticks after
+    // the picture that shows it where it should stop.
+    bool stepUntil(const std::string& name, const std::string& keys, const Seen& seen) {
+        ImageData before, now;
+        int wx = 0, wy = 0;
+        for (int i = 0; i < 30; i++) {
+            if (!grab(before, wx, wy)) return false;
+            if (seen(centre(before, wx, wy))) {
+                ScreenLook::save(before, shots + "/survival-" + name + ".png");
+                return true;
+            }
+            xdo("keydown --window " + std::to_string(window) + " " + keys);
+            ScreenLook::waitUntil(
+                window, "", now,
+                [&](const ImageData& s, int x, int y) { return !viewStill(before, s, x, y) || seen(centre(s, x, y)); },
+                5);
+            xdo("keyup --window " + std::to_string(window) + " " + keys);
+            settle();
+        }
+        return false;
+    }
     // The view has changed while walking and then stood all but still for
     // a second and at least four pictures: the walk is stopped by what lies
     // ahead.
@@ -610,10 +660,13 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
             return grass(s, x, y) || hotbarCount(s, x, y, 0) > before;
         })) << "the stump broken";
     }
-    // Into the trunk's column, sneaking, looking straight up: the leaf over
-    // the player gives way to the underside of the logs left.
+    // Into the trunk's column, sneaking a little at a time, looking straight
+    // up: the leaf over the player gives way to the underside of the logs
+    // left (and back a little should a step take the player past them).
     lookStraightUp();
-    ASSERT_TRUE(walkUntil("under-the-trunk", twice(bark), "shift+w")) << "under the logs";
+    ASSERT_TRUE(stepUntil("under-the-trunk", "shift+w", bark)) << "under the logs";
+    shot("under-the-trunk-still");
+    ASSERT_TRUE(stepUntil("under-the-trunk-again", "shift+s", bark)) << "under the logs";
     // The three above, from below, until the leaf over the top one shows:
     // the leaves round the trunk keep their drops in its column, and they
     // fall onto the player.
