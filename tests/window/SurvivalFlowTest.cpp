@@ -670,7 +670,21 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     // The three above, from below, until the leaf over the top one shows:
     // the leaves round the trunk keep their drops in its column, and they
     // fall onto the player.
-    ASSERT_TRUE(digUntil("logs-above", twice(leafGreen))) << "the logs above broken";
+    // Done once no bark is left in the middle of the view (above the held
+    // item), in two pictures in a row: the last log, far up the shaft, may
+    // fill only part of it.
+    {
+        auto noBark = [](const ImageData& s, int wx, int wy) {
+            return share(s, wx, wy, 397, 195, 457, 255, [](int r, int g, int b) {
+                       return r > 30 && r > b * 1.3 && r >= g;
+                   }) < 0.05;
+        };
+        int held = 0;
+        ASSERT_TRUE(digUntil("logs-above", [&](const ImageData& s, int wx, int wy) {
+            held = noBark(s, wx, wy) ? held + 1 : 0;
+            return held >= 2;
+        })) << "the logs above broken";
+    }
 
     // On to the leaf at head height, until it stops the walk: logs that fell
     // beside the trunk are picked up on the way.
