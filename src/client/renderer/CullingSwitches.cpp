@@ -33,7 +33,7 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
         {"facing", &CullingSwitches::facing},       {"walk", &CullingSwitches::walk},
         {"occlusion", &CullingSwitches::occlusion}, {"slices", &CullingSwitches::slices},
         {"clip", &CullingSwitches::clip},           {"far", &CullingSwitches::far},
-        {"report", &CullingSwitches::report},
+        {"window", &CullingSwitches::window},       {"report", &CullingSwitches::report},
     };
     bool understood = true;
     while (!text.empty()) {
@@ -70,7 +70,7 @@ CullingSwitches CullingSwitches::fromEnvironment() {
     std::string unknown;
     if (!switches.apply(text, &unknown)) {
         std::fprintf(stderr, "%s: \"%s\" is not a culling switch (facing, walk, occlusion, slices, clip, far, "
-                             "share=0..1, report)\n",
+                             "window, share=0..1, report)\n",
                      ENVIRONMENT, unknown.c_str());
     }
     return switches;

@@ -31,8 +31,13 @@ struct CullingSwitches {
     // faces cross the window's edges.
     bool clip = true;
     // The far chunks are shared with a thread of its own that draws its part
-    // with a second GL context into a picture laid in by depth.
+    // with a second GL context.
     bool far = true;
+    // That thread draws straight into the window, its depths shared with
+    // this thread's, the two parts put in order by GL fences; off, it draws
+    // into a picture of its own that is laid in by depth, which costs this
+    // thread a wait for the picture to be whole.
+    bool window = true;
     // The share of the far chunks' faces that thread is offered, fixed
     // (0 to 1; past 1 all of them and, up to 2, that part past 1 of the
     // near chunks' faces too), or negative to follow which thread waits

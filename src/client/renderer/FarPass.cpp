@@ -20,12 +20,14 @@ long farFaces(RenderChunk& chunk) {
 
 } // namespace
 
-bool FarPass::startWorker(AppPlatform* platform) {
-    if (worker != nullptr) return true;
+bool FarPass::startWorker(AppPlatform* platform, bool intoWindow) {
+    // The picture's lay-in needs its program, made here.
+    if (worker != nullptr) return intoWindow || composite.ready();
     if (refused || platform == nullptr) return false;
-    // Framebuffer objects and GLSL 1.30 come with GL 3.0.
+    // Fences and a context sharing the window come with GL 3.2; framebuffer
+    // objects and GLSL 1.30 for the picture with GL 3.0.
     refused = true;
-    if (epoxy_gl_version() < 30 || !composite.ready()) return false;
+    if (intoWindow ? epoxy_gl_version() < 32 : epoxy_gl_version() < 30 || !composite.ready()) return false;
     auto made = std::make_unique<GLWorker>();
     if (!made->start(platform->createSharedGLContext())) return false;
     worker = std::move(made);
@@ -38,10 +40,16 @@ void FarPass::stop() {
     // Each object goes in the context that made it. The picture and its
     // framebuffer (a framebuffer is its context's alone) are the drawing
     // thread's.
-    worker->post([this] { target.destroy(); });
+    worker->post([this] {
+        target.destroy();
+        if (drawnFence != nullptr) glDeleteSync(static_cast<GLsync>(drawnFence));
+        drawnFence = nullptr;
+    });
     worker->wait();
     worker.reset();
     posted = false;
+    if (clearedFence != nullptr) glDeleteSync(static_cast<GLsync>(clearedFence));
+    clearedFence = nullptr;
     // The program and the fence were made here, by the thread that stops the
     // pass. A software GL breaks on a program made here but deleted in the
     // other context once that context is gone: the next draw here in a
@@ -52,8 +60,14 @@ void FarPass::stop() {
 }
 
 void FarPass::settle() {
-    if (posted) worker->wait();
+    if (!posted) return;
+    worker->wait();
     posted = false;
+    if (job.intoWindow) waitForDrawn();
+}
+
+void FarPass::waitForDrawn() {
+    if (drawnFence != nullptr) glWaitSync(static_cast<GLsync>(drawnFence), 0, GL_TIMEOUT_IGNORED);
 }
 
 size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
@@ -63,7 +77,11 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     if (!switches.far || far.empty()) return count;
     const bool fixed = switches.farShare >= 0.0;
     if (!fixed && !share.handOver(sameChunks)) return count;
-    if (!startWorker(platform)) return count;
+    // Straight into the window only where this thread draws there too.
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    const bool intoWindow = switches.window && drawing == 0;
+    if (!startWorker(platform, intoWindow)) return count;
     const auto chunkAt = [&](size_t i) { return i < near.size() ? near[i].chunk : far[i - near.size()].chunk; };
     // The faces of the far layers, farthest first, until the drawing
     // thread's share is reached; the nearer ones stay here. A share past 1
@@ -104,10 +122,19 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     job.cameraPos = cameraPos;
     job.fancy = fancy;
     job.split = split;
+    job.intoWindow = intoWindow;
     const Vec3 e = CameraMaths::eyeOfModelview(job.state.getModelview());
     elsewhere.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
+    if (job.intoWindow) {
+        // The drawing thread's chunks go after the frame's clear. The fence
+        // before is done with: that job was waited for.
+        if (clearedFence != nullptr) glDeleteSync(static_cast<GLsync>(clearedFence));
+        clearedFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        // Another context waits on it: it must reach the GL.
+        glFlush();
+    }
     posted = true;
-    worker->post([this] { drawElsewhere(); });
+    worker->post([this] { job.intoWindow ? drawIntoWindow() : drawElsewhere(); });
     return split;
 }
 
@@ -118,6 +145,24 @@ void FarPass::drawJob(ChunkLayerDraw& draw) const {
                       job.switches, false);
     draw.drawFarRange(*job.far, std::max(job.split, nearCount) - nearCount, job.far->size(), job.fancy,
                       job.cameraPos, job.view, job.switches);
+}
+
+void FarPass::drawIntoWindow() {
+    // The fence before was waited for by the other thread's GL.
+    if (drawnFence != nullptr) glDeleteSync(static_cast<GLsync>(drawnFence));
+    drawnFence = nullptr;
+    glWaitSync(static_cast<GLsync>(clearedFence), 0, GL_TIMEOUT_IGNORED);
+    // A picture drawn into by an earlier job is left bound to nothing.
+    OffscreenTarget::unbind();
+    job.state.apply();
+    // As the game renderer draws the chunk layers.
+    glShadeModel(GL_SMOOTH);
+    elsewhere.resetCounts();
+    drawJob(elsewhere);
+    drawnFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // The other thread's GL waits on it: it must reach the GL.
+    glFlush();
+    doneAt = std::chrono::steady_clock::now();
 }
 
 void FarPass::drawElsewhere() {
@@ -156,10 +201,21 @@ void FarPass::finish(ChunkLayerDraw& main) {
     const auto arrivedAt = std::chrono::steady_clock::now();
     worker->wait();
     posted = false;
+    if (job.intoWindow) {
+        waitForDrawn();
+    } else if (!laidIn(main)) {
+        return;
+    }
+    main.addCounts(elsewhere);
+    quadsElsewhere += elsewhere.quads;
+    if (job.switches.farShare < 0.0) share.arrived(std::chrono::duration<double>(arrivedAt - doneAt).count());
+}
+
+bool FarPass::laidIn(ChunkLayerDraw& main) {
     if (!targetMade) {
         // No picture could be had at this size: draw the rest here.
         drawJob(main);
-        return;
+        return false;
     }
     composite.draw(target.getColourTexture(), target.getDepthTexture(), job.rect[0], job.rect[1], job.rect[2],
                    job.rect[3]);
@@ -168,7 +224,5 @@ void FarPass::finish(ChunkLayerDraw& main) {
     compositeDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // Another context waits on it: it must reach the GL.
     glFlush();
-    main.addCounts(elsewhere);
-    quadsElsewhere += elsewhere.quads;
-    if (job.switches.farShare < 0.0) share.arrived(std::chrono::duration<double>(arrivedAt - doneAt).count());
+    return true;
 }

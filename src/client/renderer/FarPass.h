@@ -18,10 +18,16 @@
 class AppPlatform;
 
 // The farthest of the chunks in view drawn on a thread of its own (a GLWorker
-// with a second GL context sharing the first's objects), with the state
-// copied from the frame, into a picture of its own that is laid into the
-// window by its depths, so that a software GL's per-face work (which runs on
-// the thread that hands the faces over) is shared by two threads. The part
+// with a second GL context sharing the first's objects and the window), with
+// the state copied from the frame, so that a software GL's per-face work
+// (which runs on the thread that hands the faces over) is shared by two
+// threads. With the window switch that thread draws straight into the
+// window, through the depths this thread's chunks leave there: a fence after
+// the frame's clear goes first on its GL, and a fence after its chunks goes
+// before this thread's water, so this thread waits only for the other to
+// have handed its faces over, not for them to be drawn. Without it the
+// thread draws into a picture of its own that is laid into the window by its
+// depths, which this thread must wait to be whole. The part
 // handed over follows which thread waits for the other (FarPassShare): the
 // far chunks farthest first and, where those are too few to balance the
 // threads, the farthest of the near ones too, each drawn as this thread
@@ -49,10 +55,13 @@ public:
     size_t begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
                  const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform);
     bool isOut() const { return posted; }
-    // Waits for the job out, if any, and drops it without laying it in.
+    // Waits for the job out, if any, and drops it without laying it in (in
+    // the window its chunks are drawn all the same, before what this thread
+    // draws next).
     void settle();
-    // Waits for the job out and lays its picture into the window (or, when
-    // it had none, draws its chunks here), its counts added to main's.
+    // Waits for the job out and has what this thread draws next go after
+    // its chunks: in the window, or by laying its picture in (or, when it
+    // had none, drawing its chunks here); its counts added to main's.
     void finish(ChunkLayerDraw& main);
     // Ends the drawing thread; each GL object of the pass is deleted in the
     // context that made it, so the caller's context must be current.
@@ -65,11 +74,18 @@ public:
     void resetCounts() { quadsElsewhere = 0; }
 
 private:
-    bool startWorker(AppPlatform* platform);
+    bool startWorker(AppPlatform* platform, bool intoWindow);
     // The job's chunks drawn by the given thread's drawing.
     void drawJob(ChunkLayerDraw& draw) const;
-    // The drawing thread's job: its far chunks into the picture.
+    // The drawing thread's job: its chunks into the window.
+    void drawIntoWindow();
+    // The drawing thread's job: its chunks into the picture.
     void drawElsewhere();
+    // This thread's GL goes on only after the drawing thread's chunks.
+    void waitForDrawn();
+    // Lays the picture in; false when there was none and the job's chunks
+    // were drawn here with main.
+    bool laidIn(ChunkLayerDraw& main);
 
     // What the job reads, set before it is posted and left alone until it
     // is waited for.
@@ -80,6 +96,7 @@ private:
         CullingSwitches switches;
         Vec3 cameraPos{0, 0, 0};
         bool fancy = false;
+        bool intoWindow = true;
         size_t split = 0; // chunks from here on (near, then far) are the job's
         int rect[4] = {0, 0, 0, 0}; // the window pixels they may cover
         GLStateCopy state;
@@ -101,6 +118,13 @@ private:
     // A GL fence after the last lay-in: the drawing thread waits for it
     // before it draws into the picture that lay-in still reads.
     void* compositeDone = nullptr;
+    // Into the window: a fence this thread makes after the frame's clear,
+    // which the drawing thread's GL waits for before its chunks, and one the
+    // drawing thread makes after them, which this thread's GL waits for.
+    // Each is deleted by the thread that made it once the other is done
+    // with it.
+    void* clearedFence = nullptr;
+    void* drawnFence = nullptr;
     FarPassShare share;
     long quadsElsewhere = 0;
 };

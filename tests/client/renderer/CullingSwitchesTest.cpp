@@ -87,3 +87,21 @@ TEST(CullingSwitchesTest, EnvironmentIsReadWhenSet) {
                 "an unknown word does not stop the rest");
     ::unsetenv(CullingSwitches::ENVIRONMENT);
 }
+
+TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
+    struct Case {
+        const char* text;
+        bool window;
+        bool far;
+    };
+    for (const Case& c : std::vector<Case>{{"", true, true},
+                                          {"-window", false, true},
+                                          {"-window,+window", true, true},
+                                          {"-far", true, false},
+                                          {"-far,-window,far", false, true}}) {
+        CullingSwitches s;
+        EXPECT_TRUE(s.apply(c.text)) << c.text;
+        EXPECT_EQ(s.window, c.window) << c.text;
+        EXPECT_EQ(s.far, c.far) << c.text;
+    }
+}

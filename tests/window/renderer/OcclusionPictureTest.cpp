@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -208,11 +209,11 @@ long waterQuads(LevelRenderer& levels) {
     return quads;
 }
 
-// The chunks in view shared with a second drawing thread, whose picture is laid
-// in by depth, give the pixels of the chunks all drawn on this one, with a
-// fixed part of their faces handed over (some far, all far, all with the
-// near chunks too) and
-// with the part that follows which thread waits; but where the two threads' faces nearly tie in
+// The chunks in view shared with a second drawing thread, drawing straight
+// into the window or into a picture laid in by depth, give the pixels of the
+// chunks all drawn on this one, with a fixed part of their faces handed over
+// (some far, all far, all with the near chunks too) and with the part that
+// follows which thread waits; but where the two threads' faces nearly tie in
 // depth at a seam, which the order of drawing decides.
 TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreThoseDrawnOnOne) {
     const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
@@ -232,8 +233,11 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
         const long quadsAlone = levels.getQuadsDrawn();
         EXPECT_EQ(levels.getQuadsDrawnElsewhere(), 0);
         levels.culling.far = true;
-        for (double share : {0.3, 1.0, 2.0, -1.0}) {
+        for (const auto& [intoWindow, share] : std::vector<std::pair<bool, double>>{
+                 {true, 0.3}, {true, 1.0}, {true, 2.0}, {true, -1.0}, {false, 0.3}, {false, 2.0}, {false, -1.0}}) {
+            SCOPED_TRACE(intoWindow ? "into the window" : "into a picture");
             SCOPED_TRACE(share);
+            levels.culling.window = intoWindow;
             levels.culling.farShare = share;
             const std::vector<unsigned char> shared = draw(true);
             ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -245,16 +249,20 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             const long here = levels.getQuadsDrawn() - levels.getQuadsDrawnElsewhere();
             if (share == 2.0 && here <= waterQuads(levels)) ++nearSharedViews;
             const PixelDifference diff = PixelDifference::between(shared, alone);
-            std::printf("%s, share %.1f: %ld quads drawn elsewhere, %zu pixels differ, by at most %d\n",
-                        v.name.c_str(), share, levels.getQuadsDrawnElsewhere(), diff.pixels, diff.largest);
+            std::printf("%s, %s, share %.1f: %ld quads drawn elsewhere, %zu pixels differ, by at most %d\n",
+                        v.name.c_str(), intoWindow ? "window" : "picture", share, levels.getQuadsDrawnElsewhere(),
+                        diff.pixels, diff.largest);
             // Seams of faces lying flat in one plane, seen from above, tie
             // most; a missing part, fog or texture would differ over
             // thousands of pixels.
             EXPECT_LE(diff.pixels, static_cast<size_t>(WIDTH * HEIGHT) / 1000);
-            if (diff.pixels != 0) gl.keepScreenshot("far-shared-" + v.name + ".png");
+            if (diff.pixels != 0) {
+                gl.keepScreenshot("far-shared-" + v.name + (intoWindow ? "-window" : "-picture") + ".png");
+            }
         }
     }
     levels.culling.farShare = -1.0;
+    levels.culling.window = true;
     // The comparison means something only where far chunks were drawn.
     EXPECT_GE(sharedViews, 3);
     EXPECT_GE(nearSharedViews, 3);
