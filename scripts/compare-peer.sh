@@ -7,6 +7,9 @@
 #   BUSY=1 scripts/compare-peer.sh                (the machine kept busy meanwhile)
 #   ENGINES=ours RANGES=64 scripts/compare-peer.sh   (the game alone)
 #   KEEP_SMAPS=1 ...     (the game's mappings and threads kept at its end)
+#   FRAME_TIMES=1 ENGINES=ours RANGES="64 128" scripts/compare-peer.sh
+#                        (every frame's time noted too: hitches and the still
+#                        view's steadiness, per run and per range)
 #
 # Each round runs, for every view range, the game and then the peer.
 #
@@ -24,6 +27,11 @@
 #
 # The peer: ../shared/peer/luanti-client-fps.sh with viewing_range set to the
 # same number of blocks, one run at a time.
+#
+# With FRAME_TIMES=1 the game also runs with scripts/frametimes.c preloaded,
+# which notes every swap of the same window; scripts/frame-times.py turns
+# them into the frame times' median, p95, p99, max and p99/median (still
+# view, walk, both), printed under each run's line and summed up per range.
 #
 # Output: a line per run, then per range the medians over the rounds, the
 # ratios ours / peer, how far the still view's one-second counts stray from
@@ -49,6 +57,12 @@ for tool in xvfb-run xdotool import convert; do
 done
 BASE=$(mktemp -d "${TMPDIR:-/tmp}/compare-peer-XXXXXX")
 cc -O2 -fPIC -shared -o "$BASE/swapcount.so" "$PEER_DIR/swapcount.c" -ldl -lpthread
+FRAME_TIMES=${FRAME_TIMES:-0}
+PRELOAD=$BASE/swapcount.so
+if [ "$FRAME_TIMES" = 1 ]; then
+    cc -O2 -fPIC -shared -o "$BASE/frametimes.so" "$HERE/frametimes.c" -ldl -lpthread
+    PRELOAD="$PRELOAD $BASE/frametimes.so"
+fi
 
 # Runs inside xvfb-run (and the namespace): plays one run of the game.
 cat > "$BASE/ours.sh" <<'INNER'
@@ -59,6 +73,7 @@ TITLE="Cubeshire SE"
 log() { echo "$(since) $*" >> "$R/steps.txt"; }
 HOME=$R/home XDG_DATA_HOME=$R/data LIBGL_ALWAYS_SOFTWARE=1 SWAPCOUNT_OUT=$R/fps.txt \
     SWAPCOUNT_WARMUP=$WARMUP SWAPCOUNT_WINDOW=$((2 * WINDOW)) LD_PRELOAD=$SO \
+    FRAMETIMES_OUT=$R/swaps.txt FRAMETIMES_WARMUP=$WARMUP FRAMETIMES_WINDOW=$((2 * WINDOW)) \
     "$GAME" > "$R/stdout.txt" 2>&1 &
 pid=$!
 start=$(date +%s.%N)
@@ -148,7 +163,7 @@ done
 xdotool keyup w
 import -window root "$R/walked.png" 2>/dev/null || true
 for _ in $(seq 1 $((WINDOW + 30))); do
-    [ -f "$R/fps.txt" ] && break
+    [ -f "$R/fps.txt" ] && { [ -z "$FRAME_TIMES" ] || [ -f "$R/swaps.txt" ]; } && break
     sleep 1
 done
 grep VmHWM "/proc/$pid/status" | awk '{print $2}' > "$R/hwm_kb.txt" 2>/dev/null || true
@@ -171,7 +186,7 @@ run_ours() { # RUNDIR RANGE
     local settings=$R/data/cubeshirese/games/com.tarvok/cubeshirese
     mkdir -p "$R/home" "$settings"
     printf 'gfx_renderdistance:%s\n' "$(option_of "$range")" > "$settings/options.txt"
-    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} SO=$BASE/swapcount.so GAME=$GAME SEED=$SEED \
+    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} SO="$PRELOAD" FRAME_TIMES=${FRAME_TIMES#0} GAME=$GAME SEED=$SEED \
         "${NETNS[@]}" sh -c 'if [ -n "$1" ]; then ip link set lo up; fi; shift;
             exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"' sh "${NETNS[*]:+ns}" \
         "$BASE/ours.sh" "$R" > "$R/xvfb.txt" 2>&1 || true
@@ -247,6 +262,14 @@ print(f"ROW {rng} {engine} {still[0] if still else 'nan'} {walk[0] if walk else 
 PY
 )
             echo "$line"
+            if [ "$FRAME_TIMES" = 1 ] && [ $engine = ours ]; then
+                if [ -f "$R/swaps.txt" ]; then
+                    python3 "$HERE/frame-times.py" "$R/swaps.txt" "$WINDOW" | sed 's/^/      /'
+                    python3 "$HERE/frame-times.py" "$R/swaps.txt" "$WINDOW" --row "$range" >> "$ROWS"
+                else
+                    echo "      (no frame times)"
+                fi
+            fi
         done
     done
 done
@@ -269,5 +292,23 @@ for rng in sys.argv[2].split():
     print(f"{rng:<6} {os_:>10.1f} {ow:>10.1f} {p:>8.1f} {ratio(os_):>12.2f} {ratio(ow):>11.2f} "
           f"{od:>8.0f}% {pd:>8.0f}% {mb:>8.0f}")
 PY
+if [ "$FRAME_TIMES" = 1 ]; then
+    echo
+    echo "frame times per range, medians over the rounds (ms; still, walk, whole run):"
+    python3 - "$ROWS" "$RANGES" <<'PY'
+import math, statistics, sys
+rows = [l.split()[1:] for l in open(sys.argv[1]) if l.startswith("TIMES ")]
+names = ["still_med", "still_p99", "still_r", "still_max", "walk_med", "walk_p99", "walk_r", "walk_max",
+         "all_med", "all_p99", "all_r", "all_max", "still_fps", "stray%"]
+print(f"{'range':<6} " + " ".join(f"{n:>9}" for n in names))
+for rng in sys.argv[2].split():
+    mine = [r[1:] for r in rows if r[0] == rng]
+    cells = []
+    for col in range(len(names)):
+        v = [float(r[col]) for r in mine if not math.isnan(float(r[col]))]
+        cells.append(f"{statistics.median(v):>9.2f}" if v else f"{'-':>9}")
+    print(f"{rng:<6} " + " ".join(cells) + f"   ({len(mine)} runs)")
+PY
+fi
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg), cores: $(nproc)"
 [ -z "${CLEAN:-}" ] || rm -rf "$BASE"
