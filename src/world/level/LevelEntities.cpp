@@ -127,7 +127,9 @@ void Level::saveLevelDataPeriodically() {
     if (levelStorage == nullptr) return;
     const double now = getTimeS();
     if (now < lastSaveTime + 30.0) return;
-    levelStorage->saveLevelData(levelData, &players);
+    // Written behind the game where the storage can: a frame never waits
+    // for the disk.
+    levelStorage->saveLevelDataBehind(levelData, &players);
     lastSaveTime = now;
 }
 
@@ -451,9 +453,9 @@ void Level::saveGame() {
     if (levelStorage == nullptr) return;
     levelStorage->saveGame(this);
     // A whole save wrote the level data with the rest.
-    if (!levelStorage->savesWhole()) levelStorage->saveLevelData(levelData, &players);
+    if (!levelStorage->savesWhole()) levelStorage->saveLevelDataBehind(levelData, &players);
 }
 
 void Level::saveLevelData() {
-    if (levelStorage != nullptr) levelStorage->saveLevelData(levelData, &players);
+    if (levelStorage != nullptr) levelStorage->saveLevelDataBehind(levelData, &players);
 }

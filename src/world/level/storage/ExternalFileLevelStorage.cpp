@@ -195,7 +195,7 @@ void ExternalFileLevelStorage::saveLevelData(LevelData& data, std::vector<Player
     // The level's own data is written only with the rest of the world, once
     // that is all in the level; before, the world is as it was opened and
     // its level data may be written alone.
-    if (level != nullptr && &data == level->getLevelData() && !savesChunksAlone() && entitiesLoaded) {
+    if (savesLevelDataWhole(data)) {
         saveWhole(level, {});
         return;
     }
@@ -204,6 +204,23 @@ void ExternalFileLevelStorage::saveLevelData(LevelData& data, std::vector<Player
     if (!saveLevelData(levelPath, data, players)) {
         std::fprintf(stderr, "%s: the level data could not be saved\n", levelPath.c_str());
     }
+}
+
+bool ExternalFileLevelStorage::savesLevelDataWhole(const LevelData& data) const {
+    return level != nullptr && &data == level->getLevelData() && !savesChunksAlone() && entitiesLoaded;
+}
+
+void ExternalFileLevelStorage::saveLevelDataBehind(LevelData& data, std::vector<Player*>* players) {
+    if (!usable) return;
+    if (!savesLevelDataWhole(data)) {
+        saveLevelData(data, players);
+        return;
+    }
+    if (savingBehind && !savedBehind.load(std::memory_order_acquire)) {
+        levelDataDueBehind = true;
+        return;
+    }
+    saveWholeBehind();
 }
 
 void ExternalFileLevelStorage::closeAll() {}
@@ -647,6 +664,7 @@ void ExternalFileLevelStorage::tickWholeSaves() {
         changed = false;
     }
     // Changed chunks are saved every 50 ticks, and the entities and players
-    // with them; with no chunk changed, these every 1,200 ticks.
-    if (changed || tickCount - lastEntitySaveTick > ENTITY_SAVE_INTERVAL) saveWholeBehind();
+    // with them; with no chunk changed, these every 1,200 ticks, or when the
+    // level data was asked for meanwhile.
+    if (changed || levelDataDueBehind || tickCount - lastEntitySaveTick > ENTITY_SAVE_INTERVAL) saveWholeBehind();
 }

@@ -64,6 +64,9 @@ public:
     ChunkStorage* createChunkStorage(Dimension* dimension) override;
     void saveLevelData(LevelData& data, std::vector<Player*>* players) override;
     using LevelStorage::saveLevelData;
+    // A host's level data goes with a whole save written behind the game:
+    // at once, or once the save being written is done.
+    void saveLevelDataBehind(LevelData& data, std::vector<Player*>* players) override;
     bool load(Player* player) override;
     bool save(Player* player) override;
     void closeAll() override;
@@ -218,6 +221,8 @@ private:
     void writeWholeSave();
     // Takes the result of `pending` back on the game's thread.
     bool endWholeSave();
+    // Whether the level data is written only with a whole save of the world.
+    bool savesLevelDataWhole(const LevelData& data) const;
     // Drops the copy buffers a large save needed beyond what a scheduled
     // save uses.
     static void releaseSpareRecords(WholeSave& save);
@@ -270,6 +275,9 @@ private:
     bool savingBehind = false;
     // A scheduled save came due while the one before was still written.
     bool saveDueBehind = false;
+    // The level data's save was asked for while a save was still written:
+    // a whole save is made once that one is done, changed chunks or not.
+    bool levelDataDueBehind = false;
     std::atomic<bool> savedBehind{false};
     // By player file name: what each player whose file was set aside is
     // still to be told.

@@ -100,6 +100,7 @@ bool ExternalFileLevelStorage::beginWholeSave(Level* lvl) {
     }
     lastEntitySaveTick = tickCount;
     lastSaveAttemptTick = tickCount;
+    levelDataDueBehind = false;
     return true;
 }
 

@@ -2,6 +2,10 @@
 
 void LevelStorage::saveLevelData(LevelData& data) { saveLevelData(data, nullptr); }
 
+void LevelStorage::saveLevelDataBehind(LevelData& data, std::vector<Player*>* players) {
+    saveLevelData(data, players);
+}
+
 bool LevelStorage::load(Player*) { return false; }
 
 bool LevelStorage::save(Player*) { return false; }

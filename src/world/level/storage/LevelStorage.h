@@ -23,6 +23,10 @@ public:
     virtual ChunkStorage* createChunkStorage(Dimension* dimension) = 0;
     virtual void saveLevelData(LevelData& data, std::vector<Player*>* players) = 0;
     virtual void saveLevelData(LevelData& data);
+    // The level's periodic save during play: as saveLevelData, but a
+    // storage that writes behind the game does so, and the caller's thread
+    // does not wait for the disk.
+    virtual void saveLevelDataBehind(LevelData& data, std::vector<Player*>* players);
     // True when the player's saved state was read into it.
     virtual bool load(Player* player);
     // True when the player's state was written.

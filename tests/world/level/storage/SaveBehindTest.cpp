@@ -69,18 +69,66 @@ protected:
         return true;
     }
 
+    // The level's own save every 30 s of play, as its entities' tick makes
+    // it: here the last one was long ago.
+    void periodicLevelSave() {
+        level->lastSaveTime = -100.0;
+        level->tickEntities();
+    }
+    // Whether the calls since `mark` made no write, flush or rename on the
+    // game's thread.
+    struct Mark {
+        long long writes = writeCallsOfThisThread();
+        int calls = DiskCalls::madeOnThisThread();
+    };
+    static void expectNothingWrittenSince(const Mark& mark) {
+        if (!SANITIZED_BUILD) {
+            EXPECT_EQ(writeCallsOfThisThread(), mark.writes) << "written on the game's thread";
+        }
+        EXPECT_EQ(DiskCalls::madeOnThisThread(), mark.calls) << "flushed or renamed on the game's thread";
+    }
+
     std::unique_ptr<ExternalFileLevelStorage> storage;
     std::unique_ptr<Level> level;
 };
 
+TEST_F(SaveBehindTest, TheLevelsPeriodicSaveIsWrittenBehindTheGame) {
+    level->setTime(4321);
+    const Mark mark;
+    periodicLevelSave();
+    expectNothingWrittenSince(mark);
+    EXPECT_TRUE(storage->isSavingBehind());
+    EXPECT_GE(level->lastSaveTime, 0.0) << "the next one 30 s from now";
+
+    storage->finishSaving();
+    EXPECT_EQ(storage->getSaveError(), 0);
+    EXPECT_FALSE(has("save.journal"));
+    EXPECT_TRUE(reopenedHolds(90)) << "the changed chunks went with it";
+    EXPECT_EQ(level->getTime(), 4321);
+}
+
+TEST_F(SaveBehindTest, ALevelSaveAskedForWhileASaveIsWrittenIsMadeOnceThatIsDone) {
+    storage->tick(); // the 50th: a scheduled save, written behind
+    ASSERT_TRUE(storage->isSavingBehind());
+    level->setTime(4321);
+    const Mark mark;
+    periodicLevelSave();
+    expectNothingWrittenSince(mark);
+
+    // Nothing changed since, and the entities were saved just now: only the
+    // level data asks for this one.
+    storage->finishSaving();
+    storage->tick();
+    storage->finishSaving();
+    EXPECT_EQ(storage->getSaveError(), 0);
+    EXPECT_TRUE(reopenedHolds(90));
+    EXPECT_EQ(level->getTime(), 4321) << "the level data of the moment it was asked for, or later";
+}
+
 TEST_F(SaveBehindTest, TheScheduledSaveWritesAndFlushesNothingOnTheGameThread) {
-    const long long writesBefore = writeCallsOfThisThread();
-    const int callsBefore = DiskCalls::madeOnThisThread();
+    const Mark mark;
     storage->tick(); // the 50th: a whole save of every chunk, the entities, the players
-    if (!SANITIZED_BUILD) {
-        EXPECT_EQ(writeCallsOfThisThread(), writesBefore) << "written on the game's thread";
-    }
-    EXPECT_EQ(DiskCalls::madeOnThisThread(), callsBefore) << "flushed or renamed on the game's thread";
+    expectNothingWrittenSince(mark);
     EXPECT_TRUE(storage->isSavingBehind());
     for (int i = 0; i < 256; i++) EXPECT_FALSE(level->getChunk(i % 16, i / 16)->unsaved) << "chunk " << i;
 
