@@ -17,6 +17,7 @@
 #include "world/level/chunk/ChunkSource.h"
 #include "world/level/chunk/LevelChunk.h"
 #include "world/level/storage/ExternalFileLevelStorage.h"
+#include "world/level/storage/LevelData.h"
 #include "world/level/storage/LevelSettings.h"
 #include "world/support/GeneratedWorld.h"
 #include "world/tile/Tile.h"
@@ -251,6 +252,31 @@ void BM_ScheduledSaveOfHeavilyChangedWorld(benchmark::State& state) {
     world.storage->finishSaving();
 }
 BENCHMARK(BM_ScheduledSaveOfHeavilyChangedWorld)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
+
+// What the level's own save every 30 s of play costs the game's thread,
+// two chunks changed since the last save. Argument 0: the whole save made
+// on the game's thread; 1: the bytes taken there and written and flushed
+// behind it, as play makes it (the save before is on the disk by then).
+void BM_PeriodicLevelSave(benchmark::State& state) {
+    tables();
+    const bool behind = state.range(0) == 1;
+    FolderWorld world(savedWorld());
+    world.level->loadEntities();
+    LevelData& data = *world.level->getLevelData();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.storage->finishSaving();
+        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
+        world.level->setTile(40, 100, 40, id, 2);
+        world.level->setTile(200, 100, 120, id, 2);
+        state.ResumeTiming();
+        if (behind) world.storage->saveLevelDataBehind(data, &world.level->players);
+        else world.storage->saveLevelData(data, &world.level->players);
+    }
+    world.storage->finishSaving();
+}
+BENCHMARK(BM_PeriodicLevelSave)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
 
 // From the world's id to a level whose chunks, level data and entities are
 // all in, as the level preparation opens an existing world.
