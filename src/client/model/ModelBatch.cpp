@@ -6,8 +6,18 @@
 
 ModelBatch* ModelBatch::open = nullptr;
 long ModelBatch::draws = 0;
+std::vector<std::unique_ptr<ModelBatch::Store>> ModelBatch::spare;
 
-ModelBatch::ModelBatch() : outer(open) {
+std::unique_ptr<ModelBatch::Store> ModelBatch::takeStore() {
+    if (spare.empty()) return std::make_unique<Store>();
+    std::unique_ptr<Store> s = std::move(spare.back());
+    spare.pop_back();
+    return s;
+}
+
+ModelBatch::ModelBatch()
+    : outer(open), store(takeStore()), vertices(store->vertices), indices(store->indices),
+      renumbered(store->renumbered) {
     // A batch opened inside another takes over from it; what the outer one
     // holds was drawn before.
     flushOpen();
@@ -17,6 +27,9 @@ ModelBatch::ModelBatch() : outer(open) {
 ModelBatch::~ModelBatch() {
     flush();
     open = outer;
+    vertices.clear();
+    indices.clear();
+    spare.push_back(std::move(store));
 }
 
 void ModelBatch::flushOpen() {
@@ -25,8 +38,12 @@ void ModelBatch::flushOpen() {
 
 void ModelBatch::add(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
                      const float m[16]) {
-    const unsigned base = static_cast<unsigned>(vertices.size());
-    for (unsigned i : partTriangles) indices.push_back(base + i);
+    const size_t first = vertices.size();
+    const unsigned base = static_cast<unsigned>(first);
+    const size_t firstIndex = indices.size();
+    indices.resize(firstIndex + partTriangles.size());
+    unsigned* to = indices.data() + firstIndex;
+    for (unsigned i : partTriangles) *to++ = base + i;
     // The normal matrix: the inverse transpose of the upper 3 x 3.
     const float a = m[0], b = m[4], c = m[8];
     const float d = m[1], e = m[5], f = m[9];
@@ -35,8 +52,10 @@ void ModelBatch::add(const std::vector<Vertex>& partVertices, const std::vector<
                         b * g - a * h, b * f - c * e, c * d - a * f, a * e - b * d};
     const float det = a * n[0] + b * n[1] + c * n[2];
     const float s = det != 0.0f ? 1.0f / det : 0.0f;
+    vertices.resize(first + partVertices.size());
+    Vertex* out = vertices.data() + first;
     for (const Vertex& v : partVertices) {
-        Vertex o;
+        Vertex& o = *out++;
         o.x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
         o.y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
         o.z = m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14];
@@ -45,7 +64,6 @@ void ModelBatch::add(const std::vector<Vertex>& partVertices, const std::vector<
         o.nx = s * (n[0] * v.nx + n[1] * v.ny + n[2] * v.nz);
         o.ny = s * (n[3] * v.nx + n[4] * v.ny + n[5] * v.nz);
         o.nz = s * (n[6] * v.nx + n[7] * v.ny + n[8] * v.nz);
-        vertices.push_back(o);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 // The parts a model draws while a batch is open, gathered into one draw: a
@@ -54,10 +55,21 @@ public:
     const std::vector<unsigned>& getTriangles() const { return indices; }
 
 private:
+    // What a batch fills; a closed batch gives its store back to be reused
+    // by the next one, so a frame of mobs allocates nothing once warm.
+    struct Store {
+        std::vector<Vertex> vertices;
+        std::vector<unsigned> indices;
+        std::vector<unsigned> renumbered; // dropUnused's scratch
+    };
+    static std::unique_ptr<Store> takeStore();
+
     static ModelBatch* open;
     static long draws;
+    static std::vector<std::unique_ptr<Store>> spare;
     ModelBatch* outer = nullptr;
-    std::vector<Vertex> vertices;
-    std::vector<unsigned> indices;
-    std::vector<unsigned> renumbered; // dropUnused's scratch, kept between draws
+    std::unique_ptr<Store> store;
+    std::vector<Vertex>& vertices;
+    std::vector<unsigned>& indices;
+    std::vector<unsigned>& renumbered;
 };

@@ -189,4 +189,36 @@ TEST(ModelBatchTest, AnInnerBatchGivesTheOuterOneBack) {
     EXPECT_EQ(ModelBatch::current(), nullptr);
 }
 
+// A closed batch leaves its room to the next one, so drawing a frame of
+// mobs allocates nothing once the first has been drawn; the next batch
+// starts empty all the same. Batches open at once hold rooms of their own.
+TEST(ModelBatchTest, TheNextBatchReusesTheRoomOfOneClosed) {
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const std::vector<ModelBatch::Vertex> part(24, ModelBatch::Vertex{0, 0, -5, 0, 0, 0, 0, 1});
+    const std::vector<unsigned> triangles(36, 0u);
+    {
+        ModelBatch first;
+        for (int i = 0; i < 10; ++i) first.add(part, triangles, identity);
+        first.discard();
+    }
+    {
+        ModelBatch next;
+        EXPECT_EQ(next.vertexCount(), 0);
+        EXPECT_TRUE(next.getTriangles().empty());
+        EXPECT_GE(next.getVertices().capacity(), 240u) << "the vertices' room kept";
+        EXPECT_GE(next.getTriangles().capacity(), 360u) << "the triangles' room kept";
+        {
+            ModelBatch inner;
+            EXPECT_NE(&inner.getVertices(), &next.getVertices());
+            inner.add(part, triangles, identity);
+            EXPECT_EQ(next.vertexCount(), 0) << "the inner batch fills its own room";
+            inner.discard();
+        }
+        next.add(part, triangles, identity);
+        EXPECT_EQ(next.vertexCount(), 24);
+        EXPECT_EQ(next.getTriangles().size(), 36u);
+        next.discard();
+    }
+}
+
 } // namespace
