@@ -11,29 +11,36 @@ ShadowVolumeStream::ShadowVolumeStream()
 void ShadowVolumeStream::add(const Vec3& position, float radius, const Vec3& eye) {
     const std::size_t first = points.size();
     const unsigned base = static_cast<unsigned>(first / 3);
+    // Filled in place: a frame's casters are added every frame, and the
+    // lists keep their room between frames.
+    points.resize(first + 3 * volume.size());
+    float* placed = points.data() + first;
     for (const Vec3& v : volume) {
-        points.push_back(position.x + v.x * radius);
-        points.push_back(position.y + v.y * radius);
-        points.push_back(position.z + v.z * radius);
+        *placed++ = position.x + v.x * radius;
+        *placed++ = position.y + v.y * radius;
+        *placed++ = position.z + v.z * radius;
     }
-    auto placed = [&](unsigned i) {
-        const float* p = &points[first + 3 * static_cast<std::size_t>(i)];
-        return Vec3(p[0], p[1], p[2]);
-    };
+    const float* corners = points.data() + first;
     const std::size_t count = triangles.size() / 3;
+    std::size_t turnedAway = 0;
     for (std::size_t t = 0; t < count; ++t) {
-        const Vec3 a = placed(triangles[3 * t]);
-        const Vec3 b = placed(triangles[3 * t + 1]);
-        const Vec3 c = placed(triangles[3 * t + 2]);
-        const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
-        const float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+        const float* a = corners + 3 * static_cast<std::size_t>(triangles[3 * t]);
+        const float* b = corners + 3 * static_cast<std::size_t>(triangles[3 * t + 1]);
+        const float* c = corners + 3 * static_cast<std::size_t>(triangles[3 * t + 2]);
+        const float ux = b[0] - a[0], uy = b[1] - a[1], uz = b[2] - a[2];
+        const float vx = c[0] - a[0], vy = c[1] - a[1], vz = c[2] - a[2];
         const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-        facing[t] = nx * (eye.x - a.x) + ny * (eye.y - a.y) + nz * (eye.z - a.z) > 0.0f ? 1 : 0;
+        facing[t] = nx * (eye.x - a[0]) + ny * (eye.y - a[1]) + nz * (eye.z - a[2]) > 0.0f ? 1 : 0;
+        turnedAway += facing[t] == 0 ? 1 : 0;
     }
-    for (char wanted : {0, 1}) {
-        for (std::size_t t = 0; t < count; ++t) {
-            if (facing[t] != wanted) continue;
-            for (int k = 0; k < 3; ++k) indices.push_back(base + triangles[3 * t + k]);
-        }
+    // Turned-away triangles first, then the turned-towards ones, each group
+    // in the volume's order.
+    const std::size_t firstIndex = indices.size();
+    indices.resize(firstIndex + 3 * count);
+    unsigned* away = indices.data() + firstIndex;
+    unsigned* towards = away + 3 * turnedAway;
+    for (std::size_t t = 0; t < count; ++t) {
+        unsigned*& to = facing[t] == 0 ? away : towards;
+        for (int k = 0; k < 3; ++k) *to++ = base + triangles[3 * t + k];
     }
 }
