@@ -49,6 +49,10 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
         bool known = false;
         if (word.substr(0, 6) == "share=") {
             known = on && parseShare(word.substr(6), farShare);
+        } else if (word.substr(0, 8) == "threads=") {
+            const std::string_view n = word.substr(8);
+            known = on && n.size() == 1 && n[0] >= '2' && n[0] <= '4';
+            if (known) farThreads = n[0] - '0';
         } else {
             for (const Named& n : FLAGS) {
                 if (n.name != word) continue;
@@ -70,7 +74,7 @@ CullingSwitches CullingSwitches::fromEnvironment() {
     std::string unknown;
     if (!switches.apply(text, &unknown)) {
         std::fprintf(stderr, "%s: \"%s\" is not a culling switch (facing, walk, occlusion, slices, clip, far, "
-                             "window, share=0..1, report)\n",
+                             "window, share=0..1, threads=2..4, report)\n",
                      ENVIRONMENT, unknown.c_str());
     }
     return switches;

@@ -8,8 +8,9 @@
 // tie in depth at a seam), so a developer may flip them in a running game to
 // see what each one saves: CUBESHIRE_CULLING, read once at start, holds
 // comma-separated words, "-walk" to turn one off, "walk" or "+walk" on,
-// "share=0.4" to fix the far pass's share and "report" to print the cull's
-// counters to the standard error once a second.
+// "share=0.4" to fix the far pass's share, "threads=2" to set the number of
+// drawing threads and "report" to print the cull's counters to the standard
+// error once a second.
 struct CullingSwitches {
     static constexpr const char* ENVIRONMENT = "CUBESHIRE_CULLING";
 
@@ -38,6 +39,9 @@ struct CullingSwitches {
     // into a picture of its own that is laid in by depth, which costs this
     // thread a wait for the picture to be whole.
     bool window = true;
+    // The threads drawing the chunks in view, this one with them, where
+    // they draw into the window (2 to 4; into a picture always 2).
+    int farThreads = 3;
     // The share of the far chunks' faces that thread is offered, fixed
     // (0 to 1; past 1 all of them and, up to 2, that part past 1 of the
     // near chunks' faces too), or negative to follow which thread waits

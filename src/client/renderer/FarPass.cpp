@@ -18,61 +18,82 @@ long farFaces(RenderChunk& chunk) {
     return n;
 }
 
+void deleteFence(void*& fence) {
+    if (fence != nullptr) glDeleteSync(static_cast<GLsync>(fence));
+    fence = nullptr;
+}
+
 } // namespace
 
-bool FarPass::startWorker(AppPlatform* platform, bool intoWindow) {
-    // The picture's lay-in needs its program, made here.
-    if (worker != nullptr) return intoWindow || composite.ready();
-    if (refused || platform == nullptr) return false;
-    // Fences and a context sharing the window come with GL 3.2; framebuffer
-    // objects and GLSL 1.30 for the picture with GL 3.0.
-    refused = true;
-    if (intoWindow ? epoxy_gl_version() < 32 : epoxy_gl_version() < 30 || !composite.ready()) return false;
-    auto made = std::make_unique<GLWorker>();
-    if (!made->start(platform->createSharedGLContext())) return false;
-    worker = std::move(made);
-    refused = false;
-    return true;
+int FarPass::startHelpers(AppPlatform* platform, bool intoWindow, int wanted) {
+    // Only the first thread draws a picture, and its lay-in needs the
+    // program, made here.
+    if (!intoWindow && !composite.ready()) return 0;
+    if (running == 0) {
+        if (refused || platform == nullptr) return 0;
+        // Fences and a context sharing the window come with GL 3.2,
+        // framebuffer objects and GLSL 1.30 for the picture with GL 3.0.
+        if (epoxy_gl_version() < (intoWindow ? 32 : 30)) {
+            refused = true;
+            return 0;
+        }
+    }
+    wanted = intoWindow ? std::clamp(wanted, 1, MOST_HELPERS) : 1;
+    while (running < wanted && !moreRefused && platform != nullptr) {
+        auto made = std::make_unique<GLWorker>();
+        if (!made->start(platform->createSharedGLContext())) {
+            (running == 0 ? refused : moreRefused) = true;
+            break;
+        }
+        helpers[running++].worker = std::move(made);
+    }
+    return std::min(running, wanted);
 }
 
 void FarPass::stop() {
-    if (worker == nullptr) return;
+    if (running == 0) return;
+    settle();
     // Each object goes in the context that made it. The picture and its
-    // framebuffer (a framebuffer is its context's alone) are the drawing
-    // thread's.
-    worker->post([this] {
-        target.destroy();
-        if (drawnFence != nullptr) glDeleteSync(static_cast<GLsync>(drawnFence));
-        drawnFence = nullptr;
-    });
-    worker->wait();
-    worker.reset();
-    posted = false;
-    if (clearedFence != nullptr) glDeleteSync(static_cast<GLsync>(clearedFence));
-    clearedFence = nullptr;
+    // framebuffer (a framebuffer is its context's alone) are the first
+    // drawing thread's, each thread's fence its own.
+    for (int i = 0; i < running; ++i) {
+        Helper& helper = helpers[i];
+        helper.worker->post([this, &helper, i] {
+            if (i == 0) target.destroy();
+            deleteFence(helper.drawnFence);
+        });
+        helper.worker->wait();
+        helper.worker.reset();
+    }
+    running = 0;
+    moreRefused = false;
+    deleteFence(clearedFence);
     // The program and the fence were made here, by the thread that stops the
     // pass. A software GL breaks on a program made here but deleted in the
     // other context once that context is gone: the next draw here in a
     // fixed-function state it had not met before crashed inside the GL.
-    if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
-    compositeDone = nullptr;
+    deleteFence(compositeDone);
     composite.destroy();
 }
 
 void FarPass::settle() {
     if (!posted) return;
-    worker->wait();
+    for (int i = 0; i < used; ++i) helpers[i].worker->wait();
     posted = false;
     if (job.intoWindow) waitForDrawn();
 }
 
 void FarPass::waitForDrawn() {
-    if (drawnFence != nullptr) glWaitSync(static_cast<GLsync>(drawnFence), 0, GL_TIMEOUT_IGNORED);
+    for (int i = 0; i < used; ++i) {
+        void* fence = helpers[i].drawnFence;
+        if (fence != nullptr) glWaitSync(static_cast<GLsync>(fence), 0, GL_TIMEOUT_IGNORED);
+    }
 }
 
 size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
                       const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform) {
     settle();
+    used = 0;
     const size_t count = near.size() + far.size();
     if (!switches.far || far.empty()) return count;
     const bool fixed = switches.farShare >= 0.0;
@@ -81,10 +102,11 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     GLint drawing = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
     const bool intoWindow = switches.window && drawing == 0;
-    if (!startWorker(platform, intoWindow)) return count;
+    const int helperCount = startHelpers(platform, intoWindow, switches.farThreads - 1);
+    if (helperCount == 0) return count;
     const auto chunkAt = [&](size_t i) { return i < near.size() ? near[i].chunk : far[i - near.size()].chunk; };
     // The faces of the far layers, farthest first, until the drawing
-    // thread's share is reached; the nearer ones stay here. A share past 1
+    // threads' share is reached; the nearer ones stay here. A share past 1
     // takes every far chunk and that part past 1 of the near chunks' faces.
     long nearTotal = 0, farTotal = 0;
     for (const SortedChunk& entry : near) nearTotal += farFaces(*entry.chunk);
@@ -121,51 +143,69 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     job.switches = switches;
     job.cameraPos = cameraPos;
     job.fancy = fancy;
-    job.split = split;
     job.intoWindow = intoWindow;
+    // The part handed over cut by faces, nearest first; the last thread
+    // takes what is left.
+    const long part = given / helperCount;
+    size_t at = split;
+    for (int i = 0; i < helperCount && at < count; ++i) {
+        Helper& helper = helpers[i];
+        helper.from = at;
+        long taken = 0;
+        if (i == helperCount - 1) {
+            at = count;
+        } else {
+            while (at < count && taken < part) taken += farFaces(*chunkAt(at++));
+        }
+        helper.to = at;
+        ++used;
+    }
     const Vec3 e = CameraMaths::eyeOfModelview(job.state.getModelview());
-    elsewhere.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
     if (job.intoWindow) {
-        // The drawing thread's chunks go after the frame's clear. The fence
+        // The drawing threads' chunks go after the frame's clear. The fence
         // before is done with: that job was waited for.
-        if (clearedFence != nullptr) glDeleteSync(static_cast<GLsync>(clearedFence));
+        deleteFence(clearedFence);
         clearedFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        // Another context waits on it: it must reach the GL.
+        // Other contexts wait on it: it must reach the GL.
         glFlush();
     }
     posted = true;
-    worker->post([this] { job.intoWindow ? drawIntoWindow() : drawElsewhere(); });
+    for (int i = 0; i < used; ++i) {
+        Helper& helper = helpers[i];
+        helper.draw.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
+        helper.worker->post([this, &helper] { job.intoWindow ? drawIntoWindow(helper) : drawElsewhere(); });
+    }
     return split;
 }
 
-void FarPass::drawJob(ChunkLayerDraw& draw) const {
+void FarPass::drawJob(ChunkLayerDraw& draw, size_t from, size_t to) const {
     const size_t nearCount = job.near->size();
     // Nearest first, the near chunks without fog as this thread draws them.
-    draw.drawFarRange(*job.near, std::min(job.split, nearCount), nearCount, job.fancy, job.cameraPos, job.view,
-                      job.switches, false);
-    draw.drawFarRange(*job.far, std::max(job.split, nearCount) - nearCount, job.far->size(), job.fancy,
-                      job.cameraPos, job.view, job.switches);
+    draw.drawFarRange(*job.near, std::min(from, nearCount), std::min(to, nearCount), job.fancy, job.cameraPos,
+                      job.view, job.switches, false);
+    draw.drawFarRange(*job.far, std::max(from, nearCount) - nearCount, std::max(to, nearCount) - nearCount,
+                      job.fancy, job.cameraPos, job.view, job.switches);
 }
 
-void FarPass::drawIntoWindow() {
+void FarPass::drawIntoWindow(Helper& helper) {
     // The fence before was waited for by the other thread's GL.
-    if (drawnFence != nullptr) glDeleteSync(static_cast<GLsync>(drawnFence));
-    drawnFence = nullptr;
+    deleteFence(helper.drawnFence);
     glWaitSync(static_cast<GLsync>(clearedFence), 0, GL_TIMEOUT_IGNORED);
     // A picture drawn into by an earlier job is left bound to nothing.
     OffscreenTarget::unbind();
     job.state.apply();
     // As the game renderer draws the chunk layers.
     glShadeModel(GL_SMOOTH);
-    elsewhere.resetCounts();
-    drawJob(elsewhere);
-    drawnFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    helper.draw.resetCounts();
+    drawJob(helper.draw, helper.from, helper.to);
+    helper.drawnFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // The other thread's GL waits on it: it must reach the GL.
     glFlush();
-    doneAt = std::chrono::steady_clock::now();
+    helper.doneAt = std::chrono::steady_clock::now();
 }
 
 void FarPass::drawElsewhere() {
+    Helper& helper = helpers[0];
     // The last frame's lay-in may still be reading the picture.
     if (compositeDone != nullptr) {
         constexpr GLuint64 SECOND = 1000000000;
@@ -176,7 +216,7 @@ void FarPass::drawElsewhere() {
     glShadeModel(GL_SMOOTH);
     const int* view = job.state.getViewport();
     targetMade = target.bind(view[0] + view[2], view[1] + view[3]);
-    elsewhere.resetCounts();
+    helper.draw.resetCounts();
     if (!targetMade) return;
     int x0 = job.rect[0], y0 = job.rect[1], x1 = job.rect[0] + job.rect[2], y1 = job.rect[1] + job.rect[3];
     if (job.state.hasScissor()) {
@@ -189,38 +229,43 @@ void FarPass::drawElsewhere() {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawJob(elsewhere);
+    drawJob(helper.draw, helper.from, helper.to);
     OffscreenTarget::unbind();
     // The picture must be whole before the other context reads it.
     glFinish();
-    doneAt = std::chrono::steady_clock::now();
+    helper.doneAt = std::chrono::steady_clock::now();
 }
 
 void FarPass::finish(ChunkLayerDraw& main) {
     if (!posted) return;
     const auto arrivedAt = std::chrono::steady_clock::now();
-    worker->wait();
+    for (int i = 0; i < used; ++i) helpers[i].worker->wait();
     posted = false;
     if (job.intoWindow) {
         waitForDrawn();
     } else if (!laidIn(main)) {
         return;
     }
-    main.addCounts(elsewhere);
-    quadsElsewhere += elsewhere.quads;
-    if (job.switches.farShare < 0.0) share.arrived(std::chrono::duration<double>(arrivedAt - doneAt).count());
+    auto lastDone = helpers[0].doneAt;
+    for (int i = 0; i < used; ++i) {
+        const Helper& helper = helpers[i];
+        main.addCounts(helper.draw);
+        quadsElsewhere += helper.draw.quads;
+        lastDone = std::max(lastDone, helper.doneAt);
+    }
+    if (job.switches.farShare < 0.0) share.arrived(std::chrono::duration<double>(arrivedAt - lastDone).count());
 }
 
 bool FarPass::laidIn(ChunkLayerDraw& main) {
     if (!targetMade) {
         // No picture could be had at this size: draw the rest here.
-        drawJob(main);
+        drawJob(main, helpers[0].from, helpers[0].to);
         return false;
     }
     composite.draw(target.getColourTexture(), target.getDepthTexture(), job.rect[0], job.rect[1], job.rect[2],
                    job.rect[3]);
     // The drawing thread waited on the last fence at its job's start.
-    if (compositeDone != nullptr) glDeleteSync(static_cast<GLsync>(compositeDone));
+    deleteFence(compositeDone);
     compositeDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // Another context waits on it: it must reach the GL.
     glFlush();

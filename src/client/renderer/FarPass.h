@@ -17,21 +17,22 @@
 
 class AppPlatform;
 
-// The farthest of the chunks in view drawn on a thread of its own (a GLWorker
-// with a second GL context sharing the first's objects and the window), with
-// the state copied from the frame, so that a software GL's per-face work
-// (which runs on the thread that hands the faces over) is shared by two
-// threads. With the window switch that thread draws straight into the
-// window, through the depths this thread's chunks leave there: a fence after
-// the frame's clear goes first on its GL, and a fence after its chunks goes
-// before this thread's water, so this thread waits only for the other to
-// have handed its faces over, not for them to be drawn. Without it the
-// thread draws into a picture of its own that is laid into the window by its
-// depths, which this thread must wait to be whole. The part
-// handed over follows which thread waits for the other (FarPassShare): the
-// far chunks farthest first and, where those are too few to balance the
-// threads, the farthest of the near ones too, each drawn as this thread
-// would draw it (the near ones without fog).
+// The farthest of the chunks in view drawn on threads of their own (each a
+// GLWorker with a GL context sharing the first's objects and the window),
+// with the state copied from the frame, so that a software GL's per-face
+// work (which runs on the thread that hands the faces over) is shared by
+// several threads. With the window switch those threads draw straight into
+// the window, through the depths this thread's chunks leave there: a fence
+// after the frame's clear goes first on their GL, and a fence after each
+// one's chunks goes before this thread's water, so this thread waits only
+// for the others to have handed their faces over, not for them to be drawn;
+// the part handed over is cut between them by faces, the farthest chunks to
+// the last. Without it one thread draws into a picture of its own that is
+// laid into the window by its depths, which this thread must wait to be
+// whole. The part handed over follows which thread waits for the others
+// (FarPassShare): the far chunks farthest first and, where those are too few
+// to balance the threads, the farthest of the near ones too, each drawn as
+// this thread would draw it (the near ones without fog).
 //
 // The hand-off: begin copies what the job reads of the frame (view,
 // switches, camera, state) into the job; the near and far lists, the
@@ -40,18 +41,22 @@ class AppPlatform;
 // first, and a dropped grid waits too.
 class FarPass {
 public:
+    // Drawing threads at most, besides the caller's.
+    static constexpr int MOST_HELPERS = 3;
+
     FarPass() = default;
     ~FarPass() { stop(); }
     FarPass(const FarPass&) = delete;
     FarPass& operator=(const FarPass&) = delete;
 
     // Hands the farthest chunks of the near list followed by the far one to
-    // the drawing thread when the share asks for some and a second context
-    // can be had (platform's); sameChunks tells that the lists are those of
-    // the frame before. Answers the index, counting the near chunks and then
-    // the far ones, from which on the chunks are the drawing thread's
-    // (near.size() + far.size() when none were handed over). The terrain
-    // texture, camera and fog are taken as they are bound now.
+    // the drawing threads (switches.farThreads in all, with this one) when
+    // the share asks for some and contexts can be had (platform's);
+    // sameChunks tells that the lists are those of the frame before.
+    // Answers the index, counting the near chunks and then the far ones,
+    // from which on the chunks are the drawing threads' (near.size() +
+    // far.size() when none were handed over). The terrain texture, camera
+    // and fog are taken as they are bound now.
     size_t begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
                  const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform);
     bool isOut() const { return posted; }
@@ -63,25 +68,41 @@ public:
     // its chunks: in the window, or by laying its picture in (or, when it
     // had none, drawing its chunks here); its counts added to main's.
     void finish(ChunkLayerDraw& main);
-    // Ends the drawing thread; each GL object of the pass is deleted in the
+    // Ends the drawing threads; each GL object of the pass is deleted in the
     // context that made it, so the caller's context must be current.
     void stop();
 
-    // The share of the chunks' faces offered to the drawing thread.
+    // The share of the chunks' faces offered to the drawing threads.
     double getShare() const { return share.get(); }
-    // Quads the drawing thread handed to the GL since resetCounts.
+    // Quads the drawing threads handed to the GL since resetCounts.
     long getQuadsDrawn() const { return quadsElsewhere; }
     void resetCounts() { quadsElsewhere = 0; }
+    // Drawing threads besides this one this frame's job went to (0 when
+    // none was handed over).
+    int getHelpersUsed() const { return used; }
 
 private:
-    bool startWorker(AppPlatform* platform, bool intoWindow);
-    // The job's chunks drawn by the given thread's drawing.
-    void drawJob(ChunkLayerDraw& draw) const;
-    // The drawing thread's job: its chunks into the window.
-    void drawIntoWindow();
-    // The drawing thread's job: its chunks into the picture.
+    // One drawing thread and what it alone touches while a job is out.
+    struct Helper {
+        std::unique_ptr<GLWorker> worker;
+        ChunkLayerDraw draw;
+        size_t from = 0, to = 0; // its chunks, counting the near ones and then the far ones
+        // Into the window: a fence it makes after its chunks, which this
+        // thread's GL waits for; it deletes it at its next job.
+        void* drawnFence = nullptr;
+        std::chrono::steady_clock::time_point doneAt; // the last job's end
+    };
+
+    // Starts drawing threads up to wanted (a first one only where the GL
+    // can draw the way asked); the number running.
+    int startHelpers(AppPlatform* platform, bool intoWindow, int wanted);
+    // Chunks [from, to) of the job drawn by the given thread's drawing.
+    void drawJob(ChunkLayerDraw& draw, size_t from, size_t to) const;
+    // A drawing thread's job: its chunks into the window.
+    void drawIntoWindow(Helper& helper);
+    // The first drawing thread's job: its chunks into the picture.
     void drawElsewhere();
-    // This thread's GL goes on only after the drawing thread's chunks.
+    // This thread's GL goes on only after the drawing threads' chunks.
     void waitForDrawn();
     // Lays the picture in; false when there was none and the job's chunks
     // were drawn here with main.
@@ -97,34 +118,32 @@ private:
         Vec3 cameraPos{0, 0, 0};
         bool fancy = false;
         bool intoWindow = true;
-        size_t split = 0; // chunks from here on (near, then far) are the job's
-        int rect[4] = {0, 0, 0, 0}; // the window pixels they may cover
+        int rect[4] = {0, 0, 0, 0}; // the window pixels the chunks may cover
         GLStateCopy state;
     };
     Job job;
     bool posted = false; // a job is out for this frame
+    int used = 0;        // helpers the frame's job went to
 
-    // Made on first use; refused when no second context or program could be
-    // had (the far chunks are then all drawn on the main thread).
-    std::unique_ptr<GLWorker> worker;
+    // Made on first use; refused when no context or program could be had
+    // for the first (the far chunks are then all drawn on the main thread);
+    // the others are tried once each.
+    Helper helpers[MOST_HELPERS];
+    int running = 0;
     bool refused = false;
-    // The drawing thread's alone while a job is out; read after the wait.
-    ChunkLayerDraw elsewhere;
+    bool moreRefused = false;
+    // The first thread's picture, its alone while a job is out.
     OffscreenTarget target;
     bool targetMade = false; // the last job could draw into its picture
-    std::chrono::steady_clock::time_point doneAt; // the last job's end
     // The main thread's.
     DepthComposite composite;
     // A GL fence after the last lay-in: the drawing thread waits for it
     // before it draws into the picture that lay-in still reads.
     void* compositeDone = nullptr;
     // Into the window: a fence this thread makes after the frame's clear,
-    // which the drawing thread's GL waits for before its chunks, and one the
-    // drawing thread makes after them, which this thread's GL waits for.
-    // Each is deleted by the thread that made it once the other is done
-    // with it.
+    // which the drawing threads' GL waits for before their chunks; deleted
+    // here once they are done with it.
     void* clearedFence = nullptr;
-    void* drawnFence = nullptr;
     FarPassShare share;
     long quadsElsewhere = 0;
 };

@@ -154,6 +154,8 @@ public:
     // Quads the drawing thread handed to the GL since the last cull (counted
     // in getQuadsDrawn too).
     long getQuadsDrawnElsewhere() const { return farPass.getQuadsDrawn(); }
+    // Drawing threads besides this one the frame's far job went to.
+    int getFarThreadsUsed() const { return farPass.getHelpersUsed(); }
     // Quads the plane test left out since the last cull.
     long getQuadsHiddenByPlanes() const { return mainDraw.hiddenByPlanes; }
     // Quads of slices the GL must cut, drawn apart since the last cull.

@@ -105,3 +105,24 @@ TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
         EXPECT_EQ(s.far, c.far) << c.text;
     }
 }
+
+TEST(CullingSwitchesTest, TheDrawingThreadsAreCountedFromTwoToFour) {
+    struct Case {
+        const char* text;
+        bool understood;
+        int threads;
+    };
+    for (const Case& c : std::vector<Case>{{"", true, 3},
+                                          {"threads=2", true, 2},
+                                          {"threads=4", true, 4},
+                                          {"threads=2,threads=3", true, 3},
+                                          {"threads=1", false, 3},
+                                          {"threads=5", false, 3},
+                                          {"threads=", false, 3},
+                                          {"threads=22", false, 3},
+                                          {"-threads=2", false, 3}}) {
+        CullingSwitches s;
+        EXPECT_EQ(s.apply(c.text), c.understood) << c.text;
+        EXPECT_EQ(s.farThreads, c.threads) << c.text;
+    }
+}

@@ -233,25 +233,50 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
         const long quadsAlone = levels.getQuadsDrawn();
         EXPECT_EQ(levels.getQuadsDrawnElsewhere(), 0);
         levels.culling.far = true;
-        for (const auto& [intoWindow, share] : std::vector<std::pair<bool, double>>{
-                 {true, 0.3}, {true, 1.0}, {true, 2.0}, {true, -1.0}, {false, 0.3}, {false, 2.0}, {false, -1.0}}) {
+        struct Way {
+            bool intoWindow;
+            int threads;
+            double share;
+        };
+        for (const Way& way : std::vector<Way>{{true, 3, 0.3},
+                                               {true, 3, 1.0},
+                                               {true, 3, 2.0},
+                                               {true, 3, -1.0},
+                                               {true, 2, 1.0},
+                                               {true, 4, 2.0},
+                                               {false, 2, 0.3},
+                                               {false, 2, 2.0},
+                                               {false, 2, -1.0}}) {
+            const bool intoWindow = way.intoWindow;
+            const double share = way.share;
             SCOPED_TRACE(intoWindow ? "into the window" : "into a picture");
+            SCOPED_TRACE(way.threads);
             SCOPED_TRACE(share);
             levels.culling.window = intoWindow;
+            levels.culling.farThreads = way.threads;
             levels.culling.farShare = share;
             const std::vector<unsigned char> shared = draw(true);
             ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
             // The same faces are handed to the GL, some of them elsewhere.
             EXPECT_EQ(levels.getQuadsDrawn(), quadsAlone);
             if (share == 1.0 && levels.getQuadsDrawnElsewhere() > 0) ++sharedViews;
+            // Into the window the part handed over is cut between the
+            // threads; into a picture one thread draws it.
+            if (levels.getQuadsDrawnElsewhere() > 0) {
+                EXPECT_LE(levels.getFarThreadsUsed(), intoWindow ? way.threads - 1 : 1);
+                if (share == 2.0 && (!intoWindow || way.threads > 2)) {
+                    EXPECT_EQ(levels.getFarThreadsUsed(), intoWindow ? way.threads - 1 : 1);
+                }
+            }
             // All of it handed over (a share of 2) takes the near chunks
             // too: this thread draws no more than the water.
             const long here = levels.getQuadsDrawn() - levels.getQuadsDrawnElsewhere();
             if (share == 2.0 && here <= waterQuads(levels)) ++nearSharedViews;
             const PixelDifference diff = PixelDifference::between(shared, alone);
-            std::printf("%s, %s, share %.1f: %ld quads drawn elsewhere, %zu pixels differ, by at most %d\n",
-                        v.name.c_str(), intoWindow ? "window" : "picture", share, levels.getQuadsDrawnElsewhere(),
-                        diff.pixels, diff.largest);
+            std::printf("%s, %s, %d threads, share %.1f: %ld quads drawn elsewhere by %d, %zu pixels differ, by at "
+                        "most %d\n",
+                        v.name.c_str(), intoWindow ? "window" : "picture", way.threads, share,
+                        levels.getQuadsDrawnElsewhere(), levels.getFarThreadsUsed(), diff.pixels, diff.largest);
             // Seams of faces lying flat in one plane, seen from above, tie
             // most; a missing part, fog or texture would differ over
             // thousands of pixels.
@@ -263,6 +288,7 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
     }
     levels.culling.farShare = -1.0;
     levels.culling.window = true;
+    levels.culling.farThreads = CullingSwitches().farThreads;
     // The comparison means something only where far chunks were drawn.
     EXPECT_GE(sharedViews, 3);
     EXPECT_GE(nearSharedViews, 3);
