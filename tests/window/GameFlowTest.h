@@ -92,16 +92,21 @@ protected:
         struct timespec t = {whole, static_cast<long>((seconds - static_cast<double>(whole)) * 1e9)};
         nanosleep(&t, nullptr);
     }
-    // Presses at one point, moves to another and lets go there, then waits
-    // a moment: a slider follows the pointer itself, so the next move must
-    // not come before the game has seen the release.
-    void drag(Point from, Point to) {
+    // Presses at one point and moves to another, holds there until the
+    // window looks as `held` asks (a slider's knob drawn under the pointer:
+    // the game has read the pointer with the press taken), then lets go.
+    // A slider reads the pointer itself while held and snaps where it last
+    // read it on the release, so a release the game takes in the same pass
+    // as the move would drop the move. False when the hold never showed.
+    bool drag(Point from, Point to, const std::function<bool()>& held) {
         const std::string id = std::to_string(window);
         auto at = [&](Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
-        ASSERT_EQ(std::system(("xdotool mousemove --window " + id + " " + at(from) + " mousedown 1 sleep 0.3 " +
-                               "mousemove --window " + id + " " + at(to) + " sleep 0.3 mouseup 1 sleep 0.3")
-                                  .c_str()),
-                  0);
+        if (std::system(("xdotool mousemove --window " + id + " " + at(from) + " mousedown 1 mousemove --window " +
+                         id + " " + at(to))
+                            .c_str()) != 0)
+            return false;
+        const bool shown = held();
+        return std::system("xdotool mouseup 1") == 0 && shown;
     }
 
     std::string dataFolder() const { return root + "/data/cubeshirese/games/com.tarvok"; }

@@ -57,7 +57,8 @@ TEST_F(OptionsFlowTest, SliderAndToggleChangesAreSavedAndKeptAcrossARestart) {
                         [](const Region& r) { return r.distinctColours > 2; }))
         << "the view distance slider";
     // View distance: from its place to the left end, the nearest step "3".
-    drag(FirstSliderMiddle, FirstSliderLeftEnd);
+    ASSERT_TRUE(drag(FirstSliderMiddle, FirstSliderLeftEnd, [&] { return knobAtLeftEnd("flow-options-dragging.png"); }))
+        << "the view distance's knob follows the pointer";
     ASSERT_TRUE(knobAtLeftEnd("flow-options-distance.png")) << "the view distance at its nearest step";
     click(SecondRowToggle);
     ASSERT_TRUE(toggleOff("flow-options-plain.png")) << "fancy graphics off";
@@ -68,7 +69,8 @@ TEST_F(OptionsFlowTest, SliderAndToggleChangesAreSavedAndKeptAcrossARestart) {
     ASSERT_TRUE(waitFor("flow-options-audio.png", KnobLeftEnd[0], KnobLeftEnd[1], KnobLeftEnd[2], KnobLeftEnd[3],
                         [](const Region& r) { return r.nearWhite < 20; }))
         << "the sound slider";
-    drag(FirstSliderMiddle, FirstSliderLeftEnd);
+    ASSERT_TRUE(drag(FirstSliderMiddle, FirstSliderLeftEnd, [&] { return knobAtLeftEnd("flow-options-muting.png"); }))
+        << "the sound's knob follows the pointer";
     ASSERT_TRUE(knobAtLeftEnd("flow-options-silent.png")) << "the sound at its lowest";
     click(BackButton);
     ASSERT_TRUE(waitFor("flow-options-back.png", 290, 280, 560, 350, buttonGrey)) << "back on the title";
