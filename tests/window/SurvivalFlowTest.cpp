@@ -45,6 +45,10 @@ constexpr GameFlowTest::Point InventoryBackButton{69, 39};
 constexpr GameFlowTest::Point CloseCross{826, 28};
 constexpr GameFlowTest::Point CraftPanel{700, 150};
 constexpr GameFlowTest::Point ToolsTab{70, 180};
+// The craft button's band of ingredient counts, and a plain corner of it
+// that looks otherwise only while the button is held (x0, y0, x1, y1).
+constexpr int CraftCounts[4] = {575, 120, 830, 146};
+constexpr int CraftButtonPlain[4] = {577, 200, 597, 230};
 // The rows of a crafting list from the top.
 GameFlowTest::Point craftingRow(int row) { return {300, 54 + 66 * row}; }
 // A cell of the inventory grid (eight columns of 32 units).
@@ -389,11 +393,47 @@ protected:
     static Look filled(Point slot, bool full = true) {
         return [slot, full](const ImageData& s, int wx, int wy) { return occupied(s, wx, wy, slot) == full; };
     }
+    // Presses of the craft button, each waited for: crafting takes the
+    // ingredients, so the counts under their icons change, and the button
+    // is drawn as it was before once let go. A press the game did not take
+    // is made again, but only once nothing has changed for a long while, so
+    // that a slow picture is not taken for a lost press (which would craft
+    // twice).
     void craft(int times) {
         for (int i = 0; i < times; i++) {
-            click(CraftPanel);
-            pause(0.4);
+            bool crafted = false;
+            for (int attempt = 0; attempt < 3 && !crafted; attempt++) {
+                ImageData before, s;
+                int wx = 0, wy = 0;
+                ASSERT_TRUE(grab(before, wx, wy));
+                click(CraftPanel);
+                crafted = ScreenLook::waitUntil(
+                    window, shots + "/survival-craft.png", s,
+                    [&](const ImageData& shot, int x, int y) {
+                        return ScreenLook::differing(before, shot, x + CraftCounts[0], y + CraftCounts[1],
+                                                     x + CraftCounts[2], y + CraftCounts[3]) > 20 &&
+                               ScreenLook::differing(before, shot, x + CraftButtonPlain[0], y + CraftButtonPlain[1],
+                                                     x + CraftButtonPlain[2], y + CraftButtonPlain[3]) == 0;
+                    },
+                    20);
+            }
+            ASSERT_TRUE(crafted) << "craft " << i + 1 << " of " << times << " seen";
         }
+    }
+    // A crafting tab or list entry chosen, waited for: a chosen tab is dark
+    // in its corner below its icon, a chosen entry blue.
+    bool chooseTab(Point tab, const std::string& name) {
+        return tapUntil(tab, name, [tab](const ImageData& s, int wx, int wy) {
+            const Region r = ScreenLook::look(s, wx + tab.x + 35, wy + tab.y + 30, wx + tab.x + 50, wy + tab.y + 48);
+            return r.red < 90 && r.green < 90 && r.blue < 90;
+        });
+    }
+    bool chooseRow(int row, const std::string& name) {
+        const Point p = craftingRow(row);
+        return tapUntil(p, name, [p](const ImageData& s, int wx, int wy) {
+            const Region r = ScreenLook::look(s, wx + p.x - 150, wy + p.y - 12, wx + p.x + 100, wy + p.y + 12);
+            return r.blue > r.red + 25;
+        });
     }
     void shot(const std::string& name) {
         ImageData s;
@@ -441,18 +481,25 @@ protected:
         std::vector<int> occupied;
         for (int i = 0; i < 16; i++)
             if (SurvivalFlowTest::occupied(s, wx, wy, inventoryCell(i))) occupied.push_back(i);
-        for (const int i : occupied) {
+        for (const int i : occupied) cells.push_back({i, tapForName(i, path)});
+        return cells;
+    }
+    // Taps a cell of the grid until the HUD shows a name, once the last
+    // name has gone; its width, or 0 when none showed.
+    int tapForName(int cell, const std::string& path) {
+        ImageData s;
+        for (int attempt = 0; attempt < 3; attempt++) {
             const bool faded = ScreenLook::waitUntil(
                 window, "", s, [](const ImageData& shot, int x, int y) { return nameWidth(shot, x, y) == 0; }, 30);
-            EXPECT_TRUE(faded) << "the name shown before cell " << i << " faded";
-            tap(inventoryCell(i));
+            EXPECT_TRUE(faded) << "the name shown before cell " << cell << " faded";
+            tap(inventoryCell(cell));
             int width = 0;
-            ScreenLook::waitUntil(
-                window, path, s,
-                [&](const ImageData& shot, int x, int y) { return (width = nameWidth(shot, x, y)) > 0; }, 30);
-            cells.push_back({i, width});
+            if (ScreenLook::waitUntil(
+                    window, path, s,
+                    [&](const ImageData& shot, int x, int y) { return (width = nameWidth(shot, x, y)) > 0; }, 15))
+                return width;
         }
-        return cells;
+        return 0;
     }
     // The shown name's width: white columns over the grid's second row of
     // cells that are not the grid's own white lines.
@@ -486,8 +533,11 @@ protected:
         for (const Cell& c : cells)
             if (is(c, kind)) found = &c;
         EXPECT_NE(found, nullptr) << kind << " in the inventory:" << describe(cells);
-        if (found != nullptr) tap(inventoryCell(found->index));
-        shot(name + "-chosen");
+        // The tap that chooses it is seen taken: its name shows again.
+        if (found != nullptr) {
+            const Cell chosen{found->index, tapForName(found->index, shots + "/survival-" + name + "-chosen.png")};
+            EXPECT_TRUE(is(chosen, kind)) << kind << " chosen:" << describe({chosen});
+        }
         click(InventoryBackButton);
         EXPECT_TRUE(backInTheWorld(name)) << "the inventory closed";
         return cells;
@@ -697,11 +747,9 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     ASSERT_TRUE(craftingScreen("crafting")) << "the crafting screen";
     // Planks sort first while logs are held; then the table and sticks.
     craft(5);
-    tap(craftingRow(0));
-    shot("crafting-table");
+    ASSERT_TRUE(chooseRow(0, "crafting-table")) << "the crafting table chosen";
     craft(1);
-    tap(craftingRow(1));
-    shot("crafting-sticks");
+    ASSERT_TRUE(chooseRow(1, "crafting-sticks")) << "the sticks chosen";
     craft(1);
     closeScreen("crafting");
     ASSERT_FALSE(HasFatalFailure());
@@ -719,9 +767,8 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     ASSERT_TRUE(placed) << "the table placed";
     ASSERT_TRUE(openAtCentre([&] { return craftingScreen("workbench"); })) << "the workbench screen";
     craft(1); // the chest sorts first
-    tap(ToolsTab);
-    tap(craftingRow(2));
-    shot("workbench-pickaxe");
+    ASSERT_TRUE(chooseTab(ToolsTab, "workbench-tools")) << "the tools tab";
+    ASSERT_TRUE(chooseRow(2, "workbench-pickaxe")) << "the pickaxe chosen";
     craft(1);
     closeScreen("workbench");
     ASSERT_FALSE(HasFatalFailure());
