@@ -105,6 +105,9 @@ protected:
         {"Chest", 84, true},      {"Sapling", 102, true},       {"Oak Planks", 156, true},
         {"Stick", 69, true},      {"Wooden Pickaxe", 228, true}, {"Dirt", 54, false},
         {"Crafting Table", 216, true}, {"Furnace", 123, false},  {"Cobblestone", 180, true},
+        // Withering leaves drop an apple now and then; it is neither fuel nor
+        // anything to smelt.
+        {"Apple", 78, false},
     };
     static const Kind* kindOf(int width) {
         for (const Kind& k : Kinds)
