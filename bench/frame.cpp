@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include "ShownWindow.h"
 #include "client/renderer/SkyRenderer.h"
 #include "window/support/FrameWorld.h"
 #include "world/entity/MobFactory.h"
@@ -33,39 +34,6 @@ namespace {
 constexpr int WIDTH = 854;
 constexpr int HEIGHT = 480;
 constexpr long long SEED = 20261227;
-
-class ShownWindow {
-public:
-    bool open() {
-        if (std::getenv("DISPLAY") == nullptr) return false;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window = SDL_CreateWindow("frame bench", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        if (window != nullptr) context = SDL_GL_CreateContext(window);
-        if (context != nullptr) SDL_GL_SetSwapInterval(0);
-        return context != nullptr;
-    }
-    ~ShownWindow() {
-        if (context != nullptr) SDL_GL_DeleteContext(context);
-        if (window != nullptr) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    void swap() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
-        SDL_GL_SwapWindow(window);
-    }
-
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-};
 
 // Frames per second at the median and the 5th percentile of frame times.
 void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
@@ -110,8 +78,8 @@ void countClouds(benchmark::State& state, const SkyRenderer& sky) {
 // own viewport, the faces the GL must cut mixed with the rest.
 void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true, bool occlusion = true,
                bool clipSplitting = true, bool parallelFar = true) {
-    ShownWindow window;
-    if (!window.open()) {
+    bench::ShownWindow window;
+    if (!window.open(WIDTH, HEIGHT)) {
         state.SkipWithError("no display for a GL window");
         return;
     }
@@ -208,8 +176,8 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 // The spawn frame with 100 mobs of every kind in view ahead of the player,
 // beside the same frame with none (argument: the number of mobs).
 void BM_FrameWithMobs(benchmark::State& state) {
-    ShownWindow window;
-    if (!window.open()) {
+    bench::ShownWindow window;
+    if (!window.open(WIDTH, HEIGHT)) {
         state.SkipWithError("no display for a GL window");
         return;
     }
@@ -309,8 +277,8 @@ double peakResidentKb() {
 }
 
 void BM_PeakMemoryWithWorldDrawn(benchmark::State& state) {
-    ShownWindow window;
-    if (!window.open()) {
+    bench::ShownWindow window;
+    if (!window.open(WIDTH, HEIGHT)) {
         state.SkipWithError("no display for a GL window");
         return;
     }

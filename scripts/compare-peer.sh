@@ -10,6 +10,9 @@
 #   FRAME_TIMES=1 ENGINES=ours RANGES="64 128" scripts/compare-peer.sh
 #                        (every frame's time noted too: hitches and the still
 #                        view's steadiness, per run and per range)
+#   RSS_TRACE=1 ...      (the game's resident memory every tenth of a second,
+#                         to see when its peak is reached: rss.txt in the run's
+#                         folder, seconds from its start, VmRSS and VmHWM kB)
 #
 # Each round runs, for every view range, the game and then the peer.
 #
@@ -79,6 +82,13 @@ pid=$!
 start=$(date +%s.%N)
 since() { echo "$(date +%s.%N) - $start" | bc; }
 echo "$pid" > "$R/pid"
+if [ -n "${RSS_TRACE:-}" ]; then
+    ( while [ -r "/proc/$pid/status" ]; do
+          awk -v t="$(since)" '/^VmRSS:/ {r = $2} /^VmHWM:/ {h = $2} END {if (r) print t, r, h}' \
+              "/proc/$pid/status" 2>/dev/null >> "$R/rss.txt" || break
+          sleep 0.1
+      done ) &
+fi
 end_game() {
     kill "$pid" 2>/dev/null
     local i=0
@@ -186,7 +196,7 @@ run_ours() { # RUNDIR RANGE
     local settings=$R/data/cubeshirese/games/com.tarvok/cubeshirese
     mkdir -p "$R/home" "$settings"
     printf 'gfx_renderdistance:%s\n' "$(option_of "$range")" > "$settings/options.txt"
-    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} SO="$PRELOAD" FRAME_TIMES=${FRAME_TIMES#0} GAME=$GAME SEED=$SEED \
+    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} RSS_TRACE=${RSS_TRACE:-} SO="$PRELOAD" FRAME_TIMES=${FRAME_TIMES#0} GAME=$GAME SEED=$SEED \
         "${NETNS[@]}" sh -c 'if [ -n "$1" ]; then ip link set lo up; fi; shift;
             exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"' sh "${NETNS[*]:+ns}" \
         "$BASE/ours.sh" "$R" > "$R/xvfb.txt" 2>&1 || true

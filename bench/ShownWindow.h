@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+namespace bench {
+
+// A shown window of the given size with a GL compatibility context, as the
+// program opens its own, swapping without waiting for the display. Needs a
+// display (run under xvfb-run on a headless machine).
+class ShownWindow {
+public:
+    bool open(int width, int height) {
+        if (std::getenv("DISPLAY") == nullptr) return false;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (window != nullptr) context = SDL_GL_CreateContext(window);
+        if (context != nullptr) SDL_GL_SetSwapInterval(0);
+        return context != nullptr;
+    }
+    ~ShownWindow() {
+        if (context != nullptr) SDL_GL_DeleteContext(context);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    void swap() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        SDL_GL_SwapWindow(window);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+} // namespace bench
