@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+#include <malloc.h>
+
+#include <cstddef>
+
+#include "ShownWindow.h"
+#include "client/Cubeshire.h"
+#include "client/renderer/DepthComposite.h"
+#include "client/renderer/LevelRenderer.h"
+#include "client/renderer/OffscreenTarget.h"
+#include "client/renderer/RenderChunk.h"
+#include "world/entity/player/Player.h"
+#include "LitWorld.h"
+
+// The memory some parts of the game keep, read as the bytes the C library's
+// allocator has handed out (and not had back) around the part's work: what a
+// software GL keeps for it counts too, since it allocates from the same heap.
+namespace {
+
+double heapInUseMB() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+// The program that lays the far pass's picture into the window: loaded and
+// drawn once in a fresh window.
+void BM_DepthCompositeHeap(benchmark::State& state) {
+    bench::ShownWindow window;
+    if (!window.open(64, 64)) {
+        state.SkipWithError("no display for a GL window");
+        return;
+    }
+    double kept = 0.0;
+    for (auto _ : state) {
+        const double before = heapInUseMB();
+        DepthComposite composite;
+        OffscreenTarget target;
+        if (!composite.ready() || !target.bind(64, 64)) {
+            state.SkipWithError("the GL has no way to lay a picture in");
+            return;
+        }
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        OffscreenTarget::unbind();
+        composite.draw(target.getColourTexture(), target.getDepthTexture());
+        glFinish();
+        kept = heapInUseMB() - before;
+        target.destroy();
+        composite.destroy();
+    }
+    state.counters["heap_MB"] = kept;
+}
+BENCHMARK(BM_DepthCompositeHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Meshes stay with no GL: this is the grid and what a build keeps per chunk.
+void keepNothing(MeshBuffer&, const Tesselator::Batch&) {}
+
+// The level renderer's grid of render chunks at a render distance (option
+// 0 far … 2 short), made and every chunk built over the generated world,
+// from mid-world.
+void BM_RenderChunkGridHeap(benchmark::State& state) {
+    Level* level = bench::litWorld().level.get();
+    Player camera;
+    camera.level = level;
+    camera.setPos(128.5f, 80.0f, 128.5f);
+    double kept = 0.0;
+    size_t chunks = 0;
+    for (auto _ : state) {
+        Cubeshire game;
+        game.options.viewDistance = static_cast<int>(state.range(0));
+        game.cameraTarget = &camera;
+        const double before = heapInUseMB();
+        {
+            LevelRenderer renderer(&game, nullptr);
+            renderer.setMeshUpload(keepNothing);
+            renderer.setLevel(level);
+            while (!renderer.updateDirtyChunks(&camera, false)) {
+            }
+            chunks = renderer.getChunkCount();
+            kept = heapInUseMB() - before;
+            renderer.setLevel(nullptr);
+        }
+        game.cameraTarget = nullptr;
+    }
+    state.counters["heap_MB"] = kept;
+    state.counters["chunks"] = static_cast<double>(chunks);
+    state.counters["bytes_per_chunk"] = chunks != 0 ? kept * 1024.0 * 1024.0 / static_cast<double>(chunks) : 0.0;
+}
+BENCHMARK(BM_RenderChunkGridHeap)->Arg(0)->Arg(1)->Arg(2)->ArgName("distance")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
