@@ -1,66 +1,69 @@
 #include "client/renderer/DepthComposite.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <epoxy/gl.h>
 
 namespace {
 
-const char* const VERTEX = R"(#version 130
-void main() { gl_Position = gl_Vertex; }
-)";
+// The corners come in clip space.
+const char* const VERTEX = "!!ARBvp1.0\n"
+                           "MOV result.position, vertex.position;\n"
+                           "END\n";
 
-// Texel for pixel; the far depth is the cleared picture.
-const char* const FRAGMENT = R"(#version 130
-uniform sampler2D colour;
-uniform sampler2D depth;
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    float d = texelFetch(depth, at, 0).r;
-    if (d >= 1.0) discard;
-    gl_FragColor = texelFetch(colour, at, 0);
-    gl_FragDepth = d;
+// Texel for pixel: the window position scaled by the picture's size (local
+// 0) lands inside the texel of that pixel, read without filtering; the far
+// depth is the cleared picture.
+const char* const FRAGMENT = "!!ARBfp1.0\n"
+                             "PARAM scale = program.local[0];\n"
+                             "PARAM one = {1.0, 1.0, 1.0, 1.0};\n"
+                             "TEMP at, depth, far;\n"
+                             "MUL at, fragment.position, scale;\n"
+                             "TEX depth, at, texture[1], 2D;\n"
+                             "SGE far, depth.x, one;\n"
+                             "KIL -far;\n"
+                             "TEX result.color, at, texture[0], 2D;\n"
+                             "MOV result.depth.z, depth.x;\n"
+                             "END\n";
+
+// A program of the kind into the name; false when the GL refuses its text.
+bool load(GLenum kind, GLuint name, const char* source) {
+    glBindProgramARB(kind, name);
+    glProgramStringARB(kind, GL_PROGRAM_FORMAT_ASCII_ARB, static_cast<GLsizei>(std::strlen(source)), source);
+    GLint errorAt = -1;
+    glGetIntegerv(GL_PROGRAM_ERROR_POSITION_ARB, &errorAt);
+    glBindProgramARB(kind, 0);
+    return errorAt == -1;
 }
-)";
 
-GLuint compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    glDeleteShader(shader);
-    return 0;
+GLint boundProgram(GLenum kind) {
+    GLint name = 0;
+    glGetProgramivARB(kind, GL_PROGRAM_BINDING_ARB, &name);
+    return name;
 }
 
 } // namespace
 
 bool DepthComposite::ready() {
-    if (program != 0) return true;
+    if (vertexProgram != 0) return true;
     if (failed) return false;
     failed = true;
-    if (epoxy_glsl_version() < 130) return false;
-    const GLuint vertex = compile(GL_VERTEX_SHADER, VERTEX);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, FRAGMENT);
-    if (vertex == 0 || fragment == 0) {
-        if (vertex != 0) glDeleteShader(vertex);
-        if (fragment != 0) glDeleteShader(fragment);
+    if (!epoxy_has_gl_extension("GL_ARB_vertex_program") || !epoxy_has_gl_extension("GL_ARB_fragment_program")) {
         return false;
     }
-    const GLuint made = glCreateProgram();
-    glAttachShader(made, vertex);
-    glAttachShader(made, fragment);
-    glLinkProgram(made);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(made, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        glDeleteProgram(made);
+    // An error left by an earlier call must not fail these.
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    GLuint made[2] = {0, 0};
+    glGenProgramsARB(2, made);
+    if (!load(GL_VERTEX_PROGRAM_ARB, made[0], VERTEX) || !load(GL_FRAGMENT_PROGRAM_ARB, made[1], FRAGMENT) ||
+        glGetError() != GL_NO_ERROR) {
+        glDeleteProgramsARB(2, made);
         return false;
     }
-    program = made;
-    colourSampler = glGetUniformLocation(program, "colour");
-    depthSampler = glGetUniformLocation(program, "depth");
+    vertexProgram = made[0];
+    fragmentProgram = made[1];
     failed = false;
     return true;
 }
@@ -93,9 +96,17 @@ void DepthComposite::draw(unsigned colourTexture, unsigned depthTexture, int x, 
     glBindTexture(GL_TEXTURE_2D, depthTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, colourTexture);
-    glUseProgram(program);
-    glUniform1i(colourSampler, 0);
-    glUniform1i(depthSampler, 1);
+    GLint pictureSize[2] = {0, 0};
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &pictureSize[0]);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &pictureSize[1]);
+    const GLint vertexBefore = boundProgram(GL_VERTEX_PROGRAM_ARB);
+    const GLint fragmentBefore = boundProgram(GL_FRAGMENT_PROGRAM_ARB);
+    glEnable(GL_VERTEX_PROGRAM_ARB);
+    glEnable(GL_FRAGMENT_PROGRAM_ARB);
+    glBindProgramARB(GL_VERTEX_PROGRAM_ARB, vertexProgram);
+    glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, fragmentProgram);
+    glProgramLocalParameter4fARB(GL_FRAGMENT_PROGRAM_ARB, 0, 1.0f / static_cast<float>(std::max(1, pictureSize[0])),
+                                 1.0f / static_cast<float>(std::max(1, pictureSize[1])), 0.0f, 0.0f);
 
     // Only the corners are read: every other array stays off.
     const float x0 = 2.0f * static_cast<float>(x - viewport[0]) / static_cast<float>(viewport[2]) - 1.0f;
@@ -111,14 +122,18 @@ void DepthComposite::draw(unsigned colourTexture, unsigned depthTexture, int x, 
     glVertexPointer(2, GL_FLOAT, 0, corners);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 
-    glUseProgram(0);
+    glBindProgramARB(GL_VERTEX_PROGRAM_ARB, static_cast<GLuint>(vertexBefore));
+    glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, static_cast<GLuint>(fragmentBefore));
     glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
     glPopClientAttrib();
     glPopAttrib();
 }
 
 void DepthComposite::destroy() {
-    if (program != 0) glDeleteProgram(program);
-    program = 0;
+    if (vertexProgram != 0) {
+        const GLuint made[2] = {vertexProgram, fragmentProgram};
+        glDeleteProgramsARB(2, made);
+    }
+    vertexProgram = fragmentProgram = 0;
     failed = false;
 }

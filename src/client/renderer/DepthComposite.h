@@ -4,7 +4,10 @@
 // framebuffer through its depth test, pixel for pixel: where the picture
 // holds something at least as near as what is there, its colour and depth
 // replace it, as if it had been drawn there. Pixels at the far depth (nothing
-// drawn) are left alone. Needs GLSL 1.30; the GL state is as it was after.
+// drawn) are left alone. Two small assembly programs do it (vertex and
+// fragment), which a software GL turns into its own code without the
+// shading-language compiler and the tables that compiler keeps for the rest
+// of the process. The GL state is as it was after.
 class DepthComposite {
 public:
     DepthComposite() = default;
@@ -12,7 +15,7 @@ public:
     DepthComposite(const DepthComposite&) = delete;
     DepthComposite& operator=(const DepthComposite&) = delete;
 
-    // Compiles the program on first use; false when the GL cannot.
+    // Loads the programs on first use; false when the GL cannot.
     bool ready();
     // Draws over the whole viewport, which must be the picture's own.
     void draw(unsigned colourTexture, unsigned depthTexture);
@@ -22,7 +25,6 @@ public:
     void destroy();
 
 private:
-    unsigned program = 0;
-    int colourSampler = -1, depthSampler = -1;
+    unsigned vertexProgram = 0, fragmentProgram = 0;
     bool failed = false;
 };

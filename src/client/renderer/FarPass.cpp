@@ -32,7 +32,7 @@ int FarPass::startHelpers(AppPlatform* platform, bool intoWindow, int wanted) {
     if (running == 0) {
         if (refused || platform == nullptr) return 0;
         // Fences and a context sharing the window come with GL 3.2,
-        // framebuffer objects and GLSL 1.30 for the picture with GL 3.0.
+        // framebuffer objects for the picture with GL 3.0.
         if (epoxy_gl_version() < (intoWindow ? 32 : 30)) {
             refused = true;
             return 0;

@@ -153,6 +153,10 @@ TEST_F(DepthCompositeTest, TheStateAroundItIsKept) {
     glEnable(GL_FOG);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_FALSE);
+    // A fragment program of the caller's stays bound (and off).
+    GLuint callers = 0;
+    glGenProgramsARB(1, &callers);
+    glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, callers);
     drawElsewhere([] { band(0, 4, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f); });
     composite.draw(target.getColourTexture(), target.getDepthTexture());
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -163,6 +167,15 @@ TEST_F(DepthCompositeTest, TheStateAroundItIsKept) {
         return v;
     };
     EXPECT_EQ(integer(GL_CURRENT_PROGRAM), 0);
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_PROGRAM_ARB));
+    EXPECT_FALSE(glIsEnabled(GL_FRAGMENT_PROGRAM_ARB));
+    GLint fragmentProgram = 0, vertexProgram = -1;
+    glGetProgramivARB(GL_FRAGMENT_PROGRAM_ARB, GL_PROGRAM_BINDING_ARB, &fragmentProgram);
+    glGetProgramivARB(GL_VERTEX_PROGRAM_ARB, GL_PROGRAM_BINDING_ARB, &vertexProgram);
+    EXPECT_EQ(fragmentProgram, static_cast<GLint>(callers));
+    EXPECT_EQ(vertexProgram, 0);
+    glBindProgramARB(GL_FRAGMENT_PROGRAM_ARB, 0);
+    glDeleteProgramsARB(1, &callers);
     EXPECT_EQ(integer(GL_ACTIVE_TEXTURE), GL_TEXTURE0);
     EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(textures[0]));
     glActiveTexture(GL_TEXTURE1);
