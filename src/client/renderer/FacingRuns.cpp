@@ -18,6 +18,14 @@ float crossAxis(const float* a, const float* b, const float* c, int axis) {
 
 } // namespace
 
+struct FacingRuns::Scratch {
+    std::vector<uint8_t> facings;    // per quad as given
+    std::vector<float> quadPlanes;   // per quad as given
+    std::vector<uint16_t> quadTiles; // per quad as given
+    std::vector<uint16_t> tiles;     // per quad in sorted order
+    std::vector<unsigned> order;     // sorted position to quad
+};
+
 uint16_t FacingRuns::tileOf(const float corners[4][3], int axis) {
     // The tile under the quad's centre along the plane's two other axes.
     uint16_t key = 0;
@@ -61,7 +69,16 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
     const unsigned quads = vertexCount > 0 ? static_cast<unsigned>(vertexCount) / 4 : 0;
     const size_t quadBytes = static_cast<size_t>(stride) * 4;
     out.resize(quads * quadBytes);
-    if (quads == 0) return;
+    if (quads == 0) {
+        planes.clear();
+        return;
+    }
+    static thread_local Scratch scratch;
+    std::vector<uint8_t>& facings = scratch.facings;
+    std::vector<float>& quadPlanes = scratch.quadPlanes;
+    std::vector<uint16_t>& quadTiles = scratch.quadTiles;
+    std::vector<uint16_t>& tiles = scratch.tiles;
+    std::vector<unsigned>& order = scratch.order;
     facings.resize(quads);
     quadPlanes.resize(quads);
     quadTiles.resize(quads);
@@ -107,10 +124,10 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
         planes[i] = quadPlanes[order[i]];
         tiles[i] = quadTiles[order[i]];
     }
-    findSlices(out.data(), stride);
+    findSlices(out.data(), stride, tiles);
 }
 
-void FacingRuns::findSlices(const uint8_t* sorted, int stride) {
+void FacingRuns::findSlices(const uint8_t* sorted, int stride, const std::vector<uint16_t>& tiles) {
     const size_t quadBytes = static_cast<size_t>(stride) * 4;
     for (int f = 0; f < COUNT; ++f) {
         firstSlice[f] = static_cast<unsigned>(slices.size());

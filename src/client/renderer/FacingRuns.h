@@ -91,17 +91,17 @@ public:
     const Slice& slice(int i) const { return slices[static_cast<size_t>(i)]; }
 
 private:
+    // What a sort works with and no frame reads, one set per thread for
+    // every sort it makes: a grid holds thousands of runs.
+    struct Scratch;
+
     Run runs[COUNT];
-    std::vector<uint8_t> facings; // per quad, reused between sorts
-    std::vector<float> quadPlanes; // per quad as given, reused
-    std::vector<uint16_t> quadTiles; // per quad as given, reused
     std::vector<float> planes;     // per quad in sorted order
-    std::vector<uint16_t> tiles;   // per quad in sorted order
-    std::vector<unsigned> order;   // sorted position to quad, reused
     std::vector<Slice> slices;     // the axis runs' planes' tiles, in mesh order
     unsigned firstSlice[COUNT + 1] = {}; // run f's slices: [firstSlice[f], firstSlice[f + 1])
 
-    void findSlices(const uint8_t* sorted, int stride);
+    // From the sorted quads and their tiles in that order.
+    void findSlices(const uint8_t* sorted, int stride, const std::vector<uint16_t>& tiles);
     // The tile of a quad (four corners) in its plane across the given axis,
     // as one number that orders the tiles.
     static uint16_t tileOf(const float corners[4][3], int axis);

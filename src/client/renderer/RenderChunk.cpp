@@ -16,6 +16,7 @@
 #include "world/tile/Tile.h"
 
 int RenderChunk::updates = 0;
+const FacingRuns RenderChunk::NO_FACING;
 
 namespace {
 
@@ -159,13 +160,14 @@ void RenderChunk::rebuild() {
                 }
             }
         }
-        facing[layer].clear();
+        if (facing[layer]) facing[layer]->clear();
         if (opened) {
             Tesselator::Batch batch = t.finishBatch();
             // Blended water keeps its order; the other layers go by facing.
             if (layer != 2 && batch.isQuadList()) {
                 static FacingRuns::Bytes sorted;
-                facing[layer].sort(batch.vertices, batch.vertexCount, batch.format->stride, sorted);
+                if (!facing[layer]) facing[layer] = std::make_unique<FacingRuns>();
+                facing[layer]->sort(batch.vertices, batch.vertexCount, batch.format->stride, sorted);
                 batch.vertices = sorted.data();
             }
             if (batch.format != nullptr && batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0) {
@@ -188,7 +190,7 @@ void RenderChunk::rebuild() {
     // The layers above the last pass keep nothing from an earlier build.
     for (int rest = nothing ? 0 : layer + 1; rest < LAYERS; ++rest) {
         upload(meshes[rest], none);
-        facing[rest].clear();
+        if (facing[rest]) facing[rest]->clear();
     }
     for (MeshBuffer& mesh : meshes) {
         mesh.x = static_cast<float>(x);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "client/renderer/FacingRuns.h"
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/Tesselator.h"
@@ -49,7 +51,7 @@ public:
     MeshBuffer& getRenderChunk(int layer) { return meshes[layer]; }
     // The facing runs of a layer's quads; empty for the blended layer, whose
     // quads keep the order they were built in.
-    const FacingRuns& getFacing(int layer) const { return facing[layer]; }
+    const FacingRuns& getFacing(int layer) const { return facing[layer] ? *facing[layer] : NO_FACING; }
     // Vertices the layer's last build produced.
     int getVertexCount(int layer) const { return vertexCounts[layer]; }
     bool isEmpty(int layer) const { return empty[layer]; }
@@ -104,8 +106,13 @@ public:
     MeshUpload upload = uploadToGL;
 
 private:
+    // Runs of a layer that none of its chunk's builds gave quads to: a
+    // grid's sections are mostly air or beyond the world.
+    static const FacingRuns NO_FACING;
+
     int vertexCounts[LAYERS] = {0, 0, 0, 0};
-    FacingRuns facing[LAYERS];
+    // Made by the first build that sorts quads into the layer, and kept.
+    std::unique_ptr<FacingRuns> facing[LAYERS];
     SectionLinks links = SectionLinks::open();
     SectionOccluders occluders;
     AABB drawnBounds;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 void SectionOccluders::build(const uint8_t* opaque) {
-    count_ = 0;
+    Box found[MAX_BOXES];
+    int count = 0;
     // Per column the highest run of opaque cells, [bottom, top); what is
     // left of it once boxes took its upper part is [bottom, top) too.
     uint8_t bottom[SIDE][SIDE], top[SIDE][SIDE];
@@ -18,7 +19,7 @@ void SectionOccluders::build(const uint8_t* opaque) {
             top[x][z] = static_cast<uint8_t>(t);
         }
     }
-    while (count_ < MAX_BOXES) {
+    while (count < MAX_BOXES) {
         // The highest column left, first in x then z.
         int sx = -1, sz = -1, t0 = 0;
         for (int x = 0; x < SIDE; ++x)
@@ -39,9 +40,11 @@ void SectionOccluders::build(const uint8_t* opaque) {
         int y0 = 0;
         for (int x = sx; x < x1; ++x)
             for (int z = sz; z < z1; ++z) y0 = std::max<int>(y0, bottom[x][z]);
-        boxes[count_++] = {static_cast<uint8_t>(sx), static_cast<uint8_t>(y0), static_cast<uint8_t>(sz),
+        found[count++] = {static_cast<uint8_t>(sx), static_cast<uint8_t>(y0), static_cast<uint8_t>(sz),
                            static_cast<uint8_t>(x1), static_cast<uint8_t>(t0), static_cast<uint8_t>(z1)};
         for (int x = sx; x < x1; ++x)
             for (int z = sz; z < z1; ++z) top[x][z] = static_cast<uint8_t>(y0);
     }
+    // Taken into the storage of the last build where it is large enough.
+    boxes.assign(found, found + count);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // A few boxes inside a 16 × 16 × 16 section that consist only of opaque full
 // cubes, found when the section is rebuilt. Each column's highest run of
@@ -10,7 +12,8 @@
 // The boxes follow the surface the section shows, so from near by they hide
 // nearly all that lies behind it. A sight line that ends inside such a box
 // has passed a drawn opaque face on its way in, so anything behind the box
-// along that line is hidden. GL-free, a plain value.
+// along that line is hidden. GL-free, a plain value; it holds only the boxes
+// found (a grid's many sections of air hold none).
 class SectionOccluders {
 public:
     static constexpr int SIDE = 16;
@@ -27,14 +30,13 @@ public:
     // From the opaque flags of the section's cells, non-zero for an opaque
     // full cube, y innermost, then z, then x (as the flood fill reads them).
     void build(const uint8_t* opaque);
-    void clear() { count_ = 0; }
+    void clear() { boxes.clear(); }
 
-    int count() const { return count_; }
-    const Box& box(int i) const { return boxes[i]; }
-    const Box* begin() const { return boxes; }
-    const Box* end() const { return boxes + count_; }
+    int count() const { return static_cast<int>(boxes.size()); }
+    const Box& box(int i) const { return boxes[static_cast<size_t>(i)]; }
+    const Box* begin() const { return boxes.data(); }
+    const Box* end() const { return boxes.data() + boxes.size(); }
 
 private:
-    Box boxes[MAX_BOXES] = {};
-    int count_ = 0;
+    std::vector<Box> boxes;
 };
