@@ -156,6 +156,14 @@ std::optional<int> ScheduledTicks::dueTime(int x, int y, int z, int tileId) {
 }
 
 void ScheduledTicks::rebuild() {
+    // So is the room a burst made, past twice what is left: a new world
+    // makes room for some 100,000 ticks and keeps a few hundred.
+    if (heap.capacity() >= 4 * (heap.size() + FIRST_INDEX_SIZE)) {
+        std::vector<TickNextTickData> kept;
+        kept.reserve(2 * (heap.size() + FIRST_INDEX_SIZE));
+        kept.assign(heap.begin(), heap.end());
+        heap.swap(kept);
+    }
     // An index far larger than the ticks left (most of a new world's go
     // at once) is given back rather than cleared.
     size_t slots = FIRST_INDEX_SIZE;

@@ -76,6 +76,8 @@ public:
     void expectBurst(size_t count);
     // The index's slots; it holds up to half as many ticks without growing.
     size_t indexSlots() const { return index.size(); }
+    // How many ticks are held without the heap growing.
+    size_t heapRoom() const { return heap.capacity(); }
 
 private:
     struct Slot {

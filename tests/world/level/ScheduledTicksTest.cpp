@@ -226,6 +226,41 @@ TEST(ScheduledTicksTest, RoomMadeAheadKeepsEveryTickAndItsOrder) {
     }
 }
 
+// A new world's burst makes room for its ticks; a removal that leaves few
+// gives most of it back, one that leaves many keeps it, and either way the
+// ticks left come out in order.
+TEST(ScheduledTicksTest, ABurstsRoomIsGivenBackWhenARemovalLeavesFew) {
+    struct Row {
+        const char* name;
+        int keepEvery; // the ticks kept: one in this many
+        bool givenBack;
+    };
+    const Row rows[] = {{"a few hundred left", 250, true}, {"half left", 2, false}};
+    constexpr int BURST = 100000;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScheduledTicks ticks;
+        ticks.expectBurst(BURST);
+        for (int i = 0; i < BURST; i++) ticks.add(i % 256, i / 65536, i / 256 % 256, 13, BURST - i);
+        ASSERT_GE(ticks.heapRoom(), static_cast<size_t>(BURST));
+        ticks.removeIf([&](const TickNextTickData& r) { return (r.x + 256 * (r.z + 256 * r.y)) % row.keepEvery != 0; });
+        const size_t left = static_cast<size_t>(BURST / row.keepEvery);
+        ASSERT_EQ(ticks.size(), left);
+        if (row.givenBack) {
+            EXPECT_LT(ticks.heapRoom(), static_cast<size_t>(BURST) / 10);
+        } else {
+            EXPECT_GE(ticks.heapRoom(), static_cast<size_t>(BURST));
+        }
+        int lastDue = -1;
+        while (!ticks.empty()) {
+            const TickNextTickData t = ticks.takeFirst();
+            EXPECT_GT(t.delay, lastDue);
+            lastDue = t.delay;
+        }
+        EXPECT_TRUE(ticks.add(0, 0, 0, 13, 1)) << "still takes ticks";
+    }
+}
+
 // Ticks of whole neighbouring blocks (a vein's gravel), as the generator
 // schedules them: every one is found and handed out once, in order, while
 // the index grows and its runs spill from block to block.
