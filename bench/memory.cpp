@@ -8,6 +8,7 @@
 #include "ShownWindow.h"
 #include "client/Cubeshire.h"
 #include "client/renderer/DepthComposite.h"
+#include "client/renderer/GLBufferPool.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/OffscreenTarget.h"
 #include "client/renderer/RenderChunk.h"
@@ -87,5 +88,53 @@ void BM_RenderChunkGridHeap(benchmark::State& state) {
     state.counters["bytes_per_chunk"] = chunks != 0 ? kept * 1024.0 * 1024.0 / static_cast<double>(chunks) : 0.0;
 }
 BENCHMARK(BM_RenderChunkGridHeap)->Arg(0)->Arg(1)->Arg(2)->ArgName("distance")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same grid with its meshes uploaded to the GL of a shown window (a
+// software GL keeps them in the process's heap): the grid's figure above
+// plus the meshes', with corners kept as integers where they can be (1) and
+// every mesh's as floats (0), side by side.
+void BM_RenderChunkGridWithMeshesHeap(benchmark::State& state) {
+    bench::ShownWindow window;
+    if (!window.open(64, 64)) {
+        state.SkipWithError("no display for a GL window");
+        return;
+    }
+    Level* level = bench::litWorld().level.get();
+    Player camera;
+    camera.level = level;
+    camera.setPos(128.5f, 80.0f, 128.5f);
+    double kept = 0.0;
+    long long vertices = 0;
+    for (auto _ : state) {
+        Cubeshire game;
+        game.options.viewDistance = static_cast<int>(state.range(0));
+        game.cameraTarget = &camera;
+        RenderChunk::shortPositions = state.range(1) != 0;
+        const double before = heapInUseMB();
+        {
+            LevelRenderer renderer(&game, nullptr);
+            renderer.setLevel(level);
+            while (!renderer.updateDirtyChunks(&camera, false)) {
+            }
+            glFinish();
+            kept = heapInUseMB() - before;
+            vertices = 0;
+            for (int i = 0; i < renderer.getChunkCount(); ++i)
+                for (int layer = 0; layer < RenderChunk::LAYERS; ++layer)
+                    vertices += renderer.getChunk(i)->getVertexCount(layer);
+            renderer.setLevel(nullptr);
+        }
+        glBufferPool.trim();
+        RenderChunk::shortPositions = true;
+        game.cameraTarget = nullptr;
+    }
+    state.counters["heap_MB"] = kept;
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+BENCHMARK(BM_RenderChunkGridWithMeshesHeap)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->ArgNames({"distance", "integers"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

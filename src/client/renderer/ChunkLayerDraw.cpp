@@ -9,7 +9,32 @@
 #include "client/renderer/GuardBand.h"
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/RenderChunk.h"
+#include "client/renderer/ShortPositions.h"
 #include "client/renderer/culling/SliceCulling.h"
+
+namespace {
+
+// A mesh of integer corners is drawn with the model-view scaled to their
+// unit, for the time of its draw.
+class CornerUnit {
+public:
+    explicit CornerUnit(const MeshBuffer& mesh)
+        : scaled(mesh.getFormat() != nullptr && mesh.getFormat()->shortPositions) {
+        if (!scaled) return;
+        glPushMatrix();
+        glScalef(ShortPositions::UNIT, ShortPositions::UNIT, ShortPositions::UNIT);
+    }
+    ~CornerUnit() {
+        if (scaled) glPopMatrix();
+    }
+    CornerUnit(const CornerUnit&) = delete;
+    CornerUnit& operator=(const CornerUnit&) = delete;
+
+private:
+    bool scaled;
+};
+
+} // namespace
 
 void ChunkLayerDraw::addCounts(const ChunkLayerDraw& other) {
     quads += other.quads;
@@ -19,6 +44,7 @@ void ChunkLayerDraw::addCounts(const ChunkLayerDraw& other) {
 
 bool ChunkLayerDraw::drawMesh(MeshBuffer& mesh) {
     if (mesh.getVertexCount() <= 2) return false;
+    const CornerUnit unit(mesh);
     mesh.render();
     quads += mesh.isValid() ? static_cast<long>(mesh.getIndexCount() / 6) : 0;
     return true;
@@ -30,6 +56,7 @@ bool ChunkLayerDraw::drawLayer(RenderChunk& chunk, int layer, const SliceView& v
     const FacingRuns& runs = chunk.getFacing(layer);
     if (!switches.facing || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return drawMesh(mesh);
     if (mesh.getVertexCount() <= 2) return false;
+    const CornerUnit unit(mesh);
     if (!view.ready || !switches.slices) {
         quads += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
         return true;

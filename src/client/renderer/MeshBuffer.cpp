@@ -34,7 +34,7 @@ void MeshBuffer::VertexFormat::bindArrays() const {
 void MeshBuffer::VertexFormat::pointArraysAt(const void* base) const {
     const uintptr_t start = reinterpret_cast<uintptr_t>(base);
     const auto at = [start](uint8_t offset) { return reinterpret_cast<const void*>(start + offset); };
-    glVertexPointer(3, GL_FLOAT, stride, at(offsets[POSITION]));
+    glVertexPointer(3, shortPositions ? GL_SHORT : GL_FLOAT, stride, at(offsets[POSITION]));
     if (has(UV)) glTexCoordPointer(2, GL_FLOAT, stride, at(offsets[UV]));
     if (has(COLOR)) glColorPointer(4, GL_UNSIGNED_BYTE, stride, at(offsets[COLOR]));
     if (has(NORMAL)) glNormalPointer(GL_BYTE, stride, at(offsets[NORMAL]));

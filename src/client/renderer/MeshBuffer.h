@@ -21,6 +21,9 @@ public:
 
         uint8_t offsets[FIELD_COUNT] = {ABSENT, ABSENT, ABSENT, ABSENT};
         uint8_t stride = 0;
+        // Positions as three 16-bit integers and a pad (ShortPositions),
+        // drawn with the model-view scaled to their unit.
+        bool shortPositions = false;
 
         void enableField(Field field);
         bool has(Field field) const { return offsets[field] != ABSENT; }

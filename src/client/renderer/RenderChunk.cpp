@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 
 #include <epoxy/gl.h>
 
+#include "client/renderer/ShortPositions.h"
 #include "client/renderer/culling/SectionFloodFill.h"
 #include "client/renderer/tile/TileRenderer.h"
 #include "client/renderer/tile/TileSnapshot.h"
@@ -16,6 +19,7 @@
 #include "world/tile/Tile.h"
 
 int RenderChunk::updates = 0;
+bool RenderChunk::shortPositions = true;
 const FacingRuns RenderChunk::NO_FACING;
 
 namespace {
@@ -28,6 +32,18 @@ void growBounds(const Tesselator::Batch& batch, float* lo, float* hi) {
         std::memcpy(p, batch.vertices + static_cast<size_t>(v) * batch.format->stride, sizeof p);
         for (int a = 0; a < 3; ++a) lo[a] = std::min(lo[a], p[a]), hi[a] = std::max(hi[a], p[a]);
     }
+}
+
+// The short form of a layout the tesselator made (and keeps), made once.
+const MeshBuffer::VertexFormat* shortFormOf(const MeshBuffer::VertexFormat* format) {
+    static std::unordered_map<const MeshBuffer::VertexFormat*, std::unique_ptr<MeshBuffer::VertexFormat>> made;
+    std::unique_ptr<MeshBuffer::VertexFormat>& entry = made[format];
+    if (!entry) {
+        MeshBuffer::VertexFormat to;
+        if (!ShortPositions::shortForm(*format, to)) return nullptr;
+        entry = std::make_unique<MeshBuffer::VertexFormat>(to);
+    }
+    return entry.get();
 }
 
 // The shapes whose faces are drawn exactly when the neighbour behind them is
@@ -45,6 +61,14 @@ void RenderChunk::uploadToGL(MeshBuffer& mesh, const Tesselator::Batch& batch) {
         return;
     }
     // Reuses the mesh's buffer names, so a rebuild takes none from the pool.
+    // Uploads run on the main thread only.
+    static ShortPositions::Bytes compact;
+    const MeshBuffer::VertexFormat* format = shortPositions ? shortFormOf(batch.format) : nullptr;
+    if (format != nullptr && ShortPositions::convert(batch.vertices, batch.vertexCount, *batch.format, compact)) {
+        mesh.load(format, compact.data(), batch.vertexCount, batch.indices, batch.indexCount, batch.indexSize,
+                  batch.mode);
+        return;
+    }
     mesh.load(batch.format, batch.vertices, batch.vertexCount, batch.indices, batch.indexCount, batch.indexSize,
               batch.mode);
 }

@@ -26,6 +26,9 @@ public:
     // GL-free code and tests pass their own. An empty batch empties the mesh.
     using MeshUpload = void (*)(MeshBuffer& mesh, const Tesselator::Batch& batch);
     static void uploadToGL(MeshBuffer& mesh, const Tesselator::Batch& batch);
+    // Whether that upload keeps the corners as integers where they all lie
+    // on their grid (ShortPositions); on in play, the picture the same.
+    static bool shortPositions;
 
     // Rebuilds since the last resetUpdates().
     static int updates;

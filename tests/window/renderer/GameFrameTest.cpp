@@ -342,6 +342,18 @@ void standAndSettle(framework::FrameWorld& frames, float x, float y, float z, co
     frames.settle();
 }
 
+// A fresh world at the view's render distance, the player stood and the
+// meshes settled there. Where the far pass's second thread meets the rest,
+// near ties of depth may fall the other way; that is compared on its own,
+// so the far pass is off.
+void openAt(std::unique_ptr<framework::FrameWorld>& frames, const View& v) {
+    frames.reset(); // a world tears down the tiles the next one made
+    frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
+    frames->game.levelRenderer->culling.far = false;
+    LocalPlayer* p = frames->player;
+    standAndSettle(*frames, p->x + v.dx, p->y + v.dy, p->z + v.dz, v);
+}
+
 // What the level renderer leaves out to save the software renderer work must
 // never change a pixel: whole frames are drawn with and without it, from
 // several views, and compared.
@@ -359,13 +371,7 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
     };
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
-        frames.reset(); // a world tears down the tiles the next one made
-        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, v.renderDistance);
-        // Where the far pass's second thread meets the rest, near ties of
-        // depth may fall the other way; that is compared on its own.
-        frames->game.levelRenderer->culling.far = false;
-        LocalPlayer* p = frames->player;
-        standAndSettle(*frames, p->x + v.dx, p->y + v.dy, p->z + v.dz, v);
+        openAt(frames, v);
         LevelRenderer& levels = *frames->game.levelRenderer;
         frames->frame(0.0f);
         const std::vector<unsigned char> culled = gl.readPixels(0, 0, WIDTH, HEIGHT);
@@ -380,6 +386,59 @@ TEST_F(GameFrameTest, FramesAreTheSameWithAndWithoutFacingCulling) {
         EXPECT_LT(culledCloudQuads, sky.getCloudQuadsDrawn() / 2) << "half the cloud quads or more left out";
         ASSERT_EQ(culled.size(), whole.size());
         EXPECT_EQ(PixelDifference::between(culled, whole).pixels, 0u) << "pixels that differ";
+    }
+}
+
+// Chunk meshes whose corners all lie on the integer grid go to the GL as
+// 16-bit integers drawn through a scaled matrix; whole frames drawn with
+// them so and with every mesh's corners as floats must be the same, pixel
+// for pixel, near and far chunks alike.
+TEST_F(GameFrameTest, FramesAreTheSameWithCornersAsIntegersOrAsFloats) {
+    const View views[] = {
+        {"spawn, towards the open side", 2, 0.0f, 0.0f, 0.0f, 270.0f, 10.0f, false},
+        {"above, looking down", 2, 5.0f, 20.0f, -7.0f, 30.0f, 60.0f, false},
+        {"looking up", 2, -6.0f, 2.0f, 9.0f, 200.0f, -40.0f, false},
+        {"third person, far", 1, 12.0f, 6.0f, 3.0f, 135.0f, 15.0f, true},
+    };
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        RenderChunk::shortPositions = true;
+        openAt(frames, v);
+        LocalPlayer* p = frames->player;
+        LevelRenderer& levels = *frames->game.levelRenderer;
+        std::vector<unsigned char> pictures[2];
+        size_t meshes = 0, integerMeshes = 0;
+        for (int asIntegers = 1; asIntegers >= 0; --asIntegers) {
+            if (asIntegers == 0) {
+                // The same world, not a tick later, every chunk built again.
+                RenderChunk::shortPositions = false;
+                levels.allChanged();
+                frames->frame(0.0f);
+                for (int pass = 0; pass < 1000 && !levels.getDirtyChunks().empty(); pass++)
+                    levels.updateDirtyChunks(p, true);
+                // A new grid leaves the entities out of its first frames.
+                frames->frame(0.0f);
+                frames->frame(0.0f);
+            }
+            frames->frame(0.0f);
+            pictures[asIntegers] = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            if (asIntegers == 0) continue;
+            if (v.renderDistance == 1) saveScreenshot("corners-as-integers.png");
+            for (const ChunkMap* list : {&levels.getNearChunks(), &levels.getFarChunks()}) {
+                for (const SortedChunk& entry : *list) {
+                    for (int layer = 0; layer < RenderChunk::LAYERS; ++layer) {
+                        const MeshBuffer& mesh = entry.chunk->getRenderChunk(layer);
+                        if (!mesh.isValid()) continue;
+                        ++meshes;
+                        integerMeshes += mesh.getFormat()->shortPositions ? 1 : 0;
+                    }
+                }
+            }
+        }
+        RenderChunk::shortPositions = true;
+        EXPECT_GT(integerMeshes, meshes / 2) << "of " << meshes << " meshes in view";
+        ASSERT_EQ(pictures[0].size(), pictures[1].size());
+        EXPECT_EQ(PixelDifference::between(pictures[1], pictures[0]).pixels, 0u) << "pixels that differ";
     }
 }
 
