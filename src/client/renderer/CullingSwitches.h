@@ -40,8 +40,11 @@ struct CullingSwitches {
     // thread a wait for the picture to be whole.
     bool window = true;
     // The threads drawing the chunks in view, this one with them, where
-    // they draw into the window (2 to 4; into a picture always 2).
-    int farThreads = 3;
+    // they draw into the window (2 to 4; into a picture always 2). Two by
+    // default: with three the software renderer once fell over inside its
+    // own code while two of our threads drew into the window beside this
+    // one, which has not been seen with one.
+    int farThreads = 2;
     // The share of the far chunks' faces that thread is offered, fixed
     // (0 to 1; past 1 all of them and, up to 2, that part past 1 of the
     // near chunks' faces too), or negative to follow which thread waits
