@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/GameGLAttributes.h"
+
 namespace bench {
 
 // A shown window of the given size with a GL compatibility context, as the
@@ -14,13 +16,7 @@ public:
     bool open(int width, int height) {
         if (std::getenv("DISPLAY") == nullptr) return false;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        GameGLAttributes::request();
         window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
         if (window != nullptr) context = SDL_GL_CreateContext(window);
         if (context != nullptr) SDL_GL_SetSwapInterval(0);

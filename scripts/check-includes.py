@@ -59,6 +59,8 @@ ALLOWED = [
     ("platform/SdlSharedGLContext.cpp", "<SDL>"),
     # The X error handlers reach the display under SDL's window.
     ("platform/DisplayWatch.cpp", "<SDL>"),
+    # The window's frame buffer request is SDL's, shared with benchmarks and tests.
+    ("platform/GameGLAttributes.cpp", "<SDL>"),
     ("platform/DisplayWatch.cpp", "<X11>"),
 ]
 

@@ -12,6 +12,7 @@
 #include "client/input/Keyboard.h"
 #include "client/input/Mouse.h"
 #include "platform/DisplayWatch.h"
+#include "platform/GameGLAttributes.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PlatformPaths.h"
 #include "util/FramePacer.h"
@@ -88,13 +89,7 @@ bool AppPlatform_sdl::sdlCtxInit() {
         SDL_Quit();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    GameGLAttributes::request();
     window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (window != nullptr) glContext = SDL_GL_CreateContext(window);

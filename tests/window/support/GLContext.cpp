@@ -12,6 +12,7 @@
 #include <stb_image_write.h>
 
 #include "client/renderer/GLBufferPool.h"
+#include "platform/GameGLAttributes.h"
 
 GLContext::~GLContext() { close(); }
 
@@ -21,15 +22,10 @@ bool GLContext::open(int w, int h) {
         std::printf("could not start the video system: %s\n", SDL_GetError());
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The frame buffer the program's own window asks for, with alpha bits
+    // besides so that tests can read back what blending left.
+    GameGLAttributes::request();
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    // The depth and stencil the program's own window asks for.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     window = SDL_CreateWindow("gl test", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window != nullptr) context = SDL_GL_CreateContext(window);
