@@ -212,6 +212,12 @@ bool ExternalFileLevelStorage::savesLevelDataWhole(const LevelData& data) const 
 
 void ExternalFileLevelStorage::saveLevelDataBehind(LevelData& data, std::vector<Player*>* players) {
     if (!usable) return;
+    if (savesChunksAlone()) {
+        if (saveError != 0 || journalPending) return;
+        data.setStorageVersion(CURRENT_STORAGE_VERSION);
+        placeBehind("level.dat", levelFileBytes(data, players), "the level data");
+        return;
+    }
     if (!savesLevelDataWhole(data)) {
         saveLevelData(data, players);
         return;
@@ -281,10 +287,14 @@ std::vector<uint8_t> ExternalFileLevelStorage::levelFileBytes(LevelData& data,
 bool ExternalFileLevelStorage::saveLevelData(const std::string& folder, LevelData& data,
                                              std::vector<Player*>* players) {
     data.setStorageVersion(CURRENT_STORAGE_VERSION);
+    return placeLevelFile(folder, levelFileBytes(data, players));
+}
+
+bool ExternalFileLevelStorage::placeLevelFile(const std::string& folder, const std::vector<uint8_t>& bytes) {
     const std::string current = folder + "/" + "level.dat";
     const std::string next = folder + "/" + "level.dat_new";
     const std::string old = folder + "/" + "level.dat_old";
-    if (!writeLevelData(next, data, players)) return false;
+    if (!StorageFile::writeSynced(next, bytes.data(), bytes.size())) return false;
     DiskCalls::remove(old.c_str());
     bool ok;
     if (!exists(current.c_str())) {
@@ -356,7 +366,7 @@ std::string ExternalFileLevelStorage::playerFileName(const std::string& name) {
 
 RegionFile* ExternalFileLevelStorage::regionFileForUse() {
     // The chunk file is the save's while one is written behind the game.
-    finishSaving();
+    finishSaveInHand();
     if (regionFile == nullptr) {
         regionFile = std::make_unique<RegionFile>(levelPath);
         if (!regionFile->open()) {
@@ -594,6 +604,8 @@ void ExternalFileLevelStorage::saveAll(Level* lvl, std::vector<LevelChunk*>& chu
         if (listed.insert(queued).second) due.push_back(queued);
     }
     writeChunks(due);
+    // Everything is on the disk once this returns.
+    finishSaving();
 }
 
 void ExternalFileLevelStorage::flush() {
@@ -624,11 +636,11 @@ void ExternalFileLevelStorage::tick() {
                 bool queued = false;
                 for (const QueuedChunk& q : unsavedChunks) queued = queued || q.index == index;
                 // A chunk changed again keeps its place; its flag stays set
-                // until its record is written.
+                // until its record's bytes are taken.
                 if (!queued) unsavedChunks.push_back({index, chunk});
             }
         }
-        savePendingUnsavedChunks(CHUNKS_PER_SAVE);
+        saveChunksBehind(CHUNKS_PER_SAVE);
     }
     if (tickCount - lastEntitySaveTick > ENTITY_SAVE_INTERVAL) {
         saveEntities(level, nullptr);

@@ -95,6 +95,12 @@ public:
     // Saves and unqueues up to n queued chunks, oldest first; n < 0: all.
     // Only a joined world's copy saves its chunks alone like this.
     void savePendingUnsavedChunks(int n);
+    // A joined world's copy's scheduled chunk save: up to n queued chunks,
+    // oldest first, their records taken on the caller's thread and written
+    // and committed behind it. While the round before is still written the
+    // queue waits for the next; chunks whose records could not be written
+    // go back to the front of the queue.
+    void saveChunksBehind(int n);
 
     // Saves the world whole: every changed chunk (and `chunks`),
     // entities.dat, level.dat with the players in it, and the remote
@@ -109,9 +115,10 @@ public:
     // taken by a later tick, or by whatever needs the files next.
     void saveWholeBehind();
     // Returns once the save written behind the game, if any, is on the disk
-    // and its result taken (the save error, the chunks it could not write).
+    // and its result taken (the save error, the chunks it could not write),
+    // and a joined world's copy's files written behind it too.
     void finishSaving();
-    bool isSavingBehind() const { return savingBehind; }
+    bool isSavingBehind() const { return savingBehind || filesBehind; }
 
     // The level data of a folder: level.dat, else level.dat_old, else
     // level.dat_new, the first that parses. True when one of them exists;
@@ -127,6 +134,8 @@ public:
     // the previous file as level.dat_old. False when nothing was replaced.
     static bool saveLevelData(const std::string& folder, LevelData& data,
                               std::vector<Player*>* players);
+    // The same with the level file's bytes made already.
+    static bool placeLevelFile(const std::string& folder, const std::vector<uint8_t>& bytes);
     // The legacy local player record.
     static void readPlayerData(const std::string& path, LevelData& data);
     // The player's file: the name lower-cased with everything outside
@@ -221,6 +230,29 @@ private:
     void writeWholeSave();
     // Takes the result of `pending` back on the game's thread.
     bool endWholeSave();
+    // Hands the writing of `pending` to the thread behind the game.
+    void startSaveBehind(void (ExternalFileLevelStorage::*write)());
+    // Copies the chunks' records into `pending` and adds the chunks to its
+    // list; every chunk of that list counts as saved from now.
+    void takeRecords(const std::vector<LevelChunk*>& chunks);
+    // Stages `pending`'s records in the chunk file, setting room aside for
+    // those new to it; false (and errno) when one could not be staged.
+    bool stageRecords(RegionFile& file);
+    // Waits for the save in hand written behind the game, if any, and
+    // takes its result; files of a joined copy may still be written.
+    void finishSaveInHand();
+    // The part of a joined copy's chunk save behind the game: stages and
+    // commits `pending`'s records.
+    void writeChunksBehind();
+    // Takes its result back on the game's thread.
+    void endChunksBehind();
+    // Puts chunks whose records could not be written back at the front of
+    // the queue, in their order.
+    void requeueFirst(const std::vector<LevelChunk*>& chunks);
+    // Puts one of a joined copy's small files in place behind the game:
+    // level.dat through level.dat_new and level.dat_old, any other name
+    // replaced whole. `what` names it when it cannot be written.
+    void placeBehind(const char* name, std::vector<uint8_t> bytes, const char* what);
     // Whether the level data is written only with a whole save of the world.
     bool savesLevelDataWhole(const LevelData& data) const;
     // Drops the copy buffers a large save needed beyond what a scheduled
@@ -273,6 +305,8 @@ private:
     WholeSave pending;
     BehindWriter saver;
     bool savingBehind = false;
+    // A joined copy's level data or entities are asked to be written behind.
+    bool filesBehind = false;
     // A scheduled save came due while the one before was still written.
     bool saveDueBehind = false;
     // The level data's save was asked for while a save was still written:

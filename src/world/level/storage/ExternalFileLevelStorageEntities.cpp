@@ -110,11 +110,9 @@ void ExternalFileLevelStorage::saveEntities(Level* lvl, LevelChunk*) {
         saveWhole(lvl, {});
         return;
     }
-    // A joined world's copy keeps its entities file as it goes.
-    const std::vector<uint8_t> file = entitiesFileBytes(lvl);
-    if (!StorageFile::replace(levelPath + "/entities.dat", file.data(), file.size())) {
-        std::fprintf(stderr, "%s: the entities could not be saved\n", levelPath.c_str());
-    }
+    // A joined world's copy keeps its entities file as it goes, written
+    // behind the game.
+    placeBehind("entities.dat", entitiesFileBytes(lvl), "the entities");
 }
 
 std::vector<uint8_t> ExternalFileLevelStorage::entitiesFileBytes(Level* lvl) {

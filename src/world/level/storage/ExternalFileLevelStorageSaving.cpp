@@ -76,18 +76,33 @@ bool ExternalFileLevelStorage::saveWhole(Level* lvl, const std::vector<LevelChun
 void ExternalFileLevelStorage::saveWholeBehind() {
     if (!beginWholeSave(level)) return;
     takeWholeSave(level, {}, nullptr);
+    startSaveBehind(&ExternalFileLevelStorage::writeWholeSave);
+}
+
+void ExternalFileLevelStorage::startSaveBehind(void (ExternalFileLevelStorage::*write)()) {
     savingBehind = true;
     savedBehind.store(false, std::memory_order_relaxed);
-    saver.run([this] {
-        writeWholeSave();
+    saver.run([this, write] {
+        (this->*write)();
         savedBehind.store(true, std::memory_order_release);
     });
 }
 
 void ExternalFileLevelStorage::finishSaving() {
+    finishSaveInHand();
+    if (!filesBehind) return;
+    saver.waitForWrites();
+    filesBehind = false;
+}
+
+void ExternalFileLevelStorage::finishSaveInHand() {
     if (!savingBehind) return;
     saver.waitForWrites();
-    endWholeSave();
+    if (savesChunksAlone()) {
+        endChunksBehind();
+    } else {
+        endWholeSave();
+    }
 }
 
 bool ExternalFileLevelStorage::beginWholeSave(Level* lvl) {
@@ -117,20 +132,7 @@ void ExternalFileLevelStorage::takeWholeSave(Level* lvl, const std::vector<Level
     pending.chunks = stagedChunks;
     stagedChunks.clear();
     stagedRewrites = 0;
-    pending.recordCount = 0;
-    for (LevelChunk* chunk : chunks) {
-        if (!usable || chunk == nullptr || chunk->blocks == nullptr) continue;
-        if (pending.records.size() <= pending.recordCount) pending.records.emplace_back();
-        WholeSave::Record& record = pending.records[pending.recordCount++];
-        record.x = chunk->x;
-        record.z = chunk->z;
-        record.payload.clear();
-        for (const std::span<const uint8_t>& part : ChunkRecord::parts(chunk))
-            record.payload.insert(record.payload.end(), part.begin(), part.end());
-        pending.chunks.push_back(chunk);
-    }
-    // Saved as they are now; what changes meanwhile marks them again.
-    for (LevelChunk* chunk : pending.chunks) chunk->unsaved = false;
+    takeRecords(chunks);
 
     pending.files.clear();
     pending.files.push_back({"entities.dat", entitiesFileBytes(lvl)});
@@ -154,6 +156,50 @@ void ExternalFileLevelStorage::takeWholeSave(Level* lvl, const std::vector<Level
     pending.levelBytes = levelFileBytes(data, &lvl->players);
     pending.ok = false;
     pending.error = 0;
+}
+
+void ExternalFileLevelStorage::takeRecords(const std::vector<LevelChunk*>& chunks) {
+    pending.recordCount = 0;
+    for (LevelChunk* chunk : chunks) {
+        if (!usable || chunk == nullptr || chunk->blocks == nullptr) continue;
+        if (pending.records.size() <= pending.recordCount) pending.records.emplace_back();
+        WholeSave::Record& record = pending.records[pending.recordCount++];
+        record.x = chunk->x;
+        record.z = chunk->z;
+        record.payload.clear();
+        for (const std::span<const uint8_t>& part : ChunkRecord::parts(chunk))
+            record.payload.insert(record.payload.end(), part.begin(), part.end());
+        pending.chunks.push_back(chunk);
+    }
+    // Saved as they are now; what changes meanwhile marks them again.
+    for (LevelChunk* chunk : pending.chunks) chunk->unsaved = false;
+}
+
+bool ExternalFileLevelStorage::stageRecords(RegionFile& file) {
+    const WholeSave& save = pending;
+    // Records new to the file go past its end: room for all of them is set
+    // aside at once.
+    size_t fresh = 0;
+    for (size_t i = 0; i < save.recordCount; i++) {
+        if (file.getEntry(save.records[i].x, save.records[i].z) == 0) fresh++;
+    }
+    if (fresh > 1) file.reserve((int)(fresh * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
+    std::span<const uint8_t> parts[RegionFile::GATHERED_RECORDS];
+    RegionFile::Record records[RegionFile::GATHERED_RECORDS];
+    std::vector<bool> staged;
+    for (size_t next = 0; next < save.recordCount; next += RegionFile::GATHERED_RECORDS) {
+        const size_t count = std::min(save.recordCount - next, (size_t)RegionFile::GATHERED_RECORDS);
+        for (size_t i = 0; i < count; i++) {
+            const WholeSave::Record& r = save.records[next + i];
+            parts[i] = r.payload;
+            records[i] = {r.x, r.z, {&parts[i], 1}};
+        }
+        file.stageChunks({records, count}, staged);
+        for (size_t i = 0; i < count; i++) {
+            if (!staged[i]) return false;
+        }
+    }
+    return true;
 }
 
 void ExternalFileLevelStorage::writeWholeSave() {
@@ -183,31 +229,9 @@ void ExternalFileLevelStorage::writeWholeSave() {
     RegionFile* chunkFile = regionFile.get();
     bool ok = true;
     int error = 0;
-    if (chunkFile != nullptr && save.recordCount > 0) {
-        // Records new to the file go past its end: room for all of them is
-        // set aside at once.
-        size_t fresh = 0;
-        for (size_t i = 0; i < save.recordCount; i++) {
-            if (chunkFile->getEntry(save.records[i].x, save.records[i].z) == 0) fresh++;
-        }
-        if (fresh > 1) chunkFile->reserve((int)(fresh * RegionFile::sectorsFor(ChunkRecord::PAYLOAD)));
-        std::span<const uint8_t> parts[RegionFile::GATHERED_RECORDS];
-        RegionFile::Record records[RegionFile::GATHERED_RECORDS];
-        std::vector<bool> staged;
-        for (size_t next = 0; next < save.recordCount && ok; next += RegionFile::GATHERED_RECORDS) {
-            const size_t count = std::min(save.recordCount - next, (size_t)RegionFile::GATHERED_RECORDS);
-            for (size_t i = 0; i < count; i++) {
-                const WholeSave::Record& r = save.records[next + i];
-                parts[i] = r.payload;
-                records[i] = {r.x, r.z, {&parts[i], 1}};
-            }
-            chunkFile->stageChunks({records, count}, staged);
-            for (size_t i = 0; i < count && ok; i++) {
-                if (staged[i]) continue;
-                ok = false;
-                error = errno;
-            }
-        }
+    if (chunkFile != nullptr && save.recordCount > 0 && !stageRecords(*chunkFile)) {
+        ok = false;
+        error = errno;
     }
     if (ok && chunkFile != nullptr && chunkFile->getStagedCount() > 0 && !chunkFile->flushStaged()) {
         ok = false;

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "SanitizedBuild.h"
 #include "world/entity/player/Player.h"
+#include "world/level/storage/ChunkRecord.h"
 #include "world/level/storage/DiskCalls.h"
+#include "world/level/storage/LevelData.h"
+#include "world/level/storage/LevelStorageSource.h"
+#include "world/level/storage/RegionFile.h"
 #include "world/support/FileSizeLimit.h"
 #include "world/support/StorageWorld.h"
 #include "world/support/TestIds.h"
@@ -28,9 +36,56 @@ long long writeCallsOfThisThread() {
     return -1;
 }
 
+// A world over the flat test tiles, and the checks of what its saves do on
+// the game's thread.
+class BehindFixture : public FlatStorageTest {
+protected:
+    void TearDown() override {
+        level.reset();
+        storage.reset();
+        FlatStorageTest::TearDown();
+    }
+    void changeEveryChunk(int y) {
+        for (int i = 0; i < 256; i++) level->setTile((i % 16) * 16 + 3, y, (i / 16) * 16 + 4, testworld::STONE, 3);
+    }
+    // The level's own save every 30 s of play, as its entities' tick makes
+    // it: here the last one was long ago.
+    void periodicLevelSave() {
+        level->lastSaveTime = -100.0;
+        level->tickEntities();
+    }
+    // Whether the calls since `mark` made no write, flush or rename on the
+    // game's thread.
+    struct Mark {
+        long long writes = writeCallsOfThisThread();
+        int calls = DiskCalls::madeOnThisThread();
+    };
+    static void expectNothingWrittenSince(const Mark& mark, const std::string& what = "") {
+        if (!SANITIZED_BUILD) {
+            EXPECT_EQ(writeCallsOfThisThread(), mark.writes) << what << ": written on the game's thread";
+        }
+        EXPECT_EQ(DiskCalls::madeOnThisThread(), mark.calls) << what << ": flushed or renamed on the game's thread";
+    }
+
+    // The next tick's scheduled save, on a disk that takes no file larger
+    // than chunks.dat is now; the limit holds until lifted.
+    std::unique_ptr<testworld::FileSizeLimit> tickOnAFullDisk() {
+        auto limit = std::make_unique<testworld::FileSizeLimit>(std::filesystem::file_size(file("chunks.dat")));
+        EXPECT_TRUE(limit->isActive());
+        ::testing::internal::CaptureStderr();
+        storage->tick();
+        storage->finishSaving();
+        ::testing::internal::GetCapturedStderr();
+        return limit;
+    }
+
+    std::unique_ptr<ExternalFileLevelStorage> storage;
+    std::unique_ptr<Level> level;
+};
+
 // A world in which every chunk changed since its last save, with a joined
 // player, 49 ticks after that save: the next tick is a scheduled save.
-class SaveBehindTest : public FlatStorageTest {
+class SaveBehindTest : public BehindFixture {
 protected:
     void SetUp() override {
         FlatStorageTest::SetUp();
@@ -49,14 +104,6 @@ protected:
         for (int i = 1; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) storage->tick();
         ASSERT_FALSE(storage->isSavingBehind());
     }
-    void TearDown() override {
-        level.reset();
-        storage.reset();
-        FlatStorageTest::TearDown();
-    }
-    void changeEveryChunk(int y) {
-        for (int i = 0; i < 256; i++) level->setTile((i % 16) * 16 + 3, y, (i / 16) * 16 + 4, testworld::STONE, 3);
-    }
     // Whether the world, opened again, holds the change in every chunk.
     bool reopenedHolds(int y) {
         level.reset();
@@ -68,28 +115,6 @@ protected:
         }
         return true;
     }
-
-    // The level's own save every 30 s of play, as its entities' tick makes
-    // it: here the last one was long ago.
-    void periodicLevelSave() {
-        level->lastSaveTime = -100.0;
-        level->tickEntities();
-    }
-    // Whether the calls since `mark` made no write, flush or rename on the
-    // game's thread.
-    struct Mark {
-        long long writes = writeCallsOfThisThread();
-        int calls = DiskCalls::madeOnThisThread();
-    };
-    static void expectNothingWrittenSince(const Mark& mark) {
-        if (!SANITIZED_BUILD) {
-            EXPECT_EQ(writeCallsOfThisThread(), mark.writes) << "written on the game's thread";
-        }
-        EXPECT_EQ(DiskCalls::madeOnThisThread(), mark.calls) << "flushed or renamed on the game's thread";
-    }
-
-    std::unique_ptr<ExternalFileLevelStorage> storage;
-    std::unique_ptr<Level> level;
 };
 
 TEST_F(SaveBehindTest, TheLevelsPeriodicSaveIsWrittenBehindTheGame) {
@@ -178,25 +203,163 @@ TEST_F(SaveBehindTest, AWorldClosedWhileItsSaveIsWrittenBehindHasItAllOnTheDisk)
 
 TEST_F(SaveBehindTest, ASaveBehindThatFailsLeavesTheLastWholeSaveAndTheChunksUnsaved) {
     const auto levelFile = testworld::fileBytes(file("level.dat"));
-    testworld::FileSizeLimit limit(std::filesystem::file_size(file("chunks.dat")));
-    ASSERT_TRUE(limit.isActive());
-    ::testing::internal::CaptureStderr();
-    storage->tick();
-    storage->finishSaving();
-    ::testing::internal::GetCapturedStderr();
+    const auto limit = tickOnAFullDisk();
     EXPECT_NE(storage->getSaveError(), 0);
     EXPECT_EQ(testworld::fileBytes(file("level.dat")), levelFile);
     for (int i = 0; i < 256; i++) EXPECT_TRUE(level->getChunk(i % 16, i / 16)->unsaved) << "chunk " << i;
     EXPECT_FALSE(has("save.journal"));
     EXPECT_FALSE(has("entities.dat.tmp"));
 
-    limit.lift();
+    limit->lift();
     for (int i = 0; i < ExternalFileLevelStorage::SAVE_RETRY_INTERVAL && storage->getSaveError() != 0; i++) {
         storage->tick();
         storage->finishSaving();
     }
     EXPECT_EQ(storage->getSaveError(), 0) << "saved whole again";
     EXPECT_TRUE(reopenedHolds(90));
+}
+
+// A joined player's copy of the host's world, whose chunks are written alone
+// as they come: every chunk written once, then changed, 49 ticks on. The
+// next tick writes the first two queued chunks.
+class JoinedCopySaveBehindTest : public BehindFixture {
+protected:
+    void SetUp() override {
+        FlatStorageTest::SetUp();
+        openCopy();
+    }
+    void openCopy() {
+        storage = std::make_unique<ExternalFileLevelStorage>(LevelStorageSource::TempLevelId, folder);
+        level = std::make_unique<Level>(storage.get(), LevelStorageSource::TempLevelId, LevelSettings(777, 0), true, 1,
+                                        new testworld::TestDimension(&gen));
+        loadAllChunks(*level);
+        // The joined player: an entity whose ticks time the level data's save.
+        auto* joiner = new Player(level.get());
+        joiner->name = "Joiner";
+        level->addEntity(joiner);
+        cacheOf(*level)->saveAll(false);
+        // The first tick writes the entities.
+        for (int i = 1; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) {
+            storage->tick();
+            if (i == 1) changeEveryChunk(90);
+        }
+        storage->finishSaving();
+        ASSERT_FALSE(recordIsCurrent(0, 0));
+    }
+    void openAfresh() {
+        level.reset();
+        storage.reset();
+        std::filesystem::remove_all(folder);
+        openCopy();
+    }
+    // Ticks the storage up to the next scheduled chunk write, leaving each
+    // tick's writes done before the next.
+    void tickToNextChunkWrite() {
+        do {
+            storage->tick();
+            storage->finishSaving();
+        } while (storage->getTickCount() % ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL != 0);
+    }
+    // The chunk's record as chunks.dat holds it, and as the chunk is now.
+    std::vector<uint8_t> recordOnDisk(int x, int z) {
+        RegionFile probe(folder);
+        std::vector<uint8_t> payload;
+        if (!probe.open() || !probe.readChunk(x, z, payload)) return {};
+        return payload;
+    }
+    std::vector<uint8_t> recordNow(int x, int z) {
+        std::vector<uint8_t> now;
+        for (const std::span<const uint8_t>& part : ChunkRecord::parts(level->getChunk(x, z)))
+            now.insert(now.end(), part.begin(), part.end());
+        return now;
+    }
+    bool recordIsCurrent(int x, int z) { return recordOnDisk(x, z) == recordNow(x, z); }
+    int savedTime() {
+        LevelData data;
+        bool parsed = false;
+        ExternalFileLevelStorage::readLevelData(folder, data, &parsed);
+        return parsed ? data.getTime() : -1;
+    }
+};
+
+TEST_F(JoinedCopySaveBehindTest, ItsScheduledWritesAreMadeBehindTheGame) {
+    struct Row {
+        const char* name;
+        std::function<void()> write;
+        std::function<bool()> written;
+    };
+    const int entityTicks = ExternalFileLevelStorage::ENTITY_SAVE_INTERVAL;
+    const Row rows[] = {
+        {"two chunks every 50 ticks", [&] { storage->tick(); },
+         [&] { return recordIsCurrent(0, 0) && recordIsCurrent(1, 0) && !recordIsCurrent(2, 0); }},
+        {"the level data every 30 s", [&] { periodicLevelSave(); }, [&] { return savedTime() == 4321; }},
+        {"the entities every 1,200 ticks",
+         [&] {
+             // Up to the tick before the entities are due, each tick's writes done.
+             while (storage->getTickCount() < entityTicks + 1) {
+                 storage->tick();
+                 storage->finishSaving();
+             }
+             std::filesystem::remove(file("entities.dat"));
+             const Mark mark;
+             storage->tick();
+             expectNothingWrittenSince(mark, "the entities' tick");
+         },
+         [&] { return has("entities.dat"); }},
+        {"the entities as a screen opens", [&] { level->saveGame(); }, [&] { return has("entities.dat"); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        openAfresh();
+        std::filesystem::remove(file("entities.dat"));
+        level->setTime(4321);
+        const Mark mark;
+        row.write();
+        expectNothingWrittenSince(mark, row.name);
+        storage->finishSaving();
+        EXPECT_TRUE(row.written()) << "on the disk once the writes behind are done";
+        EXPECT_FALSE(has("level.dat_new"));
+        EXPECT_FALSE(has("entities.dat.tmp"));
+    }
+}
+
+TEST_F(JoinedCopySaveBehindTest, AChunkChangedWhileItsRecordIsWrittenIsWrittenAgain) {
+    cacheOf(*level)->saveAll(true); // every changed chunk written: only what follows is due
+    ASSERT_TRUE(recordIsCurrent(0, 0));
+    level->setTile(3, 95, 4, testworld::STONE, 3);
+    const std::vector<uint8_t> taken = recordNow(0, 0);
+    storage->tick(); // the 50th: its bytes taken, written behind
+    level->setTile(3, 96, 4, testworld::STONE, 3);
+    storage->finishSaving();
+    EXPECT_EQ(recordOnDisk(0, 0), taken) << "written as it was when taken";
+    EXPECT_TRUE(level->getChunk(0, 0)->unsaved) << "changed after its bytes were taken";
+    tickToNextChunkWrite();
+    EXPECT_TRUE(recordIsCurrent(0, 0));
+    EXPECT_FALSE(level->getChunk(0, 0)->unsaved);
+}
+
+TEST_F(JoinedCopySaveBehindTest, ChunksWhoseWriteBehindFailedAreWrittenFirstOnceTheDiskTakesThem) {
+    const auto limit = tickOnAFullDisk();
+    EXPECT_FALSE(recordIsCurrent(0, 0));
+    EXPECT_TRUE(level->getChunk(0, 0)->unsaved);
+    EXPECT_TRUE(level->getChunk(1, 0)->unsaved);
+    EXPECT_EQ(storage->getQueuedChunkCount(), 256) << "back in their places";
+
+    limit->lift();
+    tickToNextChunkWrite();
+    EXPECT_TRUE(recordIsCurrent(0, 0));
+    EXPECT_TRUE(recordIsCurrent(1, 0));
+    EXPECT_FALSE(recordIsCurrent(2, 0));
+}
+
+TEST_F(JoinedCopySaveBehindTest, ACopyClosedWhileItsWritesAreBehindHasThemOnTheDisk) {
+    level->setTime(4321);
+    storage->tick();
+    periodicLevelSave();
+    level.reset();
+    storage.reset();
+    EXPECT_EQ(savedTime(), 4321);
+    EXPECT_FALSE(has("level.dat_new"));
 }
 
 } // namespace
