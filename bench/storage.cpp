@@ -278,6 +278,43 @@ void BM_PeriodicLevelSave(benchmark::State& state) {
 }
 BENCHMARK(BM_PeriodicLevelSave)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
 
+// What a joined player's copy of the world costs the game's thread when its
+// writes come due: two changed chunks on the 50th tick, and the level data
+// as its save every 30 s makes it. Argument 0: both written and flushed on
+// the game's thread, as a joined copy once wrote them; 1: the scheduled
+// tick and the level data's save as play makes them, their bytes taken
+// there and written behind it (the writes before are on the disk by then).
+void BM_JoinedCopyScheduledWrites(benchmark::State& state) {
+    tables();
+    const bool behind = state.range(0) == 1;
+    FolderWorld world(savedWorld());
+    world.level->isClientSide = true;
+    LevelData& data = *world.level->getLevelData();
+    const std::string& folder = world.storage->getLevelPath();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.storage->finishSaving();
+        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
+        world.level->setTile(40, 100, 40, id, 2);
+        world.level->setTile(200, 100, 120, id, 2);
+        while ((world.storage->getTickCount() + 1) % ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL != 0) {
+            world.storage->tick();
+        }
+        state.ResumeTiming();
+        if (behind) {
+            world.storage->tick();
+            world.storage->saveLevelDataBehind(data, &world.level->players);
+        } else {
+            std::vector<LevelChunk*> changed{world.level->getChunk(2, 2), world.level->getChunk(12, 7)};
+            world.storage->saveAll(world.level.get(), changed);
+            ExternalFileLevelStorage::saveLevelData(folder, data, &world.level->players);
+        }
+    }
+    world.storage->finishSaving();
+}
+BENCHMARK(BM_JoinedCopyScheduledWrites)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
+
 // From the world's id to a level whose chunks, level data and entities are
 // all in, as the level preparation opens an existing world.
 void BM_OpenSavedGeneratedWorldUntilPlayable(benchmark::State& state) {
