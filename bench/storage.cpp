@@ -206,6 +206,14 @@ void BM_SaveEveryChunkOfReopenedWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveEveryChunkOfReopenedWorld)->Unit(benchmark::kMillisecond)->Iterations(8);
 
+// Changes a block in each of two chunks (2, 2 and 12, 7), to gold or back
+// to stone by turns.
+void changeTwoChunks(FolderWorld& world, int round) {
+    const int id = round % 2 == 0 ? Tile::goldBlock->id : Tile::rock->id;
+    world.level->setTile(40, 100, 40, id, 2);
+    world.level->setTile(200, 100, 120, id, 2);
+}
+
 // What the save schedule costs the tick that writes: two changed chunks
 // queued and committed (every 50th tick during play).
 void BM_ScheduledSaveOfTwoChangedChunks(benchmark::State& state) {
@@ -215,9 +223,7 @@ void BM_ScheduledSaveOfTwoChangedChunks(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
-        world.level->setTile(40, 100, 40, id, 2);
-        world.level->setTile(200, 100, 120, id, 2);
+        changeTwoChunks(world, round++);
         for (int i = 1; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) world.storage->tick();
         state.ResumeTiming();
         world.storage->tick();
@@ -267,9 +273,7 @@ void BM_PeriodicLevelSave(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         world.storage->finishSaving();
-        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
-        world.level->setTile(40, 100, 40, id, 2);
-        world.level->setTile(200, 100, 120, id, 2);
+        changeTwoChunks(world, round++);
         state.ResumeTiming();
         if (behind) world.storage->saveLevelDataBehind(data, &world.level->players);
         else world.storage->saveLevelData(data, &world.level->players);
@@ -295,9 +299,7 @@ void BM_JoinedCopyScheduledWrites(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         world.storage->finishSaving();
-        const int id = (round++ % 2 == 0) ? Tile::goldBlock->id : Tile::rock->id;
-        world.level->setTile(40, 100, 40, id, 2);
-        world.level->setTile(200, 100, 120, id, 2);
+        changeTwoChunks(world, round++);
         while ((world.storage->getTickCount() + 1) % ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL != 0) {
             world.storage->tick();
         }
