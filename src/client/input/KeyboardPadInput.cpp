@@ -72,11 +72,18 @@ void KeyboardPadInput::tickPauseArea() {
     const unsigned char wasPressed = pressed;
     pressed = 0;
     const bool down = Mouse::isButtonDown(1);
-    if (down && pauseTouchArea.isInside(Mouse::getX(), Mouse::getY())) pressed = 1;
+    if (!down) pressBeganInPlay = true;
+    if (down && pressBeganInPlay && pauseTouchArea.isInside(Mouse::getX(), Mouse::getY())) pressed = 1;
     if (!down && wasPressed) {
         if (game->soundEngine) game->soundEngine->playUI("random.click", 1.0f, 1.0f);
         game->screenChooser.setScreen(CHAT_SCREEN_ID);
     }
+}
+
+void KeyboardPadInput::releaseAllKeys() {
+    KeyboardInput::releaseAllKeys();
+    pressed = 0;
+    pressBeganInPlay = false;
 }
 
 void KeyboardPadInput::render(float) {

@@ -20,6 +20,9 @@ public:
     void onConfigChanged(const Config& config) override;
     void tick(Player* player) override;
     void render(float partialTicks) override;
+    // Also forgets a press of the pause area: a button held from here on
+    // belongs to the screen that opened, until it is let go.
+    void releaseAllKeys() override;
 
     const RectangleArea& getPauseArea() const { return pauseArea; }
     const RectangleArea& getPauseTouchArea() const { return pauseTouchArea; }
@@ -34,4 +37,7 @@ private:
     RectangleArea pauseArea;
     RectangleArea pauseTouchArea;
     unsigned char pressed = 0;
+    // The button was seen up since the game last let go of the keys: only
+    // a press that began in play counts on the pause area.
+    bool pressBeganInPlay = true;
 };

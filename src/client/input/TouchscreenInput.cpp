@@ -88,6 +88,8 @@ void TouchscreenInput::releaseAllKeys() {
     for (unsigned char& h : held) h = 0;
     jumpHeldLast = false;
     lastPressOnJump = false;
+    // Fingers down now were put down over a screen.
+    for (bool& began : pressBeganInPlay) began = false;
 }
 
 void TouchscreenInput::pressForward(Player* player, bool& forwardTouched) {
@@ -128,12 +130,13 @@ void TouchscreenInput::tick(Player* player) {
                 xa = Mth::cos(a);
                 steered = true;
             }
+            const bool newlyPressed = Multitouch::_wasPressed[slot];
+            if (newlyPressed) pressBeganInPlay[slot] = true;
+            const bool released = Multitouch::_wasReleased[slot] && pressBeganInPlay[slot];
             const int id = model.getPointerId(static_cast<int>(px), static_cast<int>(py), slot);
             if (id < ID_FORWARD) continue;
-            const bool newlyPressed = Multitouch::_wasPressed[slot];
             if (newlyPressed) lastPressOnJump = id == ID_JUMP;
-            press(id, player, newlyPressed, Multitouch::_wasReleased[slot], wasSteering, forwardTouched, autoRun,
-                  jumpNow);
+            press(id, player, newlyPressed, released, wasSteering, forwardTouched, autoRun, jumpNow);
         }
         steering = steered || forwardTouched;
         // An auto-run starts with one jump.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/input/IMoveInput.h"
+#include "client/input/Multitouch.h"
 #include "client/input/RectangleArea.h"
 #include "client/input/TouchAreaModel.h"
 
@@ -78,4 +79,7 @@ private:
     bool flying = false;
     bool jumpHeldLast = false;
     bool lastPressOnJump = false;
+    // Per pointer: its press began in play (not over a screen that has
+    // closed since), so letting it go may act on the pause button.
+    bool pressBeganInPlay[Multitouch::MAX_POINTERS] = {};
 };

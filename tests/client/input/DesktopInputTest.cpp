@@ -162,12 +162,19 @@ TEST_F(DesktopInputTest, ThePauseAreaClicksWhenAPressHeldInsideIsReleased) {
         std::vector<std::pair<int, int>> heldAt; // mouse positions while held, one a tick
         int releaseX, releaseY;
         bool clicks;
+        int letGoAfter = -1;      // held ticks before the game lets go of all keys; -1 never
+        bool upAfterLetGo = false; // the button is let go and pressed again once the keys were let go
     };
     const Case cases[] = {
         {"held inside, released inside", {{830, 20}}, 830, 20, true},
         {"held inside, released far away", {{830, 20}}, 100, 300, true},
         {"held inside, slid out, released", {{830, 20}, {600, 200}}, 600, 200, false},
         {"held outside", {{400, 200}}, 830, 20, false},
+        // The game let go of every key (a screen opened) while the button
+        // was held: that press belongs to the screen, wherever it is let go.
+        {"pressed over a screen, released inside after it closed", {{830, 20}, {830, 20}}, 830, 20, false, 0},
+        {"pressed in play, a screen came and went while held", {{830, 20}, {830, 20}}, 830, 20, false, 1},
+        {"the button let go over the screen, then a new press", {{830, 20}}, 830, 20, true, 0, true},
     };
     for (const Case& c : cases) {
         Gui::GuiScale = 2.0f;
@@ -178,8 +185,16 @@ TEST_F(DesktopInputTest, ThePauseAreaClicksWhenAPressHeldInsideIsReleased) {
         KeyboardPadInput input(&game, &game.options);
         input.onConfigChanged(config);
         sound->played.clear();
-        for (auto [x, y] : c.heldAt) {
-            Mouse::feed(1, 1, x, y);
+        Mouse::feed(1, 1, c.heldAt[0].first, c.heldAt[0].second);
+        for (size_t i = 0; i < c.heldAt.size(); ++i) {
+            if (static_cast<int>(i) == c.letGoAfter) {
+                input.releaseAllKeys();
+                if (c.upAfterLetGo) {
+                    Mouse::feed(1, 0, 0, 0);
+                    input.tick(&player);
+                }
+            }
+            Mouse::feed(1, 1, c.heldAt[i].first, c.heldAt[i].second);
             input.tick(&player);
         }
         Mouse::feed(1, 0, c.releaseX, c.releaseY);

@@ -130,4 +130,37 @@ TEST_F(TouchCloseCrossTest, AFingerOnTheCrossClosesTheContainerAndOpensNothing) 
     }
 }
 
+TEST_F(TouchCloseCrossTest, APressBegunOverAContainerOpensNothingWhenLetGoAfterItClosed) {
+    // The screen goes while the cross is still held down (the player is
+    // hurt): the press was the screen's, and letting go over the chat
+    // corner opens nothing either.
+    struct Case {
+        const char* name;
+        bool touch;
+    };
+    const Case cases[] = {{"touch", true}, {"mouse", false}};
+    for (const Case& c : cases) {
+        game.options.useTouchscreen = c.touch;
+        game._reloadInput();
+        sound->played.clear();
+        player->health = 20;
+        player->invulnerableTicks = 0;
+        player->openContainer(chest);
+        ASSERT_NE(game.screen, nullptr) << c.name;
+        const int x = (game.screen->width - 10) * 2, y = 10 * 2;
+        finger(1, x, y);
+        frame();
+        ASSERT_NE(game.screen, nullptr) << c.name << ": a press alone closes nothing";
+        ASSERT_TRUE(player->hurt(nullptr, 2)) << c.name;
+        EXPECT_EQ(game.screen, nullptr) << c.name << ": a hurt player's container closes";
+        // Held on over the controls for a few ticks, then let go.
+        for (int i = 0; i < 3; ++i) frame();
+        finger(0, x, y);
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_EQ(game.screen, nullptr) << c.name << ": no chat after the let-go";
+        EXPECT_EQ(clicks(), 0) << c.name;
+        game.setScreen(nullptr);
+    }
+}
+
 } // namespace
