@@ -105,6 +105,7 @@ bool AppPlatform_sdl::sdlCtxInit() {
     // does not leaves play as fast as it goes.
     SDL_GL_SetSwapInterval(1);
     SDL_GL_GetDrawableSize(window, &width, &height);
+    readDisplayDensity();
     SDL_StartTextInput();
     drawLaunchImage();
     readGlLimits();
@@ -118,6 +119,13 @@ void AppPlatform_sdl::sdlCtxDestroy() {
     window = nullptr;
     if (sdlReady) SDL_Quit();
     sdlReady = false;
+}
+
+void AppPlatform_sdl::readDisplayDensity() {
+    float dotsPerInch = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool known = display >= 0 && SDL_GetDisplayDPI(display, &dotsPerInch, nullptr, nullptr) == 0;
+    pixelsPerMillimeter = DisplayDensity::pixelsPerMillimeter(known, dotsPerInch);
 }
 
 void AppPlatform_sdl::readGlLimits() {

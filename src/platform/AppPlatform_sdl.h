@@ -8,6 +8,7 @@
 
 #include "client/input/DesktopKeys.h"
 #include "platform/DesktopAppPlatform.h"
+#include "platform/DisplayDensity.h"
 
 class Cubeshire;
 class DuskvaleApp;
@@ -47,6 +48,8 @@ public:
     // false, with "Failed to load <name>: <why>" printed, when the file is
     // missing, damaged or holds samples the block format cannot carry.
     bool loadSound(const std::string& name, std::unique_ptr<unsigned char[]>& out, SoundDesc* desc);
+    // The density of the display the window opened on (DisplayDensity).
+    float getPixelsPerMillimeter() override { return pixelsPerMillimeter; }
 
     int width = DEFAULT_SCREEN_WIDTH;
     int height = DEFAULT_SCREEN_HEIGHT;
@@ -62,6 +65,7 @@ private:
     void updateMouseCapture(Cubeshire* app);
     void drawLaunchImage();
     void readGlLimits();
+    void readDisplayDensity();
     void onMouseButton(Cubeshire* app, const SDL_MouseButtonEvent& button);
     void onWindowEvent(Cubeshire* app, const SDL_WindowEvent& window);
     void resize(Cubeshire* app, int newWidth, int newHeight);
@@ -69,6 +73,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_GLContext glContext = nullptr;
     DesktopKeys keys;
+    float pixelsPerMillimeter = DisplayDensity::pixelsPerMillimeter(false, 0.0f);
     bool wasGrabbed = false;
     bool grabbed = false;
 };

@@ -20,7 +20,8 @@ constexpr GameFlowTest::Point TouchToggle{765, 354};
 // At 4 pixels a millimetre (the density the player chose in the options
 // file) the touch hotbar has eight slots, and cells of 16 millimetres, 64
 // pixels, would reach under it, whose band starts 177 pixels from the left:
-// cells of 53 pixels, the pad from (8, 313) to (167, 472).
+// cells of 53 pixels, the pad from (8, 313) to (167, 472). So too at the
+// display's own density, 3.78 pixels a millimetre here.
 struct Box {
     int x0, y0, x1, y1;
 };
@@ -79,49 +80,65 @@ protected:
         }
         return false;
     }
+
+    // Turns the touch controls on from the options of a world in play, as
+    // a player does, and looks at the pad and the chat button drawn.
+    void turnTouchOnInPlayAndLook(const std::string& prefix) {
+        startGame();
+        ASSERT_FALSE(HasFatalFailure());
+        makeWorld("touch", false, "31337");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitForHotbar(prefix + "-world.png")) << game->output();
+        Shot before;
+        ASSERT_TRUE(settled(prefix + "-world.png", before)) << "the view comes to rest";
+
+        ASSERT_TRUE(WindowTools::key(window, "Escape"));
+        ASSERT_TRUE(waitFor(prefix + "-pause.png", 120, 262, 300, 290, buttonGrey)) << "the pause screen's Options";
+        click(PauseOptionsButton);
+        ASSERT_TRUE(waitFor(prefix + "-options.png", 0, 100, 30, 470, [](const Region& r) { return r.red > 100; }));
+        click(ControlsTab);
+        ASSERT_TRUE(waitFor(prefix + "-options-controls.png", 520, 130, 830, 165,
+                            [](const Region& r) { return r.distinctColours > 2; }))
+            << "the sensitivity slider";
+        click(TouchToggle);
+        // The switch turns green.
+        ASSERT_TRUE(waitFor(prefix + "-options-on.png", 715, 335, 745, 370,
+                            [](const Region& r) { return r.green > 120 && r.green > 2 * r.red; }))
+            << "the touch screen switch on";
+        EXPECT_NE(settingsFile("options.txt").find("ctrl_usetouchscreen:1\n"), std::string::npos);
+        click(OptionsBackButton);
+        ASSERT_TRUE(waitFor(prefix + "-pause-again.png", 120, 262, 300, 290, buttonGrey));
+        click(PauseBackButton);
+        ASSERT_TRUE(waitForHotbar(prefix + "-controls.png")) << game->output();
+        Shot after;
+        ASSERT_TRUE(settled(prefix + "-controls.png", after));
+
+        // The arrows and the chat bubble lie light over the world; the corner
+        // above the left arrow stays as it was.
+        for (const auto& [name, box] :
+             {std::pair{"forward", ForwardCell}, std::pair{"jump", JumpCell}, std::pair{"left", LeftCell}}) {
+            EXPECT_GT(changed(before, after, box), 0.12) << name;
+        }
+        EXPECT_LT(changed(before, after, ForwardLeftCell), 0.02) << "nothing in the pad's corner";
+        // The chat button stood in its corner with the keyboard too.
+        EXPECT_LT(changed(before, after, ChatButton), 0.05);
+        closeGame();
+    }
 };
 
 TEST_F(TouchFlowTest, TurnedOnInTheOptionsTheTouchControlsAreDrawnOverTheWorld) {
     // The player chose a density that fits the pad into this small window.
     std::filesystem::create_directories(dataFolder() + "/cubeshirese");
     writeFile(dataFolder() + "/cubeshirese/options.txt", "gfx_pixeldensity:4\n");
-    startGame();
-    ASSERT_FALSE(HasFatalFailure());
-    makeWorld("touch", false, "31337");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitForHotbar("touch-world.png")) << game->output();
-    Shot before;
-    ASSERT_TRUE(settled("touch-world.png", before)) << "the view comes to rest";
+    turnTouchOnInPlayAndLook("touch");
+}
 
-    ASSERT_TRUE(WindowTools::key(window, "Escape"));
-    ASSERT_TRUE(waitFor("touch-pause.png", 120, 262, 300, 290, buttonGrey)) << "the pause screen's Options";
-    click(PauseOptionsButton);
-    ASSERT_TRUE(waitFor("touch-options.png", 0, 100, 30, 470, [](const Region& r) { return r.red > 100; }));
-    click(ControlsTab);
-    ASSERT_TRUE(waitFor("touch-options-controls.png", 520, 130, 830, 165,
-                        [](const Region& r) { return r.distinctColours > 2; }))
-        << "the sensitivity slider";
-    click(TouchToggle);
-    // The switch turns green.
-    ASSERT_TRUE(waitFor("touch-options-on.png", 715, 335, 745, 370,
-                        [](const Region& r) { return r.green > 120 && r.green > 2 * r.red; }))
-        << "the touch screen switch on";
-    EXPECT_NE(settingsFile("options.txt").find("ctrl_usetouchscreen:1\n"), std::string::npos);
-    click(OptionsBackButton);
-    ASSERT_TRUE(waitFor("touch-pause-again.png", 120, 262, 300, 290, buttonGrey));
-    click(PauseBackButton);
-    ASSERT_TRUE(waitForHotbar("touch-controls.png")) << game->output();
-    Shot after;
-    ASSERT_TRUE(settled("touch-controls.png", after));
-
-    // The arrows and the chat bubble lie light over the world; the corner
-    // above the left arrow stays as it was.
-    for (const auto& [name, box] :
-         {std::pair{"forward", ForwardCell}, std::pair{"jump", JumpCell}, std::pair{"left", LeftCell}}) {
-        EXPECT_GT(changed(before, after, box), 0.12) << name;
-    }
-    EXPECT_LT(changed(before, after, ForwardLeftCell), 0.02) << "nothing in the pad's corner";
-    // The chat button stood in its corner with the keyboard too.
-    EXPECT_LT(changed(before, after, ChatButton), 0.05);
-    closeGame();
+TEST_F(TouchFlowTest, AtTheDisplaysOwnDensityThePadFitsBesideTheHotbar) {
+    // No density chosen: the screen's own, which a display that tells none
+    // (this server's) gives as the desktop's usual 96 dots per inch, 3.78
+    // pixels a millimetre: cells of 16 millimetres would be 60 pixels, a
+    // little more than the corner beside the hotbar leaves.
+    turnTouchOnInPlayAndLook("touch-own-density");
+    EXPECT_NE(settingsFile("options.txt").find("gfx_pixeldensity:3.77953\n"), std::string::npos)
+        << settingsFile("options.txt");
 }
