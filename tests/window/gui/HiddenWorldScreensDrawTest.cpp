@@ -162,4 +162,39 @@ TEST_F(HiddenWorldScreensDrawTest, EachCoversTheWholeWindow) {
     game().options.fancyGraphics = true;
 }
 
+TEST_F(HiddenWorldScreensDrawTest, TheDepthsTheWorldLeftHideNothingOfTheScreen) {
+    // Looking straight down at the ground at one's feet, the world leaves
+    // the nearest depths there are in the window's depth buffer, and the
+    // frames under these screens do not clear it. The desktop block grid
+    // draws its hotbar's blocks with the depth test on (the armour screen
+    // clears the depths for its preview itself).
+    frames->player->pitch = frames->player->prevPitch = 90.0f;
+    frames->settle();
+    struct Case {
+        const char* name;
+        std::function<Screen*()> make;
+    };
+    const Case cases[] = {
+        {"block-grid-fancy", [] { return new IngameBlockSelectionScreen(); }},
+        {"workbench", [] { return new WorkbenchScreen(3); }},
+    };
+    for (const Case& c : cases) {
+        game().setScreen(nullptr);
+        frames->frame(0.0f);
+        game().setScreen(c.make());
+        ASSERT_FALSE(game().screen->renderGameBehind()) << c.name;
+        frames->frame(0.0f);
+        const std::vector<unsigned> overTheWorld = pixels();
+        gl.keepScreenshot(std::string("hidden-world-depths-") + c.name + ".png");
+        // The same screen over depths cleared to the farthest.
+        glClear(GL_DEPTH_BUFFER_BIT);
+        frames->frame(0.0f);
+        const std::vector<unsigned> overNothing = pixels();
+        size_t differ = 0;
+        for (size_t i = 0; i < overNothing.size(); ++i) differ += overTheWorld[i] != overNothing[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0u) << c.name << ": pixels the world's depths kept from the screen";
+    }
+    game().setScreen(nullptr);
+}
+
 } // namespace
