@@ -229,42 +229,53 @@ TEST_F(TouchPadDrawTest, HeldButtonsShowGreyAndTheirNeighboursDoNot) {
 }
 
 TEST_F(TouchPadDrawTest, AtTheDesktopDensityThePadFitsTheWindowBesideTheHotbar) {
-    // 10 pixels a millimetre would ask for cells of 160 pixels, a pad
-    // taller than this window.
-    game->pixelsPerMillimeter = 10.0f;
-    game->invPixelsPerMillimeter = 0.1f;
-    game->options.useTouchscreen = true;
-    game->gui.onConfigChanged(createConfig(game.get()));
-    TouchscreenInput desktop(game.get(), &game->options);
-    const RectangleArea& pad = desktop.getRectangleArea();
-    const RectangleArea hotbar = game->gui.getRectangleArea(0);
-    ASSERT_LT(pad.maxX, hotbar.minX);
-    clearWindow();
-    desktop.render(0.0f);
-    gl.keepScreenshot("touch-pad-desktop-density.png");
-    // Each button whole in its place, the forward arrow's top row and the
-    // back arrow's bottom row among them.
-    struct Cell {
+    struct Density {
         const char* name;
-        TouchscreenInput::Button button;
-        int u, v;
+        float pixelsPerMillimeter;
     };
-    for (const Cell& cell : {Cell{"forward", TouchscreenInput::FORWARD, 0, 107},
-                             Cell{"back", TouchscreenInput::BACK, 52, 107},
-                             Cell{"left", TouchscreenInput::LEFT, 26, 107},
-                             Cell{"right", TouchscreenInput::RIGHT, 78, 107}}) {
-        const RectangleArea* area = desktop.getButtonArea(cell.button);
-        // The GUI units that lie wholly inside the cell.
-        const int x = static_cast<int>(std::ceil(area->minX / Scale));
-        const int y = static_cast<int>(std::ceil(area->minY / Scale));
-        const int size = static_cast<int>((area->maxX - static_cast<float>(x * Scale)) / Scale);
-        ASSERT_GT(size, 10) << cell.name;
-        expectDrawn(Look{cell.name, x, y, size, cell.u, cell.v, 26, WHITE, NORMAL});
+    // 10 and 12 pixels a millimetre would ask for cells of 160 and 192
+    // pixels, a pad taller than this window; a display of 96 dots per
+    // inch, for cells of 60 pixels, a pad just reaching the hotbar's band.
+    for (const Density& density : {Density{"10 a millimetre", 10.0f}, Density{"96 dots per inch", 96.0f / 25.4f},
+                                   Density{"the most the options offer", 12.0f}}) {
+        SCOPED_TRACE(density.name);
+        game->pixelsPerMillimeter = density.pixelsPerMillimeter;
+        game->invPixelsPerMillimeter = 1.0f / density.pixelsPerMillimeter;
+        game->options.useTouchscreen = true;
+        game->gui.onConfigChanged(createConfig(game.get()));
+        TouchscreenInput desktop(game.get(), &game->options);
+        const RectangleArea& pad = desktop.getRectangleArea();
+        const RectangleArea hotbar = game->gui.getRectangleArea(0);
+        ASSERT_LT(pad.maxX, hotbar.minX);
+        ASSERT_GE(pad.minY, 0.0f);
+        clearWindow();
+        desktop.render(0.0f);
+        gl.keepScreenshot(std::string("touch-pad-desktop-density-") +
+                          std::to_string(static_cast<int>(density.pixelsPerMillimeter * 100)) + ".png");
+        // Each button whole in its place, the forward arrow's top row and the
+        // back arrow's bottom row among them.
+        struct Cell {
+            const char* name;
+            TouchscreenInput::Button button;
+            int u, v;
+        };
+        for (const Cell& cell : {Cell{"forward", TouchscreenInput::FORWARD, 0, 107},
+                                 Cell{"back", TouchscreenInput::BACK, 52, 107},
+                                 Cell{"left", TouchscreenInput::LEFT, 26, 107},
+                                 Cell{"right", TouchscreenInput::RIGHT, 78, 107}}) {
+            const RectangleArea* area = desktop.getButtonArea(cell.button);
+            // The GUI units that lie wholly inside the cell.
+            const int x = static_cast<int>(std::ceil(area->minX / Scale));
+            const int y = static_cast<int>(std::ceil(area->minY / Scale));
+            const int size = static_cast<int>((area->maxX - static_cast<float>(x * Scale)) / Scale);
+            ASSERT_GT(size, 10) << cell.name;
+            expectDrawn(Look{cell.name, x, y, size, cell.u, cell.v, 26, WHITE, NORMAL});
+        }
+        // Nothing of the pad over the hotbar's band.
+        const int bx0 = static_cast<int>(hotbar.minX) / Scale, by0 = static_cast<int>(hotbar.minY) / Scale;
+        const int bx1 = static_cast<int>(hotbar.maxX) / Scale, by1 = GuiHeight;
+        EXPECT_EQ(countPixels(bx0, by0, bx1, by1, 0x000000), (bx1 - bx0) * (by1 - by0) * Scale * Scale);
     }
-    // Nothing of the pad over the hotbar's band.
-    const int bx0 = static_cast<int>(hotbar.minX) / Scale, by0 = static_cast<int>(hotbar.minY) / Scale;
-    const int bx1 = static_cast<int>(hotbar.maxX) / Scale, by1 = GuiHeight;
-    EXPECT_EQ(countPixels(bx0, by0, bx1, by1, 0x000000), (bx1 - bx0) * (by1 - by0) * Scale * Scale);
     game->options.useTouchscreen = false;
 }
 
