@@ -53,6 +53,7 @@ bool ChunkLayerDraw::drawMesh(MeshBuffer& mesh) {
 bool ChunkLayerDraw::drawLayer(RenderChunk& chunk, int layer, const SliceView& view,
                                const CullingSwitches& switches) {
     MeshBuffer& mesh = chunk.getRenderChunk(layer);
+    if (layer == 2) return drawOrdered(chunk, mesh, view, switches);
     const FacingRuns& runs = chunk.getFacing(layer);
     if (!switches.facing || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return drawMesh(mesh);
     if (mesh.getVertexCount() <= 2) return false;
@@ -75,6 +76,26 @@ bool ChunkLayerDraw::drawLayer(RenderChunk& chunk, int layer, const SliceView& v
         const unsigned cut = mesh.drawQuadSpans(clipped.data(), static_cast<int>(clipped.size()));
         quads += cut;
         apart += cut;
+    }
+    return true;
+}
+
+bool ChunkLayerDraw::drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const SliceView& view,
+                                 const CullingSwitches& switches) {
+    const OrderedSlices& slices = chunk.getOrdered();
+    if (!view.ready || !switches.slices || slices.empty() || mesh.getIndexBuffer() == 0) return drawMesh(mesh);
+    if (mesh.getVertexCount() <= 2) return false;
+    const CornerUnit unit(mesh);
+    const SliceCulling test(&view.view, view.occlusion, mesh.x - view.origin.x, mesh.y - view.origin.y,
+                            mesh.z - view.origin.z, switches.clip ? &view.uncut : nullptr);
+    hiddenByPlanes += slices.visibleSpans(test, visible, groupEnds);
+    if (visible.empty()) return true;
+    mesh.bind();
+    // Each run of spans alike as to being cut is one draw, in mesh order.
+    unsigned from = 0;
+    for (const unsigned end : groupEnds) {
+        quads += mesh.drawQuadSpans(visible.data() + from, static_cast<int>(end - from));
+        from = end;
     }
     return true;
 }

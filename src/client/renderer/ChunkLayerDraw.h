@@ -30,7 +30,8 @@ public:
     bool drawMesh(MeshBuffer& mesh);
     // A layer of a chunk at the current matrix, leaving out the quads of its
     // facing runs that cannot face the eye and, with the view ready, the
-    // planes of faces the view tests hide.
+    // planes of faces the view tests hide; of the blended layer, which keeps
+    // its order, the slices the view tests hide.
     bool drawLayer(RenderChunk& chunk, int layer, const SliceView& view, const CullingSwitches& switches);
     // Layers 0, 1 and 3 of chunks [from, to) of the list, with their state
     // (fog when asked for, as the far chunks have it and the near ones not;
@@ -40,9 +41,11 @@ public:
                      const SliceView& view, const CullingSwitches& switches, bool fog = true);
 
 private:
+    bool drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const SliceView& view, const CullingSwitches& switches);
     int drawFar(const ChunkMap& far, size_t from, size_t to, int layer, bool alphaTested, bool secondLayer,
                 const SliceView& view, const CullingSwitches& switches);
 
     std::vector<FacingRuns::Span> visible;
     std::vector<FacingRuns::Span> clipped;
+    std::vector<unsigned> groupEnds;
 };

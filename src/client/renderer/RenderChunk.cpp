@@ -21,6 +21,7 @@
 int RenderChunk::updates = 0;
 bool RenderChunk::shortPositions = true;
 const FacingRuns RenderChunk::NO_FACING;
+const OrderedSlices RenderChunk::NO_ORDER;
 
 namespace {
 
@@ -185,6 +186,7 @@ void RenderChunk::rebuild() {
             }
         }
         if (facing[layer]) facing[layer]->clear();
+        if (layer == 2 && ordered) ordered->clear();
         if (opened) {
             Tesselator::Batch batch = t.finishBatch();
             // Blended water keeps its order; the other layers go by facing.
@@ -193,6 +195,10 @@ void RenderChunk::rebuild() {
                 if (!facing[layer]) facing[layer] = std::make_unique<FacingRuns>();
                 facing[layer]->sort(batch.vertices, batch.vertexCount, batch.format->stride, sorted);
                 batch.vertices = sorted.data();
+            } else if (layer == 2 && batch.isQuadList() && batch.format != nullptr &&
+                       batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0) {
+                if (!ordered) ordered = std::make_unique<OrderedSlices>();
+                ordered->build(batch.vertices, batch.vertexCount, batch.format->stride);
             }
             if (batch.format != nullptr && batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0) {
                 growBounds(batch, lo, hi);
@@ -215,6 +221,7 @@ void RenderChunk::rebuild() {
     for (int rest = nothing ? 0 : layer + 1; rest < LAYERS; ++rest) {
         upload(meshes[rest], none);
         if (facing[rest]) facing[rest]->clear();
+        if (rest == 2 && ordered) ordered->clear();
     }
     for (MeshBuffer& mesh : meshes) {
         mesh.x = static_cast<float>(x);

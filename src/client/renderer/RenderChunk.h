@@ -4,6 +4,7 @@
 
 #include "client/renderer/FacingRuns.h"
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/OrderedSlices.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/culling/SectionLinks.h"
 #include "client/renderer/culling/SectionOccluders.h"
@@ -55,6 +56,9 @@ public:
     // The facing runs of a layer's quads; empty for the blended layer, whose
     // quads keep the order they were built in.
     const FacingRuns& getFacing(int layer) const { return facing[layer] ? *facing[layer] : NO_FACING; }
+    // The blended layer's quads cut into slices in their order; empty for the
+    // other layers.
+    const OrderedSlices& getOrdered() const { return ordered ? *ordered : NO_ORDER; }
     // Vertices the layer's last build produced.
     int getVertexCount(int layer) const { return vertexCounts[layer]; }
     bool isEmpty(int layer) const { return empty[layer]; }
@@ -112,10 +116,13 @@ private:
     // Runs of a layer that none of its chunk's builds gave quads to: a
     // grid's sections are mostly air or beyond the world.
     static const FacingRuns NO_FACING;
+    static const OrderedSlices NO_ORDER;
 
     int vertexCounts[LAYERS] = {0, 0, 0, 0};
     // Made by the first build that sorts quads into the layer, and kept.
     std::unique_ptr<FacingRuns> facing[LAYERS];
+    // Made by the first build that gives the blended layer quads, and kept.
+    std::unique_ptr<OrderedSlices> ordered;
     SectionLinks links = SectionLinks::open();
     SectionOccluders occluders;
     AABB drawnBounds;

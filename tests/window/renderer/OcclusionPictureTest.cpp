@@ -109,6 +109,26 @@ protected:
         return false;
     }
 
+    // The water surface nearest the spawn, seen from a little above it and
+    // across it: blended water, whose quads keep their order.
+    bool lake(float sx, float sz, View& out) {
+        const int bx = static_cast<int>(sx), bz = static_cast<int>(sz);
+        for (int r = 0; r < 100; ++r) {
+            for (int x = bx - r; x <= bx + r; ++x) {
+                for (int z = bz - r; z <= bz + r; ++z) {
+                    if (std::abs(x - bx) != r && std::abs(z - bz) != r) continue;
+                    const int y = top(x, z) - 1;
+                    const int id = level->getTile(x, y, z);
+                    if (id != Tile::water->id && id != Tile::calmWater->id) continue;
+                    out = {"lake", static_cast<float>(x) + 0.5f, static_cast<float>(y) + 4.0f,
+                           static_cast<float>(z) + 0.5f, 30.0f, 25.0f};
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     GLContext gl;
     std::unique_ptr<framework::FrameWorld> frames;
     Level* level = nullptr;
@@ -129,6 +149,10 @@ TEST_F(OcclusionPictureTest, FramesAreTheSameWithAndWithoutTheOcclusionTest) {
     ASSERT_TRUE(cave(sx, sz, underground)) << "this seed has an open cell under the spawn's ground";
     views.push_back(underground);
     views.push_back({"cave-turned", underground.x, underground.y, underground.z, underground.yaw + 40.0f, -20.0f});
+    View water;
+    ASSERT_TRUE(lake(sx, sz, water)) << "this seed has water near the spawn";
+    views.push_back(water);
+    views.push_back({"lake-above", water.x, water.y + 10.0f, water.z, water.yaw - 20.0f, 50.0f});
 
     int occludedViews = 0, planeViews = 0;
     for (const View& v : views) {
