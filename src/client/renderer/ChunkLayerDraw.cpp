@@ -1,5 +1,6 @@
 #include "client/renderer/ChunkLayerDraw.h"
 
+#include <mutex>
 #include <optional>
 
 #include <epoxy/gl.h>
@@ -42,7 +43,30 @@ void ChunkLayerDraw::addCounts(const ChunkLayerDraw& other) {
     apart += other.apart;
 }
 
+template <typename Draw>
+bool ChunkLayerDraw::takeTurn(Draw draw) {
+    const long before = quads;
+    bool drawn;
+    if (turns.takesGate()) {
+        const std::lock_guard<std::mutex> turn(DrawTurns::gate());
+        drawn = draw();
+    } else {
+        drawn = draw();
+    }
+    if (turns.handed(quads - before)) glFlush();
+    return drawn;
+}
+
 bool ChunkLayerDraw::drawMesh(MeshBuffer& mesh) {
+    return takeTurn([&] { return drawMeshNow(mesh); });
+}
+
+bool ChunkLayerDraw::drawLayer(RenderChunk& chunk, int layer, const SliceView& view,
+                               const CullingSwitches& switches) {
+    return takeTurn([&] { return drawLayerNow(chunk, layer, view, switches); });
+}
+
+bool ChunkLayerDraw::drawMeshNow(MeshBuffer& mesh) {
     if (mesh.getVertexCount() <= 2) return false;
     const CornerUnit unit(mesh);
     mesh.render();
@@ -50,12 +74,12 @@ bool ChunkLayerDraw::drawMesh(MeshBuffer& mesh) {
     return true;
 }
 
-bool ChunkLayerDraw::drawLayer(RenderChunk& chunk, int layer, const SliceView& view,
-                               const CullingSwitches& switches) {
+bool ChunkLayerDraw::drawLayerNow(RenderChunk& chunk, int layer, const SliceView& view,
+                                  const CullingSwitches& switches) {
     MeshBuffer& mesh = chunk.getRenderChunk(layer);
     if (layer == 2) return drawOrdered(chunk, mesh, view, switches);
     const FacingRuns& runs = chunk.getFacing(layer);
-    if (!switches.facing || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return drawMesh(mesh);
+    if (!switches.facing || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return drawMeshNow(mesh);
     if (mesh.getVertexCount() <= 2) return false;
     const CornerUnit unit(mesh);
     if (!view.ready || !switches.slices) {
@@ -83,7 +107,7 @@ bool ChunkLayerDraw::drawLayer(RenderChunk& chunk, int layer, const SliceView& v
 bool ChunkLayerDraw::drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const SliceView& view,
                                  const CullingSwitches& switches) {
     const OrderedSlices& slices = chunk.getOrdered();
-    if (!view.ready || !switches.slices || slices.empty() || mesh.getIndexBuffer() == 0) return drawMesh(mesh);
+    if (!view.ready || !switches.slices || slices.empty() || mesh.getIndexBuffer() == 0) return drawMeshNow(mesh);
     if (mesh.getVertexCount() <= 2) return false;
     const CornerUnit unit(mesh);
     const SliceCulling test(&view.view, view.occlusion, mesh.x - view.origin.x, mesh.y - view.origin.y,
@@ -103,6 +127,7 @@ bool ChunkLayerDraw::drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const Sli
 int ChunkLayerDraw::drawFar(const ChunkMap& far, size_t from, size_t to, int layer, bool alphaTested,
                             bool secondLayer, const SliceView& view, const CullingSwitches& switches) {
     EnableState alpha(alphaTested ? GL_ALPHA_TEST : 0);
+    stateChanged();
     int drawn = 0;
     for (size_t i = from; i < to; ++i) {
         RenderChunk* chunk = far[i].chunk;
@@ -132,6 +157,7 @@ int ChunkLayerDraw::drawFarRange(const ChunkMap& far, size_t from, size_t to, bo
     std::optional<GuardBand> band;
     if (switches.clip) band.emplace();
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
+    stateChanged();
     // Leaves (layer 3) are opaque without fancy graphics and go with the
     // opaque pass; the cut-out layers need the alpha test.
     int drawn = drawFar(far, from, to, 0, false, !fancy, view, switches);

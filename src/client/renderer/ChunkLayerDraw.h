@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/renderer/CullingSwitches.h"
+#include "client/renderer/DrawTurns.h"
 #include "client/renderer/FacingRuns.h"
 #include "client/renderer/SortedChunk.h"
 #include "client/renderer/culling/SliceView.h"
@@ -14,8 +15,9 @@ class RenderChunk;
 
 // One thread's drawing of chunk layers: the eye its facing and plane tests
 // start from, its scratch spans, and what it handed the GL since its counts
-// were reset. The main thread keeps one; the far pass's drawing thread
-// another, which only that thread touches while its job is out.
+// were reset. The main thread keeps one; each of the far pass's drawing
+// threads another, which only that thread touches while its job is out.
+// While several threads draw, each takes its turns (DrawTurns).
 class ChunkLayerDraw {
 public:
     Vec3 eye{0, 0, 0};
@@ -24,6 +26,11 @@ public:
     long apart = 0;          // quads of slices the GL must cut, drawn apart
 
     void resetCounts() { quads = hiddenByPlanes = apart = 0; }
+    // Other threads draw chunks at once (on) or this one alone (off).
+    void setSharing(bool on) { turns.setShared(on); }
+    // The GL state changed (fog, the alpha test, the arrays, a texture):
+    // the next draw is a first one.
+    void stateChanged() { turns.stateChanged(); }
     void addCounts(const ChunkLayerDraw& other);
 
     // Draws the mesh whole when it holds more than two vertices.
@@ -42,10 +49,17 @@ public:
 
 private:
     bool drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const SliceView& view, const CullingSwitches& switches);
+    bool drawMeshNow(MeshBuffer& mesh);
+    bool drawLayerNow(RenderChunk& chunk, int layer, const SliceView& view, const CullingSwitches& switches);
+    // Runs a draw, through the gate where it is a first one, and flushes the
+    // batch where it has grown to its bound.
+    template <typename Draw>
+    bool takeTurn(Draw draw);
     int drawFar(const ChunkMap& far, size_t from, size_t to, int layer, bool alphaTested, bool secondLayer,
                 const SliceView& view, const CullingSwitches& switches);
 
     std::vector<FacingRuns::Span> visible;
     std::vector<FacingRuns::Span> clipped;
     std::vector<unsigned> groupEnds;
+    DrawTurns turns;
 };

@@ -197,6 +197,8 @@ void FarPass::drawIntoWindow(Helper& helper) {
     // As the game renderer draws the chunk layers.
     glShadeModel(GL_SMOOTH);
     helper.draw.resetCounts();
+    // The other threads draw meanwhile.
+    helper.draw.setSharing(true);
     drawJob(helper.draw, helper.from, helper.to);
     helper.drawnFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     // The other thread's GL waits on it: it must reach the GL.
@@ -217,6 +219,7 @@ void FarPass::drawElsewhere() {
     const int* view = job.state.getViewport();
     targetMade = target.bind(view[0] + view[2], view[1] + view[3]);
     helper.draw.resetCounts();
+    helper.draw.setSharing(true);
     if (!targetMade) return;
     int x0 = job.rect[0], y0 = job.rect[1], x1 = job.rect[0] + job.rect[2], y1 = job.rect[1] + job.rect[3];
     if (job.state.hasScissor()) {

@@ -306,6 +306,8 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     std::optional<GuardBand> band;
     if (culling.clip) band.emplace();
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
+    // The far pass's threads may draw meanwhile: this thread takes turns.
+    mainDraw.setSharing(farPass.isOut());
     int drawn = 0;
     const SliceView& view = cull.getSliceView();
     auto draw = [&](const SortedChunk& entry) {
@@ -346,9 +348,11 @@ int LevelRenderer::renderFarChunks(float /*partialTick*/) {
     const ChunkMap& farChunks = cull.getFarChunks();
     const size_t nearCount = cull.getNearChunks().size();
     const size_t own = farPass.isOut() ? std::max(farSplit, nearCount) - nearCount : farChunks.size();
+    mainDraw.setSharing(farPass.isOut());
     const int drawn =
         mainDraw.drawFarRange(farChunks, 0, own, fancyGraphics(), cameraPos, cull.getSliceView(), culling);
     farPass.finish(mainDraw);
+    mainDraw.setSharing(false);
     return drawn;
 }
 
