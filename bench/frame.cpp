@@ -46,6 +46,18 @@ void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
     state.counters["frames"] = static_cast<double>(seconds.size());
 }
 
+double threadSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 // Triangles and meshes of the chunk layers the last cull kept in view, and
 // the triangles of the last frame handed to the GL.
 void countChunkMeshes(benchmark::State& state, LevelRenderer& levels) {
@@ -201,14 +213,23 @@ void BM_FrameWithMobs(benchmark::State& state) {
     }
     frames.settle();
     window.swap();
-    std::vector<double> seconds;
+    std::vector<double> seconds, swaps, own;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = threadSeconds();
         frames.frame(0.5f);
+        const auto t1 = std::chrono::steady_clock::now();
         window.swap();
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        const auto t2 = std::chrono::steady_clock::now();
+        own.push_back(threadSeconds() - cpu0);
+        seconds.push_back(std::chrono::duration<double>(t2 - t0).count());
+        swaps.push_back(std::chrono::duration<double>(t2 - t1).count());
     }
     reportFrames(state, seconds);
+    // This thread's processor time of a frame, and the wall time of its swap
+    // (mostly the wait for the GL's drawing threads), at their medians.
+    state.counters["main_ms"] = median(own) * 1e3;
+    state.counters["swap_ms"] = median(swaps) * 1e3;
 }
 BENCHMARK(BM_FrameWithMobs)->Arg(0)->Arg(100)->ArgName("mobs")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -2,7 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 ModelBatch* ModelBatch::open = nullptr;
 long ModelBatch::draws = 0;
@@ -34,6 +37,42 @@ ModelBatch::~ModelBatch() {
 
 void ModelBatch::flushOpen() {
     if (open != nullptr) open->flush();
+}
+
+bool ModelBatch::readMesh(const Tesselator::Batch& mesh, std::vector<Vertex>& vertices,
+                          std::vector<unsigned>& triangles) {
+    vertices.clear();
+    triangles.clear();
+    const MeshBuffer::VertexFormat* format = mesh.format;
+    if (mesh.vertexCount == 0 || format == nullptr || mesh.mode != GL_TRIANGLES) return false;
+    using Field = MeshBuffer::VertexFormat;
+    if (format->has(Field::COLOR) || !format->has(Field::UV) || !format->has(Field::NORMAL)) return false;
+    vertices.reserve(static_cast<size_t>(mesh.vertexCount));
+    for (int i = 0; i < mesh.vertexCount; ++i) {
+        const uint8_t* at = mesh.vertices + static_cast<size_t>(i) * format->stride;
+        Vertex v;
+        std::memcpy(&v.x, at + format->offset(Field::POSITION), 3 * sizeof(float));
+        std::memcpy(&v.u, at + format->offset(Field::UV), 2 * sizeof(float));
+        const auto* n = reinterpret_cast<const int8_t*>(at + format->offset(Field::NORMAL));
+        // As the GL reads a signed byte normal.
+        v.nx = std::max(-1.0f, n[0] / 127.0f);
+        v.ny = std::max(-1.0f, n[1] / 127.0f);
+        v.nz = std::max(-1.0f, n[2] / 127.0f);
+        vertices.push_back(v);
+    }
+    if (mesh.indexCount == 0) {
+        for (int i = 0; i < mesh.vertexCount; ++i) triangles.push_back(static_cast<unsigned>(i));
+        return true;
+    }
+    triangles.reserve(mesh.indexCount);
+    for (unsigned i = 0; i < mesh.indexCount; ++i) {
+        unsigned index = 0;
+        if (mesh.indexSize == 4) std::memcpy(&index, mesh.indices + 4 * i, 4);
+        else if (mesh.indexSize == 2) index = reinterpret_cast<const uint16_t*>(mesh.indices)[i];
+        else index = mesh.indices[i];
+        triangles.push_back(index);
+    }
+    return true;
 }
 
 void ModelBatch::add(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "client/renderer/Tesselator.h"
+
 // The parts a model draws while a batch is open, gathered into one draw: a
 // part's triangles are moved by the GL's current model-view matrix here, as
 // the GL would move them, and the batch draws them all at once with that
@@ -31,6 +33,12 @@ public:
     static void flushOpen();
     // Draws made by batches since the program started.
     static long drawsMade() { return draws; }
+
+    // A tesselated mesh's vertices and triangles as a batch takes them, the
+    // normals read as the GL reads signed bytes; false, with both left
+    // empty, for a mesh the batch cannot draw (not triangles, coloured, or
+    // without texture coordinates or normals). GL-free.
+    static bool readMesh(const Tesselator::Batch& mesh, std::vector<Vertex>& vertices, std::vector<unsigned>& triangles);
 
     // A part's vertices and its triangles (three indices each) moved by the
     // model-view matrix m (column-major, as the GL keeps it); normals by its

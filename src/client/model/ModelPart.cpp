@@ -104,35 +104,7 @@ void ModelPart::compile(float scale) {
 }
 
 void ModelPart::keepTriangles(const Tesselator::Batch& batch) {
-    batchVertices.clear();
-    triangles.clear();
-    const MeshBuffer::VertexFormat* format = batch.format;
-    if (batch.vertexCount == 0 || format == nullptr || batch.mode != GL_TRIANGLES) return;
-    using Field = MeshBuffer::VertexFormat;
-    if (format->has(Field::COLOR) || !format->has(Field::UV) || !format->has(Field::NORMAL)) return;
-    for (int i = 0; i < batch.vertexCount; ++i) {
-        const uint8_t* at = batch.vertices + static_cast<size_t>(i) * format->stride;
-        ModelBatch::Vertex v;
-        std::memcpy(&v.x, at + format->offset(Field::POSITION), 3 * sizeof(float));
-        std::memcpy(&v.u, at + format->offset(Field::UV), 2 * sizeof(float));
-        const auto* n = reinterpret_cast<const int8_t*>(at + format->offset(Field::NORMAL));
-        // As the GL reads a signed byte normal.
-        v.nx = std::max(-1.0f, n[0] / 127.0f);
-        v.ny = std::max(-1.0f, n[1] / 127.0f);
-        v.nz = std::max(-1.0f, n[2] / 127.0f);
-        batchVertices.push_back(v);
-    }
-    if (batch.indexCount == 0) {
-        for (int i = 0; i < batch.vertexCount; ++i) triangles.push_back(static_cast<unsigned>(i));
-        return;
-    }
-    for (unsigned i = 0; i < batch.indexCount; ++i) {
-        unsigned index = 0;
-        if (batch.indexSize == 4) std::memcpy(&index, batch.indices + 4 * i, 4);
-        else if (batch.indexSize == 2) index = reinterpret_cast<const uint16_t*>(batch.indices)[i];
-        else index = batch.indices[i];
-        triangles.push_back(index);
-    }
+    ModelBatch::readMesh(batch, batchVertices, triangles);
 }
 
 void ModelPart::draw(float scale) {

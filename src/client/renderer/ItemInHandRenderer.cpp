@@ -153,7 +153,7 @@ void ItemInHandRenderer::renderArm(LocalPlayer* player, float a, float h) {
     if (renderer != nullptr) renderer->renderHand();
 }
 
-void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack) {
+void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack, bool batched) {
     // Tiles drawn as entity models (the chest) come from the tile-entity
     // renderers at brightness 1; they are not cached here.
     if (stack->tile != nullptr && stack->tile->getRenderShape() == CHEST_SHAPE) {
@@ -182,14 +182,28 @@ void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack) {
     DisableState cull(call->alphaTested ? GL_CULL_FACE : 0u);
     const bool fancy = game->options.fancyGraphics;
     if (call->alphaTested && !fancy) {
-        call->mesh.render();
+        drawCall(*call, batched);
     } else {
         if (call->alphaTested) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
         DisableState lighting(call->unlit && fancy ? GL_LIGHTING : 0u);
-        call->mesh.render();
+        drawCall(*call, batched);
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 0);
     }
     glPopMatrix();
+}
+
+void ItemInHandRenderer::drawCall(const RenderCall& call, bool batched) {
+    if (!batched || call.batchTriangles.empty()) {
+        call.mesh.render();
+        return;
+    }
+    // A flat item's body is hundreds of small faces, half of them turned
+    // away: the batch draws its copy with a face per run of pixels, moved
+    // here with those turned away left out, under the state set now.
+    ModelBatch batch;
+    float m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    batch.add(call.batchVertices, call.batchTriangles, m);
 }
 
 ItemInHandRenderer::RenderCall* ItemInHandRenderer::rebuildItem(Mob* mob, ItemInstance& stack) {
@@ -218,6 +232,14 @@ ItemInHandRenderer::RenderCall* ItemInHandRenderer::rebuildItem(Mob* mob, ItemIn
                                    static_cast<int>(std::floor(icon->u1 * icon->width)),
                                    static_cast<int>(std::floor(icon->v1 * icon->height)), Vec3(0.0f, 0.0f, 0.0f),
                                    Color4::BLACK, Color4::WHITE);
+            // The batch's copy has a face per run of pixels along a row on
+            // top and below: the same texels in fewer faces.
+            Tesselator& t = Tesselator::instance;
+            body.setRowRuns(true);
+            body.writeTo(t);
+            ModelBatch::readMesh(t.finishBatch(), call->batchVertices, call->batchTriangles);
+            t.clear();
+            body.setRowRuns(false);
             call->mesh = body.tesselate();
         }
     }

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "client/model/ModelBatch.h"
 #include "client/renderer/MeshBuffer.h"
 #include "platform/AppPlatform.h"
 #include "world/item/ItemInstance.h"
@@ -27,6 +29,10 @@ public:
         bool flat = false;
         bool alphaTested = false;
         bool unlit = false;
+        // A flat item's body as a model batch takes it, a face per run of
+        // pixels along a row on top and below (see drawCall).
+        std::vector<ModelBatch::Vertex> batchVertices;
+        std::vector<unsigned> batchTriangles;
     };
 
     explicit ItemInHandRenderer(Cubeshire* game);
@@ -34,7 +40,10 @@ public:
 
     void tick();
     void render(float partialTick);
-    void renderItem(Mob* mob, ItemInstance* stack);
+    // batched: a flat item goes to the GL as one model batch, moved and
+    // culled here (the items mobs hold; the same pixels but for rounding at
+    // a few edges).
+    void renderItem(Mob* mob, ItemInstance* stack, bool batched = false);
     RenderCall* rebuildItem(Mob* mob, ItemInstance& stack);
     void renderScreenEffect(float partialTick);
     void renderFire(float partialTick);
@@ -62,6 +71,8 @@ public:
 private:
     // The bare arm of the player's own model, swung by a and raised by h.
     void renderArm(LocalPlayer* player, float a, float h);
+    // The call's mesh, or its batch copy when batched.
+    void drawCall(const RenderCall& call, bool batched);
 
     Cubeshire* game;
     std::unique_ptr<TileRenderer> tileRenderer;

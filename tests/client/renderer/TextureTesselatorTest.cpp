@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <algorithm>
 #include <array>
@@ -210,3 +211,115 @@ TEST(TextureTesselatorTest, OneIndexPatternForEveryQuadGivesTheSameTriangles) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<TextureTesselator::Face> runFaces(TextureData& image, int x0, int y0, int x1, int y1,
+                                              Vec3 light = Vec3(0, 0, 0)) {
+    std::vector<TextureTesselator::Face> out;
+    TextureTesselator t(&image, x0, y0, x1, y1, light, Color4(0, 0, 0, 0), Color4(1, 1, 1, 1));
+    t.setRowRuns(true);
+    t.forEachFace([&](const TextureTesselator::Face& f) { out.push_back(f); });
+    return out;
+}
+
+} // namespace
+
+// With row runs the top and the bottom of each run of solid pixels along a
+// row are one face each; the sides stay a face per pixel edge, and a lit
+// body (a colour per face) keeps a face per pixel.
+TEST(TextureTesselator, RowRunsGiveOneTopAndOneBottomPerRun) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> rows;
+        Vec3 light;
+        size_t flat;  // faces on top and below
+        size_t all;
+    };
+    const std::vector<Row> rows = {
+        {"one pixel", {"#"}, Vec3(0, 0, 0), 2, 6},
+        {"a row of three is one run", {"###"}, Vec3(0, 0, 0), 2, 2 + 2 + 6},
+        {"a clear pixel splits the run", {"#.#"}, Vec3(0, 0, 0), 4, 4 + 4 + 4},
+        {"each row its own runs", {"##", "##"}, Vec3(0, 0, 0), 4, 4 + 4 + 4},
+        {"alpha 9 ends a run", {"#e#"}, Vec3(0, 0, 0), 4, 4 + 4 + 4},
+        {"nothing solid", {"..."}, Vec3(0, 0, 0), 0, 0},
+        {"lit: a face per pixel", {"###"}, Vec3(0, 1, 0), 6, 14},
+    };
+    for (const Row& r : rows) {
+        TextureData image = picture(r.rows);
+        const auto got = runFaces(image, 0, 0, image.width - 1, image.height - 1, r.light);
+        const size_t flat = static_cast<size_t>(
+            std::count_if(got.begin(), got.end(), [](const TextureTesselator::Face& f) { return f.normal.y != 0.0f; }));
+        EXPECT_EQ(flat, r.flat) << r.name;
+        EXPECT_EQ(got.size(), r.all) << r.name;
+    }
+}
+
+// Every solid pixel lies under exactly one top and one bottom face, and the
+// texture coordinate there, run across the face, names that very pixel's
+// texel at its middle (nearest sampling then shows each pixel as before);
+// a region past the right edge runs on into the repeated texture.
+TEST(TextureTesselator, ARunsTextureCoordinateNamesEachPixelUnderIt) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> rows;
+        int x0, x1;
+    };
+    const std::vector<Row> rows = {
+        {"runs and gaps", {"##.###", ".####.", "#....#"}, 0, 5},
+        {"past the right edge", {"#..##", "##.##"}, 3, 5},
+    };
+    for (const Row& r : rows) {
+        TextureData image = picture(r.rows);
+        const auto got = runFaces(image, r.x0, 0, r.x1, image.height - 1);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = r.x0; x <= r.x1; ++x) {
+                const int px = x % image.width;
+                const bool solid = r.rows[y][px] == '#';
+                // The middle of the pixel in the body's own units.
+                const float bx = static_cast<float>(x - r.x0) + 0.5f, bz = static_cast<float>(y) + 0.5f;
+                for (float side : {-1.0f, 1.0f}) {
+                    int under = 0;
+                    for (const auto& f : got) {
+                        if (f.normal.y != side) continue;
+                        float lo = f.corners[0].x, hi = f.corners[0].x;
+                        for (const Vec3& c : f.corners) lo = std::min(lo, c.x), hi = std::max(hi, c.x);
+                        if (bx < lo || bx > hi || bz < f.corners[0].z || bz > f.corners[1].z) continue;
+                        ++under;
+                        // u across the face from its corners at lo and hi.
+                        float uLo = 0.0f, uHi = 0.0f;
+                        for (int i = 0; i < 4; ++i) (f.corners[i].x == lo ? uLo : uHi) = f.cornerU[i];
+                        const float u = uLo + (uHi - uLo) * (bx - lo) / (hi - lo);
+                        const int texel = static_cast<int>(std::floor(u * static_cast<float>(image.width))) % image.width;
+                        EXPECT_EQ(texel, px) << r.name << " at " << x << "," << y;
+                        EXPECT_FLOAT_EQ(f.v, (static_cast<float>(y) + 0.5f) / static_cast<float>(image.height)) << r.name;
+                    }
+                    EXPECT_EQ(under, solid ? 1 : 0) << r.name << " at " << x << "," << y << " side " << side;
+                }
+            }
+        }
+    }
+}
+
+// Written out, each corner of a run's face carries its own texture
+// coordinate; a face of one pixel has the same at all four.
+TEST(TextureTesselator, RunsWriteATextureCoordinatePerCorner) {
+    using Format = MeshBuffer::VertexFormat;
+    TextureData image = picture({"###."});
+    Tesselator t;
+    TextureTesselator body(&image, 0, 0, 3, 0, Vec3(0, 0, 0), Color4(), Color4(1, 1, 1, 1));
+    body.setRowRuns(true);
+    body.writeTo(t);
+    const Tesselator::Batch batch = t.finishBatch();
+    ASSERT_EQ(batch.vertexCount, (2 + 2 + 6) * 4);
+    auto uOf = [&](int v) {
+        float uv[2];
+        std::memcpy(uv, batch.vertices + v * batch.format->stride + batch.format->offset(Format::UV), sizeof uv);
+        return uv[0];
+    };
+    // The bottom first: corners at x = 3, 3, 0, 0; then the top at 0, 0, 3, 3.
+    EXPECT_EQ((std::vector<float>{uOf(0), uOf(1), uOf(2), uOf(3)}), (std::vector<float>{0.75f, 0.75f, 0.0f, 0.0f}));
+    EXPECT_EQ((std::vector<float>{uOf(4), uOf(5), uOf(6), uOf(7)}), (std::vector<float>{0.0f, 0.0f, 0.75f, 0.75f}));
+    // The first side (-x of the first pixel) samples that pixel's middle.
+    for (int v = 8; v < 12; ++v) EXPECT_FLOAT_EQ(uOf(v), 0.5f / 4.0f);
+}

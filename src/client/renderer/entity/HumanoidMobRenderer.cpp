@@ -56,7 +56,7 @@ void HumanoidMobRenderer::additionalRendering(Mob* mob, float) {
         glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
         glRotatef(20.0f, 0.0f, 0.0f, 1.0f);
     }
-    hand->renderItem(mob, item);
+    hand->renderItem(mob, item, batchParts);
     glPopMatrix();
 }
 

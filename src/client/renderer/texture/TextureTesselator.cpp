@@ -52,16 +52,23 @@ void TextureTesselator::forEachFace(const std::function<void(const Face&)>& visi
         face.reversed = reversed;
         std::copy(std::begin(corners), std::end(corners), face.corners);
         shade(face, sx, sy, tx, ty);
+        std::fill(std::begin(face.cornerU), std::end(face.cornerU), face.u);
         visit(face);
     };
 
-    for (int x = x0; x < X; x++) {
-        for (int y = y0; y < Y; y++) {
-            if (!solid(x, y)) continue;
-            const float fx = static_cast<float>(x - x0), fz = static_cast<float>(y - y0);
-            const int px = wrap(x, image->width), py = wrap(y, image->height);
-            emit(Vec3(0, -1, 0), false, {{fx + 1, 0, fz}, {fx + 1, 0, fz + 1}, {fx, 0, fz + 1}, {fx, 0, fz}}, x, y, px, py);
-            emit(Vec3(0, 1, 0), false, {{fx, 1, fz}, {fx, 1, fz + 1}, {fx + 1, 1, fz + 1}, {fx + 1, 1, fz}}, x, y, px, py);
+    if (rowRuns && !lit) {
+        emitRowRuns(visit);
+    } else {
+        for (int x = x0; x < X; x++) {
+            for (int y = y0; y < Y; y++) {
+                if (!solid(x, y)) continue;
+                const float fx = static_cast<float>(x - x0), fz = static_cast<float>(y - y0);
+                const int px = wrap(x, image->width), py = wrap(y, image->height);
+                emit(Vec3(0, -1, 0), false, {{fx + 1, 0, fz}, {fx + 1, 0, fz + 1}, {fx, 0, fz + 1}, {fx, 0, fz}}, x, y,
+                     px, py);
+                emit(Vec3(0, 1, 0), false, {{fx, 1, fz}, {fx, 1, fz + 1}, {fx + 1, 1, fz + 1}, {fx + 1, 1, fz}}, x, y,
+                     px, py);
+            }
         }
     }
     // Across x: a face wherever solid and transparent meet along a row; the
@@ -95,6 +102,46 @@ void TextureTesselator::forEachFace(const std::function<void(const Face&)>& visi
     }
 }
 
+void TextureTesselator::emitRowRuns(const std::function<void(const Face&)>& visit) {
+    const int X = x1 + 1, Y = y1 + 1;
+    const float width = static_cast<float>(image->width);
+    Face face{};
+    face.colour = Color4();
+    for (int y = y0; y < Y; y++) {
+        int x = x0;
+        while (x < X) {
+            if (!solid(x, y)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < X && solid(x, y)) ++x;
+            // Pixels first .. x - 1: the run's texels from the left edge of
+            // its first to the right edge of its last, across the row's
+            // middle; past the image's right edge the texture repeats.
+            const float fa = static_cast<float>(first - x0), fb = static_cast<float>(x - x0);
+            const float fz = static_cast<float>(y - y0);
+            const float ua = static_cast<float>(wrap(first, image->width)) / width;
+            const float ub = ua + static_cast<float>(x - first) / width;
+            face.v = (static_cast<float>(wrap(y, image->height)) + 0.5f) / static_cast<float>(image->height);
+            face.u = ua;
+            face.reversed = false;
+            face.normal = Vec3(0, -1, 0);
+            const Vec3 bottom[4] = {{fb, 0, fz}, {fb, 0, fz + 1}, {fa, 0, fz + 1}, {fa, 0, fz}};
+            std::copy(std::begin(bottom), std::end(bottom), face.corners);
+            face.cornerU[0] = face.cornerU[1] = ub;
+            face.cornerU[2] = face.cornerU[3] = ua;
+            visit(face);
+            face.normal = Vec3(0, 1, 0);
+            const Vec3 top[4] = {{fa, 1, fz}, {fa, 1, fz + 1}, {fb, 1, fz + 1}, {fb, 1, fz}};
+            std::copy(std::begin(top), std::end(top), face.corners);
+            face.cornerU[0] = face.cornerU[1] = ua;
+            face.cornerU[2] = face.cornerU[3] = ub;
+            visit(face);
+        }
+    }
+}
+
 void TextureTesselator::writeTo(Tesselator& tesselator, bool sameIndexPattern) {
     tesselator.begin(GL_TRIANGLES, 0);
     forEachFace([&](const Face& face) {
@@ -102,14 +149,17 @@ void TextureTesselator::writeTo(Tesselator& tesselator, bool sameIndexPattern) {
             tesselator.color(face.colour.r, face.colour.g, face.colour.b, face.colour.a);
         } else {
             tesselator.normal(face.normal);
-            tesselator.tex(face.u, face.v);
         }
+        auto corner = [&](int i) {
+            if (!lit) tesselator.tex(face.cornerU[i], face.v);
+            tesselator.vertex(face.corners[i].x, face.corners[i].y, face.corners[i].z);
+        };
         if (sameIndexPattern && face.reversed) {
-            for (int i = 3; i >= 0; --i) tesselator.vertex(face.corners[i].x, face.corners[i].y, face.corners[i].z);
+            for (int i = 3; i >= 0; --i) corner(i);
             tesselator.quad(false);
             return;
         }
-        for (const Vec3& c : face.corners) tesselator.vertex(c.x, c.y, c.z);
+        for (int i = 0; i < 4; ++i) corner(i);
         tesselator.quad(face.reversed);
     });
 }

@@ -27,6 +27,10 @@ public:
         bool reversed;
         Color4 colour;
         float u, v;
+        // The texture coordinate across the row at each corner: u at every
+        // corner of a face of one pixel; from the run's first pixel's left
+        // edge to its last one's right edge on a face over a run of pixels.
+        float cornerU[4];
     };
 
     // x1 and y1 are the last column and row, both ends inclusive; the image
@@ -34,8 +38,13 @@ public:
     TextureTesselator(TextureData* image, int x0, int y0, int x1, int y1, Vec3 light, Color4 base, Color4 tint);
 
     // Hands every face to visit: tops and bottoms, then the sides across x,
-    // then across z. An image without pixels has none.
+    // then across z. An image without pixels has none. With row runs (unlit
+    // bodies only) the top and the bottom of each run of solid pixels along
+    // a row are one face each, whose texture coordinate runs across the
+    // pixels: with nearest sampling the same texels over the same area, in
+    // far fewer faces.
     void forEachFace(const std::function<void(const Face&)>& visit);
+    void setRowRuns(bool value) { rowRuns = value; }
 
     // Opens a triangle batch on tesselator and writes every face into it:
     // position and colour when lit, else position, normal and texture
@@ -53,6 +62,8 @@ public:
 private:
     const unsigned char* pixelAt(int x, int y) const;
     bool solid(int x, int y) const;
+    // The tops and bottoms of the runs of solid pixels along each row.
+    void emitRowRuns(const std::function<void(const Face&)>& visit);
     // The face's shading from the pixel at (sx, sy); (tx, ty) is the texel
     // the unlit face samples.
     void shade(Face& face, int sx, int sy, int tx, int ty) const;
@@ -62,4 +73,5 @@ private:
     Color4 base, tint;
     TextureData* image;
     bool lit = false;
+    bool rowRuns = false;
 };
