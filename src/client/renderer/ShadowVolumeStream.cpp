@@ -1,12 +1,29 @@
 #include "client/renderer/ShadowVolumeStream.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "client/renderer/SkyMaths.h"
 
 ShadowVolumeStream::ShadowVolumeStream()
     : volume(SkyMaths::shadowVolumeVertices()), triangles(SkyMaths::shadowVolumeTriangles()),
-      facing(triangles.size() / 3) {}
+      facing(triangles.size() / 3) {
+    if (volume.empty()) return;
+    low = high = volume[0];
+    for (const Vec3& v : volume) {
+        low = Vec3(std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z));
+        high = Vec3(std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z));
+    }
+}
+
+void ShadowVolumeStream::boxOf(const Vec3& position, float radius, float box[6]) const {
+    box[0] = position.x + low.x * radius;
+    box[1] = position.y + low.y * radius;
+    box[2] = position.z + low.z * radius;
+    box[3] = position.x + high.x * radius;
+    box[4] = position.y + high.y * radius;
+    box[5] = position.z + high.z * radius;
+}
 
 void ShadowVolumeStream::add(const Vec3& position, float radius, const Vec3& eye) {
     const std::size_t first = points.size();

@@ -28,6 +28,10 @@ public:
     // seen from it.
     void add(const Vec3& position, float radius, const Vec3& eye);
 
+    // The box a caster's volume lies in, scaled by radius and moved to
+    // position: x0, y0, z0, x1, y1, z1.
+    void boxOf(const Vec3& position, float radius, float box[6]) const;
+
     // The placed corners, three floats each.
     const std::vector<float>& getPoints() const { return points; }
     // The triangles in drawing order, three corners each.
@@ -37,6 +41,7 @@ public:
 
 private:
     std::vector<Vec3> volume;
+    Vec3 low{0, 0, 0}, high{0, 0, 0}; // the volume's own bounds
     std::vector<unsigned> triangles;
     std::vector<char> facing; // of the caster being added, one per triangle
     std::vector<float> points;

@@ -14,6 +14,7 @@
 #include "client/renderer/SkyMaths.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/culling/Frustum.h"
+#include "client/renderer/culling/ScreenBounds.h"
 #include "client/renderer/texture/TextureTesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "world/entity/Entity.h"
@@ -32,6 +33,19 @@ MeshBuffer meshOf(int mode, const std::vector<Vec3>& vertices, const std::vector
 
 float lerp(float from, float to, float t) {
     return from + (to - from) * t;
+}
+
+// The current projection times the given model-view, column-major.
+void clipOf(const float modelview[16], float clip[16]) {
+    float projection[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 4; ++r) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += projection[4 * k + r] * modelview[4 * c + k];
+            clip[4 * c + r] = sum;
+        }
+    }
 }
 } // namespace
 
@@ -239,6 +253,7 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
     // nothing, yet a software GL would still test most of the window's
     // pixels against it.
     shadowOverlayDrawn = false;
+    shadowOverlayPixels = 0;
     const bool anyCaster =
         std::any_of(entities.begin(), entities.end(),
                     [](Entity* e) { return e->getShadowRadius() != 0.0f && !e->isOnFire(); }) ||
@@ -256,18 +271,31 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
     const Color4 colour = SkyMaths::shadowColour(level->getSkyColor(camera, partialTick), level->getSunriseColor(partialTick));
     if (SkyMaths::shadowOverlayStale(shadowOverlay.isValid(), colour, shadowColour)) _buildShadowOverlay(colour);
 
+    // Two-sided stencil (GL 2.0) lets one draw do every caster's two passes.
+    const bool oneDraw = oneShadowDraw && epoxy_gl_version() >= 20;
+    // The overlay's window rectangle: a pixel no volume covers keeps a clear
+    // stencil, which the overlay leaves as it is.
+    const bool bounded = boundOverlay && oneDraw;
+    bool overlayInView = true;
+    GLint overlayRect[4] = {0, 0, 0, 0};
     glPushMatrix();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     {
         EnableState offsetFill(GL_POLYGON_OFFSET_FILL);
         glTranslatef(-offset.x, -offset.y, -offset.z);
-        // Two-sided stencil (GL 2.0) lets one draw do every caster's two passes.
-        const bool oneDraw = oneShadowDraw && epoxy_gl_version() >= 20;
         float modelview[16];
         if (oneDraw) glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
         const Vec3 eye = oneDraw ? CameraMaths::eyeOfModelview(modelview) : Vec3(0.0f, 0.0f, 0.0f);
         shadowStream.clear();
+        float clip[16] = {};
+        if (bounded) clipOf(modelview, clip);
+        ScreenBounds area(clip);
         auto cast = [&](float r, const Vec3& at) {
+            if (bounded) {
+                float box[6];
+                shadowStream.boxOf(at, r, box);
+                area.add(box[0], box[1], box[2], box[3], box[4], box[5]);
+            }
             if (oneDraw) shadowStream.add(at, r, eye);
             else _renderShadow(r, at);
         };
@@ -283,6 +311,13 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
             if (r != 0.0f) cast(r, Vec3(te->x + 0.5f, static_cast<float>(te->y), te->z + 0.5f));
         }
         if (oneDraw) _renderShadowStream();
+        if (bounded) {
+            GLint viewport[4];
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            // No volume reached a pixel of the view: the stencil is clear.
+            overlayInView = area.pixels(viewport[0], viewport[1], viewport[2], viewport[3], overlayRect[0],
+                                        overlayRect[1], overlayRect[2], overlayRect[3]);
+        }
     }
     glCullFace(GL_BACK);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -302,7 +337,8 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
         glLoadIdentity();
         setupView();
         glStencilFunc(GL_EQUAL, 1, 255);
-        shadowOverlay.render();
+        if (bounded) _renderShadowOverlayIn(overlayInView ? overlayRect : nullptr);
+        else _renderShadowOverlayIn(nullptr, false);
         glMatrixMode(GL_PROJECTION);
         glPopMatrix();
         glMatrixMode(GL_MODELVIEW);
@@ -310,6 +346,36 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
     }
     glShadeModel(GL_FLAT);
     glDepthMask(GL_TRUE);
+}
+
+void SkyRenderer::_renderShadowOverlayIn(const GLint* rect, bool bounded) {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    if (!bounded) {
+        shadowOverlayPixels = static_cast<long>(viewport[2]) * viewport[3];
+        shadowOverlay.render();
+        return;
+    }
+    if (rect == nullptr) return;
+    // Inside a scissor already set (a screen's clipping area), both hold.
+    GLint box[4] = {rect[0], rect[1], rect[2], rect[3]};
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    GLint before[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, before);
+    if (scissored) {
+        const GLint x0 = std::max(box[0], before[0]), y0 = std::max(box[1], before[1]);
+        const GLint x1 = std::min(box[0] + box[2], before[0] + before[2]);
+        const GLint y1 = std::min(box[1] + box[3], before[1] + before[3]);
+        if (x1 <= x0 || y1 <= y0) return;
+        box[0] = x0, box[1] = y0, box[2] = x1 - x0, box[3] = y1 - y0;
+    }
+    shadowOverlayPixels = static_cast<long>(box[2]) * box[3];
+    glScissor(box[0], box[1], box[2], box[3]);
+    {
+        EnableState scissor(scissored ? 0u : GL_SCISSOR_TEST);
+        shadowOverlay.render();
+    }
+    glScissor(before[0], before[1], before[2], before[3]);
 }
 
 void SkyRenderer::_renderShadowStream() {

@@ -52,6 +52,9 @@ public:
     void _renderShadow(float radius, const Vec3& position);
     // The frame's volumes gathered in shadowStream, in one draw.
     void _renderShadowStream();
+    // The overlay within the window rectangle x, y, w, h (none: nothing to
+    // lay); unbounded, over the whole view.
+    void _renderShadowOverlayIn(const int* rect, bool bounded = true);
 
     // GPU data went away: meshes are built again (dome, stars, volume) or on
     // next use (clouds, overlay).
@@ -65,6 +68,9 @@ public:
     // Whether the last renderShadows laid its overlay (only when something
     // cast a shadow).
     bool wasShadowOverlayDrawn() const { return shadowOverlayDrawn; }
+    // The window pixels the last overlay was laid over (the whole viewport
+    // when unbounded; 0 when none).
+    long getShadowOverlayPixels() const { return shadowOverlayPixels; }
 
     // The cloud layer leaves out its tiles outside the view and the faces
     // turned away from the eye (the picture is the same either way).
@@ -75,6 +81,10 @@ public:
     // A frame with nothing that casts a shadow leaves the shadow pass out
     // (the picture is the same either way).
     bool skipWithoutCaster = true;
+    // The overlay is laid only over the window pixels the frame's volumes
+    // may cover, where alone they can leave a mark (the picture is the same
+    // either way).
+    bool boundOverlay = true;
 
 private:
     Textures* textures;
@@ -85,6 +95,7 @@ private:
     FacingRuns::Bytes cloudBytes;
     unsigned cloudQuadsDrawn = 0;
     bool shadowOverlayDrawn = false;
+    long shadowOverlayPixels = 0;
     MeshBuffer shadowVolume;
     MeshBuffer shadowOverlay;
     ShadowVolumeStream shadowStream;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,32 @@ TEST(ShadowVolumeStreamTest, SplitsTheVolumeByWhereTheEyeIs) {
     const Split inside = split(Vec3(0.0f, 63.0f, 0.0f));
     EXPECT_TRUE(inside.towards == 0 || inside.away == 0) << inside.towards << " " << inside.away;
     EXPECT_GT(inside.towards + inside.away, 0);
+}
+
+// A caster's box holds every corner of its placed volume and is no larger:
+// each side touches a corner (the overlay is laid over the box's pixels).
+TEST(ShadowVolumeStreamTest, ACastersBoxIsTheBoundsOfItsPlacedVolume) {
+    const std::vector<Caster> casters = {{Vec3(0, 0, 0), 1.0f}, {Vec3(10.5f, 64.0f, -3.25f), 0.7f},
+                                         {Vec3(-2, 5, 7), 0.3f}};
+    for (const Caster& c : casters) {
+        ShadowVolumeStream stream;
+        stream.add(c.at, c.radius, Vec3(0, 100, 0));
+        float box[6];
+        stream.boxOf(c.at, c.radius, box);
+        const std::vector<float>& p = stream.getPoints();
+        ASSERT_FALSE(p.empty());
+        float low[3] = {p[0], p[1], p[2]}, high[3] = {p[0], p[1], p[2]};
+        for (size_t i = 0; i + 2 < p.size(); i += 3) {
+            for (int k = 0; k < 3; ++k) {
+                low[k] = std::min(low[k], p[i + k]);
+                high[k] = std::max(high[k], p[i + k]);
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_FLOAT_EQ(box[k], low[k]) << "radius " << c.radius << " axis " << k;
+            EXPECT_FLOAT_EQ(box[3 + k], high[k]) << "radius " << c.radius << " axis " << k;
+        }
+    }
 }
 
 } // namespace

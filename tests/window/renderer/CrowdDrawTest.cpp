@@ -151,4 +151,43 @@ TEST_F(CrowdDrawTest, BatchedModelPartsKeepEveryPixel) {
     gl.keepScreenshot("crowd-models.png");
 }
 
+// The shadow overlay laid only over the window pixels the frame's volumes
+// may cover leaves every pixel as the overlay over the whole view does:
+// whole frames of the crowd from level, from above and from behind, and
+// looking up past it, where volumes reach behind the eye's plane and the
+// overlay is laid over the whole view.
+TEST_F(CrowdDrawTest, TheOverlayLaidOnlyWhereTheVolumesReachKeepsEveryPixel) {
+    struct Row {
+        CrowdView view;
+        long most; // overlay pixels at most, bounded
+        long least;
+    };
+    const long window = static_cast<long>(WIDTH) * HEIGHT;
+    const Row rows[] = {
+        {{"level, towards the crowd", 0.0f, 10.0f, false}, window * 3 / 4, 1},
+        {{"from above, looking down on it", 6.0f, 55.0f, false}, window - 1, 1},
+        {{"third person behind the player", 2.0f, 25.0f, true}, window - 1, 1},
+        {{"looking up past the crowd", 0.0f, -60.0f, false}, window, window},
+    };
+    SkyRenderer& sky = *frames->game.gameRenderer->skyRenderer;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.view.name);
+        sky.boundOverlay = true;
+        look(r.view);
+        frames->frame(0.0f);
+        const std::vector<unsigned char> bounded = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        const long laid = sky.getShadowOverlayPixels();
+        ASSERT_TRUE(sky.wasShadowOverlayDrawn()) << "something cast a shadow";
+        EXPECT_LE(laid, r.most);
+        EXPECT_GE(laid, r.least);
+        sky.boundOverlay = false;
+        frames->frame(0.0f);
+        const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        EXPECT_EQ(sky.getShadowOverlayPixels(), window);
+        ASSERT_EQ(bounded.size(), whole.size());
+        EXPECT_EQ(PixelDifference::between(bounded, whole).pixels, 0u) << "pixels that differ";
+    }
+    sky.boundOverlay = true;
+}
+
 } // namespace
