@@ -40,10 +40,10 @@ struct CullingSwitches {
     // thread a wait for the picture to be whole.
     bool window = true;
     // The threads drawing the chunks in view, this one with them, where
-    // they draw into the window (2 to 4; into a picture always 2). Two by
-    // default: with three the software renderer once fell over inside its
-    // own code while two of our threads drew into the window beside this
-    // one, which has not been seen with one.
+    // they draw into the window (2 to 4; into a picture always 2), taking
+    // turns at one gate for their first draws (DrawTurns). Two by default:
+    // three take less of this thread's time a frame but, on a machine busy
+    // with other work, as many frames come out of the game as with two.
     int farThreads = 2;
     // The share of the far chunks' faces that thread is offered, fixed
     // (0 to 1; past 1 all of them and, up to 2, that part past 1 of the
