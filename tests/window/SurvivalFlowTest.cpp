@@ -781,9 +781,16 @@ TEST_F(SurvivalFlowTest, ATreeBecomesToolsAChestOfSticksAndASmeltedStone) {
     ASSERT_TRUE(digUntil("table-taken", twice(grassGreen))) << "the table broken";
     std::vector<Cell> beforeChest = holdFromInventory("Chest", "inventory-chest");
     ASSERT_FALSE(HasFailure());
-    // A dropped stack can be picked up only after a moment; the inventory
-    // is read again once it may have been.
+    // A dropped stack can be picked up only after a moment, and one that
+    // sprang off the leaf above may lie a little beyond reach: a step back
+    // and the walk on to the leaf again sweep the ground around the feet
+    // before the inventory is read again.
     if (cellOf(beforeChest, "Crafting Table") < 0) {
+        ImageData here;
+        int hx = 0, hy = 0;
+        ASSERT_TRUE(grab(here, hx, hy));
+        ASSERT_TRUE(walkUntil("step-back", centreChanged(here), "s")) << "the step back";
+        ASSERT_TRUE(walkUntil("back-at-the-leaf", stoodStill())) << "the walk back to the leaf";
         beforeChest = holdFromInventory("Chest", "inventory-chest-later");
         ASSERT_FALSE(HasFailure());
     }
