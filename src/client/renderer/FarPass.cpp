@@ -169,6 +169,17 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
         // Other contexts wait on it: it must reach the GL.
         glFlush();
     }
+    const int w = viewport[0] + viewport[2], h = viewport[1] + viewport[3];
+    if (!job.intoWindow && target.needsMaking(w, h)) {
+        // Making the picture's textures changes the GL's textures, which
+        // every context looks at again at a later draw of its own: done
+        // while this thread waits, so that look comes at a first draw.
+        helpers[0].worker->post([this, w, h] {
+            target.bind(w, h);
+            OffscreenTarget::unbind();
+        });
+        helpers[0].worker->wait();
+    }
     posted = true;
     for (int i = 0; i < used; ++i) {
         Helper& helper = helpers[i];

@@ -22,9 +22,7 @@ GLuint makeTexture(GLint format, int width, int height, GLenum layout, GLenum ty
 
 bool OffscreenTarget::bind(int w, int h) {
     if (w <= 0 || h <= 0) return false;
-    if (w != width || h != height || (framebuffer == 0 && !failed)) {
-        failed = !make(w, h);
-    }
+    if (needsMaking(w, h)) failed = !make(w, h);
     if (failed) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return true;

@@ -18,6 +18,8 @@ public:
     bool bind(int width, int height);
     // Binds the window's framebuffer again.
     static void unbind();
+    // A bind at this size would make (or remake) it, or try again.
+    bool needsMaking(int w, int h) const { return w != width || h != height || (framebuffer == 0 && !failed); }
     // Deletes the GL objects, in the context that bound it.
     void destroy();
 
