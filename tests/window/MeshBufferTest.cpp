@@ -8,6 +8,7 @@
 #include "client/DuskvaleApp.h"
 #include "client/renderer/GLBufferPool.h"
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/QuadIndexBuffer.h"
 #include "client/renderer/Tesselator.h"
 #include "window/support/PixelDrawTest.h"
 
@@ -54,6 +55,53 @@ TEST_F(MeshBufferDraw, AnIndexedQuadMeshUploadsAndDrawsItsPixels) {
     EXPECT_EQ(gl.pixelFromTop(30, 30), RED);
     EXPECT_EQ(gl.pixelFromTop(90, 30), RED);
     EXPECT_EQ(gl.pixelFromTop(60, 30), CLEAR);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(MeshBufferDraw, MeshesOfWholeQuadsShareOneIndexBufferThatTheLastGivesBack) {
+    ASSERT_EQ(QuadIndexBuffer::users(), 0u);
+    MeshBuffer red = rectangles(1);
+    MeshBuffer green = rectangles(2, 0x00FF00);
+    EXPECT_TRUE(red.sharesIndices());
+    EXPECT_TRUE(green.sharesIndices());
+    EXPECT_EQ(red.getIndexBuffer(), green.getIndexBuffer());
+    EXPECT_EQ(QuadIndexBuffer::users(), 2u);
+    EXPECT_EQ(green.getIndexCount(), 12u);
+    renderWithColours(green);
+    EXPECT_EQ(gl.pixelFromTop(30, 30), GREEN);
+    EXPECT_EQ(gl.pixelFromTop(90, 30), GREEN);
+    renderWithColours(red);
+    EXPECT_EQ(gl.pixelFromTop(30, 30), RED);
+    EXPECT_EQ(gl.pixelFromTop(90, 30), GREEN);
+
+    // Indices of another order take a buffer of the mesh's own.
+    const float corners[4][3] = {{10, 10, 0}, {10, 50, 0}, {50, 50, 0}, {50, 10, 0}};
+    const uint16_t fan[6] = {0, 1, 2, 0, 2, 3};
+    MeshBuffer::VertexFormat position;
+    position.enableField(MeshBuffer::VertexFormat::POSITION);
+    ASSERT_TRUE(red.load(&position, corners, 4, fan, 6, 2, GL_TRIANGLES));
+    EXPECT_FALSE(red.sharesIndices());
+    EXPECT_NE(red.getIndexBuffer(), green.getIndexBuffer());
+    EXPECT_EQ(QuadIndexBuffer::users(), 1u);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    red.render();
+    EXPECT_EQ(gl.pixelFromTop(30, 30), 0xFFFFFFFFu);
+
+    // The last holder gives the shared name back to the pool.
+    const size_t handedOut = glBufferPool.handedOutCount();
+    green.reset();
+    EXPECT_EQ(QuadIndexBuffer::users(), 0u);
+    EXPECT_EQ(glBufferPool.handedOutCount(), handedOut - 2);
+    // Moving a mesh hands its hold over; a new one takes the buffer anew.
+    MeshBuffer moved(rectangles(1));
+    MeshBuffer kept(std::move(moved));
+    EXPECT_FALSE(moved.sharesIndices());
+    EXPECT_TRUE(kept.sharesIndices());
+    EXPECT_EQ(QuadIndexBuffer::users(), 1u);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderWithColours(kept);
+    EXPECT_EQ(gl.pixelFromTop(30, 30), RED);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
@@ -220,6 +268,7 @@ TEST_F(MeshBufferDraw, AMeshPast65536VerticesDrawsItsLastQuadWith32BitIndices) {
     MeshBuffer mesh = t.end();
     ASSERT_TRUE(mesh.isValid());
     EXPECT_EQ(mesh.getIndexType(), unsigned(GL_UNSIGNED_INT));
+    EXPECT_FALSE(mesh.sharesIndices()) << "the shared indices are 16-bit";
     renderWithColours(mesh);
     EXPECT_EQ(gl.pixelFromTop(220, 220), RED);
 }

@@ -7,6 +7,7 @@
 
 #include "client/renderer/FacingRuns.h"
 #include "client/renderer/GLBufferPool.h"
+#include "client/renderer/QuadIndexBuffer.h"
 
 unsigned MeshBuffer::indexTypeOfSize(unsigned indexSize) {
     if (indexSize == 4) return GL_UNSIGNED_INT;
@@ -85,15 +86,24 @@ bool MeshBuffer::_load(const VertexFormat* format, const void* vertices, int ver
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * format->stride, vertices, GL_STATIC_DRAW);
 
-    if (indexCount != 0 && indexSize != 0 && indices != nullptr) {
+    const bool hasIndices = indexCount != 0 && indexSize != 0 && indices != nullptr;
+    if (hasIndices && mode == GL_TRIANGLES && QuadIndexBuffer::matches(indices, indexCount, indexSize)) {
+        // Whole quads in the tesselator's order: the shared indices serve.
+        if (!sharedIndices) {
+            releaseIndexBuffer();
+            indexBuffer = QuadIndexBuffer::take();
+            if (indexBuffer == 0) return false;
+            sharedIndices = true;
+        }
+    } else if (hasIndices) {
+        if (sharedIndices) releaseIndexBuffer();
         if (indexBuffer == 0) indexBuffer = glBufferPool.get();
         if (indexBuffer == 0) return false;
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexSize) * indexCount, indices,
                      GL_STATIC_DRAW);
     } else {
-        glBufferPool.release(indexBuffer);
-        indexBuffer = 0;
+        releaseIndexBuffer();
         this->indexCount = 0;
     }
     return glGetError() == GL_NO_ERROR;
@@ -168,6 +178,7 @@ void MeshBuffer::reset() {
 void MeshBuffer::takeFields(MeshBuffer& other) {
     vertexBuffer = other.vertexBuffer;
     indexBuffer = other.indexBuffer;
+    sharedIndices = other.sharedIndices;
     vertexCount = other.vertexCount;
     indexCount = other.indexCount;
     mode = other.mode;
@@ -175,12 +186,22 @@ void MeshBuffer::takeFields(MeshBuffer& other) {
     format = other.format;
     other.vertexBuffer = 0;
     other.indexBuffer = 0;
+    other.sharedIndices = false;
     other.reset();
+}
+
+void MeshBuffer::releaseIndexBuffer() {
+    if (sharedIndices) {
+        QuadIndexBuffer::give();
+    } else if (indexBuffer != 0) {
+        glBufferPool.release(indexBuffer);
+    }
+    indexBuffer = 0;
+    sharedIndices = false;
 }
 
 void MeshBuffer::releaseBuffers() {
     if (vertexBuffer != 0) glBufferPool.release(vertexBuffer);
-    if (indexBuffer != 0) glBufferPool.release(indexBuffer);
     vertexBuffer = 0;
-    indexBuffer = 0;
+    releaseIndexBuffer();
 }

@@ -7,6 +7,8 @@
 // Geometry on the GPU: a vertex buffer, an optional index buffer and what is
 // needed to draw them every frame. Made by Tesselator::end(); owns its two
 // buffer names (taken from and returned to glBufferPool) and is move-only.
+// A mesh of whole quads in the tesselator's own index order holds the shared
+// quad indices (QuadIndexBuffer) instead of a buffer of its own.
 class MeshBuffer {
 public:
     // The byte layout of one vertex: where each field sits and the stride.
@@ -73,6 +75,8 @@ public:
 
     unsigned getVertexBuffer() const { return vertexBuffer; }
     unsigned getIndexBuffer() const { return indexBuffer; }
+    // The index buffer is the shared quad indices, not the mesh's own.
+    bool sharesIndices() const { return sharedIndices; }
     int getVertexCount() const { return vertexCount; }
     unsigned getIndexCount() const { return indexCount; }
     unsigned getMode() const { return mode; }
@@ -86,6 +90,7 @@ public:
 private:
     void takeFields(MeshBuffer& other);
     void releaseBuffers();
+    void releaseIndexBuffer();
 
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
@@ -94,4 +99,5 @@ private:
     unsigned mode = 0;
     unsigned indexType = 0;
     const VertexFormat* format = nullptr;
+    bool sharedIndices = false;
 };
