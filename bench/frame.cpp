@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -297,21 +298,48 @@ double peakResidentKb() {
     return -1.0;
 }
 
+// The peak resident memory once a world is loaded, every chunk in view
+// built, and drawn along the path for 300 frames, at a render distance
+// (option 0 far … 2 short), with the heap the C library has in use at the
+// end. The peak is the process's: run one distance per process
+// (--benchmark_filter=BM_PeakMemoryWithWorldDrawn/distance:0).
 void BM_PeakMemoryWithWorldDrawn(benchmark::State& state) {
     bench::ShownWindow window;
     if (!window.open(WIDTH, HEIGHT)) {
         state.SkipWithError("no display for a GL window");
         return;
     }
-    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
-    frames.player->yaw = frames.player->prevYaw = 270.0f;
+    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
+    LocalPlayer* p = frames.player;
+    const float startX = p->x, startY = p->y, startZ = p->z;
+    p->yaw = p->prevYaw = 270.0f;
     frames.settle();
+    int frame = 0;
     for (auto _ : state) {
+        // The path of the frame benchmarks: a turn around the spawn.
+        const float a = static_cast<float>(frame % 600) / 600.0f * 6.2832f;
+        p->prevX = p->lastTickX = p->x;
+        p->prevZ = p->lastTickZ = p->z;
+        p->prevYaw = p->yaw;
+        p->x = startX + 24.0f * std::cos(a);
+        p->z = startZ + 24.0f * std::sin(a);
+        p->y = p->prevY = p->lastTickY = startY + 6.0f;
+        p->yaw = a * 57.296f + 180.0f;
+        if (frame % 3 == 0) {
+            frames.game.gameRenderer->tick(0, 0);
+            frames.game.levelRenderer->tick();
+        }
         frames.frame(0.5f);
         window.swap();
+        ++frame;
     }
     state.counters["VmHWM_MB"] = peakResidentKb() / 1024.0;
+    state.counters["heap_MB"] = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_PeakMemoryWithWorldDrawn)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryWithWorldDrawn)
+    ->DenseRange(0, 2)
+    ->ArgName("distance")
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
