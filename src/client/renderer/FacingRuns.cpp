@@ -22,6 +22,7 @@ struct FacingRuns::Scratch {
     std::vector<uint8_t> facings;    // per quad as given
     std::vector<float> quadPlanes;   // per quad as given
     std::vector<uint16_t> quadTiles; // per quad as given
+    std::vector<float> planes;       // per quad in sorted order
     std::vector<uint16_t> tiles;     // per quad in sorted order
     std::vector<unsigned> order;     // sorted position to quad
 };
@@ -60,6 +61,8 @@ FacingRuns::Facing FacingRuns::facingOf(const float* p0, const float* p1, const 
 
 void FacingRuns::clear() {
     for (Run& r : runs) r = Run();
+    planeStarts.clear();
+    std::fill(std::begin(firstPlane), std::end(firstPlane), 0u);
     slices.clear();
     std::fill(std::begin(firstSlice), std::end(firstSlice), 0u);
 }
@@ -69,14 +72,12 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
     const unsigned quads = vertexCount > 0 ? static_cast<unsigned>(vertexCount) / 4 : 0;
     const size_t quadBytes = static_cast<size_t>(stride) * 4;
     out.resize(quads * quadBytes);
-    if (quads == 0) {
-        planes.clear();
-        return;
-    }
+    if (quads == 0) return;
     static thread_local Scratch scratch;
     std::vector<uint8_t>& facings = scratch.facings;
     std::vector<float>& quadPlanes = scratch.quadPlanes;
     std::vector<uint16_t>& quadTiles = scratch.quadTiles;
+    std::vector<float>& planes = scratch.planes;
     std::vector<uint16_t>& tiles = scratch.tiles;
     std::vector<unsigned>& order = scratch.order;
     facings.resize(quads);
@@ -124,17 +125,21 @@ void FacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, Byte
         planes[i] = quadPlanes[order[i]];
         tiles[i] = quadTiles[order[i]];
     }
-    findSlices(out.data(), stride, tiles);
+    findSlices(out.data(), stride, planes, tiles);
 }
 
-void FacingRuns::findSlices(const uint8_t* sorted, int stride, const std::vector<uint16_t>& tiles) {
+void FacingRuns::findSlices(const uint8_t* sorted, int stride, const std::vector<float>& planes,
+                            const std::vector<uint16_t>& tiles) {
     const size_t quadBytes = static_cast<size_t>(stride) * 4;
     for (int f = 0; f < COUNT; ++f) {
         firstSlice[f] = static_cast<unsigned>(slices.size());
+        firstPlane[f] = static_cast<unsigned>(planeStarts.size());
         if (f == ANY) continue;
         const Run& r = runs[f];
         for (unsigned q = r.firstQuad; q < r.firstQuad + r.quads; ++q) {
-            if (q == r.firstQuad || planes[q] != planes[q - 1] || tiles[q] != tiles[q - 1]) {
+            const bool newPlane = q == r.firstQuad || planes[q] != planes[q - 1];
+            if (newPlane) planeStarts.push_back({planes[q], q});
+            if (newPlane || tiles[q] != tiles[q - 1]) {
                 Slice s;
                 s.first = q;
                 s.x0 = s.y0 = s.z0 = 1e30f;
@@ -156,6 +161,7 @@ void FacingRuns::findSlices(const uint8_t* sorted, int stride, const std::vector
         }
     }
     firstSlice[ANY + 1] = static_cast<unsigned>(slices.size());
+    firstPlane[ANY + 1] = static_cast<unsigned>(planeStarts.size());
 }
 
 unsigned FacingRuns::visibleSpans(float x, float y, float z, const SliceTest& test, std::vector<Span>& out,
@@ -222,12 +228,20 @@ int FacingRuns::spansShownTo(float x, float y, float z, Span out[COUNT]) const {
         if (r.quads == 0) continue;
         unsigned first = r.firstQuad, end = r.firstQuad + r.quads;
         if (f != ANY) {
-            const auto lo = planes.begin() + r.firstQuad, hi = lo + r.quads;
+            const auto lo = planeStarts.begin() + firstPlane[f], hi = planeStarts.begin() + firstPlane[f + 1];
             const float e = eye[f / 2];
+            const auto startOf = [&](std::vector<PlaneStart>::const_iterator at) {
+                return at == hi ? end : at->firstQuad;
+            };
             // A + face shows when the eye is past its plane (less the
             // margin), a - face when the eye is short of it.
-            if (f % 2 == 0) end = r.firstQuad + static_cast<unsigned>(std::lower_bound(lo, hi, e + MARGIN) - lo);
-            else first = r.firstQuad + static_cast<unsigned>(std::upper_bound(lo, hi, e - MARGIN) - lo);
+            if (f % 2 == 0) {
+                end = startOf(std::lower_bound(lo, hi, e + MARGIN,
+                                               [](const PlaneStart& p, float v) { return p.plane < v; }));
+            } else {
+                first = startOf(std::upper_bound(lo, hi, e - MARGIN,
+                                                 [](float v, const PlaneStart& p) { return v < p.plane; }));
+            }
         }
         if (first >= end) continue;
         if (n > 0 && out[n - 1].first + out[n - 1].count == first) {

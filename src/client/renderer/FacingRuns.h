@@ -95,13 +95,23 @@ private:
     // every sort it makes: a grid holds thousands of runs.
     struct Scratch;
 
+    // Where the quads of one plane of an axis run begin: a section's run
+    // holds at most seventeen planes, so a frame finds its span among these
+    // rather than among the quads.
+    struct PlaneStart {
+        float plane = 0.0f;
+        unsigned firstQuad = 0;
+    };
+
     Run runs[COUNT];
-    std::vector<float> planes;     // per quad in sorted order
-    std::vector<Slice> slices;     // the axis runs' planes' tiles, in mesh order
+    std::vector<PlaneStart> planeStarts; // the axis runs' planes, in mesh order
+    unsigned firstPlane[COUNT + 1] = {}; // run f's planes: [firstPlane[f], firstPlane[f + 1])
+    std::vector<Slice> slices;           // the axis runs' planes' tiles, in mesh order
     unsigned firstSlice[COUNT + 1] = {}; // run f's slices: [firstSlice[f], firstSlice[f + 1])
 
-    // From the sorted quads and their tiles in that order.
-    void findSlices(const uint8_t* sorted, int stride, const std::vector<uint16_t>& tiles);
+    // From the sorted quads and their planes and tiles in that order.
+    void findSlices(const uint8_t* sorted, int stride, const std::vector<float>& planes,
+                    const std::vector<uint16_t>& tiles);
     // The tile of a quad (four corners) in its plane across the given axis,
     // as one number that orders the tiles.
     static uint16_t tileOf(const float corners[4][3], int axis);

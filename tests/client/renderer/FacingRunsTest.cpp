@@ -207,7 +207,18 @@ TEST(FacingRunsTest, SpansHoldEveryFaceTheEyeSeesAndLeaveOutTheRestOfARun) {
                 }
                 const unsigned shown = runs.shownTo(x, y, z);
                 for (size_t q = 0; q < quads.size(); ++q) {
-                    if (drawn[q]) continue;
+                    if (drawn[q]) {
+                        // A drawn face of an axis run lies in a plane the eye
+                        // is past (or short of), within the margin.
+                        const Quad& quad = quads[static_cast<size_t>(tagAt[q])];
+                        float plane = 0.0f;
+                        const auto f = FacingRuns::facingOf(quad.p[0], quad.p[1], quad.p[2], quad.p[3], plane);
+                        if (f == FacingRuns::ANY) continue;
+                        const float e = eye[f / 2];
+                        EXPECT_TRUE(f % 2 == 0 ? e > plane - FacingRuns::MARGIN : e < plane + FacingRuns::MARGIN)
+                            << "quad " << tagAt[q] << " drawn from " << x << "," << y << "," << z;
+                        continue;
+                    }
                     const Quad& quad = quads[static_cast<size_t>(tagAt[q])];
                     EXPECT_FALSE(frontTo(quad, eye)) << "quad " << tagAt[q] << " from " << x << "," << y << "," << z;
                     float plane = 0.0f;
