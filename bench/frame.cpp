@@ -84,6 +84,25 @@ void countClouds(benchmark::State& state, const SkyRenderer& sky) {
     state.counters["cloud_drawn"] = 2.0 * static_cast<double>(sky.getCloudQuadsDrawn());
 }
 
+// The player at the given frame of the path: one turn around the spawn (from
+// start) every 600 frames, 24 blocks out, the view turning with the walk;
+// the renderer ticks as the game would at 60 frames a second.
+void stepAlongPath(framework::FrameWorld& frames, int frame, float startX, float startY, float startZ) {
+    LocalPlayer* p = frames.player;
+    const float a = static_cast<float>(frame % 600) / 600.0f * 6.2832f;
+    p->prevX = p->lastTickX = p->x;
+    p->prevZ = p->lastTickZ = p->z;
+    p->prevYaw = p->yaw;
+    p->x = startX + 24.0f * std::cos(a);
+    p->z = startZ + 24.0f * std::sin(a);
+    p->y = p->prevY = p->lastTickY = startY + 6.0f;
+    p->yaw = a * 57.296f + 180.0f;
+    if (frame % 3 == 0) {
+        frames.game.gameRenderer->tick(0, 0);
+        frames.game.levelRenderer->tick();
+    }
+}
+
 // Walks the path when walk is set; without culling the section walk and the
 // cloud tiles' and faces' culling are off (the chunk layers' facing runs stay);
 // without occlusion no section is left out as hidden behind nearer ones;
@@ -122,23 +141,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     std::vector<double> occlusionTime; // seconds of the occlusion test per frame
     std::vector<double> cullTime;      // seconds of the whole cull per frame
     for (auto _ : state) {
-        if (walk) {
-            // One turn around the spawn every 600 frames, 24 blocks out, the
-            // view turning with the walk; the renderer ticks as the game
-            // would at 60 frames a second.
-            const float a = static_cast<float>(frame % 600) / 600.0f * 6.2832f;
-            p->prevX = p->lastTickX = p->x;
-            p->prevZ = p->lastTickZ = p->z;
-            p->prevYaw = p->yaw;
-            p->x = startX + 24.0f * std::cos(a);
-            p->z = startZ + 24.0f * std::sin(a);
-            p->y = p->prevY = p->lastTickY = startY + 6.0f;
-            p->yaw = a * 57.296f + 180.0f;
-            if (frame % 3 == 0) {
-                frames.game.gameRenderer->tick(0, 0);
-                frames.game.levelRenderer->tick();
-            }
-        }
+        if (walk) stepAlongPath(frames, frame, startX, startY, startZ);
         const auto t0 = std::chrono::steady_clock::now();
         frames.frame(0.5f);
         window.swap();
@@ -316,19 +319,7 @@ void BM_PeakMemoryWithWorldDrawn(benchmark::State& state) {
     frames.settle();
     int frame = 0;
     for (auto _ : state) {
-        // The path of the frame benchmarks: a turn around the spawn.
-        const float a = static_cast<float>(frame % 600) / 600.0f * 6.2832f;
-        p->prevX = p->lastTickX = p->x;
-        p->prevZ = p->lastTickZ = p->z;
-        p->prevYaw = p->yaw;
-        p->x = startX + 24.0f * std::cos(a);
-        p->z = startZ + 24.0f * std::sin(a);
-        p->y = p->prevY = p->lastTickY = startY + 6.0f;
-        p->yaw = a * 57.296f + 180.0f;
-        if (frame % 3 == 0) {
-            frames.game.gameRenderer->tick(0, 0);
-            frames.game.levelRenderer->tick();
-        }
+        stepAlongPath(frames, frame, startX, startY, startZ);
         frames.frame(0.5f);
         window.swap();
         ++frame;
