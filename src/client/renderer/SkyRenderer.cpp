@@ -184,6 +184,10 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
                 cloudMesh.load(batch.format, batch.vertices, batch.vertexCount, batch.indices, batch.indexCount,
                                batch.indexSize, batch.mode);
             }
+            // The mesh is built again only when the clouds move on a cell or
+            // change colour: the sort's room goes back until then.
+            cloudTiles.releaseScratch();
+            FacingRuns::Bytes().swap(cloudBytes);
             t.clear();
         }
         cloudCellX = place.cellX;

@@ -8,6 +8,12 @@ void TiledFacingRuns::clear() {
     tiles.clear();
 }
 
+void TiledFacingRuns::releaseScratch() {
+    std::vector<uint16_t>().swap(tileOf);
+    FacingRuns::Bytes().swap(grouped);
+    FacingRuns::Bytes().swap(tileBytes);
+}
+
 void TiledFacingRuns::sort(const uint8_t* vertices, int vertexCount, int stride, float tileSize, int tilesPerSide,
                            FacingRuns::Bytes& out) {
     const int n = std::max(1, tilesPerSide);

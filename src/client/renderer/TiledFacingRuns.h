@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +10,8 @@
 // over its x-z plane, and each tile's quads by facing (FacingRuns), so that a
 // frame draws only the tiles in view and of those only the runs that can
 // face the eye. A quad belongs to the tile under its centre; each tile keeps
-// the box round its quads. GL-free; storage is kept between sorts.
+// the box round its quads. GL-free; storage is kept between sorts until
+// the scratch a sort works in is given back.
 class TiledFacingRuns {
 public:
     struct Box {
@@ -23,6 +25,11 @@ public:
     void sort(const uint8_t* vertices, int vertexCount, int stride, float tileSize, int tilesPerSide,
               FacingRuns::Bytes& out);
     void clear();
+    // Gives back the storage only a sort works in (the tiles and their runs
+    // stay): a mesh that is sorted now and then need not keep it between.
+    void releaseScratch();
+    // Bytes of that storage held.
+    size_t scratchBytes() const { return tileOf.capacity() * sizeof(uint16_t) + grouped.capacity() + tileBytes.capacity(); }
 
     int tileCount() const { return static_cast<int>(tiles.size()); }
     // A tile's runs, counted from its first quad.

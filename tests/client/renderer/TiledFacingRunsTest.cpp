@@ -85,6 +85,19 @@ TEST(TiledFacingRunsTest, QuadsGoToTheTileUnderTheirCentreAndEachTileIsSortedByF
     EXPECT_EQ(tiles.runs(1).run(FacingRuns::NEG_X).quads, 1u);
     EXPECT_EQ(tiles.runs(1).run(FacingRuns::NEG_X).plane, 4.0f);
 
+    // Giving back a sort's room keeps the tiles, their runs and boxes.
+    EXPECT_GT(tiles.scratchBytes(), 0u);
+    tiles.releaseScratch();
+    EXPECT_EQ(tiles.scratchBytes(), 0u);
+    ASSERT_EQ(tiles.tileCount(), 4);
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(tiles.quads(t), expected[t].quads) << "tile " << t;
+    EXPECT_EQ(tiles.runs(0).run(FacingRuns::POS_Y).quads, 2u);
+    EXPECT_EQ(tiles.box(3).x1, 10.0f);
+    // And the next sort finds the same.
+    FacingRuns::Bytes again;
+    tiles.sort(bytes.data(), 28, STRIDE, 4.0f, 2, again);
+    EXPECT_EQ(std::memcmp(again.data(), out.data(), out.size()), 0);
+
     // Sorting again with nothing leaves every tile empty.
     tiles.sort(bytes.data(), 0, STRIDE, 4.0f, 2, out);
     EXPECT_TRUE(out.empty());
