@@ -237,6 +237,43 @@ void BM_FrameWithMobs(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithMobs)->Arg(0)->Arg(100)->ArgName("mobs")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The spawn of a world with an ocean beside it to the horizon, looking out
+// over the shore and the sea as a new player does, at 128 blocks, with the
+// still water's joined tops drawn (merge 1) or every cell (merge 0). The
+// counters as for the mobs, and the quads handed to the GL.
+void BM_FrameOverTheSea(benchmark::State& state) {
+    bench::ShownWindow window;
+    if (!window.open(WIDTH, HEIGHT)) {
+        state.SkipWithError("no display for a GL window");
+        return;
+    }
+    constexpr long long SEA_SEED = 12345;
+    framework::FrameWorld frames(SEA_SEED, WIDTH, HEIGHT, 1);
+    LevelRenderer& levels = *frames.game.levelRenderer;
+    levels.culling.merge = state.range(0) != 0;
+    frames.settle();
+    window.swap();
+    std::vector<double> seconds, swaps, own;
+    double quads = 0.0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = threadSeconds();
+        frames.frame(0.5f);
+        const auto t1 = std::chrono::steady_clock::now();
+        window.swap();
+        const auto t2 = std::chrono::steady_clock::now();
+        own.push_back(threadSeconds() - cpu0);
+        seconds.push_back(std::chrono::duration<double>(t2 - t0).count());
+        swaps.push_back(std::chrono::duration<double>(t2 - t1).count());
+        quads += static_cast<double>(levels.getQuadsDrawn());
+    }
+    reportFrames(state, seconds);
+    state.counters["main_ms"] = median(own) * 1e3;
+    state.counters["swap_ms"] = median(swaps) * 1e3;
+    if (!seconds.empty()) state.counters["quads"] = quads / static_cast<double>(seconds.size());
+}
+BENCHMARK(BM_FrameOverTheSea)->Arg(0)->Arg(1)->ArgName("merge")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
 void BM_FrameAtSpawn(benchmark::State& state) {
     runFrames(state, static_cast<int>(state.range(0)), false);
 }

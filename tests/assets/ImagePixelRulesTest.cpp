@@ -15,9 +15,9 @@ struct Area {
     int x, y, w, h;
 };
 
-// Pixel rectangle of set `set` of an entry of an atlas's meta file.
-Area atlasCell(const std::string& meta, const std::string& name, int set) {
-    const std::string text = AssetImage::readFile(AssetImage::assetRoot() + "/images/" + meta);
+// Pixel rectangle of set `set` of a terrain entry, read from the meta file.
+Area terrainCell(const std::string& name, int set) {
+    const std::string text = AssetImage::readFile(AssetImage::assetRoot() + "/images/terrain.meta");
     Json::Value root;
     std::istringstream in(text);
     Json::CharReaderBuilder builder;
@@ -31,8 +31,6 @@ Area atlasCell(const std::string& meta, const std::string& name, int set) {
     }
     return Area{0, 0, 0, 0};
 }
-
-Area terrainCell(const std::string& name, int set) { return atlasCell("terrain.meta", name, set); }
 
 int countWhere(const AssetImage& img, const Area& a, bool (*pred)(const uint8_t*)) {
     int n = 0;
@@ -303,7 +301,21 @@ Mean meanColour(const AssetImage& img, const Area& a, bool inner = false) {
 }
 
 // Pixel rectangle of an items-atlas entry set.
-Area itemCell(const std::string& name, int set) { return atlasCell("items.meta", name, set); }
+Area itemCell(const std::string& name, int set) {
+    const std::string text = AssetImage::readFile(AssetImage::assetRoot() + "/images/items.meta");
+    Json::Value root;
+    std::istringstream in(text);
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &root, &errors)) return Area{0, 0, 0, 0};
+    for (const Json::Value& e : root) {
+        if (e["name"].asString() != name) continue;
+        const Json::Value& uv = set == 0 ? e["uv"] : e["additonal_textures"][set - 1];
+        return Area{static_cast<int>(std::lround(uv[0].asDouble() * 256)), static_cast<int>(std::lround(uv[1].asDouble() * 256)),
+                    16, 16};
+    }
+    return Area{0, 0, 0, 0};
+}
 }  // namespace
 
 TEST(ImagePixelRules, VariantSetsFollowTheDataOrder) {

@@ -30,32 +30,32 @@ struct Outcome {
     std::shared_ptr<RestRequestJob> job;
 };
 
-// What every callback notes: the reply, the thread it came on and the job.
-void note(Outcome& out, int code, const std::string& body, const RestCallTagData& tag,
-          std::shared_ptr<RestRequestJob> self, std::vector<std::string>* order, const std::string& name) {
-    ++out.calls;
-    out.code = code;
-    out.body = body;
-    out.tag = tag;
-    out.thread = std::this_thread::get_id();
-    out.job = std::move(self);
-    if (order) order->push_back(name);
-}
-
 void launch(const std::shared_ptr<RestRequestJob>& job, const std::shared_ptr<ThreadCollection>& pool,
             Outcome& out, std::vector<std::string>* order = nullptr, const std::string& name = "") {
     RestRequestJob::launchRequest(
         job, pool,
         [&out, order, name](int code, const std::string& body, const RestCallTagData& tag,
                             std::shared_ptr<RestRequestJob> self) {
+            ++out.calls;
             out.success = true;
-            note(out, code, body, tag, std::move(self), order, name);
+            out.code = code;
+            out.body = body;
+            out.tag = tag;
+            out.thread = std::this_thread::get_id();
+            out.job = std::move(self);
+            if (order) order->push_back(name);
         },
         [&out, order, name](bool cancelled, bool networkError, int code, const std::string& body,
                             const RestCallTagData& tag, std::shared_ptr<RestRequestJob> self) {
+            ++out.calls;
             out.cancelled = cancelled;
             out.networkError = networkError;
-            note(out, code, body, tag, std::move(self), order, name);
+            out.code = code;
+            out.body = body;
+            out.tag = tag;
+            out.thread = std::this_thread::get_id();
+            out.job = std::move(self);
+            if (order) order->push_back(name);
         });
 }
 

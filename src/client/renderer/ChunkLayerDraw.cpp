@@ -107,12 +107,17 @@ bool ChunkLayerDraw::drawLayerNow(RenderChunk& chunk, int layer, const SliceView
 bool ChunkLayerDraw::drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const SliceView& view,
                                  const CullingSwitches& switches) {
     const OrderedSlices& slices = chunk.getOrdered();
-    if (!view.ready || !switches.slices || slices.empty() || mesh.getIndexBuffer() == 0) return drawMeshNow(mesh);
+    const bool tested = view.ready && switches.slices && !slices.empty() && mesh.getIndexBuffer() != 0;
+    // A mesh with joined faces holds their cells too: never drawn whole.
+    if (!tested && !slices.hasJoined()) return drawMeshNow(mesh);
     if (mesh.getVertexCount() <= 2) return false;
     const CornerUnit unit(mesh);
-    const SliceCulling test(&view.view, view.occlusion, mesh.x - view.origin.x, mesh.y - view.origin.y,
-                            mesh.z - view.origin.z, switches.clip ? &view.uncut : nullptr);
-    hiddenByPlanes += slices.visibleSpans(test, visible, groupEnds);
+    const float dx = mesh.x - view.origin.x, dy = mesh.y - view.origin.y, dz = mesh.z - view.origin.z;
+    const SliceCulling test(tested ? &view.view : nullptr, tested ? view.occlusion : nullptr, dx, dy, dz,
+                            tested && switches.clip ? &view.uncut : nullptr);
+    // Joined faces go as they are only where the GL draws them uncut.
+    const SliceCulling uncut(nullptr, nullptr, dx, dy, dz, &view.uncut);
+    hiddenByPlanes += slices.visibleSpans(test, visible, groupEnds, joinedFaces && tested ? &uncut : nullptr);
     if (visible.empty()) return true;
     mesh.bind();
     // Each run of spans alike as to being cut is one draw, in mesh order.

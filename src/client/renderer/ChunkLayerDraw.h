@@ -24,6 +24,9 @@ public:
     long quads = 0;
     long hiddenByPlanes = 0; // quads the plane test left out
     long apart = 0;          // quads of slices the GL must cut, drawn apart
+    // The blended layer's joined faces may be drawn as they are (their
+    // program is bound); off, their cells are drawn instead.
+    bool joinedFaces = false;
 
     void resetCounts() { quads = hiddenByPlanes = apart = 0; }
     // Other threads draw chunks at once (on) or this one alone (off).

@@ -34,6 +34,7 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
         {"occlusion", &CullingSwitches::occlusion}, {"slices", &CullingSwitches::slices},
         {"clip", &CullingSwitches::clip},           {"far", &CullingSwitches::far},
         {"window", &CullingSwitches::window},       {"report", &CullingSwitches::report},
+        {"merge", &CullingSwitches::merge},
     };
     bool understood = true;
     while (!text.empty()) {

@@ -31,6 +31,10 @@ struct CullingSwitches {
     // path for one vertex outside. The same picture up to rounding where
     // faces cross the window's edges.
     bool clip = true;
+    // Still water's tops side by side in one plane and light are drawn as
+    // larger faces that repeat the picture once a cell (SurfaceMerge), but
+    // where the GL would cut them; off, the cells are drawn as built.
+    bool merge = true;
     // The far chunks are shared with a thread of its own that draws its part
     // with a second GL context.
     bool far = true;

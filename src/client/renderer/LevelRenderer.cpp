@@ -53,6 +53,7 @@ LevelRenderer::~LevelRenderer() {
     if (AppPlatform::_singleton != nullptr) AppPlatform::_singleton->removeListener(this);
     deleteChunks();
     farPass.stop();
+    surfaceProgram.destroy();
 }
 
 int LevelRenderer::viewDistanceOption() const {
@@ -321,9 +322,16 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     const ChunkMap& nearChunks = cull.getNearChunks();
     const ChunkMap& farChunks = cull.getFarChunks();
     if (layer == 2) {
+        // Joined faces of still water need their program; without it their
+        // cells are drawn.
+        mainDraw.joinedFaces = culling.merge && Tile::calmWater != nullptr &&
+                               surfaceProgram.begin(Tile::calmWater->getTexture(1));
+        if (mainDraw.joinedFaces) mainDraw.stateChanged();
         // Blended water is drawn far to near, so nearer water lies over farther.
         std::for_each(farChunks.rbegin(), farChunks.rend(), draw);
         std::for_each(nearChunks.rbegin(), nearChunks.rend(), draw);
+        if (mainDraw.joinedFaces) surfaceProgram.end();
+        mainDraw.joinedFaces = false;
     } else {
         std::for_each(nearChunks.begin(), nearChunks.begin() + static_cast<std::ptrdiff_t>(ownNearChunks(layer)), draw);
     }
@@ -435,6 +443,7 @@ void LevelRenderer::takePicture(TripodCamera* camera, Entity* /*owner*/) {
 void LevelRenderer::onAppSuspended() {
     farPass.stop();
     deleteChunks();
+    surfaceProgram.destroy();
 }
 
 void LevelRenderer::onAppResumed() {

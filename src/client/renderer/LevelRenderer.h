@@ -15,6 +15,7 @@
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/RenderChunk.h"
 #include "client/renderer/SortedChunk.h"
+#include "client/renderer/SurfaceProgram.h"
 #include "math/Vec3.h"
 #include "platform/AppPlatform.h"
 #include "world/level/LevelListener.h"
@@ -218,6 +219,7 @@ private:
 
     ChunkCull cull;
     ChunkLayerDraw mainDraw; // this thread's
+    SurfaceProgram surfaceProgram; // the blended layer's, for its joined faces
     FarPass farPass;
     size_t farSplit = 0; // chunks from here on (near, then far) are the far pass's
     std::chrono::steady_clock::time_point reportedAt;

@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 
 #include "client/renderer/ShortPositions.h"
+#include "client/renderer/SurfaceMerge.h"
 #include "client/renderer/culling/SectionFloodFill.h"
 #include "client/renderer/tile/TileRenderer.h"
 #include "client/renderer/tile/TileSnapshot.h"
@@ -198,7 +199,21 @@ void RenderChunk::rebuild() {
             } else if (layer == 2 && batch.isQuadList() && batch.format != nullptr &&
                        batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0) {
                 if (!ordered) ordered = std::make_unique<OrderedSlices>();
-                ordered->build(batch.vertices, batch.vertexCount, batch.format->stride);
+                // Still water's tops join into larger faces, the cells they
+                // stand for kept after the mesh's own faces.
+                static SurfaceMerge surface;
+                const bool joined = Tile::calmWater != nullptr &&
+                                    surface.merge(batch.vertices, batch.vertexCount, *batch.format,
+                                                  Tile::calmWater->getTexture(1));
+                if (joined) {
+                    batch.vertices = surface.vertices().data();
+                    batch.vertexCount = surface.vertexCount();
+                    batch.indexCount = static_cast<unsigned>(batch.vertexCount / 4 * 6);
+                    batch.indices = reinterpret_cast<const uint8_t*>(SurfaceMerge::quadIndices(batch.indexCount / 6));
+                    batch.indexSize = 2;
+                }
+                ordered->build(batch.vertices, joined ? static_cast<int>(surface.ownQuads() * 4) : batch.vertexCount,
+                               batch.format->stride, joined ? &surface.joined() : nullptr);
             }
             if (batch.format != nullptr && batch.format->offset(MeshBuffer::VertexFormat::POSITION) == 0) {
                 growBounds(batch, lo, hi);

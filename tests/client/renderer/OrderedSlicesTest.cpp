@@ -133,4 +133,80 @@ TEST(OrderedSlicesTest, TheShownSlicesKeepTheirOrderAndEachRunAlikeAsToCuttingIs
     }
 }
 
+// Quads 0 and 3 are kept cells, 1 and 2 joined faces standing for cells
+// 4-7 and 8-11: each joined face is a slice of its own, drawn as it is where
+// the GL draws it uncut and as its cells elsewhere, in its place.
+TEST(OrderedSlicesTest, AJoinedFaceIsASliceOfItsOwnDrawnAsItsCellsWhereTheGLWouldCutIt) {
+    std::vector<uint8_t> bytes;
+    for (int x = 0; x < 4; ++x) top(bytes, static_cast<float>(x), 5, 0);
+    const std::vector<SurfaceMerge::Joined> joined = {{1, 1, 4, 4}, {2, 1, 8, 4}};
+    OrderedSlices slices;
+    slices.build(bytes.data(), static_cast<int>(bytes.size() / STRIDE), STRIDE, &joined);
+    EXPECT_TRUE(slices.hasJoined());
+    ASSERT_EQ(slices.sliceCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(slices.slice(i).first, static_cast<unsigned>(i));
+
+    struct Case {
+        std::string name;
+        std::set<unsigned> hide, clip, cut;
+        bool uncutGiven;
+        std::vector<FacingRuns::Span> spans;
+        std::vector<unsigned> groupEnds;
+        unsigned hidden;
+    };
+    const Case cases[] = {
+        {"all uncut", {}, {}, {}, true, {{0, 4}}, {1}, 0},
+        {"no uncut volume: the cells", {}, {}, {}, false, {{0, 1}, {4, 8}, {3, 1}}, {3}, 0},
+        {"the first joined face cut", {}, {}, {1}, true, {{0, 1}, {4, 4}, {2, 2}}, {3}, 0},
+        {"both cut and clipped, drawn apart in their place", {}, {1, 2}, {1, 2}, true,
+         {{0, 1}, {4, 8}, {3, 1}}, {1, 2, 3}, 0},
+        {"a hidden joined face", {2}, {}, {}, true, {{0, 2}, {3, 1}}, {2}, 1},
+        {"a hidden cut one counts its cells", {2}, {}, {2}, true, {{0, 2}, {3, 1}}, {2}, 4},
+    };
+    std::vector<FacingRuns::Span> spans;
+    std::vector<unsigned> groupEnds;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BySlice uncut({}, c.cut);
+        const unsigned hidden =
+            slices.visibleSpans(BySlice(c.hide, c.clip), spans, groupEnds, c.uncutGiven ? &uncut : nullptr);
+        EXPECT_EQ(hidden, c.hidden);
+        ASSERT_EQ(spans.size(), c.spans.size());
+        for (size_t i = 0; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].first, c.spans[i].first) << i;
+            EXPECT_EQ(spans[i].count, c.spans[i].count) << i;
+        }
+        EXPECT_EQ(groupEnds, c.groupEnds);
+    }
+    slices.clear();
+    EXPECT_FALSE(slices.hasJoined());
+}
+
+// A joined face drawn as a fan of many quads is one slice of all of them,
+// past the bound of quads a slice holds; the quad after it starts another.
+TEST(OrderedSlicesTest, AJoinedFaceOfManyQuadsIsOneSlice) {
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < 20; ++i) top(bytes, static_cast<float>(i % 8), 5, 0);
+    top(bytes, 8, 5, 0);
+    const std::vector<SurfaceMerge::Joined> joined = {{0, 20, 21, 64}};
+    OrderedSlices slices;
+    slices.build(bytes.data(), static_cast<int>(bytes.size() / STRIDE), STRIDE, &joined);
+    ASSERT_EQ(slices.sliceCount(), 2);
+    EXPECT_EQ(slices.slice(0).quads, 20u);
+    EXPECT_EQ(slices.slice(0).x1, 8.0f);
+    EXPECT_EQ(slices.slice(1).first, 20u);
+    std::vector<FacingRuns::Span> spans;
+    std::vector<unsigned> groupEnds;
+    const BySlice none({}, {});
+    slices.visibleSpans(none, spans, groupEnds, &none);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].count, 21u);
+    // Without the uncut volume, its 64 cells and the quad after it.
+    slices.visibleSpans(none, spans, groupEnds);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].first, 21u);
+    EXPECT_EQ(spans[0].count, 64u);
+    EXPECT_EQ(spans[1].first, 20u);
+}
+
 } // namespace

@@ -9,22 +9,19 @@
 
 namespace testworld {
 
-// An entity (or a mob, as Base) of a chosen size whose water and lava
-// answers the test sets.
-template <class Base>
-class Placed : public Base {
+// An entity of a chosen size whose water and lava answers the test sets.
+class TestMover : public Entity {
 public:
-    using Base::Base;
     bool isInWater() override { return inWater; }
     bool isInLava() override { return inLava; }
 
     // Puts the feet at `feet` and the box around (px, pz).
     void place(float px, float feet, float pz) {
-        this->x = px;
-        this->y = feet;
-        this->z = pz;
-        this->box = AABB(px - this->boxWidth * 0.5f, feet, pz - this->boxWidth * 0.5f,
-                         px + this->boxWidth * 0.5f, feet + this->boxHeight, pz + this->boxWidth * 0.5f);
+        x = px;
+        y = feet;
+        z = pz;
+        box = AABB(px - boxWidth * 0.5f, feet, pz - boxWidth * 0.5f, px + boxWidth * 0.5f,
+                  feet + boxHeight, pz + boxWidth * 0.5f);
     }
     // Stands in the middle of the tile column with its feet at y.
     void standAt(int tx, int ty, int tz) { place((float)tx + 0.5f, (float)ty, (float)tz + 0.5f); }
@@ -32,7 +29,6 @@ public:
     bool inWater = false;
     bool inLava = false;
 };
-using TestMover = Placed<Entity>;
 
 // The real tiles over a level of stone up to y 63 (feet stand at 64), with
 // helpers that build obstacles and read paths back as text.
