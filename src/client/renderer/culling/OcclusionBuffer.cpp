@@ -13,6 +13,9 @@ constexpr float FAR = std::numeric_limits<float>::infinity();
 constexpr float INSET = 1.0f / 64.0f;
 // Relative depth margin between an occluder and what it hides.
 constexpr float DEPTH_MARGIN = 1.0f / 4096.0f;
+// How near (in pixels) a point may come to its pixel's edge and still be
+// counted inside it whatever the rounding.
+constexpr float PIXEL_EDGE = 1.0f / 256.0f;
 // Occluders spanning fewer pixels than this at their centre are skipped.
 constexpr float MIN_PIXELS = 2.0f;
 
@@ -48,10 +51,6 @@ int convexHull(Point* pts, int n, Point* hull) {
     return k - 1;
 }
 
-struct Span {
-    float lo, hi;
-};
-
 // An edge of an outline that is not level: x along it as a function of y.
 struct Edge {
     float y0, y1; // y0 < y1
@@ -72,24 +71,12 @@ int edgesOf(const Point* hull, int n, Edge* out) {
     return count;
 }
 
-// Where the line at y crosses the outline; lo > hi when it misses.
-Span spanAt(const Edge* edges, int n, float y) {
-    Span s{FAR, -FAR};
-    for (int e = 0; e < n; ++e) {
-        const Edge& edge = edges[e];
-        if (y < edge.y0 || y > edge.y1) continue;
-        const float x = edge.x0 + (y - edge.y0) * edge.slope;
-        s.lo = std::min(s.lo, x);
-        s.hi = std::max(s.hi, x);
-    }
-    return s;
-}
-
 } // namespace
 
 OcclusionBuffer::OcclusionBuffer(int width, int height)
     : w(width), h(height), depth(static_cast<size_t>(width * height), FAR),
-      holes(static_cast<size_t>(width * height), FAR) {}
+      holes(static_cast<size_t>(width * height), FAR), below(static_cast<size_t>(height + 1)),
+      above(static_cast<size_t>(height + 1)) {}
 
 void OcclusionBuffer::begin(const float* clip) {
     std::memcpy(m, clip, sizeof m);
@@ -110,29 +97,46 @@ bool OcclusionBuffer::project(float x0, float y0, float z0, float x1, float y1, 
     const float halfW = 0.5f * static_cast<float>(w), halfH = 0.5f * static_cast<float>(h);
     // A flat box (a plane of faces) has four corners, not eight.
     const int nx = x1 != x0 ? 2 : 1, ny = y1 != y0 ? 2 : 1, nz = z1 != z0 ? 2 : 1;
-    out.corners = 0;
+    // Each corner's clip coordinates are sums of one product per axis: the
+    // products are made once per face of the box, and summed in the same
+    // order as a whole product would be, so every corner comes out the same.
+    float px[2][4], py[2][4], pz[2][4];
+    const float xs[2] = {x0, x1}, ys[2] = {y0, y1}, zs[2] = {z0, z1};
+    for (int e = 0; e < 2; ++e)
+        for (int r = 0; r < 4; ++r) {
+            px[e][r] = m[r] * xs[e];
+            py[e][r] = m[4 + r] * ys[e];
+            pz[e][r] = m[8 + r] * zs[e];
+        }
+    float cx[8], cy[8], cw[8];
+    bool behind = false;
+    int n = 0;
     for (int iz = 0; iz < nz; ++iz)
         for (int iy = 0; iy < ny; ++iy)
-            for (int ix = 0; ix < nx; ++ix) {
-                const float x = ix != 0 ? x1 : x0;
-                const float y = iy != 0 ? y1 : y0;
-                const float z = iz != 0 ? z1 : z0;
-                const int c = out.corners++;
-                const float cx = m[0] * x + m[4] * y + m[8] * z + m[12];
-                const float cy = m[1] * x + m[5] * y + m[9] * z + m[13];
-                const float cz = m[2] * x + m[6] * y + m[10] * z + m[14];
-                const float cw = m[3] * x + m[7] * y + m[11] * z + m[15];
+            for (int ix = 0; ix < nx; ++ix, ++n) {
+                const float* a = px[ix];
+                const float* b = py[iy];
+                const float* d = pz[iz];
+                cx[n] = a[0] + b[0] + d[0] + m[12];
+                cy[n] = a[1] + b[1] + d[1] + m[13];
+                const float cz = a[2] + b[2] + d[2] + m[14];
+                cw[n] = a[3] + b[3] + d[3] + m[15];
                 // In front of the near plane: z > -w in clip space.
-                if (!(cz + cw > 0.0f) || !(cw > 0.0f)) return false;
-                const float sx = (cx / cw + 1.0f) * halfW;
-                const float sy = (cy / cw + 1.0f) * halfH;
-                out.sx[c] = sx;
-                out.sy[c] = sy;
-                out.nearest = std::min(out.nearest, cw);
-                out.farthest = std::max(out.farthest, cw);
-                out.minX = std::min(out.minX, sx), out.maxX = std::max(out.maxX, sx);
-                out.minY = std::min(out.minY, sy), out.maxY = std::max(out.maxY, sy);
+                behind |= !(cz + cw[n] > 0.0f) || !(cw[n] > 0.0f);
             }
+    if (behind) return false;
+    out.corners = n;
+    // The divisions apart, where the compiler may do several at once.
+    for (int c = 0; c < n; ++c) {
+        out.sx[c] = (cx[c] / cw[c] + 1.0f) * halfW;
+        out.sy[c] = (cy[c] / cw[c] + 1.0f) * halfH;
+    }
+    for (int c = 0; c < n; ++c) {
+        out.nearest = std::min(out.nearest, cw[c]);
+        out.farthest = std::max(out.farthest, cw[c]);
+        out.minX = std::min(out.minX, out.sx[c]), out.maxX = std::max(out.maxX, out.sx[c]);
+        out.minY = std::min(out.minY, out.sy[c]), out.maxY = std::max(out.maxY, out.sy[c]);
+    }
     return true;
 }
 
@@ -171,6 +175,8 @@ void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
     if (cw > 0.0f && extent * pixelsPerUnit < MIN_PIXELS * cw) return;
     Projected p;
     if (!project(x0, y0, z0, x1, y1, z1, p)) return;
+    // Narrower than a pixel either way, no pixel lies wholly inside it.
+    if (p.maxX - p.minX < 1.0f || p.maxY - p.minY < 1.0f) return;
     const float d = p.farthest * (1.0f + DEPTH_MARGIN);
     // Behind what is drawn already wherever it could reach, it would change
     // no pixel: nearest first, most occluders of a view are.
@@ -186,11 +192,29 @@ void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
     if (k1 - k0 < 1) return;
     Edge edges[16];
     const int edgeCount = edgesOf(hull, n, edges);
+    // Where the lines y = k - INSET and y = k + INSET cross the outline, each
+    // edge visiting only the lines it spans.
+    for (int k = k0; k <= k1; ++k) {
+        below[k] = {FAR, -FAR};
+        above[k] = {FAR, -FAR};
+    }
+    for (int e = 0; e < edgeCount; ++e) {
+        const Edge& edge = edges[e];
+        const int first = std::max(k0, floorClamped(edge.y0, k0, k1) - 1);
+        const int last = std::min(k1, floorClamped(edge.y1, k0, k1) + 2);
+        for (int k = first; k <= last; ++k) {
+            const float fy = static_cast<float>(k);
+            for (const auto& [y, span] : {std::pair<float, RowSpan*>{fy - INSET, &below[k]}, {fy + INSET, &above[k]}}) {
+                if (y < edge.y0 || y > edge.y1) continue;
+                const float x = edge.x0 + (y - edge.y0) * edge.slope;
+                span->lo = std::min(span->lo, x);
+                span->hi = std::max(span->hi, x);
+            }
+        }
+    }
     float prevLo = 0.0f, prevHi = -1.0f;
     for (int k = k0; k <= k1; ++k) {
-        const float fy = static_cast<float>(k);
-        const Span below = spanAt(edges, edgeCount, fy - INSET), above = spanAt(edges, edgeCount, fy + INSET);
-        const float lo = std::max(below.lo, above.lo) + INSET, hi = std::min(below.hi, above.hi) - INSET;
+        const float lo = std::max(below[k].lo, above[k].lo) + INSET, hi = std::min(below[k].hi, above[k].hi) - INSET;
         const float from = std::max(lo, prevLo), to = std::min(hi, prevHi);
         if (k > k0 && from <= to) {
             // Pixels [i, i + 1] of row k - 1 with both corners inside on
@@ -199,9 +223,12 @@ void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
             const int i1 = floorClamped(to, 0, w) - 1;
             float* row = depth.data() + static_cast<size_t>((k - 1) * w);
             const float* holeRow = holes.data() + static_cast<size_t>((k - 1) * w);
-            for (int i = i0; i <= i1; ++i) {
-                if (anyHole && holeRow[i] <= d) continue;
-                row[i] = std::min(row[i], d);
+            // Without branches, so that the compiler takes several pixels
+            // at once.
+            if (anyHole) {
+                for (int i = i0; i <= i1; ++i) row[i] = holeRow[i] <= d ? row[i] : std::min(row[i], d);
+            } else {
+                for (int i = i0; i <= i1; ++i) row[i] = std::min(row[i], d);
             }
         }
         prevLo = lo, prevHi = hi;
@@ -212,22 +239,45 @@ bool OcclusionBuffer::coveredBy(const Projected& p, float d) const {
     int i0, j0, i1, j1;
     if (!touched(p, i0, j0, i1, j1)) return true;
     for (int j = j0; j <= j1; ++j) {
+        // A row at a time, its pixels without a branch each.
         const float* row = depth.data() + static_cast<size_t>(j * w);
-        for (int i = i0; i <= i1; ++i)
-            if (row[i] > d) return false;
+        int farther = 0;
+        for (int i = i0; i <= i1; ++i) farther |= row[i] > d ? 1 : 0;
+        if (farther != 0) return false;
     }
     return true;
 }
 
+bool OcclusionBuffer::seenAtCentre(float x0, float y0, float z0, float x1, float y1, float z1) const {
+    const float x = 0.5f * (x0 + x1), y = 0.5f * (y0 + y1), z = 0.5f * (z0 + z1);
+    const float cw = m[3] * x + m[7] * y + m[11] * z + m[15];
+    if (!(cw > 0.0f)) return false;
+    const float sx = ((m[0] * x + m[4] * y + m[8] * z + m[12]) / cw + 1.0f) * (0.5f * static_cast<float>(w));
+    const float sy = ((m[1] * x + m[5] * y + m[9] * z + m[13]) / cw + 1.0f) * (0.5f * static_cast<float>(h));
+    if (!(sx >= 0.0f && sx < static_cast<float>(w) && sy >= 0.0f && sy < static_cast<float>(h))) return false;
+    // Well inside its pixel, so that rounding cannot have moved it out of
+    // the pixels the whole box touches.
+    const int i = static_cast<int>(sx), j = static_cast<int>(sy);
+    const float fx = sx - static_cast<float>(i), fy = sy - static_cast<float>(j);
+    if (fx < PIXEL_EDGE || fx > 1.0f - PIXEL_EDGE || fy < PIXEL_EDGE || fy > 1.0f - PIXEL_EDGE) return false;
+    // The box's nearest corner lies at this depth or nearer: the pixel
+    // holding nothing nearer than the point keeps the box in sight.
+    return !(depth[static_cast<size_t>(j * w + i)] < cw * (1.0f + DEPTH_MARGIN));
+}
+
 bool OcclusionBuffer::isHidden(float x0, float y0, float z0, float x1, float y1, float z1) const {
+    // Most boxes tested are in sight, which one point of the box shows for
+    // the price of one corner's projection instead of eight.
+    if (seenAtCentre(x0, y0, z0, x1, y1, z1)) return false;
     Projected p;
     if (!project(x0, y0, z0, x1, y1, z1, p)) return false;
     int i0, j0, i1, j1;
     if (!touched(p, i0, j0, i1, j1)) return false;
     for (int j = j0; j <= j1; ++j) {
         const float* row = depth.data() + static_cast<size_t>(j * w);
-        for (int i = i0; i <= i1; ++i)
-            if (!(row[i] < p.nearest)) return false;
+        int open = 0;
+        for (int i = i0; i <= i1; ++i) open |= row[i] < p.nearest ? 0 : 1;
+        if (open != 0) return false;
     }
     return true;
 }

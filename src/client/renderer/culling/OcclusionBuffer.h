@@ -49,6 +49,9 @@ private:
     // The pixels the projection's bounds touch, clamped to the buffer;
     // false when none.
     bool touched(const Projected& p, int& i0, int& j0, int& i1, int& j1) const;
+    // The box's centre lies inside the buffer in a pixel holding nothing
+    // nearer than it: some of the box is in sight.
+    bool seenAtCentre(float x0, float y0, float z0, float x1, float y1, float z1) const;
     // Every pixel the projection's bounds touch holds depth d or nearer
     // (true too when it touches none).
     bool coveredBy(const Projected& p, float d) const;
@@ -59,4 +62,10 @@ private:
     bool anyHole = false;
     std::vector<float> depth;
     std::vector<float> holes;
+    // Scratch of addOccluder: the outline's extent along the lines just
+    // below and just above each row line y = k.
+    struct RowSpan {
+        float lo, hi;
+    };
+    std::vector<RowSpan> below, above;
 };
