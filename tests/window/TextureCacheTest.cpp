@@ -137,7 +137,7 @@ protected:
     std::unique_ptr<Textures> cache;
 };
 
-TEST_F(TextureCacheTest, LoadedImagesReadBackAsDecodedAndStayInMemory) {
+TEST_F(TextureCacheTest, LoadedImagesReadBackAsDecodedAndKeepTheirPixelsForReaders) {
     const unsigned int a = cache->loadTexture("a.png");
     ASSERT_NE(a, 0u);
     EXPECT_EQ(readBack(a), pattern(3, 2, 1));
@@ -145,11 +145,82 @@ TEST_F(TextureCacheTest, LoadedImagesReadBackAsDecodedAndStayInMemory) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->glTexture, a);
     EXPECT_EQ(record->width, 3);
-    ASSERT_NE(record->pixels, nullptr);
-    EXPECT_EQ(std::memcmp(record->pixels.get(), pattern(3, 2, 1).data(), 24), 0);
     EXPECT_EQ(cache->loadTexture("a.png"), a);
     EXPECT_EQ(platform.decodes, 1);
+    // A reader of the pixels gets the decoded bytes and they stay.
+    TextureData* read = cache->loadAndGetTextureData("a.png");
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->pixels, nullptr);
+    EXPECT_EQ(std::memcmp(read->pixels.get(), pattern(3, 2, 1).data(), 24), 0);
+    EXPECT_EQ(cache->loadAndBindTexture("a.png"), a);
+    EXPECT_NE(cache->findTextureData("a.png")->pixels, nullptr);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(TextureCacheTest, AnImageOnlyBoundGivesItsPixelsBackAndAReaderGetsTheSameBytes) {
+    struct Row {
+        const char* name;
+        // What is asked of the cache after a first loadTexture of a.png.
+        void (*act)(Textures&);
+        bool pixelsKept;
+        int decodes;  // decodes in all, the first load's included
+    };
+    const std::vector<Row> rows = {
+        {"bound only", [](Textures& t) { t.loadAndBindTexture("a.png"); }, false, 1},
+        {"its size asked for", [](Textures& t) { EXPECT_EQ(t.loadAndGetTextureSize("a.png")->width, 3); }, false, 1},
+        {"its pixels read: decoded again, once", [](Textures& t) {
+             t.loadAndGetTextureData("a.png");
+             t.loadAndGetTextureData("a.png");
+             t.loadAndBindTexture("a.png");
+         }, true, 2},
+        {"the GL's copy dropped: read out of the texture, no decode", [](Textures& t) {
+             t.clear(false);
+             EXPECT_NE(t.findTextureData("a.png")->pixels, nullptr);
+         }, true, 1},
+        {"dropped and used again: given back again", [](Textures& t) {
+             t.clear(false);
+             t.loadAndBindTexture("a.png");
+         }, false, 1},
+    };
+    for (const Row& r : rows) {
+        cache->clear(true);
+        platform.decodes = 0;
+        cache->loadTexture("a.png");
+        EXPECT_EQ(cache->findTextureData("a.png")->pixels, nullptr) << r.name;
+        EXPECT_TRUE(cache->gavePixelsBack("a.png")) << r.name;
+        r.act(*cache);
+        const TextureData* record = cache->findTextureData("a.png");
+        ASSERT_NE(record, nullptr) << r.name;
+        EXPECT_EQ(record->pixels != nullptr, r.pixelsKept) << r.name;
+        EXPECT_EQ(cache->gavePixelsBack("a.png"), !r.pixelsKept) << r.name;
+        if (record->pixels) {
+            EXPECT_EQ(Bytes(record->pixels.get(), record->pixels.get() + 24), pattern(3, 2, 1)) << r.name;
+        }
+        EXPECT_EQ(record->width, 3) << r.name;
+        EXPECT_EQ(record->height, 2) << r.name;
+        EXPECT_EQ(platform.decodes, r.decodes) << r.name;
+        // Whatever happened, the texture shows the image.
+        EXPECT_EQ(readBack(cache->loadTexture("a.png")), pattern(3, 2, 1)) << r.name;
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << r.name;
+    }
+}
+
+TEST_F(TextureCacheTest, ImagesReadFromTheirFirstLoadAndMissingOnesKeepWhatTheyHave) {
+    // Read before it was ever bound: decoded once and kept.
+    TextureData* b = cache->loadAndGetTextureData("b.png");
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->pixels, nullptr);
+    EXPECT_EQ(Bytes(b->pixels.get(), b->pixels.get() + 64), pattern(4, 4, 2));
+    EXPECT_FALSE(cache->gavePixelsBack("b.png"));
+    EXPECT_EQ(platform.decodes, 1);
+    // A file that did not decode has nothing to give back.
+    cache->loadTexture("gone.png");
+    EXPECT_FALSE(cache->gavePixelsBack("gone.png"));
+    // Images assigned from outside are theirs to keep.
+    TextureData given = image(1, 1, {1, 2, 3, 4});
+    cache->assignTexture("given", given, false);
+    EXPECT_NE(cache->findTextureData("given")->pixels, nullptr);
+    EXPECT_FALSE(cache->gavePixelsBack("given"));
 }
 
 TEST_F(TextureCacheTest, PixelFormatsUploadAsTheirGLFormats) {

@@ -50,7 +50,7 @@ void ImageButton::drawImage(Cubeshire* cubeshire, float cx, float cy, float hw, 
     if (textures.loadAndBindTexture(image.name) == 0) return;
     float uLeft = 0.0f, uRight = 1.0f, vTop = 0.0f, vBottom = 1.0f;
     if (image.useSourceRect) {
-        const TextureData* data = textures.loadAndGetTextureData(image.name);
+        const TextureData* data = textures.loadAndGetTextureSize(image.name);
         if (data == nullptr || data->width <= 0 || data->height <= 0) return;
         const float tw = static_cast<float>(data->width);
         const float th = static_cast<float>(data->height);

@@ -6,8 +6,8 @@
 
 NinePatchFactory::NinePatchFactory(Textures* textures, const std::string& imageName)
     : textures(textures), imageName(imageName) {
-    const TextureData* data = textures != nullptr ? textures->loadAndGetTextureData(imageName) : nullptr;
-    if (data != nullptr && data->pixels && data->width > 0 && data->height > 0) {
+    const TextureData* data = textures != nullptr ? textures->loadAndGetTextureSize(imageName) : nullptr;
+    if (data != nullptr && data->width > 0 && data->height > 0) {
         imageWidth = data->width;
         imageHeight = data->height;
     }

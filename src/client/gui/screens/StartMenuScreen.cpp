@@ -45,8 +45,8 @@ void StartMenuScreen::setupPositions() {
 void StartMenuScreen::render(int mouseX, int mouseY, float partialTick) {
     renderMenuBackground(partialTick);
     Textures* textures = cubeshire != nullptr ? cubeshire->textures.get() : nullptr;
-    const TextureData* title = textures != nullptr ? textures->loadAndGetTextureData("gui/title.png") : nullptr;
-    if (title != nullptr && title->pixels != nullptr && title->width > 0) {
+    const TextureData* title = textures != nullptr ? textures->loadAndGetTextureSize("gui/title.png") : nullptr;
+    if (title != nullptr && title->width > 0) {
         textures->loadAndBindTexture("gui/title.png");
         const float half = std::min(static_cast<float>(width) * 0.5f, static_cast<float>(title->width) * 0.5f);
         const float tall = 2.0f * half / static_cast<float>(title->width) * static_cast<float>(title->height);

@@ -79,11 +79,54 @@ unsigned int Textures::loadTexture(const std::string& name, bool platformFlag, b
     if (found != textures.end()) {
         // Wrap and filter stay as they were set at the first upload.
         if (found->second.glTexture != 0) return found->second.glTexture;
-        return assignTexture(name, found->second, clamp);
+        // Pixels the texture could not give back are decoded again.
+        if (givenBack.count(name) != 0) decodeAgain(name, found->second);
+        const unsigned int id = assignTexture(name, found->second, clamp);
+        givePixelsBack(name, found->second);
+        return id;
     }
     TextureData data = platform != nullptr ? platform->loadTexture(name, platformFlag) : TextureData();
     if (!data.pixels) std::printf("texture %s is missing; it is drawn as a placeholder\n", name.c_str());
-    return assignTexture(name, data, clamp);
+    const unsigned int id = assignTexture(name, data, clamp);
+    auto stored = textures.find(name);
+    if (stored != textures.end()) givePixelsBack(name, stored->second);
+    return id;
+}
+
+void Textures::givePixelsBack(const std::string& name, TextureData& data) {
+    // Only a whole image without mip levels, as uploaded, in a layout the
+    // texture gives back byte for byte.
+    if (data.glTexture == 0 || data.keepPixels || !data.mips.empty() || data.mipLevel != 0 || !uploadable(data))
+        return;
+    if (data.format != ImageData::FORMAT_RGBA8 && data.format != ImageData::FORMAT_RGB8) return;
+    if (pixelsRead.count(name) != 0) return;
+    data.pixels.reset();
+    givenBack.insert(name);
+}
+
+bool Textures::decodeAgain(const std::string& name, TextureData& data) {
+    if (platform == nullptr) return false;
+    TextureData decoded = platform->loadTexture(name, true);
+    if (!decoded.pixels || decoded.width != data.width || decoded.height != data.height ||
+        decoded.format != data.format || !decoded.mips.empty())
+        return false;
+    data.pixels = std::move(decoded.pixels);
+    givenBack.erase(name);
+    return true;
+}
+
+bool Textures::readBack(TextureData& data) {
+    const bool rgba = data.format == ImageData::FORMAT_RGBA8;
+    PixelBuffer pixels = ImageData::allocate(static_cast<size_t>(data.width) * data.height * (rgba ? 4 : 3));
+    if (!pixels) return false;
+    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    bind(data.glTexture);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, rgba ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, pixels.get());
+    if (glGetError() != GL_NO_ERROR) return false;
+    data.pixels = std::move(pixels);
+    return true;
 }
 
 unsigned int Textures::assignTexture(const std::string& name, TextureData& data, bool clamp) {
@@ -95,6 +138,7 @@ unsigned int Textures::assignTexture(const std::string& name, TextureData& data,
         glDeleteTextures(1, &record->glTexture);
     }
     if (record == nullptr || record != &data) {
+        givenBack.erase(name);
         TextureData& stored = textures.insert_or_assign(name, std::move(data)).first->second;
         record = &stored;
     }
@@ -155,9 +199,18 @@ unsigned int Textures::loadAndBindTexture(const std::string& name) {
 }
 
 TextureData* Textures::loadAndGetTextureData(const std::string& name) {
+    // Marked first, so that a first load keeps the pixels it decodes.
+    pixelsRead.insert(name);
     if (loadTexture(name, true, false) == 0) return nullptr;
     auto found = textures.find(name);
-    return found != textures.end() ? &found->second : nullptr;
+    if (found == textures.end()) return nullptr;
+    if (givenBack.count(name) != 0) decodeAgain(name, found->second);
+    return &found->second;
+}
+
+const TextureData* Textures::loadAndGetTextureSize(const std::string& name) {
+    if (loadTexture(name, true, false) == 0) return nullptr;
+    return findTextureData(name);
 }
 
 const TextureData* Textures::findTextureData(const std::string& name) const {
@@ -217,6 +270,8 @@ void Textures::uploadFrame(DynamicTexture& texture) {
 void Textures::clear(bool forget) {
     for (auto& [name, data] : textures) {
         if (data.glTexture == 0) continue;
+        // Kept for the next upload, so the file is not read again.
+        if (!forget && givenBack.count(name) != 0 && readBack(data)) givenBack.erase(name);
         glDeleteTextures(1, &data.glTexture);
         data.glTexture = 0;
     }
@@ -229,6 +284,8 @@ void Textures::clear(bool forget) {
             if (mip.keepPixels) (void)mip.pixels.release();
     }
     textures.clear();
+    pixelsRead.clear();
+    givenBack.clear();
 }
 
 void Textures::reloadAll() {}

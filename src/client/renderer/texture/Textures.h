@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@ class Options;
 
 // The one texture cache of the game: image file names to decoded images and
 // their GL textures. Every bind in the renderer goes through it, so a bind of
-// the texture already bound costs nothing. The decoded images stay after
-// upload: a lost GL context costs re-uploads, never re-decoding.
+// the texture already bound costs nothing. Once uploaded, an image only ever
+// bound gives its decoded pixels back (the GL holds its own copy); the images
+// whose pixels are read (loadAndGetTextureData) keep them. A lost GL context
+// costs re-uploads, never re-decoding: clear(false) reads the pixels given
+// back out of the textures before it deletes them.
 class Textures {
 public:
     Textures(Options* options, AppPlatform* platform);
@@ -39,7 +43,12 @@ public:
     unsigned int loadAndBindTexture(const std::string& name);
     // loadTexture(name); the cache's record (pixels null when the file did
     // not decode), or null when there is no GL name. Valid until clear(true).
+    // The image keeps its pixels from now on; pixels given back before are
+    // decoded again from the file.
     TextureData* loadAndGetTextureData(const std::string& name);
+    // loadTexture(name); the cache's record for the image's size, whose
+    // pixels may have been given back; null when there is no GL name.
+    const TextureData* loadAndGetTextureSize(const std::string& name);
 
     // Takes ownership and ticks it once, so it holds a first frame.
     void addDynamicTexture(DynamicTexture* texture);
@@ -62,6 +71,8 @@ public:
     // Binds that really changed the bound texture.
     static int textureChanges;
 
+    // Whether name's decoded pixels were given back after upload.
+    bool gavePixelsBack(const std::string& name) const { return givenBack.count(name) != 0; }
     // The record of name without loading it; null when not cached.
     const TextureData* findTextureData(const std::string& name) const;
     size_t size() const { return textures.size(); }
@@ -73,8 +84,19 @@ private:
     void uploadLevels(const TextureData& data);
     void uploadFrame(DynamicTexture& texture);
     const TextureData* findBound() const;
+    // Frees the decoded pixels of an uploaded image whose pixels nobody
+    // reads, where they can be had again from its texture.
+    void givePixelsBack(const std::string& name, TextureData& data);
+    // Puts the pixels given back into the record again: decoded from the
+    // file, or read out of its GL texture. False when that failed.
+    bool decodeAgain(const std::string& name, TextureData& data);
+    bool readBack(TextureData& data);
 
     std::map<std::string, TextureData> textures;
+    // Images read through loadAndGetTextureData, which keep their pixels.
+    std::set<std::string> pixelsRead;
+    // Images whose decoded pixels were given back.
+    std::set<std::string> givenBack;
     // The game's options, kept with the cache; none of them is read here.
     [[maybe_unused]] Options* options;
     AppPlatform* platform;

@@ -47,8 +47,8 @@ void StartMenuScreen::init() {
 
 void StartMenuScreen::setupPositions() {
     Textures* textures = cubeshire != nullptr ? cubeshire->textures.get() : nullptr;
-    const TextureData* title = textures != nullptr ? textures->loadAndGetTextureData(TitleImage) : nullptr;
-    if (title != nullptr && title->pixels != nullptr && title->width > 0) {
+    const TextureData* title = textures != nullptr ? textures->loadAndGetTextureSize(TitleImage) : nullptr;
+    if (title != nullptr && title->width > 0) {
         textures->loadAndBindTexture(TitleImage);
         titleY = 12;
         // At most the image's own width, and at most the screen's.
