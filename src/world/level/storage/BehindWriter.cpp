@@ -87,6 +87,11 @@ void BehindWriter::wait() {
     if (flusher.joinable()) flusher.join();
 }
 
+size_t BehindWriter::getSpareBuffers() {
+    std::lock_guard<std::mutex> held(lock);
+    return spare.size();
+}
+
 void BehindWriter::run() {
     std::unique_lock<std::mutex> held(lock);
     for (;;) {
@@ -99,7 +104,14 @@ void BehindWriter::run() {
         doJob(job);
         held.lock();
         busy = false;
-        if (!job.bytes.empty()) spare.push_back(std::move(job.bytes));
+        // Done buffers serve the writes still waiting; once none waits
+        // they go back, so a burst of writes is not held between bursts.
+        if (jobs.empty()) {
+            spare.clear();
+            spare.shrink_to_fit();
+        } else if (!job.bytes.empty()) {
+            spare.push_back(std::move(job.bytes));
+        }
         eased.notify_all();
     }
 }

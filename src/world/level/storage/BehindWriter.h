@@ -44,6 +44,8 @@ public:
     void waitForWrites();
     // Returns once everything asked so far, the flush too, is done.
     void wait();
+    // The buffers of done writes kept for those waiting (none once idle).
+    size_t getSpareBuffers();
     // Whether a flush failed since the last call.
     bool takeFlushFailure() { return flushFailed.exchange(false); }
 
@@ -63,7 +65,7 @@ private:
     std::condition_variable wake;  // a job came or the thread is to end
     std::condition_variable eased; // a job is done
     std::deque<Job> jobs;
-    std::vector<std::vector<uint8_t>> spare; // buffers of done writes, for the next
+    std::vector<std::vector<uint8_t>> spare; // buffers of done writes, for those waiting
     bool busy = false;
     bool stopping = false;
     std::thread thread;

@@ -150,9 +150,7 @@ public:
     // How many records written ahead the last check found still holding
     // their chunks (committed as written).
     int getAheadRecordsKept() const { return aheadRecordsKept; }
-    // Chunk copy buffers kept between saves, enough for a scheduled one.
-    static constexpr size_t KEPT_RECORD_BUFFERS = 16;
-    // The chunk copy buffers held between saves.
+    // The chunk copy buffers held between saves (none once a save is done).
     size_t getCopyBuffersKept() const { return pending.records.size(); }
 
 private:
@@ -172,8 +170,7 @@ private:
             std::string name; // inside the world folder
             std::vector<uint8_t> bytes;
         };
-        // The chunks' records; the first recordCount are this save's (the
-        // buffers of the rest are kept for the next).
+        // The chunks' records; the first recordCount are this save's.
         std::vector<Record> records;
         size_t recordCount = 0;
         std::vector<File> files;
@@ -255,8 +252,7 @@ private:
     void placeBehind(const char* name, std::vector<uint8_t> bytes, const char* what);
     // Whether the level data is written only with a whole save of the world.
     bool savesLevelDataWhole(const LevelData& data) const;
-    // Drops the copy buffers a large save needed beyond what a scheduled
-    // save uses.
+    // Gives back the copies a save made, once it is written.
     static void releaseSpareRecords(WholeSave& save);
     std::vector<uint8_t> entitiesFileBytes(Level* level);
     static std::vector<uint8_t> playerFileBytes(Player* player);

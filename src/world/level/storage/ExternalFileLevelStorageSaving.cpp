@@ -167,7 +167,11 @@ void ExternalFileLevelStorage::takeRecords(const std::vector<LevelChunk*>& chunk
         record.x = chunk->x;
         record.z = chunk->z;
         record.payload.clear();
-        for (const std::span<const uint8_t>& part : ChunkRecord::parts(chunk))
+        const auto parts = ChunkRecord::parts(chunk);
+        size_t size = 0;
+        for (const std::span<const uint8_t>& part : parts) size += part.size();
+        record.payload.reserve(size);
+        for (const std::span<const uint8_t>& part : parts)
             record.payload.insert(record.payload.end(), part.begin(), part.end());
         pending.chunks.push_back(chunk);
     }
@@ -309,14 +313,14 @@ bool ExternalFileLevelStorage::endWholeSave() {
 }
 
 void ExternalFileLevelStorage::releaseSpareRecords(WholeSave& save) {
-    // A scheduled save copies a few chunks; the first save of a new world
-    // copies all of them. Keep buffers for the usual case only, so the
-    // whole world's copy is not held for the rest of the game.
-    if (save.records.size() > KEPT_RECORD_BUFFERS) {
-        save.records.resize(KEPT_RECORD_BUFFERS);
-        save.records.shrink_to_fit();
-    }
+    // Saves come seconds apart and copy a few chunks, the first of a new
+    // world every one of them: the copies go back once written, rather than
+    // staying for the rest of the game.
+    save.records.clear();
+    save.records.shrink_to_fit();
     save.recordCount = 0;
     save.files.clear();
     save.files.shrink_to_fit();
+    save.levelBytes.clear();
+    save.levelBytes.shrink_to_fit();
 }

@@ -33,7 +33,7 @@ protected:
 
 // Writes land where and in the order they were asked, padded with zeros,
 // from copies taken when they were asked; more writes than may wait at
-// once all land.
+// once all land, and their buffers are not kept once they have.
 TEST_F(BehindWriterTest, WritesLandInOrderFromCopiesTakenWhenAsked) {
     std::vector<uint8_t> expected(64 * 100, 0);
     {
@@ -54,6 +54,8 @@ TEST_F(BehindWriterTest, WritesLandInOrderFromCopiesTakenWhenAsked) {
         const auto bytes = fileBytes(path);
         ASSERT_EQ(bytes.size(), 12 + 60 * 99 + 64u);
         EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), expected.begin()));
+        // The burst's buffers went back once nothing waited.
+        EXPECT_EQ(writer.getSpareBuffers(), 0u);
         writer.flush(fd);
         writer.wait();
         EXPECT_FALSE(writer.takeFlushFailure());

@@ -79,6 +79,22 @@ protected:
         return limit;
     }
 
+
+    // The chunk's record as chunks.dat holds it, and as the chunk is now.
+    std::vector<uint8_t> recordOnDisk(int x, int z) {
+        RegionFile probe(folder);
+        std::vector<uint8_t> payload;
+        if (!probe.open() || !probe.readChunk(x, z, payload)) return {};
+        return payload;
+    }
+    std::vector<uint8_t> recordNow(int x, int z) {
+        std::vector<uint8_t> now;
+        for (const std::span<const uint8_t>& part : ChunkRecord::parts(level->getChunk(x, z)))
+            now.insert(now.end(), part.begin(), part.end());
+        return now;
+    }
+    bool recordIsCurrent(int x, int z) { return recordOnDisk(x, z) == recordNow(x, z); }
+
     std::unique_ptr<ExternalFileLevelStorage> storage;
     std::unique_ptr<Level> level;
 };
@@ -164,17 +180,31 @@ TEST_F(SaveBehindTest, TheScheduledSaveWritesAndFlushesNothingOnTheGameThread) {
     EXPECT_TRUE(reopenedHolds(90));
 }
 
-TEST_F(SaveBehindTest, TheCopyOfAWholeWorldIsNotHeldOnceItsSaveIsDone) {
+TEST_F(SaveBehindTest, TheCopiesASaveMadeAreGivenBackAndTheNextSavesWriteTheSameRecords) {
     storage->tick(); // 256 chunks copied
     storage->finishSaving();
-    EXPECT_LE(storage->getCopyBuffersKept(), ExternalFileLevelStorage::KEPT_RECORD_BUFFERS);
-    // The buffers kept still serve the next saves.
-    level->setTile(3, 95, 4, testworld::STONE, 3);
-    for (int i = 0; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) {
-        storage->tick();
-        storage->finishSaving();
+    EXPECT_EQ(storage->getCopyBuffersKept(), 0u) << "the whole world's copy held after its save";
+    for (int i = 0; i < 256; i++) ASSERT_TRUE(recordIsCurrent(i % 16, i / 16)) << "chunk " << i;
+    // Saves after that copy afresh: one changed chunk, then all of them.
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Row rows[] = {
+        {"one chunk changed", [&] { level->setTile(3, 95, 4, testworld::STONE, 3); }},
+        {"every chunk changed", [&] { changeEveryChunk(91); }},
+    };
+    for (const Row& r : rows) {
+        r.change();
+        for (int i = 0; i < ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL; i++) {
+            storage->tick();
+            storage->finishSaving();
+        }
+        EXPECT_EQ(storage->getCopyBuffersKept(), 0u) << r.name;
+        for (int i = 0; i < 256; i++) EXPECT_TRUE(recordIsCurrent(i % 16, i / 16)) << r.name << ", chunk " << i;
     }
     EXPECT_TRUE(reopenedHolds(90));
+    EXPECT_TRUE(reopenedHolds(91));
     EXPECT_EQ(level->getTile(3, 95, 4), testworld::STONE);
 }
 
@@ -260,20 +290,6 @@ protected:
             storage->finishSaving();
         } while (storage->getTickCount() % ExternalFileLevelStorage::CHUNK_SAVE_INTERVAL != 0);
     }
-    // The chunk's record as chunks.dat holds it, and as the chunk is now.
-    std::vector<uint8_t> recordOnDisk(int x, int z) {
-        RegionFile probe(folder);
-        std::vector<uint8_t> payload;
-        if (!probe.open() || !probe.readChunk(x, z, payload)) return {};
-        return payload;
-    }
-    std::vector<uint8_t> recordNow(int x, int z) {
-        std::vector<uint8_t> now;
-        for (const std::span<const uint8_t>& part : ChunkRecord::parts(level->getChunk(x, z)))
-            now.insert(now.end(), part.begin(), part.end());
-        return now;
-    }
-    bool recordIsCurrent(int x, int z) { return recordOnDisk(x, z) == recordNow(x, z); }
     int savedTime() {
         LevelData data;
         bool parsed = false;
