@@ -15,6 +15,7 @@
 #include "client/particle/ParticleEngine.h"
 #include "client/player/LocalPlayer.h"
 #include "client/renderer/LevelRenderer.h"
+#include "client/renderer/texture/Textures.h"
 #include "client/input/Mouse.h"
 #include "client/input/Multitouch.h"
 #include "network/ClientSideNetworkHandler.h"
@@ -213,6 +214,8 @@ void Cubeshire::_levelGenerated() {
     cameraTarget = player;
     if (levelRenderer) levelRenderer->setLevel(level);
     if (particleEngine) particleEngine->setLevel(level);
+    // No menu draws its background over a world.
+    if (textures) Screen::releaseMenuBackground(*textures);
     if (raknetInstance->isServer()) raknetInstance->announceServer(user ? user->name : options.username);
     if (netCallback) netCallback->levelGenerated(level);
     levelGenerated = true;

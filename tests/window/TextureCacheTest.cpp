@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/gui/Screen.h"
 #include "client/renderer/texture/DynamicTexture.h"
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/texture/TextureTesselator.h"
@@ -181,6 +182,18 @@ TEST_F(TextureCacheTest, AnImageOnlyBoundGivesItsPixelsBackAndAReaderGetsTheSame
              t.clear(false);
              t.loadAndBindTexture("a.png");
          }, false, 1},
+        {"its texture unloaded and used again: decoded again", [](Textures& t) {
+             const unsigned int before = t.findTextureData("a.png")->glTexture;
+             t.unload("a.png");
+             EXPECT_EQ(t.findTextureData("a.png")->glTexture, 0u);
+             EXPECT_EQ(glIsTexture(before), GL_FALSE);
+             EXPECT_NE(t.loadAndBindTexture("a.png"), 0u);
+         }, false, 2},
+        {"read, unloaded and used again: uploaded from the kept pixels", [](Textures& t) {
+             t.loadAndGetTextureData("a.png");
+             t.unload("a.png");
+             t.loadAndBindTexture("a.png");
+         }, true, 2},
     };
     for (const Row& r : rows) {
         cache->clear(true);
@@ -221,6 +234,25 @@ TEST_F(TextureCacheTest, ImagesReadFromTheirFirstLoadAndMissingOnesKeepWhatTheyH
     cache->assignTexture("given", given, false);
     EXPECT_NE(cache->findTextureData("given")->pixels, nullptr);
     EXPECT_FALSE(cache->gavePixelsBack("given"));
+}
+
+TEST_F(TextureCacheTest, TheMenuBackgroundGivesItsTexturesBackInPlayAndComesBackTheSame) {
+    for (int i = 0; i < Screen::PANORAMA_FACES; i++)
+        platform.pictures[Screen::_panorama_images[i]] = {2, 2, pattern(2, 2, 10 + i)};
+    for (const char* face : Screen::_panorama_images) cache->loadTexture(face, true, true);
+    const unsigned int a = cache->loadAndBindTexture("a.png");
+    Screen::releaseMenuBackground(*cache);
+    for (const char* face : Screen::_panorama_images) {
+        EXPECT_EQ(cache->findTextureData(face)->glTexture, 0u) << face;
+    }
+    EXPECT_EQ(cache->findTextureData("a.png")->glTexture, a) << "only the menu background goes";
+    // A menu showing it again gets the same pictures, clamped as before.
+    for (int i = 0; i < Screen::PANORAMA_FACES; i++) {
+        const unsigned int name = cache->loadTexture(Screen::_panorama_images[i], true, true);
+        EXPECT_EQ(readBack(name), pattern(2, 2, 10 + i)) << i;
+        EXPECT_EQ(parameter(name, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE) << i;
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(TextureCacheTest, PixelFormatsUploadAsTheirGLFormats) {

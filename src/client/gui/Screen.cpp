@@ -245,6 +245,10 @@ void Screen::renderDirtBackground(int vOffset) {
     t.draw();
 }
 
+void Screen::releaseMenuBackground(Textures& textures) {
+    for (const char* face : _panorama_images) textures.unload(face);
+}
+
 void Screen::renderMenuBackground(float partialTick) {
     if (cubeshire == nullptr || !cubeshire->textures) return;
     panoramaTime += 30.0f * static_cast<float>(cubeshire->lastFrameDuration);

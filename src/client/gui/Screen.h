@@ -11,6 +11,7 @@ class Button;
 class Cubeshire;
 class Font;
 class GuiElement;
+class Textures;
 
 // The base of every menu and in-game dialog. It keeps the screen's size in
 // GUI units and its buttons and widgets (owned by the subclass), drains the
@@ -95,6 +96,9 @@ public:
 
     static constexpr int PANORAMA_FACES = 6;
     static const char* const _panorama_images[PANORAMA_FACES];
+    // Gives the menu background's textures back while a world is played;
+    // a menu that shows it again loads it again.
+    static void releaseMenuBackground(Textures& textures);
 
 protected:
     // The click of buttons, through the game's sound engine.

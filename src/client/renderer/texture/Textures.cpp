@@ -267,6 +267,14 @@ void Textures::uploadFrame(DynamicTexture& texture) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
+void Textures::unload(const std::string& name) {
+    auto found = textures.find(name);
+    if (found == textures.end() || found->second.glTexture == 0) return;
+    if (found->second.glTexture == lastBound) lastBound = 0;
+    glDeleteTextures(1, &found->second.glTexture);
+    found->second.glTexture = 0;
+}
+
 void Textures::clear(bool forget) {
     for (auto& [name, data] : textures) {
         if (data.glTexture == 0) continue;

@@ -57,6 +57,10 @@ public:
     // its atlas rectangle.
     void tick(bool upload);
 
+    // Deletes name's GL texture while it is not drawn for a long time; the
+    // record stays, and the next use uploads the image again (decoded again
+    // from its file when its pixels were given back).
+    void unload(const std::string& name);
     // Deletes every GL texture; with forget also drops the images.
     void clear(bool forget);
     void reloadAll();
