@@ -109,7 +109,7 @@ void stepAlongPath(framework::FrameWorld& frames, int frame, float startX, float
 // without clip splitting the chunk layers are drawn through the window's
 // own viewport, the faces the GL must cut mixed with the rest.
 void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true, bool occlusion = true,
-               bool clipSplitting = true, bool parallelFar = true) {
+               bool clipSplitting = true, bool parallelFar = true, bool drawOrder = true) {
     bench::ShownWindow window;
     if (!window.open(WIDTH, HEIGHT)) {
         state.SkipWithError("no display for a GL window");
@@ -124,6 +124,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     frames.game.levelRenderer->culling.occlusion = occlusion;
     frames.game.levelRenderer->culling.clip = clipSplitting;
     frames.game.levelRenderer->culling.far = parallelFar;
+    frames.game.levelRenderer->culling.order = drawOrder;
     frames.game.gameRenderer->skyRenderer->facingCulling = culling;
     frames.settle();
     window.swap();
@@ -317,6 +318,19 @@ BENCHMARK(BM_FrameParallelFar)
     ->ArgNames({"parallel", "path"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+// The spawn frame and the path at 64 and 128 blocks with the drawing
+// threads' work put in order by the GL's own order of hand-over (1) and by
+// fences (0), twice each, side by side in one run.
+void BM_FrameDrawOrder(benchmark::State& state) {
+    runFrames(state, static_cast<int>(state.range(1)), state.range(2) != 0, true, true, true, true,
+              state.range(0) != 0);
+}
+BENCHMARK(BM_FrameDrawOrder)
+    ->ArgsProduct({{1, 0, 1, 0}, {1, 2}, {0, 1}})
+    ->ArgNames({"order", "distance", "path"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
 // The spawn frame and the path at 32, 64 and 128 blocks with the occlusion
 // test on (1) and off (0), side by side in one run.
 void BM_FrameOcclusion(benchmark::State& state) {

@@ -33,8 +33,8 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
         {"facing", &CullingSwitches::facing},       {"walk", &CullingSwitches::walk},
         {"occlusion", &CullingSwitches::occlusion}, {"slices", &CullingSwitches::slices},
         {"clip", &CullingSwitches::clip},           {"far", &CullingSwitches::far},
-        {"window", &CullingSwitches::window},       {"report", &CullingSwitches::report},
-        {"merge", &CullingSwitches::merge},
+        {"window", &CullingSwitches::window},       {"order", &CullingSwitches::order},
+        {"report", &CullingSwitches::report},       {"merge", &CullingSwitches::merge},
     };
     bool understood = true;
     while (!text.empty()) {
@@ -75,7 +75,7 @@ CullingSwitches CullingSwitches::fromEnvironment() {
     std::string unknown;
     if (!switches.apply(text, &unknown)) {
         std::fprintf(stderr, "%s: \"%s\" is not a culling switch (facing, walk, occlusion, slices, clip, far, "
-                             "window, share=0..1, threads=2..4, report)\n",
+                             "window, order, share=0..1, threads=2..4, report)\n",
                      ENVIRONMENT, unknown.c_str());
     }
     return switches;

@@ -39,10 +39,16 @@ struct CullingSwitches {
     // with a second GL context.
     bool far = true;
     // That thread draws straight into the window, its depths shared with
-    // this thread's, the two parts put in order by GL fences; off, it draws
+    // this thread's, the two parts put in order (see order); off, it draws
     // into a picture of its own that is laid in by depth, which costs this
     // thread a wait for the picture to be whole.
     bool window = true;
+    // Into the window, where the GL draws the work of all its contexts in
+    // the order it was handed over (GLDrawOrder), that order alone puts the
+    // clear before the other threads' chunks and their chunks before this
+    // thread's water: no thread waits for another's pixels, only for its
+    // faces to have been handed over. Off, or on another GL, the fences do.
+    bool order = true;
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking
     // turns at one gate for their first draws (DrawTurns). Two by default:

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include "client/renderer/CameraMaths.h"
+#include "client/renderer/GLDrawOrder.h"
 #include "client/renderer/RenderChunk.h"
 #include "client/renderer/culling/ScreenBounds.h"
 #include "platform/AppPlatform.h"
@@ -37,6 +38,8 @@ int FarPass::startHelpers(AppPlatform* platform, bool intoWindow, int wanted) {
             refused = true;
             return 0;
         }
+        flushOrdered = GLDrawOrder::keepsFlushOrder(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                                                    reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     }
     wanted = intoWindow ? std::clamp(wanted, 1, MOST_HELPERS) : 1;
     while (running < wanted && !moreRefused && platform != nullptr) {
@@ -144,6 +147,7 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     job.cameraPos = cameraPos;
     job.fancy = fancy;
     job.intoWindow = intoWindow;
+    job.ordered = intoWindow && switches.order && flushOrdered;
     // The part handed over cut by faces, nearest first; the last thread
     // takes what is left.
     const long part = given / helperCount;
@@ -162,11 +166,11 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     }
     const Vec3 e = CameraMaths::eyeOfModelview(job.state.getModelview());
     if (job.intoWindow) {
-        // The drawing threads' chunks go after the frame's clear. The fence
-        // before is done with: that job was waited for.
+        // The drawing threads' chunks go after the frame's clear: handed to
+        // the GL before any of theirs, or behind a fence they wait for. The
+        // fence before is done with: that job was waited for.
         deleteFence(clearedFence);
-        clearedFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        // Other contexts wait on it: it must reach the GL.
+        if (!job.ordered) clearedFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
     }
     const int w = viewport[0] + viewport[2], h = viewport[1] + viewport[3];
@@ -201,7 +205,7 @@ void FarPass::drawJob(ChunkLayerDraw& draw, size_t from, size_t to) const {
 void FarPass::drawIntoWindow(Helper& helper) {
     // The fence before was waited for by the other thread's GL.
     deleteFence(helper.drawnFence);
-    glWaitSync(static_cast<GLsync>(clearedFence), 0, GL_TIMEOUT_IGNORED);
+    if (!job.ordered) glWaitSync(static_cast<GLsync>(clearedFence), 0, GL_TIMEOUT_IGNORED);
     // A picture drawn into by an earlier job is left bound to nothing.
     OffscreenTarget::unbind();
     job.state.apply();
@@ -211,8 +215,9 @@ void FarPass::drawIntoWindow(Helper& helper) {
     // The other threads draw meanwhile.
     helper.draw.setSharing(true);
     drawJob(helper.draw, helper.from, helper.to);
-    helper.drawnFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    // The other thread's GL waits on it: it must reach the GL.
+    if (!job.ordered) helper.drawnFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Handed to the GL before this job is reported done, so all that the
+    // other thread draws next goes after it (and the fence reaches the GL).
     glFlush();
     helper.doneAt = std::chrono::steady_clock::now();
 }

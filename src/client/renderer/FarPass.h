@@ -22,10 +22,13 @@ class AppPlatform;
 // with the state copied from the frame, so that a software GL's per-face
 // work (which runs on the thread that hands the faces over) is shared by
 // several threads. With the window switch those threads draw straight into
-// the window, through the depths this thread's chunks leave there: a fence
-// after the frame's clear goes first on their GL, and a fence after each
-// one's chunks goes before this thread's water, so this thread waits only
-// for the others to have handed their faces over, not for them to be drawn;
+// the window, through the depths this thread's chunks leave there: the
+// frame's clear goes first on their GL, and each one's chunks before this
+// thread's water, put in order by the order each context hands its work
+// over where the GL keeps it (GLDrawOrder, the order switch), else by a
+// fence after the clear and one after each one's chunks; so this thread
+// waits only for the others to have handed their faces over, not for them
+// to be drawn;
 // the part handed over is cut between them by faces, the farthest chunks to
 // the last. Without it one thread draws into a picture of its own that is
 // laid into the window by its depths, which this thread must wait to be
@@ -87,8 +90,9 @@ private:
         std::unique_ptr<GLWorker> worker;
         ChunkLayerDraw draw;
         size_t from = 0, to = 0; // its chunks, counting the near ones and then the far ones
-        // Into the window: a fence it makes after its chunks, which this
-        // thread's GL waits for; it deletes it at its next job.
+        // Into the window without that order: a fence it makes after its
+        // chunks, which this thread's GL waits for; it deletes it at its
+        // next job.
         void* drawnFence = nullptr;
         std::chrono::steady_clock::time_point doneAt; // the last job's end
     };
@@ -118,6 +122,7 @@ private:
         Vec3 cameraPos{0, 0, 0};
         bool fancy = false;
         bool intoWindow = true;
+        bool ordered = false; // into the window, put in order without fences
         int rect[4] = {0, 0, 0, 0}; // the window pixels the chunks may cover
         GLStateCopy state;
     };
@@ -132,6 +137,8 @@ private:
     int running = 0;
     bool refused = false;
     bool moreRefused = false;
+    // The GL draws every context's work in the order it was handed over.
+    bool flushOrdered = false;
     // The first thread's picture, its alone while a job is out.
     OffscreenTarget target;
     bool targetMade = false; // the last job could draw into its picture
@@ -140,9 +147,9 @@ private:
     // A GL fence after the last lay-in: the drawing thread waits for it
     // before it draws into the picture that lay-in still reads.
     void* compositeDone = nullptr;
-    // Into the window: a fence this thread makes after the frame's clear,
-    // which the drawing threads' GL waits for before their chunks; deleted
-    // here once they are done with it.
+    // Into the window without that order: a fence this thread makes after
+    // the frame's clear, which the drawing threads' GL waits for before
+    // their chunks; deleted here once they are done with it.
     void* clearedFence = nullptr;
     FarPassShare share;
     long quadsElsewhere = 0;

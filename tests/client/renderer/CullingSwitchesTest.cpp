@@ -93,16 +93,21 @@ TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
         const char* text;
         bool window;
         bool far;
+        bool order;
     };
-    for (const Case& c : std::vector<Case>{{"", true, true},
-                                          {"-window", false, true},
-                                          {"-window,+window", true, true},
-                                          {"-far", true, false},
-                                          {"-far,-window,far", false, true}}) {
+    for (const Case& c : std::vector<Case>{{"", true, true, true},
+                                          {"-window", false, true, true},
+                                          {"-window,+window", true, true, true},
+                                          {"-far", true, false, true},
+                                          {"-far,-window,far", false, true, true},
+                                          {"-order", true, true, false},
+                                          {"-order,order", true, true, true},
+                                          {"-order,-window", false, true, false}}) {
         CullingSwitches s;
         EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.window, c.window) << c.text;
         EXPECT_EQ(s.far, c.far) << c.text;
+        EXPECT_EQ(s.order, c.order) << c.text;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <epoxy/gl.h>
 
+#include "client/renderer/GLDrawOrder.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
 #include "window/support/PixelDifference.h"
@@ -248,6 +249,9 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
         {"looking-down", sx, sy + 20.0f, sz, 200.0f, 80.0f},
     };
     LevelRenderer& levels = *frames->game.levelRenderer;
+    // The rows in the GL's own order mean something only on a GL that keeps it.
+    EXPECT_TRUE(GLDrawOrder::keepsFlushOrder(reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+                                             reinterpret_cast<const char*>(glGetString(GL_VERSION))));
     int sharedViews = 0, nearSharedViews = 0;
     for (const View& v : views) {
         SCOPED_TRACE(v.name);
@@ -261,6 +265,7 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             bool intoWindow;
             int threads;
             double share;
+            bool ordered = true; // into the window, in the GL's own order rather than by fences
         };
         for (const Way& way : std::vector<Way>{{true, 3, 0.3},
                                                {true, 3, 1.0},
@@ -268,15 +273,19 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
                                                {true, 3, -1.0},
                                                {true, 2, 1.0},
                                                {true, 4, 2.0},
+                                               {true, 2, 1.0, false},
+                                               {true, 3, 2.0, false},
                                                {false, 2, 0.3},
                                                {false, 2, 2.0},
                                                {false, 2, -1.0}}) {
             const bool intoWindow = way.intoWindow;
             const double share = way.share;
             SCOPED_TRACE(intoWindow ? "into the window" : "into a picture");
+            SCOPED_TRACE(way.ordered ? "in the GL's order" : "by fences");
             SCOPED_TRACE(way.threads);
             SCOPED_TRACE(share);
             levels.culling.window = intoWindow;
+            levels.culling.order = way.ordered;
             levels.culling.farThreads = way.threads;
             levels.culling.farShare = share;
             const std::vector<unsigned char> shared = draw(true);
@@ -297,9 +306,9 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             const long here = levels.getQuadsDrawn() - levels.getQuadsDrawnElsewhere();
             if (share == 2.0 && here <= waterQuads(levels)) ++nearSharedViews;
             const PixelDifference diff = PixelDifference::between(shared, alone);
-            std::printf("%s, %s, %d threads, share %.1f: %ld quads drawn elsewhere by %d, %zu pixels differ, by at "
+            std::printf("%s, %s%s, %d threads, share %.1f: %ld quads drawn elsewhere by %d, %zu pixels differ, by at "
                         "most %d\n",
-                        v.name.c_str(), intoWindow ? "window" : "picture", way.threads, share,
+                        v.name.c_str(), intoWindow ? "window" : "picture", way.ordered ? "" : " (fences)", way.threads, share,
                         levels.getQuadsDrawnElsewhere(), levels.getFarThreadsUsed(), diff.pixels, diff.largest);
             // Seams of faces lying flat in one plane, seen from above, tie
             // most; a missing part, fog or texture would differ over
@@ -312,6 +321,7 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
     }
     levels.culling.farShare = -1.0;
     levels.culling.window = true;
+    levels.culling.order = true;
     levels.culling.farThreads = CullingSwitches().farThreads;
     // The comparison means something only where far chunks were drawn.
     EXPECT_GE(sharedViews, 3);
