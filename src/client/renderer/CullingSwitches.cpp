@@ -75,7 +75,7 @@ CullingSwitches CullingSwitches::fromEnvironment() {
     std::string unknown;
     if (!switches.apply(text, &unknown)) {
         std::fprintf(stderr, "%s: \"%s\" is not a culling switch (facing, walk, occlusion, slices, clip, far, "
-                             "window, order, share=0..1, threads=2..4, report)\n",
+                             "window, order, merge, share=0..1, threads=2..4, report)\n",
                      ENVIRONMENT, unknown.c_str());
     }
     return switches;
