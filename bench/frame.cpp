@@ -18,6 +18,7 @@
 #include <time.h>
 
 #include "ShownWindow.h"
+#include "client/model/ModelBatch.h"
 #include "client/renderer/SkyRenderer.h"
 #include "window/support/FrameWorld.h"
 #include "world/entity/MobFactory.h"
@@ -219,6 +220,7 @@ void BM_FrameWithMobs(benchmark::State& state) {
     frames.settle();
     window.swap();
     std::vector<double> seconds, swaps, own;
+    const long batchDraws = ModelBatch::drawsMade();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const double cpu0 = threadSeconds();
@@ -235,6 +237,9 @@ void BM_FrameWithMobs(benchmark::State& state) {
     // (mostly the wait for the GL's drawing threads), at their medians.
     state.counters["main_ms"] = median(own) * 1e3;
     state.counters["swap_ms"] = median(swaps) * 1e3;
+    // Draws of batched model parts a frame.
+    if (!seconds.empty())
+        state.counters["batch_draws"] = static_cast<double>(ModelBatch::drawsMade() - batchDraws) / seconds.size();
 }
 BENCHMARK(BM_FrameWithMobs)->Arg(0)->Arg(100)->ArgName("mobs")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

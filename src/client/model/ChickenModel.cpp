@@ -2,7 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include "client/model/ModelBatch.h"
 #include "math/Mth.h"
 
 namespace {
@@ -49,10 +48,7 @@ void ChickenModel::setupAnim(float time, float r, float bob, float yRot, float x
 
 void ChickenModel::render(Entity*, float time, float r, float bob, float yRot, float xRot, float scale) {
     setupAnim(time, r, bob, yRot, xRot, scale);
-    // Parts batched so far were drawn with one-sided light, those to come
-    // with two-sided.
-    ModelBatch::flushOpen();
-    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
+    lightWholeModelBothSides(true);
     if (baby) {
         glPushMatrix();
         glTranslatef(0.0f, 5.0f * scale, 2.0f * scale);
@@ -66,6 +62,5 @@ void ChickenModel::render(Entity*, float time, float r, float bob, float yRot, f
     } else {
         for (ModelPart* part : {&head, &beak, &wattle, &body, &leg0, &leg1, &wing0, &wing1}) part->render(scale);
     }
-    ModelBatch::flushOpen();
-    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 0.0f);
+    lightWholeModelBothSides(false);
 }

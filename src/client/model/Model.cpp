@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+#include "client/model/ModelBatch.h"
 #include "client/model/ModelPart.h"
+
+#include <epoxy/gl.h>
 
 namespace {
 
 constexpr float LISTENER_PRIORITY = 1.0f;
 
 } // namespace
+
+bool Model::seeThroughAloneLitBothSides = true;
+
+void Model::lightWholeModelBothSides(bool on) {
+    if (seeThroughAloneLitBothSides) return;
+    // Parts batched so far are drawn with the light as it was.
+    ModelBatch::flushOpen();
+    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, on ? 1.0f : 0.0f);
+}
 
 Model::Model() : platform(AppPlatform::_singleton) {
     if (platform != nullptr) platform->addListener(this, LISTENER_PRIORITY);

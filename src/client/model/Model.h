@@ -37,12 +37,20 @@ public:
     void removePart(ModelPart* part);
     const std::vector<ModelPart*>& getParts() const { return parts; }
 
+    // Models with see-through parts light only those from both sides (their
+    // faces turned away show); false lights such a whole model from both
+    // sides, which draws the same picture at more cost.
+    static bool seeThroughAloneLitBothSides;
+
     float attackAnim = 0.0f;
     bool riding = false;
     bool glowing = false;
     bool baby = true;
 
 protected:
+    // Around a model with see-through parts, where the whole model is lit
+    // from both sides: on true, off false.
+    static void lightWholeModelBothSides(bool on);
     // target becomes a fresh part of this model with the given texel origin
     // and texture size, registered in the part list; returns it for its boxes.
     ModelPart& makePart(ModelPart& target, int texU, int texV, int texWidth, int texHeight);

@@ -121,9 +121,17 @@ void ModelPart::draw(float scale) {
     // What is drawn on its own comes after what the batch holds.
     ModelBatch::flushOpen();
     if (seeThrough) {
+        // Its inner faces show through its clear pixels: lit from both
+        // sides. Only here: every other face is drawn turned towards the eye,
+        // lit alike either way, and lighting both sides costs the GL twice
+        // the work a corner.
         DisableState cull(GL_CULL_FACE);
         EnableState alphaTest(GL_ALPHA_TEST);
+        GLint twoSided = 0;
+        glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+        if (twoSided == 0) glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
         mesh.render();
+        if (twoSided == 0) glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 0.0f);
     } else {
         mesh.render();
     }

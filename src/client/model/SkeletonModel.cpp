@@ -1,9 +1,5 @@
 #include "client/model/SkeletonModel.h"
 
-#include <epoxy/gl.h>
-
-#include "client/model/ModelBatch.h"
-
 SkeletonModel::SkeletonModel() {
     makePart(rightArm, 40, 16, 64, 32).addBox(-1, -2, -1, 2, 12, 2, 0.0f);
     rightArm.setPos(-5, 2, 0);
@@ -26,12 +22,8 @@ void SkeletonModel::setupAnim(float time, float r, float bob, float yRot, float 
 void SkeletonModel::render(Entity* e, float time, float r, float bob, float yRot, float xRot, float scale) {
     if (isDrawingBow(e)) aimingBow = true;
     setupAnim(time, r, bob, yRot, xRot, scale);
-    // Parts batched so far were drawn with one-sided light, those to come
-    // with two-sided.
-    ModelBatch::flushOpen();
-    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1.0f);
+    lightWholeModelBothSides(true);
     renderParts(scale);
-    ModelBatch::flushOpen();
-    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, 0.0f);
+    lightWholeModelBothSides(false);
     aimingBow = false;
 }

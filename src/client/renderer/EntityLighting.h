@@ -8,6 +8,23 @@ class Entity;
 // direction and colour ease towards their target, kept in the entity.
 class EntityLighting {
 public:
-    // Returns the brightness used.
+    // Returns the brightness used. An open model batch is drawn first when
+    // the light or colour set differs from the last one set here, so the
+    // parts it holds keep the light they were given.
     static float setupLighting(Entity* entity, bool lit, float partialTick);
+
+    // What setupLighting gives the GL.
+    struct Light {
+        bool lit = false;
+        float colour[4] = {0, 0, 0, 0};
+        float position[4] = {0, 0, 0, 0};
+        float view[16] = {}; // the model-view matrix the position is set under
+        float diffuse[4] = {0, 0, 0, 0};
+        float ambient[4] = {0, 0, 0, 0};
+        bool operator==(const Light& other) const;
+    };
+
+private:
+    static void apply(const Light& light);
+    static Light lastSet;
 };

@@ -10,6 +10,7 @@
 #include "client/renderer/SkyRenderer.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/entity/EntityRenderer.h"
+#include "client/renderer/entity/MobRun.h"
 #include "client/renderer/texture/Textures.h"
 #include "client/renderer/tileentity/TileEntityRenderDispatcher.h"
 #include "world/entity/Mob.h"
@@ -93,7 +94,14 @@ void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, b
         EnableState light0(fancy ? GL_LIGHT0 : 0u);
         EnableState normalize(fancy ? GL_NORMALIZE : 0u);
         EnableClientState normals = fancy ? EnableClientState(GL_NORMAL_ARRAY) : EnableClientState();
-        for (auto& [id, entity] : drawMap) EntityRenderDispatcher::getInstance()->render(entity, partialTick);
+        {
+            EntityRenderDispatcher* dispatcher = EntityRenderDispatcher::getInstance();
+            MobRun run;
+            for (auto& [id, entity] : drawMap) {
+                run.next(dispatcher->getRenderer(entity));
+                dispatcher->render(entity, partialTick);
+            }
+        }
         for (TileEntity* te : visibleTileEntities) TileEntityRenderDispatcher::getInstance()->render(te, partialTick);
     }
     if (shadows && sky != nullptr) {

@@ -6,9 +6,11 @@
 
 #include <epoxy/gl.h>
 
+#include "client/model/Model.h"
 #include "client/model/ModelBatch.h"
 #include "client/renderer/SkyRenderer.h"
 #include "client/renderer/entity/MobRenderer.h"
+#include "client/renderer/entity/MobRun.h"
 #include "world/entity/MobFactory.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
@@ -149,6 +151,46 @@ TEST_F(CrowdDrawTest, BatchedModelPartsKeepEveryPixel) {
     }
     MobRenderer::batchParts = true;
     gl.keepScreenshot("crowd-models.png");
+}
+
+// Mobs of a kind drawn in runs of one draw, and models with see-through
+// parts lit from both sides only there, leave every pixel of a crowd (some
+// of it hurt or burning) as each mob drawn on its own and whole chickens and
+// skeletons lit from both sides do.
+TEST_F(CrowdDrawTest, RunsOfOneKindAndBothSidesLitOnlyWhereSeenKeepEveryPixel) {
+    struct Switch {
+        std::string name;
+        bool* flag;
+    };
+    const Switch switches[] = {
+        {"each mob drawn on its own", &MobRun::enabled},
+        {"whole models lit from both sides", &Model::seeThroughAloneLitBothSides},
+    };
+    const CrowdView views[] = {
+        {"level, towards the crowd", 0.0f, 10.0f, false},
+        {"from above, looking down on it", 6.0f, 55.0f, false},
+        {"third person behind the player", 2.0f, 25.0f, true},
+    };
+    for (const CrowdView& v : views) {
+        look(v);
+        const long draws = ModelBatch::drawsMade();
+        frames->frame(0.0f);
+        const long drawsInRuns = ModelBatch::drawsMade() - draws;
+        const std::vector<unsigned char> now = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        for (const Switch& s : switches) {
+            SCOPED_TRACE(v.name + ", " + s.name);
+            *s.flag = false;
+            const long before = ModelBatch::drawsMade();
+            frames->frame(0.0f);
+            const long drawsThen = ModelBatch::drawsMade() - before;
+            const std::vector<unsigned char> then = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            *s.flag = true;
+            EXPECT_LE(drawsInRuns, drawsThen);
+            ASSERT_EQ(now.size(), then.size());
+            EXPECT_EQ(PixelDifference::between(now, then).pixels, 0u) << "pixels that differ";
+        }
+    }
+    gl.keepScreenshot("crowd-runs.png");
 }
 
 // The shadow overlay laid only over the window pixels the frame's volumes

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "client/Options.h"
+#include "client/model/ModelBatch.h"
 #include "client/renderer/BurningFlames.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
@@ -43,8 +44,12 @@ void EntityRenderer::postRender(Entity*, float, float, float, float, float) {
 }
 
 void EntityRenderer::bindTexture(const std::string& name) {
-    if (entityRenderDispatcher != nullptr && entityRenderDispatcher->textures != nullptr)
-        entityRenderDispatcher->textures->loadAndBindTexture(name);
+    if (entityRenderDispatcher == nullptr || entityRenderDispatcher->textures == nullptr) return;
+    Textures& textures = *entityRenderDispatcher->textures;
+    // Parts batched with another texture are drawn with it first.
+    const unsigned int id = textures.loadTexture(name, true, false);
+    if (id != textures.getLastBound()) ModelBatch::flushOpen();
+    textures.bind(id);
 }
 
 Font* EntityRenderer::getFont() {

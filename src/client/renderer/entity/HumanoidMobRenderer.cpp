@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "client/model/HumanoidModel.h"
+#include "client/model/ModelBatch.h"
 #include "client/renderer/ItemInHandRenderer.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/tile/TileRenderer.h"
@@ -28,6 +29,9 @@ void HumanoidMobRenderer::additionalRendering(Mob* mob, float) {
     if (item == nullptr || item->count < 1) return;
     ItemInHandRenderer* hand = entityRenderDispatcher != nullptr ? entityRenderDispatcher->itemInHandRenderer : nullptr;
     if (hand == nullptr) return;
+    // The item's texture and state are not the ones the batched mobs were
+    // drawn in.
+    ModelBatch::flushOpen();
     glPushMatrix();
     humanoidModel->rightArm.translateTo(0.0625f);
     glTranslatef(-0.0625f, 0.4375f, 0.0625f);

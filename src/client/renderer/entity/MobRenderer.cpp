@@ -9,6 +9,7 @@
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EntityLighting.h"
 #include "client/renderer/entity/MobRenderMaths.h"
+#include "client/renderer/entity/MobRun.h"
 #include "world/entity/Mob.h"
 
 bool MobRenderer::menuMode = false;
@@ -62,9 +63,11 @@ int MobRenderer::getArmorTransparencyMode() {
 }
 
 void MobRenderer::renderModel(Model* m, Mob* mob) {
-    // The model's parts go to the GL in one draw where they can.
+    // The model's parts go to the GL in one draw where they can; the main
+    // model into the pass's run, with the mobs before it where their light
+    // and texture are the same.
     std::optional<ModelBatch> batch;
-    if (batchParts && !overlaid) batch.emplace();
+    if (batchParts && !overlaid && (m != model || MobRun::batch() == nullptr)) batch.emplace();
     m->render(mob, walkPos, walkSpeed, bob, headRot - bodyRot, headPitch, modelScale);
 }
 
@@ -96,6 +99,7 @@ void MobRenderer::render(Entity* e, float x, float y, float z, float /*rot*/, fl
     // the GL works out alike.
     overlaid = mob->hurtTime > 0 || mob->deathTime > 0 || mob->isOnFire() ||
                MobRenderMaths::fromARGB(getOverlayColor(mob, brightness, a)).a > 0.0f;
+    if (overlaid) MobRun::close();
     setupPosition(mob, x, y - mob->positionHeight, z);
     bob = getBob(mob, a);
     setupRotations(mob, bob, bodyRot, a);
@@ -113,6 +117,8 @@ void MobRenderer::render(Entity* e, float x, float y, float z, float /*rot*/, fl
     for (int layer = 0; layer < 4; ++layer) {
         if (prepareArmor(mob, layer, a) < 0 || armor == nullptr) continue;
         armor->prepareMobModel(mob, walkPos, walkSpeed, a);
+        // The layer's state is not the one the batched mobs were drawn in.
+        ModelBatch::flushOpen();
         const int mode = getArmorTransparencyMode();
         if (mode != 0) glEnable(static_cast<GLenum>(mode));
         const bool glow = fancy && armor->glowing;

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/model/ModelBatch.h"
+#include "client/renderer/entity/MobRun.h"
+#include "world/entity/Mob.h"
+#include "world/entity/MobFactory.h"
+#include "window/support/FrameWorld.h"
+#include "window/support/GLContext.h"
+#include "window/support/PixelDifference.h"
+
+namespace {
+
+constexpr int WIDTH = 854;
+constexpr int HEIGHT = 480;
+constexpr long long SEED = 20261227;
+
+constexpr int CHICKEN = 10, COW = 11, PIG = 12, SHEEP = 13, ZOMBIE = 32, SKELETON = 34, SPIDER = 35;
+
+// A row of mobs ahead of the player, a few blocks apart, in the open at
+// noon: one light for all of them unless a row changes a mob.
+struct Row {
+    std::string name;
+    std::vector<int> kinds; // in the order they join the level
+    std::function<void(std::vector<Mob*>&)> change;
+    long drawsInRuns;       // batched draws of the frame's mobs
+    long drawsOnTheirOwn;   // each mob's models in draws of their own
+};
+
+class MobRunDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(gl.open(WIDTH, HEIGHT)) << "no GL context (run under xvfb-run)"; }
+    void TearDown() override {
+        MobRun::enabled = true;
+        gl.close();
+    }
+
+    // The batched draws of one frame, and its pixels.
+    long drawFrame(framework::FrameWorld& frames, std::vector<unsigned char>& pixels) {
+        const long before = ModelBatch::drawsMade();
+        frames.frame(0.0f);
+        pixels = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        return ModelBatch::drawsMade() - before;
+    }
+
+    GLContext gl;
+};
+
+// Mobs of one renderer under one light and texture go to the GL in one
+// draw; a changed light, a tinted mob, another renderer, a coat or a held
+// item draws what the run holds first. The picture is the same either way.
+TEST_F(MobRunDrawTest, MobsOfOneKindUnderOneLightShareADrawAndKeepEveryPixel) {
+    auto hurtThird = [](std::vector<Mob*>& mobs) { mobs[2]->hurtTime = 5; };
+    // Its light still easing from the dark it came out of.
+    auto laggingLight = [](std::vector<Mob*>& mobs) { mobs[3]->lightColor = Color4(0.05f, 0.05f, 0.05f, 1.0f); };
+    const Row rows[] = {
+        {"six cows", {COW, COW, COW, COW, COW, COW}, nullptr, 1, 6},
+        {"six zombies", {ZOMBIE, ZOMBIE, ZOMBIE, ZOMBIE, ZOMBIE, ZOMBIE}, nullptr, 1, 6},
+        {"three cows and three pigs", {COW, PIG, COW, PIG, COW, PIG}, nullptr, 2, 6},
+        // Its parts drawn one by one with their tint: the run is drawn
+        // before it and another begins after it.
+        {"a hurt cow third of six", {COW, COW, COW, COW, COW, COW}, hurtThird, 2, 5},
+        {"a cow out of the dark fourth of six", {COW, COW, COW, COW, COW, COW}, laggingLight, 3, 6},
+        {"six sheep", {SHEEP, SHEEP, SHEEP, SHEEP, SHEEP, SHEEP}, nullptr, 1, 6},
+        // Each one's glowing eyes are drawn over it before the next spider.
+        {"six spiders with their eyes", {SPIDER, SPIDER, SPIDER, SPIDER, SPIDER, SPIDER}, nullptr, 12, 12},
+        // The legs are drawn on their own (both sides lit, clear pixels
+        // left out); the wings go with the next chicken's head and body.
+        {"six chickens", {CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN}, nullptr, 7, 12},
+        // Head, limbs and bow each: the see-through body between the first
+        // two, the bow's own texture after.
+        {"six skeletons with bows", {SKELETON, SKELETON, SKELETON, SKELETON, SKELETON, SKELETON}, nullptr, 18, 18},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
+        frames.game.levelRenderer->culling.far = false;
+        frames.game.options.hideGui = true;
+        LocalPlayer* p = frames.player;
+        p->yaw = p->prevYaw = 270.0f;
+        p->pitch = p->prevPitch = 20.0f;
+        std::vector<Mob*> mobs;
+        for (size_t i = 0; i < r.kinds.size(); i++) {
+            Mob* mob = MobFactory::CreateMob(r.kinds[i], frames.game.level);
+            ASSERT_NE(mob, nullptr);
+            const float side = (static_cast<float>(i) - 2.5f) * 1.6f;
+            mob->moveTo(p->x + 5.0f, p->y - 1.0f, p->z + side, 90.0f, 0.0f);
+            mob->lastTickX = mob->x, mob->lastTickY = mob->y, mob->lastTickZ = mob->z;
+            frames.game.level->addEntity(mob);
+            mobs.push_back(mob);
+        }
+        frames.settle();
+        // The lights eased to rest (a spider's eyes ease its light a second
+        // time a frame).
+        for (int i = 0; i < 40; i++) frames.frame(0.0f);
+        // Both frames from the same state: a frame eases a lagging light.
+        std::vector<unsigned char> inRuns, onTheirOwn;
+        MobRun::enabled = true;
+        if (r.change) r.change(mobs);
+        EXPECT_EQ(drawFrame(frames, inRuns), r.drawsInRuns);
+        MobRun::enabled = false;
+        if (r.change) r.change(mobs);
+        EXPECT_EQ(drawFrame(frames, onTheirOwn), r.drawsOnTheirOwn);
+        ASSERT_EQ(inRuns.size(), onTheirOwn.size());
+        EXPECT_EQ(PixelDifference::between(inRuns, onTheirOwn).pixels, 0u) << "pixels that differ";
+        if (r.name == "six chickens") gl.keepScreenshot("mob-run-chickens.png");
+    }
+}
+
+} // namespace
