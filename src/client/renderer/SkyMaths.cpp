@@ -120,7 +120,8 @@ std::vector<Vec3> SkyMaths::shadowVolumeVertices() {
     std::vector<Vec3> v;
     v.reserve(SHADOW_VOLUME_VERTICES);
     for (int i = 0; i <= 13; i++) {
-        const float theta = TWO_PI * static_cast<float>(i) / 13.0f;
+        // The last pair closes the rings on the first exactly.
+        const float theta = TWO_PI * static_cast<float>(i % 13) / 13.0f;
         const float c = std::cos(theta), s = std::sin(theta);
         v.emplace_back(0.25f * c, -3.0f, -0.25f * s);
         v.emplace_back(0.75f * c, 0.001f, -0.75f * s);
@@ -129,9 +130,18 @@ std::vector<Vec3> SkyMaths::shadowVolumeVertices() {
 }
 
 std::vector<unsigned> SkyMaths::shadowVolumeTriangles() {
+    const std::vector<Vec3> v = shadowVolumeVertices();
+    auto same = [&](unsigned a, unsigned b) { return v[a].x == v[b].x && v[a].y == v[b].y && v[a].z == v[b].z; };
     std::vector<unsigned> t;
     for (unsigned n = 2; n < SHADOW_VOLUME_VERTICES; n += 2) {
-        t.insert(t.end(), {n - 2, n - 1, n, n - 1, n + 1, n, n, 0, n - 2, 1, n + 1, n - 1});
+        // A side's two triangles, the bottom cap's and the top cap's.
+        const unsigned quad[4][3] = {{n - 2, n - 1, n}, {n - 1, n + 1, n}, {n, 0, n - 2}, {1, n + 1, n - 1}};
+        for (const unsigned* tri : quad) {
+            // The caps' fans start and end on a triangle with a corner
+            // twice: it covers no pixel, yet the GL would set it up.
+            if (same(tri[0], tri[1]) || same(tri[1], tri[2]) || same(tri[0], tri[2])) continue;
+            t.insert(t.end(), tri, tri + 3);
+        }
     }
     return t;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "client/renderer/SkyMaths.h"
 
@@ -171,7 +173,9 @@ TEST(SkyMathsTest, ShadowVolumeOuterSurfaceIsWoundClockwiseFromOutside) {
     const std::vector<Vec3> v = SkyMaths::shadowVolumeVertices();
     const std::vector<unsigned> t = SkyMaths::shadowVolumeTriangles();
     ASSERT_EQ(v.size(), 28u);
-    ASSERT_EQ(t.size(), 13u * 4u * 3u);
+    // Two triangles a side, eleven a cap: the caps' fans leave out their
+    // first and last triangle, which have a corner twice.
+    ASSERT_EQ(t.size(), (13u * 2u + 11u * 2u) * 3u);
     for (unsigned i : t) EXPECT_LT(i, 28u);
     EXPECT_NEAR(v[0].x, 0.25f, 1e-6f);
     EXPECT_FLOAT_EQ(v[0].y, -3.0f);
@@ -190,6 +194,32 @@ TEST(SkyMathsTest, ShadowVolumeOuterSurfaceIsWoundClockwiseFromOutside) {
         // Outward direction from the cone's axis, slanted with the wall.
         const float outward = n.x * centre.x + n.z * centre.z + n.y * (centre.y - (-1.5f));
         EXPECT_LT(outward, 0.0f) << "triangle " << i / 3;
+    }
+}
+
+// The volume is closed: every edge is shared by exactly two triangles that
+// run along it in opposite directions, so a ray entering it also leaves it,
+// and no triangle has two corners in one place (it would cover no pixel).
+TEST(SkyMathsTest, ShadowVolumeIsClosedAndEveryTriangleHasArea) {
+    const std::vector<Vec3> v = SkyMaths::shadowVolumeVertices();
+    const std::vector<unsigned> t = SkyMaths::shadowVolumeTriangles();
+    // Corners by place: the rings' last corners are their first ones.
+    auto place = [&](unsigned i) {
+        for (unsigned j = 0; j < v.size(); ++j)
+            if (v[j].x == v[i].x && v[j].y == v[i].y && v[j].z == v[i].z) return j;
+        return i;
+    };
+    EXPECT_EQ(place(26), 0u);
+    EXPECT_EQ(place(27), 1u);
+    std::map<std::pair<unsigned, unsigned>, int> edges; // directed, by place
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const unsigned c[3] = {place(t[i]), place(t[i + 1]), place(t[i + 2])};
+        EXPECT_TRUE(c[0] != c[1] && c[1] != c[2] && c[0] != c[2]) << "triangle " << i / 3;
+        for (int k = 0; k < 3; ++k) edges[{c[k], c[(k + 1) % 3]}]++;
+    }
+    for (const auto& [edge, count] : edges) {
+        EXPECT_EQ(count, 1) << edge.first << "-" << edge.second;
+        EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << edge.first << "-" << edge.second << " is open";
     }
 }
 
