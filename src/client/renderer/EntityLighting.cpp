@@ -6,7 +6,8 @@
 #include <epoxy/gl.h>
 
 #include "client/model/ModelBatch.h"
-
+#include "client/renderer/SkyColumnColours.h"
+#include "math/Mth.h"
 #include "world/entity/Entity.h"
 #include "world/level/Level.h"
 
@@ -74,7 +75,7 @@ float EntityLighting::setupLighting(Entity* e, bool lit, float partialTick) {
 
     Color4 colour(b, b, b, 1.0f);
     if (sky && level != nullptr) {
-        Color4 c = level->getSkyColor(e, partialTick);
+        Color4 c = SkyColumnColours::over(level, Mth::floor(e->x), Mth::floor(e->z), partialTick);
         c.lerp(c, Color4(b, b, b, 1.0f), 0.5f);
         const Color4 sunrise = level->getSunriseColor(partialTick);
         c.lerp(c, sunrise, sunrise.a);
