@@ -13,6 +13,8 @@
 #include "world/level/Level.h"
 #include "world/tile/Tile.h"
 
+static_assert(SectionOccluders::MAX_BOXES <= 64, "a chunk's boxes are marked idle by the bits of 64");
+
 namespace {
 
 constexpr int CHUNK_SIZE = 16;
@@ -79,6 +81,7 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     nearChunks.clear();
     farChunks.clear();
     occluded = 0;
+    occludersTried = 0;
     slices.occlusion = nullptr;
     nearChunks.reserve(count);
     farChunks.reserve(count);
@@ -159,6 +162,7 @@ void ChunkCull::refreshSlots(const Grid& grid) {
         slot.zm = static_cast<float>(chunk.zm);
         slot.bb = chunk.bb;
         slot.links = chunk.getLinks();
+        slot.idleBoxes = 0;
     }
 }
 
@@ -233,6 +237,8 @@ bool ChunkCull::opaqueNearEye(Level* level, const FrustumCuller& view, const Vec
 
 void ChunkCull::occlude(const FrustumCuller& view) {
     occlusion.begin(view.data.clip);
+    occludersTried = 0;
+    const bool tryAll = occlusionRound++ % ALL_BOXES_EVERY == 0;
     const float ox = view.xOff, oy = view.yOff, oz = view.zOff;
     slices.occlusion = &occlusion;
     for (const RenderChunk* hole : holes) {
@@ -253,9 +259,24 @@ void ChunkCull::occlude(const FrustumCuller& view) {
             if (list == &farChunks || !chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque()) continue;
             const float x = static_cast<float>(chunk.x) - ox, y = static_cast<float>(chunk.y) - oy,
                         z = static_cast<float>(chunk.z) - oz;
-            for (const SectionOccluders::Box& box : chunk.getOccluders()) {
-                occlusion.addOccluder(x + box.x0, y + box.y0, z + box.z0, x + box.x1, y + box.y1, z + box.z1);
+            // A box that changed no pixel at its last try most likely
+            // changes none now: it waits for the next round that tries all.
+            Slot& slot = slots[static_cast<size_t>(entry.slot)];
+            uint64_t idle = 0;
+            const SectionOccluders& boxes = chunk.getOccluders();
+            for (int b = 0; b < boxes.count(); ++b) {
+                const uint64_t bit = uint64_t{1} << b;
+                if (!tryAll && (slot.idleBoxes & bit) != 0) {
+                    idle |= bit;
+                    continue;
+                }
+                const SectionOccluders::Box& box = boxes.box(b);
+                ++occludersTried;
+                if (!occlusion.addOccluder(x + box.x0, y + box.y0, z + box.z0, x + box.x1, y + box.y1, z + box.z1)) {
+                    idle |= bit;
+                }
             }
+            slot.idleBoxes = idle;
         }
         list->resize(passed);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,9 +32,15 @@ class RenderChunk;
 // stop it. What a cull reads of the chunks it copies into slots of its own,
 // each when its chunk's change count moves on. The
 // view is tested a column of sections at a time, each section only where
-// its column lies neither wholly inside nor wholly outside a plane.
+// its column lies neither wholly inside nor wholly outside a plane. An
+// occluder box that lay in view and changed no pixel of the occlusion
+// picture at its last try is left out of the next pictures until every
+// ALL_BOXES_EVERY-th cull tries all boxes again (and at once when its chunk
+// changes): fewer occluders only ever leave more in, never less.
 class ChunkCull {
 public:
+    // Every so many occlusion tests try each box again.
+    static constexpr unsigned ALL_BOXES_EVERY = 4;
     // The grid as the level renderer holds it: the chunks by slot, the slots
     // per side, and its lowest origin in blocks after the last resort.
     struct Grid {
@@ -61,6 +68,10 @@ public:
     // Sections in view that the last cull left out as hidden behind opaque
     // cubes nearer to the eye.
     int getOccluded() const { return occluded; }
+    // Occluder boxes the last cull drew into its occlusion picture: each box
+    // that changed no pixel at its last try waits for the next cull of every
+    // ALL_BOXES_EVERY that tries them all.
+    int getOccludersTried() const { return occludersTried; }
     // Seconds the last cull spent on the occlusion test, and in all.
     double getOcclusionSeconds() const { return occlusionSeconds; }
     double getCullSeconds() const { return cullSeconds; }
@@ -92,7 +103,11 @@ private:
         float xm = 0, ym = 0, zm = 0;
         AABB bb;
         SectionLinks links;
+        // The chunk's occluder boxes (by bit) that brought no pixel of the
+        // occlusion picture nearer at their last try.
+        uint64_t idleBoxes = 0;
     };
+
     // Whether a chunk the last view test found in view (any, without a
     // view) changed since its slot was copied.
     bool changedInView(const Grid& grid, bool viewed) const;
@@ -132,6 +147,8 @@ private:
     std::vector<const RenderChunk*> holes;
     int kept = 0;
     int occluded = 0;
+    int occludersTried = 0;
     double occlusionSeconds = 0.0;
     double cullSeconds = 0.0;
+    unsigned occlusionRound = 0;
 };

@@ -220,10 +220,10 @@ void LevelRenderer::reportCounters() {
     if (now - reportedAt < std::chrono::seconds(1)) return;
     reportedAt = now;
     std::fprintf(stderr,
-                 "culling: %d/%d chunks kept (%zu near, %zu far), %d occluded in %.0f us; quads: %ld drawn, %ld "
-                 "elsewhere (share %.2f), %ld hidden by planes, %ld drawn apart\n",
+                 "culling: %d/%d chunks kept (%zu near, %zu far), %d occluded by %d boxes in %.0f us; quads: %ld drawn, "
+                 "%ld elsewhere (share %.2f), %ld hidden by planes, %ld drawn apart\n",
                  cull.getKept(), getChunkCount(), getNearChunks().size(), getFarChunks().size(), cull.getOccluded(),
-                 cull.getOcclusionSeconds() * 1e6, mainDraw.quads, farPass.getQuadsDrawn(), farPass.getShare(),
+                 cull.getOccludersTried(), cull.getOcclusionSeconds() * 1e6, mainDraw.quads, farPass.getQuadsDrawn(), farPass.getShare(),
                  mainDraw.hiddenByPlanes, mainDraw.apart);
 }
 

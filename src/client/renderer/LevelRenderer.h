@@ -146,6 +146,8 @@ public:
     // Sections in view that the last cull left out as hidden behind opaque
     // cubes nearer to the eye.
     int getOccludedCount() const { return cull.getOccluded(); }
+    // Occluder boxes the last cull drew into its occlusion picture.
+    int getOccludersTried() const { return cull.getOccludersTried(); }
     // Seconds the last cull spent on the occlusion test.
     double getOcclusionSeconds() const { return cull.getOcclusionSeconds(); }
     // Seconds the last cull took in all.

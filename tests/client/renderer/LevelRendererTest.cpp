@@ -475,6 +475,22 @@ protected:
                 if (e.chunk == chunk) return true;
         return false;
     }
+    // The camera at (128, 52, 128) looking north at a wall of stone 24
+    // blocks ahead, 64 wide and 14 high over the ground, and a pillar 40
+    // blocks behind it, with a low step right behind the wall when asked;
+    // the grid built and culled once. The pillar's chunk.
+    RenderChunk* wallAndPillar(FrustumCuller& culler, bool stepBehind) {
+        placeCamera(128.0f, 52.0f, 128.0f);
+        fill(96, 48, 100, 160, 62, 104, Tile::rock->id);
+        if (stepBehind) fill(96, 48, 97, 160, 50, 100, Tile::rock->id);
+        fill(134, 48, 60, 136, 56, 62, Tile::rock->id);
+        renderer->setLevel(level.get());
+        if (!renderer->updateDirtyChunks(camera.get(), true)) return nullptr;
+        culler = cullerLookingNorth();
+        renderer->cullAndSort(&culler, 64.0f, 0.0f);
+        renderer->updateDirtyChunks(camera.get(), true);
+        return chunkHolding(134, 50, 60);
+    }
     RenderChunk* chunkHolding(int x, int y, int z) const {
         for (int i = 0; i < renderer->getChunkCount(); ++i) {
             RenderChunk* c = renderer->getChunk(i);
@@ -577,14 +593,8 @@ TEST_F(LevelRendererDeepGroundTest, ASectionBehindAWallOfStoneIsLeftOutWhileNoth
     // between the wall's sections: the walk reaches
     // the pillar's section through the cells over the wall, the occlusion
     // test finds it hidden.
-    placeCamera(128.0f, 52.0f, 128.0f);
-    fill(96, 48, 100, 160, 62, 104, Tile::rock->id);
-    fill(134, 48, 60, 136, 56, 62, Tile::rock->id);
-    attachAndBuild();
-    FrustumCuller culler = cullerLookingNorth();
-    renderer->cullAndSort(&culler, 64.0f, 0.0f);
-    renderer->updateDirtyChunks(camera.get(), true);
-    RenderChunk* pillar = chunkHolding(134, 50, 60);
+    FrustumCuller culler;
+    RenderChunk* pillar = wallAndPillar(culler, false);
     ASSERT_NE(pillar, nullptr);
     const Vec3 eye(128.0f, 52.0f, 128.0f);
     auto cull = [&](bool occlusion, const Vec3& from) {
@@ -628,6 +638,47 @@ TEST_F(LevelRendererDeepGroundTest, ASectionBehindAWallOfStoneIsLeftOutWhileNoth
         }
         EXPECT_EQ(cull(true, eye), c.kept);
         EXPECT_TRUE(cull(false, eye));
+    }
+}
+
+TEST_F(LevelRendererDeepGroundTest, OccludersThatChangedNothingWaitForTheCullThatTriesThemAll) {
+    // The wall and pillar of the test above, and a low step of stone right
+    // behind the wall in its sections, which the wall hides; the eye stirs a
+    // little each cull, so none keeps the last one's result.
+    FrustumCuller culler;
+    RenderChunk* pillar = wallAndPillar(culler, true);
+    ASSERT_NE(pillar, nullptr);
+    std::vector<int> tried;
+    std::vector<std::set<const RenderChunk*>> keptSets;
+    // The first culls find out which boxes count (and follow the rebuilds
+    // of the grid's first cull).
+    const int every = static_cast<int>(ChunkCull::ALL_BOXES_EVERY);
+    for (int round = -every; round < 2 * every; ++round) {
+        const Vec3 eye(128.0f + 0.001f * static_cast<float>(round + every + 1), 52.0f, 128.0f);
+        renderer->cullAndSort(&culler, 64.0f, 0.0f, &eye);
+        if (round < 0) continue;
+        tried.push_back(renderer->getOccludersTried());
+        std::set<const RenderChunk*> kept;
+        for (const LevelRenderer::ChunkMap* map : {&renderer->getNearChunks(), &renderer->getFarChunks()})
+            for (const auto& e : *map) kept.insert(e.chunk);
+        keptSets.push_back(kept);
+        EXPECT_FALSE(kept.count(pillar) != 0) << "round " << round << ": the pillar stays behind the wall";
+    }
+    // Every ALL_BOXES_EVERY-th cull tries every box, the ones between only
+    // those that counted; fewer boxes never leave out a chunk that all of
+    // them keep.
+    const int all = *std::max_element(tried.begin(), tried.end());
+    const int first = static_cast<int>(std::find(tried.begin(), tried.end(), all) - tried.begin());
+    ASSERT_LT(first, every);
+    for (int round = first; round < static_cast<int>(tried.size()); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if ((round - first) % every == 0) {
+            EXPECT_EQ(tried[static_cast<size_t>(round)], all);
+        } else {
+            EXPECT_LT(tried[static_cast<size_t>(round)], all);
+            for (const RenderChunk* chunk : keptSets[static_cast<size_t>(round - (round - first) % every)])
+                EXPECT_EQ(keptSets[static_cast<size_t>(round)].count(chunk), 1u);
+        }
     }
 }
 

@@ -147,6 +147,38 @@ TEST(OcclusionBufferTest, OccludersWriteTheirFarthestDepthInsideTheirOutline) {
     EXPECT_TRUE(std::isinf(buffer.depthAt(64, 32)));
 }
 
+// Whether an occluder may count in a later frame: false only when it lay in
+// view and changed no pixel, so that a cull may leave it out for a while.
+TEST(OcclusionBufferTest, AnOccluderTellsWhetherItCouldCount) {
+    struct Case {
+        std::string name;
+        std::vector<Box> before; // drawn first
+        Box occluder;
+        bool counts;
+    };
+    const std::vector<Case> cases = {
+        {"into an empty picture", {}, WALL, true},
+        {"the same box again", {WALL}, WALL, false},
+        {"behind a nearer one", {WALL}, {-2, -2, -31, 2, 2, -30}, false},
+        {"half behind a nearer one", {WALL}, {0, -2, -31, 40, 2, -30}, true},
+        {"in front of a farther one", {{-5, -5, -31, 5, 5, -30}}, WALL, true},
+        {"behind the eye", {}, {-5, -5, 10, 5, 5, 11}, true},
+        {"across the near plane", {}, {-5, -5, -1, 5, 5, 1}, true},
+        {"beside the view", {}, {100, -5, -11, 110, 5, -10}, true},
+        {"too small to hold a pixel", {}, {0, 0, -100, 0.1f, 0.1f, -99.9f}, false},
+        {"thinner than a pixel across", {}, {0, -5, -101, 0.2f, 5, -100}, false},
+    };
+    const Frustum f = view();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OcclusionBuffer buffer(128, 64);
+        buffer.begin(f.clip);
+        for (const Box& o : c.before) buffer.addOccluder(o.x0, o.y0, o.z0, o.x1, o.y1, o.z1);
+        const Box& o = c.occluder;
+        EXPECT_EQ(buffer.addOccluder(o.x0, o.y0, o.z0, o.x1, o.y1, o.z1), c.counts);
+    }
+}
+
 // The view's matrices multiplied (clip = projection × model-view), and the
 // clip w of a point, in doubles.
 struct Clip {

@@ -166,30 +166,34 @@ void OcclusionBuffer::addHole(float x0, float y0, float z0, float x1, float y1, 
     }
 }
 
-void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float y1, float z1) {
+bool OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float y1, float z1) {
     // A box too small on the screen to hold a whole pixel is not worth its
     // projection.
     const float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1), cz = 0.5f * (z0 + z1);
     const float cw = m[3] * cx + m[7] * cy + m[11] * cz + m[15];
     const float extent = std::max(x1 - x0, std::max(y1 - y0, z1 - z0));
-    if (cw > 0.0f && extent * pixelsPerUnit < MIN_PIXELS * cw) return;
+    if (cw > 0.0f && extent * pixelsPerUnit < MIN_PIXELS * cw) return false;
+    // Across the near plane or outside the view, it may count once the
+    // view moves on.
     Projected p;
-    if (!project(x0, y0, z0, x1, y1, z1, p)) return;
+    if (!project(x0, y0, z0, x1, y1, z1, p)) return true;
+    int i0, j0, i1, j1;
+    if (!touched(p, i0, j0, i1, j1)) return true;
     // Narrower than a pixel either way, no pixel lies wholly inside it.
-    if (p.maxX - p.minX < 1.0f || p.maxY - p.minY < 1.0f) return;
+    if (p.maxX - p.minX < 1.0f || p.maxY - p.minY < 1.0f) return false;
     const float d = p.farthest * (1.0f + DEPTH_MARGIN);
     // Behind what is drawn already wherever it could reach, it would change
     // no pixel: nearest first, most occluders of a view are.
-    if (coveredBy(p, d)) return;
+    if (coveredBy(p, d)) return false;
     Point pts[16], hull[16]; // room the sort may assume
     for (int c = 0; c < p.corners; ++c) pts[c] = {p.sx[c], p.sy[c]};
     const int n = convexHull(pts, p.corners, hull);
-    if (n < 3) return;
+    if (n < 3) return false;
     // Lines y = k of the buffer crossing the outline, each with the span of x
     // whose points lie at least INSET inside it.
     const int k0 = -floorClamped(-(p.minY + INSET), -h, 0);
     const int k1 = floorClamped(p.maxY - INSET, 0, h);
-    if (k1 - k0 < 1) return;
+    if (k1 - k0 < 1) return false;
     Edge edges[16];
     const int edgeCount = edgesOf(hull, n, edges);
     // Where the lines y = k - INSET and y = k + INSET cross the outline, each
@@ -213,6 +217,7 @@ void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
         }
     }
     float prevLo = 0.0f, prevHi = -1.0f;
+    int changed = 0;
     for (int k = k0; k <= k1; ++k) {
         const float lo = std::max(below[k].lo, above[k].lo) + INSET, hi = std::min(below[k].hi, above[k].hi) - INSET;
         const float from = std::max(lo, prevLo), to = std::min(hi, prevHi);
@@ -226,13 +231,24 @@ void OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
             // Without branches, so that the compiler takes several pixels
             // at once.
             if (anyHole) {
-                for (int i = i0; i <= i1; ++i) row[i] = holeRow[i] <= d ? row[i] : std::min(row[i], d);
+                // A pixel a hole keeps from it counts as changed: the box
+                // writes there once the hole is gone.
+                for (int i = i0; i <= i1; ++i) {
+                    const bool nearer = d < row[i];
+                    const bool open = !(holeRow[i] <= d);
+                    changed |= nearer ? 1 : 0;
+                    row[i] = nearer && open ? d : row[i];
+                }
             } else {
-                for (int i = i0; i <= i1; ++i) row[i] = std::min(row[i], d);
+                for (int i = i0; i <= i1; ++i) {
+                    changed |= d < row[i] ? 1 : 0;
+                    row[i] = std::min(row[i], d);
+                }
             }
         }
         prevLo = lo, prevHi = hi;
     }
+    return changed != 0;
 }
 
 bool OcclusionBuffer::coveredBy(const Projected& p, float d) const {

@@ -27,8 +27,10 @@ public:
     void addHole(float x0, float y0, float z0, float x1, float y1, float z1);
     // The box [x0, x1] × [y0, y1] × [z0, z1] must be wholly opaque and drawn
     // (every face of it towards open cells). Skipped when it crosses the
-    // near plane.
-    void addOccluder(float x0, float y0, float z0, float x1, float y1, float z1);
+    // near plane. False when it lay in view and changed no pixel (behind
+    // what is drawn there, or too small to hold a whole pixel), pixels a
+    // hole kept from it counting as changed.
+    bool addOccluder(float x0, float y0, float z0, float x1, float y1, float z1);
     bool isHidden(float x0, float y0, float z0, float x1, float y1, float z1) const;
 
     int width() const { return w; }
