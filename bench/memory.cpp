@@ -4,14 +4,19 @@
 #include <malloc.h>
 
 #include <cstddef>
+#include <string>
+#include <unistd.h>
 
 #include "ShownWindow.h"
 #include "client/Cubeshire.h"
+#include "client/gui/Screen.h"
 #include "client/renderer/DepthComposite.h"
 #include "client/renderer/GLBufferPool.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/OffscreenTarget.h"
 #include "client/renderer/RenderChunk.h"
+#include "client/renderer/texture/Textures.h"
+#include "platform/DesktopAppPlatform.h"
 #include "world/entity/player/Player.h"
 #include "LitWorld.h"
 
@@ -52,6 +57,59 @@ void BM_DepthCompositeHeap(benchmark::State& state) {
     state.counters["heap_MB"] = kept;
 }
 BENCHMARK(BM_DepthCompositeHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The generated assets beside the benchmark's folder.
+std::string assetFolder() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (length <= 0) return "assets";
+    std::string exe(path, static_cast<size_t>(length));
+    exe = exe.substr(0, exe.rfind('/'));
+    return exe.substr(0, exe.rfind('/')) + "/assets";
+}
+
+// The images the title menu and play load, as the texture cache holds them
+// in play: decoded pixels and the GL's copies. Argument 0: every image kept
+// decoded, the menu background's textures too; 1: as the game keeps them,
+// only the images whose pixels are read keep theirs and the menu background
+// is given back on entering the world.
+void BM_TextureCacheHeapInPlay(benchmark::State& state) {
+    bench::ShownWindow window;
+    if (!window.open(64, 64)) {
+        state.SkipWithError("no display for a GL window");
+        return;
+    }
+    const bool asInPlay = state.range(0) == 1;
+    DesktopAppPlatform platform(assetFolder());
+    double kept = 0.0;
+    for (auto _ : state) {
+        const double before = heapInUseMB();
+        Textures cache(nullptr, &platform);
+        const auto load = [&](const char* name) {
+            if (asInPlay) cache.loadAndBindTexture(name);
+            else cache.loadAndGetTextureData(name);
+        };
+        for (const char* face : Screen::_panorama_images) {
+            if (asInPlay) cache.loadTexture(face, true, true);
+            else cache.loadAndGetTextureData(face);
+        }
+        for (const char* bound : {"gui/spritesheet.png", "gui/title.png", "gui/gui.png", "gui/icons.png",
+                                  "gui/touchgui.png", "particles.png", "terrain-atlas.tga"})
+            load(bound);
+        for (const char* read : {"environment/clouds.png", "items-opaque.png", "font/default8.png"})
+            cache.loadAndGetTextureData(read);
+        if (asInPlay) Screen::releaseMenuBackground(cache);
+        glFinish();
+        kept = heapInUseMB() - before;
+        if (cache.findTextureData("terrain-atlas.tga") == nullptr ||
+            cache.findTextureData("terrain-atlas.tga")->width == 0) {
+            state.SkipWithError("the game's images are not beside the benchmarks");
+            return;
+        }
+    }
+    state.counters["heap_MB"] = kept;
+}
+BENCHMARK(BM_TextureCacheHeapInPlay)->Arg(0)->Arg(1)->ArgName("asInPlay")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Meshes stay with no GL: this is the grid and what a build keeps per chunk.
 void keepNothing(MeshBuffer&, const Tesselator::Batch&) {}
