@@ -373,7 +373,8 @@ int LevelRenderer::renderStencilChunks(float /*partialTick*/) {
         if (!mesh.isValid()) continue;
         glPushMatrix();
         glTranslatef(mesh.x, mesh.y, mesh.z);
-        if (_renderChunk(mesh)) ++drawn;
+        // Untested by any view: a mesh of joined faces goes as its cells.
+        if (mainDraw.drawLayer(*entry.chunk, 2, SliceView(), culling)) ++drawn;
         glPopMatrix();
     }
     glPopMatrix();
