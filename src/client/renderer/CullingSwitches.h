@@ -51,10 +51,10 @@ struct CullingSwitches {
     bool order = true;
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking
-    // turns at one gate for their first draws (DrawTurns). Two by default:
-    // three take less of this thread's time a frame but, on a machine busy
-    // with other work, as many frames come out of the game as with two.
-    int farThreads = 2;
+    // turns at one gate for their first draws (DrawTurns). Three by
+    // default: on an idle machine they give more frames than two, and on
+    // one busy with other work as many.
+    int farThreads = 3;
     // The share of the far chunks' faces that thread is offered, fixed
     // (0 to 1; past 1 all of them and, up to 2, that part past 1 of the
     // near chunks' faces too), or negative to follow which thread waits

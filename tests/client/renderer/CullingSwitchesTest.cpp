@@ -117,15 +117,15 @@ TEST(CullingSwitchesTest, TheDrawingThreadsAreCountedFromTwoToFour) {
         bool understood;
         int threads;
     };
-    for (const Case& c : std::vector<Case>{{"", true, 2},
-                                          {"threads=3", true, 3},
+    for (const Case& c : std::vector<Case>{{"", true, 3},
+                                          {"threads=2", true, 2},
                                           {"threads=4", true, 4},
-                                          {"threads=3,threads=2", true, 2},
-                                          {"threads=1", false, 2},
-                                          {"threads=5", false, 2},
-                                          {"threads=", false, 2},
-                                          {"threads=22", false, 2},
-                                          {"-threads=3", false, 2}}) {
+                                          {"threads=4,threads=2", true, 2},
+                                          {"threads=1", false, 3},
+                                          {"threads=5", false, 3},
+                                          {"threads=", false, 3},
+                                          {"threads=22", false, 3},
+                                          {"-threads=2", false, 3}}) {
         CullingSwitches s;
         EXPECT_EQ(s.apply(c.text), c.understood) << c.text;
         EXPECT_EQ(s.farThreads, c.threads) << c.text;
