@@ -52,8 +52,8 @@ struct CullingSwitches {
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking
     // turns at one gate for their first draws (DrawTurns). Three by
-    // default: on an idle machine they give more frames than two, and on
-    // one busy with other work as many.
+    // default: on an idle machine they give about a tenth more frames than
+    // two; on one busy with other work about as many or up to a tenth fewer.
     int farThreads = 3;
     // The share of the far chunks' faces that thread is offered, fixed
     // (0 to 1; past 1 all of them and, up to 2, that part past 1 of the
