@@ -52,13 +52,7 @@ protected:
     };
 
     void place(const View& v) {
-        LocalPlayer* p = frames->player;
-        p->x = p->prevX = p->lastTickX = v.x;
-        p->y = p->prevY = p->lastTickY = v.y;
-        p->z = p->prevZ = p->lastTickZ = v.z;
-        p->yaw = p->prevYaw = v.yaw;
-        p->pitch = p->prevPitch = v.pitch;
-        frames->settle();
+        frames->placeAt(v.x, v.y, v.z, v.yaw, v.pitch);
     }
 
     std::vector<unsigned char> draw(bool merge) {

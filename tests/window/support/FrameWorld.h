@@ -133,6 +133,16 @@ public:
     }
     // One frame as the program draws it.
     void frame(float partialTick) { game.gameRenderer->render(partialTick); }
+    // Puts the player's eye at a view, still (no motion between ticks to
+    // interpolate), then settles it.
+    void placeAt(float x, float y, float z, float yaw, float pitch) {
+        player->x = player->prevX = player->lastTickX = x;
+        player->y = player->prevY = player->lastTickY = y;
+        player->z = player->prevZ = player->lastTickZ = z;
+        player->yaw = player->prevYaw = yaw;
+        player->pitch = player->prevPitch = pitch;
+        settle();
+    }
     // A frame, every chunk in view rebuilt (as the frames of the first
     // seconds of play do, a time-boxed handful each), and the frame again.
     void settle() {
