@@ -54,6 +54,21 @@ double threadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// One frame and its swap: its wall time, the swap's and this thread's
+// processor time, in seconds.
+void timedFrame(framework::FrameWorld& frames, bench::ShownWindow& window, std::vector<double>& seconds,
+                std::vector<double>& swaps, std::vector<double>& own) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = threadSeconds();
+    frames.frame(0.5f);
+    const auto t1 = std::chrono::steady_clock::now();
+    window.swap();
+    const auto t2 = std::chrono::steady_clock::now();
+    own.push_back(threadSeconds() - cpu0);
+    seconds.push_back(std::chrono::duration<double>(t2 - t0).count());
+    swaps.push_back(std::chrono::duration<double>(t2 - t1).count());
+}
+
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
@@ -222,15 +237,7 @@ void BM_FrameWithMobs(benchmark::State& state) {
     std::vector<double> seconds, swaps, own;
     const long batchDraws = ModelBatch::drawsMade();
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const double cpu0 = threadSeconds();
-        frames.frame(0.5f);
-        const auto t1 = std::chrono::steady_clock::now();
-        window.swap();
-        const auto t2 = std::chrono::steady_clock::now();
-        own.push_back(threadSeconds() - cpu0);
-        seconds.push_back(std::chrono::duration<double>(t2 - t0).count());
-        swaps.push_back(std::chrono::duration<double>(t2 - t1).count());
+        timedFrame(frames, window, seconds, swaps, own);
     }
     reportFrames(state, seconds);
     // This thread's processor time of a frame, and the wall time of its swap
@@ -262,15 +269,7 @@ void BM_FrameOverTheSea(benchmark::State& state) {
     std::vector<double> seconds, swaps, own;
     double quads = 0.0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const double cpu0 = threadSeconds();
-        frames.frame(0.5f);
-        const auto t1 = std::chrono::steady_clock::now();
-        window.swap();
-        const auto t2 = std::chrono::steady_clock::now();
-        own.push_back(threadSeconds() - cpu0);
-        seconds.push_back(std::chrono::duration<double>(t2 - t0).count());
-        swaps.push_back(std::chrono::duration<double>(t2 - t1).count());
+        timedFrame(frames, window, seconds, swaps, own);
         quads += static_cast<double>(levels.getQuadsDrawn());
     }
     reportFrames(state, seconds);
