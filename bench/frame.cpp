@@ -186,6 +186,9 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
                            static_cast<double>(thread1.tv_nsec - thread0.tv_nsec) * 1e-9;
         state.counters["main_ms"] = own / frame * 1e3;
         state.counters["others_ms"] = (all - own) / frame * 1e3;
+        // The whole process's: what a frame costs a machine whose every
+        // core is busy, where the frame rate follows it.
+        state.counters["cpu_ms"] = all / frame * 1e3;
     }
     reportFrames(state, seconds);
     // Triangles handed to the GL per frame, on average over the run.
@@ -334,6 +337,60 @@ BENCHMARK(BM_FrameDrawOrder)
     ->ArgNames({"order", "distance", "path"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+double processSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The spawn frame or the path at a render distance with the nearest chunks
+// handed over first on every other frame, so that both ways share whatever
+// else the machine does: each way's median frame time (fps_on, fps_off) and
+// the process's processor time a frame, the GL's drawing threads' above all
+// (cpu_ms_on, cpu_ms_off), its mean.
+void BM_FrameNearFirstAlternating(benchmark::State& state) {
+    bench::ShownWindow window;
+    if (!window.open(WIDTH, HEIGHT)) {
+        state.SkipWithError("no display for a GL window");
+        return;
+    }
+    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
+    LocalPlayer* p = frames.player;
+    const float startX = p->x, startY = p->y, startZ = p->z;
+    p->yaw = p->prevYaw = 270.0f;
+    p->pitch = p->prevPitch = 10.0f;
+    const bool walk = state.range(1) != 0;
+    frames.settle();
+    window.swap();
+    std::vector<double> seconds[2];
+    double cpu[2] = {0.0, 0.0};
+    int frame = 0;
+    for (auto _ : state) {
+        const int way = frame & 1;
+        frames.game.levelRenderer->culling.nearFirst = way == 1;
+        // A path's step serves both ways' frames.
+        if (walk) stepAlongPath(frames, frame / 2, startX, startY, startZ);
+        const double cpu0 = processSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        frames.frame(0.5f);
+        window.swap();
+        const auto t1 = std::chrono::steady_clock::now();
+        cpu[way] += processSeconds() - cpu0;
+        seconds[way].push_back(std::chrono::duration<double>(t1 - t0).count());
+        ++frame;
+    }
+    if (seconds[0].empty() || seconds[1].empty()) return;
+    state.counters["fps_off"] = 1.0 / median(seconds[0]);
+    state.counters["fps_on"] = 1.0 / median(seconds[1]);
+    state.counters["cpu_ms_off"] = cpu[0] / static_cast<double>(seconds[0].size()) * 1e3;
+    state.counters["cpu_ms_on"] = cpu[1] / static_cast<double>(seconds[1].size()) * 1e3;
+}
+BENCHMARK(BM_FrameNearFirstAlternating)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgNames({"distance", "path"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(6.0);
 
 // The spawn frame and the path at 32, 64 and 128 blocks with the occlusion
 // test on (1) and off (0), side by side in one run.

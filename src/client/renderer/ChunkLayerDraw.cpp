@@ -7,6 +7,7 @@
 
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
+#include "client/renderer/FlushGate.h"
 #include "client/renderer/GuardBand.h"
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/RenderChunk.h"
@@ -53,7 +54,10 @@ bool ChunkLayerDraw::takeTurn(Draw draw) {
     } else {
         drawn = draw();
     }
-    if (turns.handed(quads - before)) glFlush();
+    if (turns.handed(quads - before)) {
+        if (flushGate != nullptr) flushGate->waitOpen();
+        glFlush();
+    }
     return drawn;
 }
 

@@ -10,6 +10,7 @@
 #include "client/renderer/culling/SliceView.h"
 #include "math/Vec3.h"
 
+class FlushGate;
 class MeshBuffer;
 class RenderChunk;
 
@@ -27,6 +28,8 @@ public:
     // The blended layer's joined faces may be drawn as they are (their
     // program is bound); off, their cells are drawn instead.
     bool joinedFaces = false;
+    // Where set, a batch flushed at its bound waits for this gate first.
+    FlushGate* flushGate = nullptr;
 
     void resetCounts() { quads = hiddenByPlanes = apart = 0; }
     // Other threads draw chunks at once (on) or this one alone (off).

@@ -49,6 +49,12 @@ struct CullingSwitches {
     // thread's water: no thread waits for another's pixels, only for its
     // faces to have been handed over. Off, or on another GL, the fences do.
     bool order = true;
+    // In that order, the clear goes to the GL with this thread's nearest
+    // chunks, and the other threads hand theirs over after them: the GL
+    // draws the nearest chunks first, and the farther faces behind them fail
+    // the depth test before they are shaded. Off, the clear goes on its own
+    // and each thread hands its chunks over once drawn.
+    bool nearFirst = true;
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking
     // turns at one gate for their first draws (DrawTurns). Three by

@@ -79,8 +79,15 @@ void FarPass::stop() {
     composite.destroy();
 }
 
+void FarPass::handOver() {
+    glFlush();
+    firstHandedOver.open();
+}
+
 void FarPass::settle() {
     if (!posted) return;
+    // The drawing threads may be waiting for this thread's hand-over.
+    if (!firstHandedOver.isOpen()) handOver();
     for (int i = 0; i < used; ++i) helpers[i].worker->wait();
     posted = false;
     if (job.intoWindow) waitForDrawn();
@@ -148,6 +155,7 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     job.fancy = fancy;
     job.intoWindow = intoWindow;
     job.ordered = intoWindow && switches.order && flushOrdered;
+    job.nearFirst = job.ordered && switches.nearFirst;
     // The part handed over cut by faces, nearest first; the last thread
     // takes what is left.
     const long part = given / helperCount;
@@ -165,10 +173,13 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
         ++used;
     }
     const Vec3 e = CameraMaths::eyeOfModelview(job.state.getModelview());
-    if (job.intoWindow) {
+    if (job.nearFirst) {
         // The drawing threads' chunks go after the frame's clear: handed to
-        // the GL before any of theirs, or behind a fence they wait for. The
-        // fence before is done with: that job was waited for.
+        // the GL after this thread's first part, which holds it.
+        firstHandedOver.shut();
+    } else if (job.intoWindow) {
+        // Or handed to the GL before any of theirs, or behind a fence they
+        // wait for. The fence before is done with: that job was waited for.
         deleteFence(clearedFence);
         if (!job.ordered) clearedFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
@@ -214,12 +225,16 @@ void FarPass::drawIntoWindow(Helper& helper) {
     helper.draw.resetCounts();
     // The other threads draw meanwhile.
     helper.draw.setSharing(true);
+    helper.draw.flushGate = job.nearFirst ? &firstHandedOver : nullptr;
     drawJob(helper.draw, helper.from, helper.to);
     if (!job.ordered) helper.drawnFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // The job's own work is done here: what follows is waiting for turns.
+    helper.doneAt = std::chrono::steady_clock::now();
+    if (job.nearFirst) firstHandedOver.waitOpen();
     // Handed to the GL before this job is reported done, so all that the
     // other thread draws next goes after it (and the fence reaches the GL).
     glFlush();
-    helper.doneAt = std::chrono::steady_clock::now();
+    helper.draw.flushGate = nullptr;
 }
 
 void FarPass::drawElsewhere() {
@@ -258,6 +273,7 @@ void FarPass::drawElsewhere() {
 void FarPass::finish(ChunkLayerDraw& main) {
     if (!posted) return;
     const auto arrivedAt = std::chrono::steady_clock::now();
+    if (!firstHandedOver.isOpen()) handOver();
     for (int i = 0; i < used; ++i) helpers[i].worker->wait();
     posted = false;
     if (job.intoWindow) {

@@ -8,6 +8,7 @@
 #include "client/renderer/CullingSwitches.h"
 #include "client/renderer/DepthComposite.h"
 #include "client/renderer/FarPassShare.h"
+#include "client/renderer/FlushGate.h"
 #include "client/renderer/GLStateCopy.h"
 #include "client/renderer/GLWorker.h"
 #include "client/renderer/OffscreenTarget.h"
@@ -28,7 +29,10 @@ class AppPlatform;
 // over where the GL keeps it (GLDrawOrder, the order switch), else by a
 // fence after the clear and one after each one's chunks; so this thread
 // waits only for the others to have handed their faces over, not for them
-// to be drawn;
+// to be drawn. In that order the clear is not handed over on its own: it
+// goes with this thread's nearest chunks (handOver), and the others' hand-
+// overs wait for that, so the GL draws the nearest chunks first and shades
+// little of the farther ones behind them;
 // the part handed over is cut between them by faces, the farthest chunks to
 // the last. Without it one thread draws into a picture of its own that is
 // laid into the window by its depths, which this thread must wait to be
@@ -63,6 +67,10 @@ public:
     size_t begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
                  const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform);
     bool isOut() const { return posted; }
+    // Hands this thread's queued work (the clear, the nearest chunks) to the
+    // GL; the drawing threads' own hand-overs, which wait for it in the
+    // window's order, follow. Done by finish and settle too, at the latest.
+    void handOver();
     // Waits for the job out, if any, and drops it without laying it in (in
     // the window its chunks are drawn all the same, before what this thread
     // draws next).
@@ -123,11 +131,15 @@ private:
         bool fancy = false;
         bool intoWindow = true;
         bool ordered = false; // into the window, put in order without fences
+    bool nearFirst = false; // so, and the others' hand-overs after this thread's first
         int rect[4] = {0, 0, 0, 0}; // the window pixels the chunks may cover
         GLStateCopy state;
     };
     Job job;
     bool posted = false; // a job is out for this frame
+    // In the window's order: shut until this thread has handed its first
+    // part over; the drawing threads flush only once it is open.
+    FlushGate firstHandedOver;
     int used = 0;        // helpers the frame's job went to
 
     // Made on first use; refused when no context or program could be had

@@ -298,7 +298,8 @@ void GameRenderer::renderFarChunks() {
 }
 
 void GameRenderer::flush() {
-    glFlush();
+    if (game->levelRenderer) game->levelRenderer->handOver();
+    else glFlush();
 }
 
 void GameRenderer::renderEntities() {

@@ -86,6 +86,9 @@ public:
     // culling.far is on and a second context can be had. Call after the
     // rebuilds: no chunk mesh may change until renderFarChunks.
     void beginFarChunks();
+    // Hands what this thread queued so far (the clear, the near chunks) to
+    // the GL, which the drawing threads' chunks then follow.
+    void handOver() { farPass.handOver(); }
     // Layers 0, 1 and 3 of the far chunks, the alpha-tested ones with the
     // alpha test; the number of meshes drawn. After beginFarChunks, it
     // draws those not handed over and lays in the other thread's picture.

@@ -94,20 +94,25 @@ TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
         bool window;
         bool far;
         bool order;
+        bool nearFirst;
     };
-    for (const Case& c : std::vector<Case>{{"", true, true, true},
-                                          {"-window", false, true, true},
-                                          {"-window,+window", true, true, true},
-                                          {"-far", true, false, true},
-                                          {"-far,-window,far", false, true, true},
-                                          {"-order", true, true, false},
-                                          {"-order,order", true, true, true},
-                                          {"-order,-window", false, true, false}}) {
+    for (const Case& c : std::vector<Case>{{"", true, true, true, true},
+                                          {"-window", false, true, true, true},
+                                          {"-window,+window", true, true, true, true},
+                                          {"-far", true, false, true, true},
+                                          {"-far,-window,far", false, true, true, true},
+                                          {"-order", true, true, false, true},
+                                          {"-order,order", true, true, true, true},
+                                          {"-order,-window", false, true, false, true},
+                                          {"-nearfirst", true, true, true, false},
+                                          {"-nearfirst,+nearfirst", true, true, true, true},
+                                          {"-nearfirst,-order", true, true, false, false}}) {
         CullingSwitches s;
         EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.window, c.window) << c.text;
         EXPECT_EQ(s.far, c.far) << c.text;
         EXPECT_EQ(s.order, c.order) << c.text;
+        EXPECT_EQ(s.nearFirst, c.nearFirst) << c.text;
     }
 }
 

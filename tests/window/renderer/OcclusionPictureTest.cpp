@@ -124,6 +124,50 @@ protected:
         return false;
     }
 
+    // An eye a block and a half under the water surface nearest the spawn
+    // where the water is at least three deep, looking out level.
+    bool underwater(float sx, float sz, View& out) {
+        const int bx = static_cast<int>(sx), bz = static_cast<int>(sz);
+        auto wet = [&](int x, int y, int z) {
+            const int id = level->getTile(x, y, z);
+            return id == Tile::water->id || id == Tile::calmWater->id;
+        };
+        for (int r = 0; r < 120; ++r) {
+            for (int x = bx - r; x <= bx + r; ++x) {
+                for (int z = bz - r; z <= bz + r; ++z) {
+                    if (std::abs(x - bx) != r && std::abs(z - bz) != r) continue;
+                    const int y = top(x, z) - 1;
+                    if (!wet(x, y, z) || !wet(x, y - 1, z) || !wet(x, y - 2, z)) continue;
+                    out = {"underwater", static_cast<float>(x) + 0.5f, static_cast<float>(y) - 0.5f,
+                           static_cast<float>(z) + 0.5f, 30.0f, 10.0f};
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // An open cell under leaves near the spawn, looking up into them.
+    bool underLeaves(float sx, float sz, View& out) {
+        const int bx = static_cast<int>(sx), bz = static_cast<int>(sz);
+        for (int r = 0; r < 100; ++r) {
+            for (int x = bx - r; x <= bx + r; ++x) {
+                for (int z = bz - r; z <= bz + r; ++z) {
+                    if (std::abs(x - bx) != r && std::abs(z - bz) != r) continue;
+                    const int y = top(x, z) - 1;
+                    if (level->getTile(x, y, z) != Tile::leaves->id) continue;
+                    for (int below = y - 1; below > y - 8; --below) {
+                        if (level->getTile(x, below, z) != 0 || level->getTile(x, below - 1, z) != 0) continue;
+                        out = {"under-leaves", static_cast<float>(x) + 0.5f, static_cast<float>(below) - 0.5f,
+                               static_cast<float>(z) + 0.5f, 45.0f, -60.0f};
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
     GLContext gl;
     std::unique_ptr<framework::FrameWorld> frames;
     Level* level = nullptr;
@@ -260,6 +304,7 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             int threads;
             double share;
             bool ordered = true; // into the window, in the GL's own order rather than by fences
+            bool nearFirst = true; // in that order, the others' chunks handed over after this thread's nearest
         };
         for (const Way& way : std::vector<Way>{{true, 3, 0.3},
                                                {true, 3, 1.0},
@@ -269,6 +314,8 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
                                                {true, 4, 2.0},
                                                {true, 2, 1.0, false},
                                                {true, 3, 2.0, false},
+                                               {true, 3, 1.0, true, false},
+                                               {true, 3, -1.0, true, false},
                                                {false, 2, 0.3},
                                                {false, 2, 2.0},
                                                {false, 2, -1.0}}) {
@@ -276,10 +323,12 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             const double share = way.share;
             SCOPED_TRACE(intoWindow ? "into the window" : "into a picture");
             SCOPED_TRACE(way.ordered ? "in the GL's order" : "by fences");
+            SCOPED_TRACE(way.nearFirst ? "nearest first" : "the clear on its own");
             SCOPED_TRACE(way.threads);
             SCOPED_TRACE(share);
             levels.culling.window = intoWindow;
             levels.culling.order = way.ordered;
+            levels.culling.nearFirst = way.nearFirst;
             levels.culling.farThreads = way.threads;
             levels.culling.farShare = share;
             const std::vector<unsigned char> shared = draw(true);
@@ -300,9 +349,10 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
             const long here = levels.getQuadsDrawn() - levels.getQuadsDrawnElsewhere();
             if (share == 2.0 && here <= waterQuads(levels)) ++nearSharedViews;
             const PixelDifference diff = PixelDifference::between(shared, alone);
-            std::printf("%s, %s%s, %d threads, share %.1f: %ld quads drawn elsewhere by %d, %zu pixels differ, by at "
+            std::printf("%s, %s%s%s, %d threads, share %.1f: %ld quads drawn elsewhere by %d, %zu pixels differ, by at "
                         "most %d\n",
-                        v.name.c_str(), intoWindow ? "window" : "picture", way.ordered ? "" : " (fences)", way.threads, share,
+                        v.name.c_str(), intoWindow ? "window" : "picture", way.ordered ? "" : " (fences)",
+                        way.nearFirst ? "" : " (clear alone)", way.threads, share,
                         levels.getQuadsDrawnElsewhere(), levels.getFarThreadsUsed(), diff.pixels, diff.largest);
             // Seams of faces lying flat in one plane, seen from above, tie
             // most; a missing part, fog or texture would differ over
@@ -316,10 +366,70 @@ TEST_F(OcclusionPictureTest, FramesWithTheFarChunksSharedWithASecondThreadAreTho
     levels.culling.farShare = -1.0;
     levels.culling.window = true;
     levels.culling.order = true;
+    levels.culling.nearFirst = true;
     levels.culling.farThreads = CullingSwitches().farThreads;
     // The comparison means something only where far chunks were drawn.
     EXPECT_GE(sharedViews, 3);
     EXPECT_GE(nearSharedViews, 3);
+}
+
+// The clear handed to the GL with this thread's nearest chunks, and the
+// drawing threads' chunks after them, give the pixels of the clear handed
+// over on its own and each thread's chunks once drawn: the same faces in
+// another order, which the depths decide. Seen at the horizon, into the sky
+// and its clouds, at night with the stars out, at sunrise, up into leaves
+// (cut-out faces), underwater and down a hillside.
+TEST_F(OcclusionPictureTest, TheNearestChunksHandedOverFirstKeepEveryPixel) {
+    const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
+    struct Sight {
+        View view;
+        int time;
+    };
+    std::vector<Sight> sights = {
+        {{"horizon", sx, sy, sz, 270.0f, 10.0f}, 6000},
+        {{"sky", sx, sy, sz, 200.0f, -45.0f}, 6000},
+        {{"night-stars", sx, sy, sz, 270.0f, -30.0f}, 14400},
+        {{"sunrise", sx, sy, sz, 90.0f, 5.0f}, 19200},
+        {{"sunrise-back", sx, sy, sz, 270.0f, 5.0f}, 19200},
+        {hillside(sx, sz), 6000},
+    };
+    View leaves, water;
+    ASSERT_TRUE(underLeaves(sx, sz, leaves)) << "no leaves near the spawn";
+    sights.push_back({leaves, 6000});
+    ASSERT_TRUE(underwater(sx, sz, water)) << "no deep water near the spawn";
+    sights.push_back({water, 6000});
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    levels.culling.far = true;
+    int handedViews = 0;
+    for (const Sight& sight : sights) {
+        SCOPED_TRACE(sight.view.name);
+        level->setTime(sight.time);
+        place(sight.view);
+        // A part of the far chunks and all of them with the near ones too.
+        for (double share : {0.5, 2.0}) {
+            SCOPED_TRACE(share);
+            levels.culling.farShare = share;
+            levels.culling.nearFirst = false;
+            const std::vector<unsigned char> before = draw(true);
+            const long elsewhereBefore = levels.getQuadsDrawnElsewhere();
+            levels.culling.nearFirst = true;
+            const std::vector<unsigned char> after = draw(true);
+            ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+            EXPECT_EQ(levels.getQuadsDrawnElsewhere(), elsewhereBefore);
+            if (elsewhereBefore > 0) ++handedViews;
+            const PixelDifference diff = PixelDifference::between(after, before);
+            std::printf("%s, share %.1f: %ld quads drawn elsewhere, %zu pixels differ, by at most %d\n",
+                        sight.view.name.c_str(), share, elsewhereBefore, diff.pixels, diff.largest);
+            EXPECT_EQ(diff.pixels, 0u);
+            if (diff.pixels != 0) gl.keepScreenshot("near-first-" + sight.view.name + ".png");
+        }
+        gl.keepScreenshot("near-first-view-" + sight.view.name + ".png");
+    }
+    levels.culling.farShare = -1.0;
+    level->setTime(6000);
+    // Underwater the far chunks are hidden by the fog and none is handed
+    // over; the rest must have been.
+    EXPECT_GE(handedViews, 12);
 }
 
 } // namespace
