@@ -210,8 +210,9 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 }
 
 // The spawn frame with 100 mobs of every kind in view ahead of the player,
-// beside the same frame with none (argument: the number of mobs).
-void BM_FrameWithMobs(benchmark::State& state) {
+// beside the same frame with none (argument: the number of mobs). With
+// cullOnAdd false the models' parts are moved whole and culled when drawn.
+void mobsFrame(benchmark::State& state, bool cullOnAdd) {
     bench::ShownWindow window;
     if (!window.open(WIDTH, HEIGHT)) {
         state.SkipWithError("no display for a GL window");
@@ -235,6 +236,7 @@ void BM_FrameWithMobs(benchmark::State& state) {
         mob->lastTickZ = mob->z;
         level->addEntity(mob);
     }
+    ModelBatch::cullOnAdd = cullOnAdd;
     frames.settle();
     window.swap();
     std::vector<double> seconds, swaps, own;
@@ -250,8 +252,24 @@ void BM_FrameWithMobs(benchmark::State& state) {
     // Draws of batched model parts a frame.
     if (!seconds.empty())
         state.counters["batch_draws"] = static_cast<double>(ModelBatch::drawsMade() - batchDraws) / seconds.size();
+    ModelBatch::cullOnAdd = true;
+}
+
+void BM_FrameWithMobs(benchmark::State& state) {
+    mobsFrame(state, true);
 }
 BENCHMARK(BM_FrameWithMobs)->Arg(0)->Arg(100)->ArgName("mobs")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The 100 mobs with their parts culled as they are added (cull 1) and when
+// drawn (cull 0), twice each, side by side in one run.
+void BM_FrameWithMobsCulled(benchmark::State& state) {
+    mobsFrame(state, state.range(1) != 0);
+}
+BENCHMARK(BM_FrameWithMobsCulled)
+    ->ArgsProduct({{100}, {0, 1, 0, 1}})
+    ->ArgNames({"mobs", "cull"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 // The spawn of a world with an ocean beside it to the horizon, looking out
 // over the shore and the sea as a new player does, at 128 blocks, with the

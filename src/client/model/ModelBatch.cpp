@@ -7,8 +7,45 @@
 #include <cstdint>
 #include <cstring>
 
+namespace {
+// A triangle's normal, unscaled, counter-clockwise corners seen from its
+// front.
+void normalOf(const ModelBatch::Vertex& a, const ModelBatch::Vertex& b, const ModelBatch::Vertex& c, float& nx,
+              float& ny, float& nz) {
+    const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
+    const float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+    nx = uy * vz - uz * vy;
+    ny = uz * vx - ux * vz;
+    nz = ux * vy - uy * vx;
+}
+} // namespace
+
+ModelBatch::Motion::Motion(const float* matrix) : m(matrix) {
+    // The normal matrix: the inverse transpose of the upper 3 x 3.
+    const float a = m[0], b = m[4], c = m[8];
+    const float d = m[1], e = m[5], f = m[9];
+    const float g = m[2], h = m[6], i = m[10];
+    const float cofactors[9] = {e * i - f * h, f * g - d * i, d * h - e * g, c * h - b * i, a * i - c * g,
+                                b * g - a * h, b * f - c * e, c * d - a * f, a * e - b * d};
+    std::memcpy(n, cofactors, sizeof n);
+    det = a * n[0] + b * n[1] + c * n[2];
+    scale = det != 0.0f ? 1.0f / det : 0.0f;
+}
+
+void ModelBatch::Motion::move(const Vertex& v, Vertex& o) const {
+    o.x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+    o.y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+    o.z = m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14];
+    o.u = v.u;
+    o.v = v.v;
+    o.nx = scale * (n[0] * v.nx + n[1] * v.ny + n[2] * v.nz);
+    o.ny = scale * (n[3] * v.nx + n[4] * v.ny + n[5] * v.nz);
+    o.nz = scale * (n[6] * v.nx + n[7] * v.ny + n[8] * v.nz);
+}
+
 ModelBatch* ModelBatch::open = nullptr;
 long ModelBatch::draws = 0;
+bool ModelBatch::cullOnAdd = true;
 std::vector<std::unique_ptr<ModelBatch::Store>> ModelBatch::spare;
 
 std::unique_ptr<ModelBatch::Store> ModelBatch::takeStore() {
@@ -83,26 +120,87 @@ void ModelBatch::add(const std::vector<Vertex>& partVertices, const std::vector<
     indices.resize(firstIndex + partTriangles.size());
     unsigned* to = indices.data() + firstIndex;
     for (unsigned i : partTriangles) *to++ = base + i;
-    // The normal matrix: the inverse transpose of the upper 3 x 3.
-    const float a = m[0], b = m[4], c = m[8];
-    const float d = m[1], e = m[5], f = m[9];
-    const float g = m[2], h = m[6], i = m[10];
-    const float n[9] = {e * i - f * h, f * g - d * i, d * h - e * g, c * h - b * i, a * i - c * g,
-                        b * g - a * h, b * f - c * e, c * d - a * f, a * e - b * d};
-    const float det = a * n[0] + b * n[1] + c * n[2];
-    const float s = det != 0.0f ? 1.0f / det : 0.0f;
+    const Motion motion(m);
     vertices.resize(first + partVertices.size());
     Vertex* out = vertices.data() + first;
-    for (const Vertex& v : partVertices) {
-        Vertex& o = *out++;
-        o.x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
-        o.y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
-        o.z = m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14];
-        o.u = v.u;
-        o.v = v.v;
-        o.nx = s * (n[0] * v.nx + n[1] * v.ny + n[2] * v.nz);
-        o.ny = s * (n[3] * v.nx + n[4] * v.ny + n[5] * v.nz);
-        o.nz = s * (n[6] * v.nx + n[7] * v.ny + n[8] * v.nz);
+    for (const Vertex& v : partVertices) motion.move(v, *out++);
+}
+
+void ModelBatch::addFacing(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
+                           const float m[16], bool cullBack) {
+    // The eye in the part's space, -M^-1 t, from the cofactors of the upper
+    // 3 x 3; a triangle's facing there, times the sign of the determinant,
+    // is its facing seen from the eye.
+    const Motion motion(m);
+    const float* n = motion.n;
+    const float det = motion.det;
+    if (!(det != 0.0f) || !std::isfinite(det)) {
+        add(partVertices, partTriangles, m);
+        return;
+    }
+    const float tx = m[12], ty = m[13], tz = m[14];
+    const float ex = -(n[0] * tx + n[3] * ty + n[6] * tz) / det;
+    const float ey = -(n[1] * tx + n[4] * ty + n[7] * tz) / det;
+    const float ez = -(n[2] * tx + n[5] * ty + n[8] * tz) / det;
+    const float side = det > 0.0f ? 1.0f : -1.0f;
+    constexpr unsigned UNUSED = ~0u;
+    renumbered.assign(partVertices.size(), UNUSED);
+    const size_t firstIndex = indices.size();
+    for (size_t t = 0; t + 2 < partTriangles.size(); t += 3) {
+        const Vertex& p = partVertices[partTriangles[t]];
+        float nx, ny, nz;
+        normalOf(p, partVertices[partTriangles[t + 1]], partVertices[partTriangles[t + 2]], nx, ny, nz);
+        const float wx = ex - p.x, wy = ey - p.y, wz = ez - p.z;
+        const float seen = side * (nx * wx + ny * wy + nz * wz);
+        // Too close to call where the eye lies within about a fifth of a
+        // degree of the face's plane, wherever the part is turned.
+        const float margin = 2e-3f * (std::fabs(nx) + std::fabs(ny) + std::fabs(nz)) *
+                             (std::fabs(wx) + std::fabs(wy) + std::fabs(wz));
+        if (cullBack ? seen < -margin : seen > margin) continue;
+        for (int k = 0; k < 3; ++k) {
+            renumbered[partTriangles[t + k]] = 0;
+            indices.push_back(partTriangles[t + k]);
+        }
+    }
+    // The vertices the kept triangles name, in their order.
+    const unsigned base = static_cast<unsigned>(vertices.size());
+    unsigned next = base;
+    for (unsigned& v : renumbered) {
+        if (v != UNUSED) v = next++;
+    }
+    for (size_t k = firstIndex; k < indices.size(); ++k) indices[k] = renumbered[indices[k]];
+    vertices.resize(next);
+    Vertex* out = vertices.data() + base;
+    for (size_t k = 0; k < partVertices.size(); ++k) {
+        if (renumbered[k] != UNUSED) motion.move(partVertices[k], *out++);
+    }
+}
+
+ModelBatch::Culling ModelBatch::readCulling() {
+    // Only where the GL culls one side, with the usual winding and a view
+    // that is not mirrored.
+    if (!glIsEnabled(GL_CULL_FACE)) return Culling::NONE;
+    GLint mode = 0, front = 0;
+    float projection[16];
+    glGetIntegerv(GL_CULL_FACE_MODE, &mode);
+    glGetIntegerv(GL_FRONT_FACE, &front);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    const bool plain = front == GL_CCW && projection[0] > 0.0f && projection[5] > 0.0f && projection[11] < 0.0f;
+    if (!plain) return Culling::NONE;
+    if (mode == GL_BACK) return Culling::BACK;
+    if (mode == GL_FRONT) return Culling::FRONT;
+    return Culling::NONE;
+}
+
+void ModelBatch::addSeen(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles) {
+    if (!cullOnAdd) culling = Culling::UNREAD;
+    else if (vertices.empty() && indices.empty()) culling = readCulling();
+    float m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    if (culling == Culling::BACK || culling == Culling::FRONT) {
+        addFacing(partVertices, partTriangles, m, culling == Culling::BACK);
+    } else {
+        add(partVertices, partTriangles, m);
     }
 }
 
@@ -110,11 +208,8 @@ void ModelBatch::cullTurned(bool cullBack) {
     size_t kept = 0;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         const Vertex& a = vertices[indices[t]];
-        const Vertex& b = vertices[indices[t + 1]];
-        const Vertex& c = vertices[indices[t + 2]];
-        const float ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z;
-        const float vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
-        const float nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        float nx, ny, nz;
+        normalOf(a, vertices[indices[t + 1]], vertices[indices[t + 2]], nx, ny, nz);
         // Counter-clockwise seen from the eye above 0.
         const float seen = -(nx * a.x + ny * a.y + nz * a.z);
         const float scale = std::fabs(nx * a.x) + std::fabs(ny * a.y) + std::fabs(nz * a.z);
@@ -143,22 +238,20 @@ void ModelBatch::dropUnused() {
 }
 
 void ModelBatch::flush() {
-    if (vertices.empty()) return;
+    if (vertices.empty()) {
+        culling = Culling::UNREAD;
+        return;
+    }
     // Faces the GL would cull go no further, so it never lights their
-    // corners: where it culls one side, with the usual winding and a view
-    // that is not mirrored.
-    if (glIsEnabled(GL_CULL_FACE)) {
-        GLint mode = 0, front = 0;
-        float projection[16];
-        glGetIntegerv(GL_CULL_FACE_MODE, &mode);
-        glGetIntegerv(GL_FRONT_FACE, &front);
-        glGetFloatv(GL_PROJECTION_MATRIX, projection);
-        const bool plain = front == GL_CCW && projection[0] > 0.0f && projection[5] > 0.0f && projection[11] < 0.0f;
-        if (plain && (mode == GL_BACK || mode == GL_FRONT)) {
-            cullTurned(mode == GL_BACK);
+    // corners. Parts added by addSeen were culled as they came.
+    if (culling == Culling::UNREAD) {
+        const Culling now = readCulling();
+        if (now == Culling::BACK || now == Culling::FRONT) {
+            cullTurned(now == Culling::BACK);
             dropUnused();
         }
     }
+    culling = Culling::UNREAD;
     if (indices.empty()) {
         // Every face culled: nothing reaches the GL.
         vertices.clear();

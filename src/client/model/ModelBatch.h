@@ -33,6 +33,9 @@ public:
     static void flushOpen();
     // Draws made by batches since the program started.
     static long drawsMade() { return draws; }
+    // Off: addSeen moves a part whole and the batch culls its faces when it
+    // draws (to compare the pictures and the time).
+    static bool cullOnAdd;
 
     // A tesselated mesh's vertices and triangles as a batch takes them, the
     // normals read as the GL reads signed bytes; false, with both left
@@ -44,6 +47,19 @@ public:
     // model-view matrix m (column-major, as the GL keeps it); normals by its
     // inverse transpose. GL-free.
     void add(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles, const float m[16]);
+    // As add, but only the triangles the GL would keep when it culls faces
+    // turned away from the eye (at the origin of the space m moves to), and
+    // only their vertices, in their order: the rest are never moved. Told
+    // apart in the part's own space, those too close to call kept for the
+    // GL. cullBack false: the faces turned towards the eye are culled.
+    // GL-free.
+    void addFacing(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
+                   const float m[16], bool cullBack);
+    // A part's triangles moved by the GL's current model-view matrix, culled
+    // as the GL will cull them when the batch draws (its face culling, read
+    // when an empty batch takes its first part: the batch draws before that
+    // state changes).
+    void addSeen(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles);
     // The triangles the GL would keep when it culls faces turned away from
     // the eye (at the origin), those too close to call kept; GL-free.
     // cullBack false: the faces turned towards it are culled.
@@ -57,12 +73,23 @@ public:
     void discard() {
         vertices.clear();
         indices.clear();
+        culling = Culling::UNREAD;
     }
     int vertexCount() const { return static_cast<int>(vertices.size()); }
     const std::vector<Vertex>& getVertices() const { return vertices; }
     const std::vector<unsigned>& getTriangles() const { return indices; }
 
 private:
+    // A matrix a part is moved by, with its normal matrix: the cofactors of
+    // its upper 3 x 3 over their determinant.
+    struct Motion {
+        explicit Motion(const float* matrix);
+        void move(const Vertex& v, Vertex& o) const;
+        const float* m;
+        float n[9];
+        float det;
+        float scale;
+    };
     // What a batch fills; a closed batch gives its store back to be reused
     // by the next one, so a frame of mobs allocates nothing once warm.
     struct Store {
@@ -75,6 +102,11 @@ private:
     static ModelBatch* open;
     static long draws;
     static std::vector<std::unique_ptr<Store>> spare;
+    // The face culling the batch's parts were added under: the GL's, read
+    // by addSeen when the batch was empty.
+    enum class Culling { UNREAD, NONE, BACK, FRONT };
+    static Culling readCulling();
+    Culling culling = Culling::UNREAD;
     ModelBatch* outer = nullptr;
     std::unique_ptr<Store> store;
     std::vector<Vertex>& vertices;

@@ -113,9 +113,7 @@ void ModelPart::draw(float scale) {
     if (!mesh.isValid()) return;
     ModelBatch* batch = ModelBatch::current();
     if (batch != nullptr && !seeThrough && !triangles.empty()) {
-        float m[16];
-        glGetFloatv(GL_MODELVIEW_MATRIX, m);
-        batch->add(batchVertices, triangles, m);
+        batch->addSeen(batchVertices, triangles);
         return;
     }
     // What is drawn on its own comes after what the batch holds.

@@ -173,6 +173,116 @@ TEST(ModelBatchTest, VerticesOfCulledFacesAreLeftOut) {
     }
 }
 
+// A triangle's three corners as a batch holds them, every field.
+using Corners = std::vector<float>;
+std::vector<Corners> cornersOf(const std::vector<ModelBatch::Vertex>& vertices, const std::vector<unsigned>& triangles) {
+    std::vector<Corners> out;
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        Corners c;
+        for (int k = 0; k < 3; ++k) {
+            const ModelBatch::Vertex& v = vertices[triangles[t + k]];
+            c.insert(c.end(), {v.x, v.y, v.z, v.u, v.v, v.nx, v.ny, v.nz});
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+// The cosine between a triangle's plane normal and the line from its first
+// corner to the eye at the origin, in double.
+double cosineSeen(const Corners& c) {
+    const double ux = c[8] - c[0], uy = c[9] - c[1], uz = c[10] - c[2];
+    const double vx = c[16] - c[0], vy = c[17] - c[1], vz = c[18] - c[2];
+    const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const double dot = -(nx * c[0] + ny * c[1] + nz * c[2]);
+    return dot / (std::sqrt(nx * nx + ny * ny + nz * nz) * std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]));
+}
+
+// A part culled as it is added leaves the batch holding what adding it
+// whole and then culling it and dropping the unused vertices leaves, bit for
+// bit, under every kind of matrix a mob is drawn with (a mirrored one turns
+// which side is which); only faces too close to call may be kept besides,
+// for the GL to cull. A matrix that flattens the part keeps every face.
+TEST(ModelBatchTest, APartCulledAsItIsAddedMatchesOneCulledAfter) {
+    // A box of six faces, each four corners of its own, wound outwards.
+    std::vector<ModelBatch::Vertex> box;
+    std::vector<unsigned> triangles;
+    const float corner[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+    const int faces[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
+    for (const auto& face : faces) {
+        const unsigned first = static_cast<unsigned>(box.size());
+        for (int k = 0; k < 4; ++k) {
+            const float* p = corner[face[k]];
+            box.push_back({p[0], p[1], p[2], 0.1f * static_cast<float>(first + k), 0.5f, 0, 0, 1});
+        }
+        triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const float c = std::cos(0.7f), s = std::sin(0.7f);
+    const MatrixCase cases[] = {
+        {"in front of the eye", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, -0.3f, -6, 1}},
+        {"turned and off to one side", {c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 4.0f, 1.5f, -9.0f, 1}},
+        {"mirrored as a mob is drawn", {-0.0625f, 0, 0, 0, 0, -0.0625f, 0, 0, 0, 0, 0.0625f, 0, 0.2f, 1.5f, -4, 1}},
+        {"mirrored on one axis", {-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2.0f, 0.5f, -7, 1}},
+        {"squashed unevenly", {1.3f, 0, 0, 0, 0, 0.8f, 0, 0, 0, 0, 1.3f, 0, 0, -2, -5, 1}},
+        {"sheared by a turn after an uneven scale",
+         {c * 1.2f, 0.3f, -s, 0, -s * 0.4f, 0.9f, c * 0.2f, 0, s, 0.1f, c * 0.7f, 0, 1, 2, -8, 1}},
+        {"around the eye", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}},
+    };
+    for (const MatrixCase& mc : cases) {
+        for (bool cullBack : {true, false}) {
+            SCOPED_TRACE(mc.name + (cullBack ? ", back faces culled" : ", front faces culled"));
+            // Batches one after the other: an inner one would draw the outer.
+            std::vector<unsigned> wantTriangles;
+            std::vector<ModelBatch::Vertex> wantVertices;
+            {
+                ModelBatch after;
+                after.add(box, triangles, mc.m);
+                after.add(box, triangles, mc.m);
+                after.cullTurned(cullBack);
+                after.dropUnused();
+                wantTriangles = after.getTriangles();
+                wantVertices = after.getVertices();
+                after.discard();
+            }
+            ModelBatch asAdded;
+            asAdded.addFacing(box, triangles, mc.m, cullBack);
+            asAdded.addFacing(box, triangles, mc.m, cullBack);
+            const std::vector<Corners> want = cornersOf(wantVertices, wantTriangles);
+            const std::vector<Corners> got = cornersOf(asAdded.getVertices(), asAdded.getTriangles());
+            // Every triangle kept after is kept as added, its corners moved
+            // to the very same values, in the same order; any more are seen
+            // within a degree of edge on, left for the GL to cull.
+            size_t next = 0;
+            for (const Corners& g : got) {
+                if (next < want.size() && g == want[next]) {
+                    ++next;
+                    continue;
+                }
+                EXPECT_LT(std::fabs(cosineSeen(g)), 0.02) << "a face kept that is not too close to call";
+            }
+            EXPECT_EQ(next, want.size()) << "triangles kept after but not as added";
+            // Each vertex once, as after.
+            EXPECT_EQ(asAdded.getVertices().size(), 4 * (got.size() / 2));
+            asAdded.discard();
+        }
+    }
+    // A face seen exactly edge on, and a part flattened to nothing, stay
+    // whole for the GL.
+    const float edgeOn[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, -6, 1};
+    const float flat[16] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, -6, 1};
+    ModelBatch batch;
+    batch.addFacing(box, triangles, edgeOn, true);
+    // The face at x = -1 lies in the plane x = 0 with the eye: kept, with
+    // the one facing the eye.
+    EXPECT_EQ(batch.getTriangles().size(), 12u);
+    batch.discard();
+    batch.addFacing(box, triangles, flat, true);
+    EXPECT_EQ(batch.getTriangles().size(), triangles.size());
+    EXPECT_EQ(batch.vertexCount(), 24);
+    batch.discard();
+}
+
 // One batch is open at a time: an inner one takes over and gives the outer
 // one back when it closes.
 TEST(ModelBatchTest, AnInnerBatchGivesTheOuterOneBack) {

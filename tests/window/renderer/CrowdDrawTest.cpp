@@ -29,6 +29,13 @@ struct CrowdView {
     bool thirdPerson;
 };
 
+// Level with the crowd, from above and from behind the player.
+const CrowdView THREE_VIEWS[] = {
+    {"level, towards the crowd", 0.0f, 10.0f, false},
+    {"from above, looking down on it", 6.0f, 55.0f, false},
+    {"third person behind the player", 2.0f, 25.0f, true},
+};
+
 // A crowd of mobs close together ahead of the player, so their shadow
 // volumes overlap on the screen and in depth.
 void addCrowd(framework::FrameWorld& frames, int count) {
@@ -122,12 +129,7 @@ TEST_F(CrowdDrawTest, OneDrawForAllShadowVolumesKeepsEveryPixel) {
 // own pixels with an equal depth test, among them): whole frames of a crowd
 // are compared from level, from above and from behind.
 TEST_F(CrowdDrawTest, BatchedModelPartsKeepEveryPixel) {
-    const CrowdView views[] = {
-        {"level, towards the crowd", 0.0f, 10.0f, false},
-        {"from above, looking down on it", 6.0f, 55.0f, false},
-        {"third person behind the player", 2.0f, 25.0f, true},
-    };
-    for (const CrowdView& v : views) {
+    for (const CrowdView& v : THREE_VIEWS) {
         SCOPED_TRACE(v.name);
         MobRenderer::batchParts = true;
         look(v);
@@ -166,12 +168,7 @@ TEST_F(CrowdDrawTest, RunsOfOneKindAndBothSidesLitOnlyWhereSeenKeepEveryPixel) {
         {"each mob drawn on its own", &MobRun::enabled},
         {"whole models lit from both sides", &Model::seeThroughAloneLitBothSides},
     };
-    const CrowdView views[] = {
-        {"level, towards the crowd", 0.0f, 10.0f, false},
-        {"from above, looking down on it", 6.0f, 55.0f, false},
-        {"third person behind the player", 2.0f, 25.0f, true},
-    };
-    for (const CrowdView& v : views) {
+    for (const CrowdView& v : THREE_VIEWS) {
         look(v);
         const long draws = ModelBatch::drawsMade();
         frames->frame(0.0f);
@@ -191,6 +188,25 @@ TEST_F(CrowdDrawTest, RunsOfOneKindAndBothSidesLitOnlyWhereSeenKeepEveryPixel) {
         }
     }
     gl.keepScreenshot("crowd-runs.png");
+}
+
+// Model parts culled in their own space as they go into a batch leave every
+// pixel of a crowd (some of it hurt or burning) as parts moved whole and
+// culled when the batch draws do.
+TEST_F(CrowdDrawTest, PartsCulledAsTheyAreAddedKeepEveryPixel) {
+    for (const CrowdView& v : THREE_VIEWS) {
+        SCOPED_TRACE(v.name);
+        look(v);
+        frames->frame(0.0f);
+        const std::vector<unsigned char> asAdded = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        ModelBatch::cullOnAdd = false;
+        frames->frame(0.0f);
+        const std::vector<unsigned char> whenDrawn = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        ModelBatch::cullOnAdd = true;
+        ASSERT_EQ(asAdded.size(), whenDrawn.size());
+        EXPECT_EQ(PixelDifference::between(asAdded, whenDrawn).pixels, 0u) << "pixels that differ";
+    }
+    gl.keepScreenshot("crowd-culled.png");
 }
 
 // The shadow overlay laid only over the window pixels the frame's volumes
