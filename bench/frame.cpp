@@ -240,18 +240,27 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd) {
     frames.settle();
     window.swap();
     std::vector<double> seconds, swaps, own;
-    const long batchDraws = ModelBatch::drawsMade();
+    const long batchDraws = ModelBatch::drawsMade(), batchTriangles = ModelBatch::trianglesMade();
+    const SkyRenderer& sky = *frames.game.gameRenderer->skyRenderer;
+    double shadowCorners = 0.0;
     for (auto _ : state) {
         timedFrame(frames, window, seconds, swaps, own);
+        shadowCorners += static_cast<double>(sky.getShadowVerticesInOneDraw());
     }
     reportFrames(state, seconds);
     // This thread's processor time of a frame, and the wall time of its swap
     // (mostly the wait for the GL's drawing threads), at their medians.
     state.counters["main_ms"] = median(own) * 1e3;
     state.counters["swap_ms"] = median(swaps) * 1e3;
-    // Draws of batched model parts a frame.
-    if (!seconds.empty())
-        state.counters["batch_draws"] = static_cast<double>(ModelBatch::drawsMade() - batchDraws) / seconds.size();
+    // Draws of batched model parts a frame, their triangles and the shadow
+    // volumes' triangles.
+    if (!seconds.empty()) {
+        const double frameCount = static_cast<double>(seconds.size());
+        state.counters["batch_draws"] = static_cast<double>(ModelBatch::drawsMade() - batchDraws) / frameCount;
+        state.counters["batch_triangles"] =
+            static_cast<double>(ModelBatch::trianglesMade() - batchTriangles) / frameCount;
+        state.counters["shadow_triangles"] = shadowCorners / 3.0 / frameCount;
+    }
     ModelBatch::cullOnAdd = true;
 }
 

@@ -45,6 +45,7 @@ void ModelBatch::Motion::move(const Vertex& v, Vertex& o) const {
 
 ModelBatch* ModelBatch::open = nullptr;
 long ModelBatch::draws = 0;
+long ModelBatch::triangles = 0;
 bool ModelBatch::cullOnAdd = true;
 std::vector<std::unique_ptr<ModelBatch::Store>> ModelBatch::spare;
 
@@ -268,6 +269,7 @@ void ModelBatch::flush() {
     glNormalPointer(GL_FLOAT, stride, &vertices[0].nx);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
     glPopMatrix();
+    triangles += static_cast<long>(indices.size() / 3);
     vertices.clear();
     indices.clear();
     ++draws;

@@ -33,6 +33,8 @@ public:
     static void flushOpen();
     // Draws made by batches since the program started.
     static long drawsMade() { return draws; }
+    // Triangles those draws handed to the GL.
+    static long trianglesMade() { return triangles; }
     // Off: addSeen moves a part whole and the batch culls its faces when it
     // draws (to compare the pictures and the time).
     static bool cullOnAdd;
@@ -101,6 +103,7 @@ private:
 
     static ModelBatch* open;
     static long draws;
+    static long triangles;
     static std::vector<std::unique_ptr<Store>> spare;
     // The face culling the batch's parts were added under: the GL's, read
     // by addSeen when the batch was empty.
