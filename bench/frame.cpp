@@ -414,7 +414,7 @@ void BM_FrameNearFirstAlternating(benchmark::State& state) {
     state.counters["cpu_ms_on"] = cpu[1] / static_cast<double>(seconds[1].size()) * 1e3;
 }
 BENCHMARK(BM_FrameNearFirstAlternating)
-    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
     ->ArgNames({"distance", "path"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(6.0);
