@@ -80,13 +80,20 @@ public:
         return b == 0 ? 1 : b;
     }
 
-    uint8_t* of(int c) const { return (sky ? chunks[c]->skyLight : chunks[c]->blockLight).data.get(); }
+    const uint8_t* of(int c) const {
+        return sky ? chunks[c]->skyLight.data.get() : chunks[c]->blockLight.bytes();
+    }
+    // Chunk c's own bytes to write; the block light's take their place at
+    // the first write.
+    uint8_t* writableOf(int c) const {
+        return sky ? chunks[c]->skyLight.data.get() : chunks[c]->blockLight.writableBytes();
+    }
 
     // Every tile at its own light.
     void start(int c) {
-        uint8_t* own = of(c);
-        const LevelChunk* chunk = chunks[c];
+        LevelChunk* chunk = chunks[c];
         if (sky) {
+            uint8_t* own = chunk->skyLight.data.get();
             for (int column = 0; column < 256; column++) {
                 const int h = chunk->heightmap[column];
                 uint8_t* pairs = own + (LevelChunk::cellIndex(column & 15, 0, column >> 4) >> 1);
@@ -95,10 +102,20 @@ public:
                 }
             }
         } else {
+            // Most chunks hold no glowing tile: their layer stays without bytes.
             const uint8_t* ids = chunk->blocks;
-            for (int j = 0; j < CELLS / 2; j++) {
-                own[j] = (uint8_t)(Tile::lightEmission[ids[2 * j]] | Tile::lightEmission[ids[2 * j + 1]] << 4);
+            const auto pair = [ids](int j) {
+                return (uint8_t)(Tile::lightEmission[ids[2 * j]] | Tile::lightEmission[ids[2 * j + 1]] << 4);
+            };
+            int first = 0;
+            while (first < CELLS / 2 && pair(first) == 0) first++;
+            if (first == CELLS / 2) {
+                chunk->blockLight.clear();
+                return;
             }
+            uint8_t* own = chunk->blockLight.writableBytes();
+            std::memset(own, 0, (size_t)first);
+            for (int j = first; j < CELLS / 2; j++) own[j] = pair(j);
         }
     }
 
@@ -106,13 +123,15 @@ public:
     // values allow; `first` on its first turn.
     void raise(int c, bool first, int phase, std::vector<uint16_t>& queue) {
         const int cx = c % SIDE, cz = c / SIDE;
-        uint8_t* own = of(c);
+        const uint8_t* own = of(c);
+        uint8_t* mine = nullptr; // own, once written
         const uint8_t* ids = chunks[c]->blocks;
         queue.clear();
         bool rose = false;
         const auto offer = [&](int i, int v) {
             if (v > nibble(own, i)) {
-                setNibble(own, i, v);
+                if (mine == nullptr) own = mine = writableOf(c);
+                setNibble(mine, i, v);
                 queue.push_back((uint16_t)i);
                 rose = true;
             }

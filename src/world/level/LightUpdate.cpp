@@ -49,7 +49,11 @@ struct ColumnLight {
 
 bool isPlainChunk(const LevelChunk* c) { return c->isPlain(); }
 
-const DataLayer& layerOf(const LevelChunk* c, bool sky) { return sky ? c->skyLight : c->blockLight; }
+// The nibbles of a chunk's layer, to read. A chunk's block light moves to
+// bytes of its own at its first light above 0.
+const uint8_t* nibblesOf(const LevelChunk* c, bool sky) {
+    return sky ? c->skyLight.data.get() : c->blockLight.bytes();
+}
 
 // The neighbour column (x, z) of a column whose 3 x 3 chunks are all present
 // and whose own (plain) chunk is home. False when the neighbour's chunk
@@ -67,7 +71,7 @@ inline bool neighbourColumn(Level* level, const LightLayer& layer, bool sky, Lev
         c = level->getChunk(x >> 4, z >> 4);
         if (c == nullptr || !isPlainChunk(c)) return false;
     }
-    out = ColumnLight{layerOf(c, sky).data.get(), LevelChunk::cellIndex(x & 15, 0, z & 15), c,
+    out = ColumnLight{nibblesOf(c, sky), LevelChunk::cellIndex(x & 15, 0, z & 15), c,
                       (x & 15) | (z & 15) << 4};
     return true;
 }
@@ -261,7 +265,7 @@ bool LightUpdate::keepsTile(Level* level, bool sky, uint64_t writes) const {
     if (!isPlainChunk(chunk) || chunk->x != (x0 >> 4) || chunk->z != (z0 >> 4)) return false;
     if (chunk->isLightSettled(lx, lz, sky)) return true;
     // The sweep's rule for the one tile, as updateColumnFast works it out.
-    const uint8_t* nibbles = layerOf(chunk, sky).data.get();
+    const uint8_t* nibbles = nibblesOf(chunk, sky);
     const auto at = [nibbles](int cell) { return nibbles[cell >> 1] >> ((cell & 1) << 2) & 15; };
     const int y = y0;
     const int cell = LevelChunk::cellIndex(lx, y, lz);
@@ -296,11 +300,11 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         if (!checkSettledColumns) return true;
         settledColumnsChecked++;
     }
-    const DataLayer& own = layerOf(chunk, sky);
+    const uint8_t* own = nibblesOf(chunk, sky);
     if (lx > 0 && lx < 15 && lz > 0 && lz < 15) {
         // Away from the chunk's edges all four neighbours are its own columns.
         const auto beside = [&](int nx, int nz) {
-            return ColumnLight{own.data.get(), LevelChunk::cellIndex(nx, 0, nz), chunk,
+            return ColumnLight{own, LevelChunk::cellIndex(nx, 0, nz), chunk,
                                nx | nz << 4};
         };
         west = beside(lx - 1, lz);
@@ -314,7 +318,7 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
         return false;
     }
     const int base = LevelChunk::cellIndex(lx, 0, lz);
-    const ColumnLight self{own.data.get(), base, chunk, lx | lz << 4};
+    ColumnLight self{own, base, chunk, lx | lz << 4};
     const uint8_t* blocks = chunk->blocks;
     const int height = chunk->heightmap[lx | lz << 4];
     const int surrounding = layer->surrounding;
@@ -358,6 +362,14 @@ bool LightUpdate::updateColumnFast(Level* level, LevelChunk* chunk, bool sky, in
             markedSettled = false;
         }
         level->setBrightness(*layer, x, y, z, v);
+        if (own != nibblesOf(chunk, sky)) {
+            // The chunk's first block light: every column read from its
+            // shared zeros now reads its own bytes.
+            own = nibblesOf(chunk, sky);
+            for (ColumnLight* c : {&self, &west, &east, &north, &south}) {
+                if (c->chunk == chunk) c->nibbles = own;
+            }
+        }
         const int r = std::max(v - 1, 0);
         queueIfOtherThan(level, *layer, sky, west, x - 1, y, z, r);
         queueIfOtherThan(level, *layer, sky, self, x, y - 1, z, r);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -499,7 +501,12 @@ TEST_F(LightEngineTest, OneTileBoxesLeaveWhatTheirSweepsLeave) {
             const int x = 8 + next(40), y = 50 + next(40), z = 8 + next(40);
             const bool sky = next(2) == 0;
             LevelChunk* c = level->getChunk(x >> 4, z >> 4);
-            (sky ? c->skyLight : c->blockLight).set(x & 15, y, z & 15, next(16));
+            const int v = next(16);
+            if (sky) {
+                c->skyLight.set(x & 15, y, z & 15, v);
+            } else {
+                c->blockLight.set(x & 15, y, z & 15, v);
+            }
             wrong.push_back({x, y, z, sky});
         }
         for (int cx = 0; cx < 4; cx++) {
@@ -609,7 +616,11 @@ TEST_F(LightEngineTest, AOneTileBoxGivesItsTileWhatTheRuleGives) {
         home->setTileRaw(row.x & 15, row.y, row.z & 15, row.tile);
         const auto write = [&](int x, int y, int z, int v) {
             LevelChunk* c = level->getChunk(x >> 4, z >> 4);
-            (row.sky ? c->skyLight : c->blockLight).set(x & 15, y, z & 15, v);
+            if (row.sky) {
+                c->skyLight.set(x & 15, y, z & 15, v);
+            } else {
+                c->blockLight.set(x & 15, y, z & 15, v);
+            }
         };
         for (int i = 0; i < 6; i++) {
             const int d[6][3] = {{-1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}};
@@ -624,5 +635,77 @@ TEST_F(LightEngineTest, AOneTileBoxGivesItsTileWhatTheRuleGives) {
         LightUpdate box(layer, row.x, row.y, row.z, row.x, row.y, row.z);
         box.update(level.get());
         EXPECT_EQ(level->getBrightness(layer, row.x, row.y, row.z), row.expected);
+    }
+}
+
+// A chunk holds no block light bytes until light reaches it: placing a torch
+// in a world without any gives each chunk its bytes at its first light, in
+// the middle of a sweep too, and the light is what the rule gives.
+TEST_F(LightEngineTest, ChunksTakeBlockLightBytesAtTheirFirstLightAndTheLightIsTheSame) {
+    struct Row {
+        const char* name;
+        int x, y, z;
+    };
+    const Row rows[] = {
+        {"inside a chunk", 24, 90, 24},
+        {"on a chunk's west edge", 16, 90, 24},
+        {"on a chunk's east edge", 31, 90, 21},
+        {"at a chunk's corner", 32, 90, 47},
+        {"beside the ground", 40, 3, 40},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto level = loadedLevel();
+        for (int cx = 0; cx < 4; cx++) {
+            for (int cz = 0; cz < 4; cz++) {
+                ASSERT_FALSE(level->getChunk(cx, cz)->blockLight.holdsBytes()) << cx << "," << cz;
+            }
+        }
+        // The same world with every chunk's bytes taken beforehand: the same
+        // light for the same work (boxes queued).
+        auto held = loadedLevel();
+        for (int cx = 0; cx < 4; cx++) {
+            for (int cz = 0; cz < 4; cz++) held->getChunk(cx, cz)->blockLight.writableBytes();
+        }
+        const auto placeAndCount = [&](Level& l) {
+            l.setTile(row.x, row.y, row.z, TORCH, 3);
+            size_t queued = 0;
+            for (int i = 0; i < 10000 && l.getLightsToUpdate() > 0; i++) {
+                queued += (size_t)l.getLightsToUpdate();
+                l.updateLights();
+            }
+            EXPECT_EQ(l.getLightsToUpdate(), 0) << "light did not settle";
+            return queued;
+        };
+        EXPECT_EQ(placeAndCount(*level), placeAndCount(*held));
+        for (int cx = 0; cx < 4; cx++) {
+            for (int cz = 0; cz < 4; cz++) {
+                EXPECT_EQ(std::memcmp(level->getChunk(cx, cz)->blockLight.bytes(),
+                                      held->getChunk(cx, cz)->blockLight.bytes(), LevelChunk::CELLS / 2),
+                          0)
+                    << cx << "," << cz;
+            }
+        }
+        bool lit[4][4] = {};
+        for (int x = 0; x < 64; x++) {
+            for (int z = 0; z < 64; z++) {
+                for (int y = std::max(0, row.y - 15); y <= std::min(Level::MAX_Y, row.y + 15); y++) {
+                    const int d = std::abs(x - row.x) + std::abs(y - row.y) + std::abs(z - row.z);
+                    const int open = level->getTile(x, y, z) == 0 || (x == row.x && y == row.y && z == row.z);
+                    if (!open) continue;
+                    // In open air the light falls by one a tile from the torch.
+                    if (row.y > 20) {
+                        ASSERT_EQ(level->getBrightness(LightLayer::Block, x, y, z), std::max(0, 14 - d))
+                            << pos(x, y, z);
+                    }
+                    if (level->getBrightness(LightLayer::Block, x, y, z) > 0) lit[x >> 4][z >> 4] = true;
+                }
+            }
+        }
+        for (int cx = 0; cx < 4; cx++) {
+            for (int cz = 0; cz < 4; cz++) {
+                EXPECT_EQ(level->getChunk(cx, cz)->blockLight.holdsBytes(), lit[cx][cz]) << cx << "," << cz;
+            }
+        }
     }
 }

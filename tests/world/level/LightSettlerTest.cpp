@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -30,7 +31,7 @@ protected:
             LevelChunk* b = actual.getChunk(i >> 4, i & 15);
             ASSERT_EQ(0, std::memcmp(a->skyLight.data.get(), b->skyLight.data.get(), LevelChunk::CELLS / 2))
                 << what << ": sky light of chunk " << i;
-            ASSERT_EQ(0, std::memcmp(a->blockLight.data.get(), b->blockLight.data.get(), LevelChunk::CELLS / 2))
+            ASSERT_EQ(0, std::memcmp(a->blockLight.bytes(), b->blockLight.bytes(), LevelChunk::CELLS / 2))
                 << what << ": block light of chunk " << i;
         }
     }
@@ -43,7 +44,7 @@ protected:
             LevelChunk* c = level.getChunk(i >> 4, i & 15);
             for (int k = 0; k < LevelChunk::CELLS / 2; k++) {
                 c->skyLight.data[k] = (uint8_t)noise();
-                c->blockLight.data[k] = (uint8_t)noise();
+                c->blockLight.writableBytes()[k] = (uint8_t)noise();
             }
             level.chunksToRelight.insert(ChunkPos(i >> 4, i & 15));
         }
@@ -85,6 +86,17 @@ TEST_F(LightSettlerTest, NewWorldsSettleToTheQueuesBytesOnAnyNumberOfThreads) {
         EXPECT_EQ(0, settled->level->getLightsToUpdate()) << what;
         EXPECT_EQ(0, settled->level->getChunksToRelight()) << what;
         expectSameLight(*queued->level, *settled->level, what);
+        // Only the chunks with any block light hold its bytes, also those
+        // that held scrambled bytes before: nearly none in a new world.
+        int holding = 0;
+        for (int i = 0; i < 256; i++) {
+            const LevelChunk* c = settled->level->getChunk(i >> 4, i & 15);
+            const uint8_t* light = c->blockLight.bytes();
+            const bool lit = std::any_of(light, light + LevelChunk::CELLS / 2, [](uint8_t b) { return b != 0; });
+            EXPECT_EQ(c->blockLight.holdsBytes(), lit) << what << ": chunk " << i;
+            holding += c->blockLight.holdsBytes();
+        }
+        EXPECT_LT(holding, 16) << what;
         if (row.seed == 12345) {
             EXPECT_EQ(3582383883427729987ull, WorldFingerprint::of(*settled->level, true)) << what;
         }

@@ -44,7 +44,7 @@ TEST_F(GenerationDeterminismTest, SameSeedGivesIdenticalTilesDataAndLightInEvery
         ASSERT_EQ(0, std::memcmp(ca->blocks, cb->blocks, LevelChunk::CELLS));
         ASSERT_EQ(0, std::memcmp(ca->data.data.get(), cb->data.data.get(), LevelChunk::CELLS / 2));
         ASSERT_EQ(0, std::memcmp(ca->skyLight.data.get(), cb->skyLight.data.get(), LevelChunk::CELLS / 2));
-        ASSERT_EQ(0, std::memcmp(ca->blockLight.data.get(), cb->blockLight.data.get(), LevelChunk::CELLS / 2));
+        ASSERT_EQ(0, std::memcmp(ca->blockLight.bytes(), cb->blockLight.bytes(), LevelChunk::CELLS / 2));
     }
     // The settled light of this world, pinned like its tiles.
     EXPECT_EQ(3582383883427729987ull, WorldFingerprint::of(*a.level, true));

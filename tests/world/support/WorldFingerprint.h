@@ -18,7 +18,7 @@ public:
             mix(h, c->data.data.get(), LevelChunk::CELLS / 2);
             if (withLight) {
                 mix(h, c->skyLight.data.get(), LevelChunk::CELLS / 2);
-                mix(h, c->blockLight.data.get(), LevelChunk::CELLS / 2);
+                mix(h, c->blockLight.bytes(), LevelChunk::CELLS / 2);
             }
         }
         return h;

@@ -25,11 +25,11 @@ bool inChunkBounds(int x, int y, int z) {
 } // namespace
 
 LevelChunk::LevelChunk(Level* lvl, int cx, int cz)
-    : level(lvl), data(CELLS), skyLight(CELLS), blockLight(CELLS), x(cx), z(cz), xt(cx * 16),
+    : level(lvl), data(CELLS), skyLight(CELLS), x(cx), z(cz), xt(cx * 16),
       zt(cz * 16), blocks(new uint8_t[CELLS]()), ownsBlocks(true) {}
 
 LevelChunk::LevelChunk(Level* lvl, uint8_t* blockArray, int cx, int cz)
-    : level(lvl), data(CELLS), skyLight(CELLS), blockLight(CELLS), x(cx), z(cz), xt(cx * 16),
+    : level(lvl), data(CELLS), skyLight(CELLS), x(cx), z(cz), xt(cx * 16),
       zt(cz * 16), blocks(blockArray), ownsBlocks(false) {}
 
 LevelChunk::~LevelChunk() {
@@ -133,7 +133,7 @@ void LevelChunk::findDarkColumns() {
     std::memset(darkByOwnTiles, 0, sizeof darkByOwnTiles);
     for (int c = 0; c < 256; c++) {
         const int base = cellIndex(c & 15, 0, c >> 4);
-        if (std::memcmp(blockLight.data.get() + (base >> 1), dark, sizeof dark) != 0) continue;
+        if (std::memcmp(blockLight.bytes() + (base >> 1), dark, sizeof dark) != 0) continue;
         // Eight tiles' glow at a time: the column is dark unless one glows.
         const uint8_t* column = blocks + base;
         int glow = 0;
@@ -329,7 +329,7 @@ void LevelChunk::joinedEmptyPlace() {
         if (n == nullptr) continue;
         for (int i = 0; i < 16; i++) {
             const int lx = side.ownX + i * side.stepX, lz = side.ownZ + i * side.stepZ;
-            const uint8_t* nibbles = blockLight.data.get() + (cellIndex(lx, 0, lz) >> 1);
+            const uint8_t* nibbles = blockLight.bytes() + (cellIndex(lx, 0, lz) >> 1);
             uint8_t lit = 0;
             for (int k = 0; k < Level::MAX_Y / 2 + 1; k++) lit |= nibbles[k];
             if (lit == 0) continue;
@@ -569,12 +569,11 @@ int LevelChunk::getBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, i
             pos += h;
         }
     }
-    DataLayer* layers[3] = {&data, &blockLight, &skyLight};
-    for (DataLayer* layer : layers) {
+    const uint8_t* layers[3] = {data.data.get(), blockLight.bytes(), skyLight.data.get()};
+    for (const uint8_t* layer : layers) {
         for (int lx = x0; lx < x1; lx++) {
             for (int lz = z0; lz < z1; lz++) {
-                std::memcpy(buf + pos, layer->data.get() + (cellIndex(lx, y0, lz) >> 1),
-                            (size_t)(h / 2));
+                std::memcpy(buf + pos, layer + (cellIndex(lx, y0, lz) >> 1), (size_t)(h / 2));
                 pos += h / 2;
             }
         }
@@ -595,16 +594,16 @@ int LevelChunk::setBlocksAndData(uint8_t* buf, int x0, int y0, int z0, int x1, i
     level->tileWritten();
     recalcHeightmapOnly();
     allLightChanged();
-    DataLayer* layers[3] = {&data, &blockLight, &skyLight};
-    for (DataLayer* layer : layers) {
+    uint8_t* layers[3] = {data.data.get(), blockLight.writableBytes(), skyLight.data.get()};
+    for (uint8_t* layer : layers) {
         for (int lx = x0; lx < x1; lx++) {
             for (int lz = z0; lz < z1; lz++) {
-                std::memcpy(layer->data.get() + (cellIndex(lx, y0, lz) >> 1), buf + pos,
-                            (size_t)(h / 2));
+                std::memcpy(layer + (cellIndex(lx, y0, lz) >> 1), buf + pos, (size_t)(h / 2));
                 pos += h / 2;
             }
         }
     }
+    blockLight.releaseIfDark();
     return pos;
 }
 

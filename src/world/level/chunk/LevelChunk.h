@@ -9,6 +9,7 @@
 #include "math/Random.h"
 #include "math/TilePos.h"
 #include "world/level/chunk/DataLayer.h"
+#include "world/level/chunk/LazyDataLayer.h"
 
 class AABB;
 class Entity;
@@ -150,7 +151,8 @@ public:
     Level* level;
     DataLayer data;
     DataLayer skyLight;
-    DataLayer blockLight;
+    // Held only by the chunks that have any.
+    LazyDataLayer blockLight;
     uint8_t heightmap[256] = {};
     uint8_t updateMap[256] = {};
     uint8_t lightSettled[256] = {};

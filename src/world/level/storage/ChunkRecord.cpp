@@ -42,7 +42,7 @@ std::array<std::span<const uint8_t>, 5> ChunkRecord::parts(const LevelChunk* chu
         {chunk->blocks, IDS},
         {chunk->data.data.get(), NIBBLES},
         {chunk->skyLight.data.get(), NIBBLES},
-        {chunk->blockLight.data.get(), NIBBLES},
+        {chunk->blockLight.bytes(), NIBBLES},
         {chunk->updateMap, UPDATE_MAP},
     }};
 }
@@ -66,7 +66,8 @@ LevelChunk* ChunkRecord::read(Level* level, int x, int z, const uint8_t* payload
     take(payload, size, pos, chunk->data.data.get(), NIBBLES);
     if (hasLight(size, storageVersion)) {
         take(payload, size, pos, chunk->skyLight.data.get(), NIBBLES);
-        take(payload, size, pos, chunk->blockLight.data.get(), NIBBLES);
+        take(payload, size, pos, chunk->blockLight.writableBytes(), NIBBLES);
+        chunk->blockLight.releaseIfDark();
     }
     take(payload, size, pos, chunk->updateMap, UPDATE_MAP);
 

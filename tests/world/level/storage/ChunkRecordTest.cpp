@@ -8,6 +8,7 @@
 #include "world/level/storage/ChunkRecord.h"
 #include "world/level/storage/LevelConverters.h"
 #include "world/support/RealLevel.h"
+#include "world/support/TestIds.h"
 #include "world/tile/Tile.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(ChunkRecordTest, AChunkComesBackAsItWasWritten) {
     EXPECT_EQ(std::memcmp(chunk->updateMap, in.data() + ChunkRecord::IDS + 3 * ChunkRecord::NIBBLES,
                           ChunkRecord::UPDATE_MAP),
               0);
-    EXPECT_EQ(std::memcmp(chunk->blockLight.data.get(),
+    EXPECT_EQ(std::memcmp(chunk->blockLight.bytes(),
                           in.data() + ChunkRecord::IDS + 2 * ChunkRecord::NIBBLES,
                           ChunkRecord::NIBBLES),
               0);
@@ -76,7 +77,7 @@ TEST_F(ChunkRecordTest, VersionZeroRecordsHaveNoLight) {
     EXPECT_EQ(chunk->getTile(1, 1, 1), 1);
     EXPECT_EQ(chunk->data.data[5], 0xA3);
     EXPECT_EQ(chunk->updateMap[9], 0x04);
-    EXPECT_EQ(chunk->blockLight.data[0], 0);
+    EXPECT_EQ(chunk->blockLight.bytes()[0], 0);
 
     // Upgrading gives the current layout with the same content.
     std::vector<uint8_t> upgraded;
@@ -176,3 +177,68 @@ TEST_F(ChunkRecordTest, BytesARecordLacksReadAsZero) {
 }
 
 } // namespace
+
+namespace {
+
+// The block light part of a record.
+std::vector<uint8_t> blockLightOf(const std::vector<uint8_t>& record) {
+    const auto first = record.begin() + (std::ptrdiff_t)(ChunkRecord::IDS + 2 * ChunkRecord::NIBBLES);
+    return {first, first + (std::ptrdiff_t)ChunkRecord::NIBBLES};
+}
+
+} // namespace
+
+// A chunk holds block light bytes only once a cell is lit; whether it holds
+// them or not, it saves and loads the bytes a full layer written the same
+// way would, and a chunk read back dark holds none again.
+TEST_F(ChunkRecordTest, BlockLightIsHeldOnlyWhereLitAndSavedAsAFullLayer) {
+    struct Write {
+        int x, y, z, v;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Write> writes;
+        bool holds;         // after the writes
+        bool holdsReadBack; // the chunk read from its record
+    };
+    const Row rows[] = {
+        {"never lit", {}, false, false},
+        {"only darkness written", {{3, 5, 4, 0}, {15, 127, 15, 0}, {0, 0, 0, 0}}, false, false},
+        {"one low nibble", {{3, 4, 4, 9}}, true, true},
+        {"one high nibble", {{3, 5, 4, 9}}, true, true},
+        {"both nibbles of a byte and far corners", {{3, 4, 4, 7}, {3, 5, 4, 12}, {0, 0, 0, 1}, {15, 127, 15, 15}},
+         true, true},
+        {"lit and dark again", {{8, 60, 8, 14}, {8, 60, 8, 0}}, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto chunk = std::make_unique<LevelChunk>(level.get(), 2, 3);
+        DataLayer expected(LevelChunk::CELLS);
+        for (const Write& w : row.writes) {
+            chunk->blockLight.set(w.x, w.y, w.z, w.v);
+            expected.set(w.x, w.y, w.z, w.v);
+        }
+        EXPECT_EQ(chunk->blockLight.holdsBytes(), row.holds);
+        EXPECT_EQ(std::memcmp(chunk->blockLight.bytes(), expected.data.get(), ChunkRecord::NIBBLES), 0);
+        for (const Write& w : row.writes) {
+            EXPECT_EQ(chunk->blockLight.get(w.x, w.y, w.z), expected.get(w.x, w.y, w.z)) << testworld::pos(w.x, w.y, w.z);
+        }
+
+        std::vector<uint8_t> record;
+        ChunkRecord::write(chunk.get(), record);
+        ASSERT_EQ(record.size(), ChunkRecord::PAYLOAD);
+        const std::vector<uint8_t> want(expected.data.get(), expected.data.get() + ChunkRecord::NIBBLES);
+        EXPECT_EQ(blockLightOf(record), want);
+
+        auto back = readBack(record, 2);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->blockLight.holdsBytes(), row.holdsReadBack);
+        EXPECT_EQ(std::memcmp(back->blockLight.bytes(), expected.data.get(), ChunkRecord::NIBBLES), 0);
+        std::vector<uint8_t> again;
+        ChunkRecord::write(back.get(), again);
+        EXPECT_EQ(blockLightOf(again), want);
+    }
+    // A record of the layout before light holds none either.
+    std::vector<uint8_t> v0(ChunkRecord::PAYLOAD_V0);
+    EXPECT_FALSE(readBack(v0, 0)->blockLight.holdsBytes());
+}

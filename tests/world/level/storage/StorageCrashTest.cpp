@@ -194,7 +194,7 @@ protected:
         offset -= ChunkRecord::IDS;
         if (offset < N) return c->data.data.get() + offset;
         if (offset < 2 * N) return c->skyLight.data.get() + offset - N;
-        if (offset < 3 * N) return c->blockLight.data.get() + offset - 2 * N;
+        if (offset < 3 * N) return c->blockLight.writableBytes() + offset - 2 * N;
         return c->updateMap + offset - 3 * N;
     }
     static void stamp(LevelChunk* c, int generation) {
