@@ -18,6 +18,7 @@
 #include "client/renderer/texture/Textures.h"
 #include "platform/DesktopAppPlatform.h"
 #include "world/entity/player/Player.h"
+#include "world/level/chunk/LevelChunk.h"
 #include "LitWorld.h"
 
 // The memory some parts of the game keep, read as the bytes the C library's
@@ -110,6 +111,32 @@ void BM_TextureCacheHeapInPlay(benchmark::State& state) {
     state.counters["heap_MB"] = kept;
 }
 BENCHMARK(BM_TextureCacheHeapInPlay)->Arg(0)->Arg(1)->ArgName("asInPlay")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A generated world with its light settled, every chunk made: the level's
+// own heap. With everyChunkHolds:1 every chunk takes its block light bytes,
+// as each did before a dark chunk held none. One case a process: a second
+// world made in the same process does not show its own figure.
+void BM_LitWorldHeap(benchmark::State& state) {
+    bench::litWorld(); // sets the tile tables up
+    double kept = 0.0;
+    int holding = 0;
+    for (auto _ : state) {
+        const double before = heapInUseMB();
+        testworld::GeneratedLevel world(12345);
+        world.forceAll();
+        world.settleLight();
+        holding = 0;
+        for (int i = 0; i < 256; i++) {
+            LevelChunk* chunk = world.level->getChunk(i >> 4, i & 15);
+            if (state.range(0) != 0) chunk->blockLight.writableBytes();
+            holding += chunk->blockLight.holdsBytes();
+        }
+        kept = heapInUseMB() - before;
+    }
+    state.counters["heap_MB"] = kept;
+    state.counters["chunks_holding_block_light"] = holding;
+}
+BENCHMARK(BM_LitWorldHeap)->Arg(0)->Arg(1)->ArgName("everyChunkHolds")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Meshes stay with no GL: this is the grid and what a build keeps per chunk.
 void keepNothing(MeshBuffer&, const Tesselator::Batch&) {}
