@@ -61,6 +61,18 @@ protected:
 
     int top(int x, int z) { return level->getHeightmap(x, z); }
 
+    // Whether found(x, z) holds for a column within reach of the spawn,
+    // trying them ring by ring outwards (the nearest first).
+    template <class Found>
+    static bool nearest(float sx, float sz, int reach, Found found) {
+        const int bx = static_cast<int>(sx), bz = static_cast<int>(sz);
+        for (int r = 0; r < reach; ++r)
+            for (int x = bx - r; x <= bx + r; ++x)
+                for (int z = bz - r; z <= bz + r; ++z)
+                    if ((std::abs(x - bx) == r || std::abs(z - bz) == r) && found(x, z)) return true;
+        return false;
+    }
+
     // The highest column within reach of the spawn, and a spot on its slope
     // a few blocks down.
     View hillside(float sx, float sz) {
@@ -107,65 +119,45 @@ protected:
     // The water surface nearest the spawn, seen from a little above it and
     // across it: blended water, whose quads keep their order.
     bool lake(float sx, float sz, View& out) {
-        const int bx = static_cast<int>(sx), bz = static_cast<int>(sz);
-        for (int r = 0; r < 100; ++r) {
-            for (int x = bx - r; x <= bx + r; ++x) {
-                for (int z = bz - r; z <= bz + r; ++z) {
-                    if (std::abs(x - bx) != r && std::abs(z - bz) != r) continue;
-                    const int y = top(x, z) - 1;
-                    const int id = level->getTile(x, y, z);
-                    if (id != Tile::water->id && id != Tile::calmWater->id) continue;
-                    out = {"lake", static_cast<float>(x) + 0.5f, static_cast<float>(y) + 4.0f,
-                           static_cast<float>(z) + 0.5f, 30.0f, 25.0f};
-                    return true;
-                }
-            }
-        }
-        return false;
+        return nearest(sx, sz, 100, [&](int x, int z) {
+            const int y = top(x, z) - 1;
+            const int id = level->getTile(x, y, z);
+            if (id != Tile::water->id && id != Tile::calmWater->id) return false;
+            out = {"lake", static_cast<float>(x) + 0.5f, static_cast<float>(y) + 4.0f, static_cast<float>(z) + 0.5f,
+                   30.0f, 25.0f};
+            return true;
+        });
     }
 
     // An eye a block and a half under the water surface nearest the spawn
     // where the water is at least three deep, looking out level.
     bool underwater(float sx, float sz, View& out) {
-        const int bx = static_cast<int>(sx), bz = static_cast<int>(sz);
         auto wet = [&](int x, int y, int z) {
             const int id = level->getTile(x, y, z);
             return id == Tile::water->id || id == Tile::calmWater->id;
         };
-        for (int r = 0; r < 120; ++r) {
-            for (int x = bx - r; x <= bx + r; ++x) {
-                for (int z = bz - r; z <= bz + r; ++z) {
-                    if (std::abs(x - bx) != r && std::abs(z - bz) != r) continue;
-                    const int y = top(x, z) - 1;
-                    if (!wet(x, y, z) || !wet(x, y - 1, z) || !wet(x, y - 2, z)) continue;
-                    out = {"underwater", static_cast<float>(x) + 0.5f, static_cast<float>(y) - 0.5f,
-                           static_cast<float>(z) + 0.5f, 30.0f, 10.0f};
-                    return true;
-                }
-            }
-        }
-        return false;
+        return nearest(sx, sz, 120, [&](int x, int z) {
+            const int y = top(x, z) - 1;
+            if (!wet(x, y, z) || !wet(x, y - 1, z) || !wet(x, y - 2, z)) return false;
+            out = {"underwater", static_cast<float>(x) + 0.5f, static_cast<float>(y) - 0.5f,
+                   static_cast<float>(z) + 0.5f, 30.0f, 10.0f};
+            return true;
+        });
     }
 
     // An open cell under leaves near the spawn, looking up into them.
     bool underLeaves(float sx, float sz, View& out) {
-        const int bx = static_cast<int>(sx), bz = static_cast<int>(sz);
-        for (int r = 0; r < 100; ++r) {
-            for (int x = bx - r; x <= bx + r; ++x) {
-                for (int z = bz - r; z <= bz + r; ++z) {
-                    if (std::abs(x - bx) != r && std::abs(z - bz) != r) continue;
-                    const int y = top(x, z) - 1;
-                    if (level->getTile(x, y, z) != Tile::leaves->id) continue;
-                    for (int below = y - 1; below > y - 8; --below) {
-                        if (level->getTile(x, below, z) != 0 || level->getTile(x, below - 1, z) != 0) continue;
-                        out = {"under-leaves", static_cast<float>(x) + 0.5f, static_cast<float>(below) - 0.5f,
-                               static_cast<float>(z) + 0.5f, 45.0f, -60.0f};
-                        return true;
-                    }
-                }
+        return nearest(sx, sz, 100, [&](int x, int z) {
+            const int y = top(x, z) - 1;
+            if (level->getTile(x, y, z) != Tile::leaves->id) return false;
+            for (int below = y - 1; below > y - 8; --below) {
+                if (level->getTile(x, below, z) != 0 || level->getTile(x, below - 1, z) != 0) continue;
+                out = {"under-leaves", static_cast<float>(x) + 0.5f, static_cast<float>(below) - 0.5f,
+                       static_cast<float>(z) + 0.5f, 45.0f, -60.0f};
+                return true;
             }
-        }
-        return false;
+            return false;
+        });
     }
 
     GLContext gl;
