@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
@@ -21,6 +22,12 @@ public:
         if (window != nullptr) context = SDL_GL_CreateContext(window);
         if (context != nullptr) SDL_GL_SetSwapInterval(0);
         return context != nullptr;
+    }
+    // Opens it, or marks the benchmark skipped when there is no display.
+    bool openFor(benchmark::State& state, int width, int height) {
+        if (open(width, height)) return true;
+        state.SkipWithError("no display for a GL window");
+        return false;
     }
     ~ShownWindow() {
         if (context != nullptr) SDL_GL_DeleteContext(context);

@@ -127,10 +127,7 @@ void stepAlongPath(framework::FrameWorld& frames, int frame, float startX, float
 void runFrames(benchmark::State& state, int distance, bool walk, bool culling = true, bool occlusion = true,
                bool clipSplitting = true, bool parallelFar = true, bool drawOrder = true) {
     bench::ShownWindow window;
-    if (!window.open(WIDTH, HEIGHT)) {
-        state.SkipWithError("no display for a GL window");
-        return;
-    }
+    if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, distance);
     LocalPlayer* p = frames.player;
     const float startX = p->x, startY = p->y, startZ = p->z;
@@ -214,10 +211,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 // cullOnAdd false the models' parts are moved whole and culled when drawn.
 void mobsFrame(benchmark::State& state, bool cullOnAdd) {
     bench::ShownWindow window;
-    if (!window.open(WIDTH, HEIGHT)) {
-        state.SkipWithError("no display for a GL window");
-        return;
-    }
+    if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
     LocalPlayer* p = frames.player;
     p->yaw = p->prevYaw = 270.0f;
@@ -286,10 +280,7 @@ BENCHMARK(BM_FrameWithMobsCulled)
 // counters as for the mobs, and the quads handed to the GL.
 void BM_FrameOverTheSea(benchmark::State& state) {
     bench::ShownWindow window;
-    if (!window.open(WIDTH, HEIGHT)) {
-        state.SkipWithError("no display for a GL window");
-        return;
-    }
+    if (!window.openFor(state, WIDTH, HEIGHT)) return;
     constexpr long long SEA_SEED = 12345;
     framework::FrameWorld frames(SEA_SEED, WIDTH, HEIGHT, 1);
     LevelRenderer& levels = *frames.game.levelRenderer;
@@ -378,10 +369,7 @@ double processSeconds() {
 // (cpu_ms_on, cpu_ms_off), its mean.
 void BM_FrameNearFirstAlternating(benchmark::State& state) {
     bench::ShownWindow window;
-    if (!window.open(WIDTH, HEIGHT)) {
-        state.SkipWithError("no display for a GL window");
-        return;
-    }
+    if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
     LocalPlayer* p = frames.player;
     const float startX = p->x, startY = p->y, startZ = p->z;
@@ -447,10 +435,7 @@ double peakResidentKb() {
 // (--benchmark_filter=BM_PeakMemoryWithWorldDrawn/distance:0).
 void BM_PeakMemoryWithWorldDrawn(benchmark::State& state) {
     bench::ShownWindow window;
-    if (!window.open(WIDTH, HEIGHT)) {
-        state.SkipWithError("no display for a GL window");
-        return;
-    }
+    if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
     LocalPlayer* p = frames.player;
     const float startX = p->x, startY = p->y, startZ = p->z;

@@ -34,10 +34,7 @@ double heapInUseMB() {
 // drawn once in a fresh window.
 void BM_DepthCompositeHeap(benchmark::State& state) {
     bench::ShownWindow window;
-    if (!window.open(64, 64)) {
-        state.SkipWithError("no display for a GL window");
-        return;
-    }
+    if (!window.openFor(state, 64, 64)) return;
     double kept = 0.0;
     for (auto _ : state) {
         const double before = heapInUseMB();
@@ -76,10 +73,7 @@ std::string assetFolder() {
 // is given back on entering the world.
 void BM_TextureCacheHeapInPlay(benchmark::State& state) {
     bench::ShownWindow window;
-    if (!window.open(64, 64)) {
-        state.SkipWithError("no display for a GL window");
-        return;
-    }
+    if (!window.openFor(state, 64, 64)) return;
     const bool asInPlay = state.range(0) == 1;
     DesktopAppPlatform platform(assetFolder());
     double kept = 0.0;
@@ -180,10 +174,7 @@ BENCHMARK(BM_RenderChunkGridHeap)->Arg(0)->Arg(1)->Arg(2)->ArgName("distance")->
 // every mesh's as floats (0), side by side.
 void BM_RenderChunkGridWithMeshesHeap(benchmark::State& state) {
     bench::ShownWindow window;
-    if (!window.open(64, 64)) {
-        state.SkipWithError("no display for a GL window");
-        return;
-    }
+    if (!window.openFor(state, 64, 64)) return;
     Level* level = bench::litWorld().level.get();
     Player camera;
     camera.level = level;
