@@ -138,6 +138,11 @@ protected:
     // (the view changed), and at least two ticks: a step the game sees alone
     // in a tick turns the view by a fixed amount. False when the view did
     // not change within the limit, as at the pitch's stop.
+    // A turn, even the smallest step, moves most of the view (over half of
+    // its pixels); at the pitch's stop only what moves by itself changes
+    // (clouds drifting a pixel, a drop spinning, about 1 % of the view every
+    // second or so), which must not be taken for a turn.
+    static constexpr int TurnedPixels = 854 * (ViewBottom - ViewTop) / 10;
     bool turnOnce(const std::string& move, int limitSeconds) {
         ImageData before, now;
         int wx = 0, wy = 0;
@@ -147,7 +152,7 @@ protected:
         return ScreenLook::waitUntil(
             window, "", now,
             [&](const ImageData& shot, int x, int y) {
-                return ScreenLook::differing(before, shot, x, y + ViewTop, x + 854, y + ViewBottom) > 854 * 4;
+                return ScreenLook::differing(before, shot, x, y + ViewTop, x + 854, y + ViewBottom) > TurnedPixels;
             },
             limitSeconds);
     }
