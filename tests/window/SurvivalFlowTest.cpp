@@ -139,9 +139,9 @@ protected:
     // in a tick turns the view by a fixed amount. False when the view did
     // not change within the limit, as at the pitch's stop.
     // A turn, even the smallest step, moves most of the view (over half of
-    // its pixels); at the pitch's stop only what moves by itself changes
-    // (clouds drifting a pixel, a drop spinning, about 1 % of the view every
-    // second or so), which must not be taken for a turn.
+    // its pixels); at the pitch's stop only what changes by itself does
+    // (about 1 % of the view every second or so, looking up or down), which
+    // must not be taken for a turn.
     static constexpr int TurnedPixels = 854 * (ViewBottom - ViewTop) / 10;
     bool turnOnce(const std::string& move, int limitSeconds) {
         ImageData before, now;
