@@ -9,19 +9,22 @@
 
 namespace testworld {
 
-// An entity of a chosen size whose water and lava answers the test sets.
-class TestMover : public Entity {
+// An entity (or mob) of a chosen size whose water and lava answers the
+// test sets.
+template <typename Base>
+class Standing : public Base {
 public:
+    using Base::Base;
     bool isInWater() override { return inWater; }
     bool isInLava() override { return inLava; }
 
     // Puts the feet at `feet` and the box around (px, pz).
     void place(float px, float feet, float pz) {
-        x = px;
-        y = feet;
-        z = pz;
-        box = AABB(px - boxWidth * 0.5f, feet, pz - boxWidth * 0.5f, px + boxWidth * 0.5f,
-                  feet + boxHeight, pz + boxWidth * 0.5f);
+        this->x = px;
+        this->y = feet;
+        this->z = pz;
+        this->box = AABB(px - this->boxWidth * 0.5f, feet, pz - this->boxWidth * 0.5f, px + this->boxWidth * 0.5f,
+                         feet + this->boxHeight, pz + this->boxWidth * 0.5f);
     }
     // Stands in the middle of the tile column with its feet at y.
     void standAt(int tx, int ty, int tz) { place((float)tx + 0.5f, (float)ty, (float)tz + 0.5f); }
@@ -29,6 +32,7 @@ public:
     bool inWater = false;
     bool inLava = false;
 };
+using TestMover = Standing<Entity>;
 
 // The real tiles over a level of stone up to y 63 (feet stand at 64), with
 // helpers that build obstacles and read paths back as text.

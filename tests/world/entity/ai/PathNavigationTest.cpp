@@ -13,22 +13,7 @@ namespace testworld {
 namespace {
 
 // A mob standing where the test puts it, in water or lava when told.
-class NavMob : public Mob {
-public:
-    explicit NavMob(Level* level) : Mob(level) {}
-    bool isInWater() override { return inWater; }
-    bool isInLava() override { return inLava; }
-    void place(float px, float feet, float pz) {
-        x = px;
-        y = feet;
-        z = pz;
-        box = AABB(px - boxWidth * 0.5f, feet, pz - boxWidth * 0.5f, px + boxWidth * 0.5f,
-                   feet + boxHeight, pz + boxWidth * 0.5f);
-    }
-    void standAt(int tx, int ty, int tz) { place((float)tx + 0.5f, (float)ty, (float)tz + 0.5f); }
-    bool inWater = false;
-    bool inLava = false;
-};
+using NavMob = Standing<Mob>;
 
 class PathNavigationTest : public PathWorldTest {
 protected:
