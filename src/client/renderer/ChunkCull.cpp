@@ -43,7 +43,7 @@ bool ChunkCull::Inputs::operator==(const Inputs& o) const {
            (!viewed || (std::memcmp(&view, &o.view, sizeof view) == 0 && xOff == o.xOff && yOff == o.yOff &&
                         zOff == o.zOff)) &&
            same(cameraPos, o.cameraPos) && same(eye, o.eye) && renderDistance == o.renderDistance &&
-           walk == o.walk && occlusion == o.occlusion && inOpaque == o.inOpaque && opaqueNear == o.opaqueNear;
+           walk == o.walk && occlusion == o.occlusion && farBoxes == o.farBoxes && inOpaque == o.inOpaque && opaqueNear == o.opaqueNear;
 }
 
 void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler, const Vec3& cameraPos,
@@ -65,6 +65,7 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     in.renderDistance = renderDistance;
     in.walk = switches.walk && culler != nullptr;
     in.occlusion = switches.occlusion && culler != nullptr;
+    in.farBoxes = in.occlusion && switches.farBoxes;
     // The tiles at the eye change without the chunks around them when
     // those are dirty already: they are read every time.
     in.inOpaque = in.walk && eyeInOpaque(level, eye);
@@ -121,7 +122,7 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     occlusionSeconds = 0.0;
     if (occluding) {
         const auto start = std::chrono::steady_clock::now();
-        occlude(*culler);
+        occlude(*culler, in.farBoxes);
         occlusionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     kept = static_cast<int>(nearChunks.size() + farChunks.size());
@@ -235,7 +236,7 @@ bool ChunkCull::opaqueNearEye(Level* level, const FrustumCuller& view, const Vec
     return false;
 }
 
-void ChunkCull::occlude(const FrustumCuller& view) {
+void ChunkCull::occlude(const FrustumCuller& view, bool farBoxes) {
     occlusion.begin(view.data.clip);
     occludersTried = 0;
     const bool tryAll = occlusionRound++ % ALL_BOXES_EVERY == 0;
@@ -255,8 +256,9 @@ void ChunkCull::occlude(const FrustumCuller& view) {
                 continue;
             }
             (*list)[passed++] = entry;
-            // Far sections hide little beyond them for what their boxes cost.
-            if (list == &farChunks || !chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque()) continue;
+            // Far hills hide the land beyond them: with farBoxes the far
+            // sections' boxes count too.
+            if ((list == &farChunks && !farBoxes) || !chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque()) continue;
             const float x = static_cast<float>(chunk.x) - ox, y = static_cast<float>(chunk.y) - oy,
                         z = static_cast<float>(chunk.z) - oz;
             // A box that changed no pixel at its last try most likely

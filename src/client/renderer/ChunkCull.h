@@ -21,7 +21,8 @@ class RenderChunk;
 // what order they are drawn. A chunk passes when its box is in view, a sight
 // line from the eye reaches it through joined faces of open cells (the walk)
 // and, with the occlusion test, its drawn box is not behind the boxes of
-// opaque cubes of nearer sections; the chunks passed are sorted into the
+// opaque cubes of nearer sections (near ones, and far ones too with
+// CullingSwitches::farBoxes); the chunks passed are sorted into the
 // near and far lists by squared distance. What it leaves for the drawing:
 // the lists, and the view and occlusion picture for the plane tests.
 // A cull with the same view, eye, camera and switches over a grid in the
@@ -88,7 +89,7 @@ private:
         Vec3 cameraPos{0, 0, 0};
         Vec3 eye{0, 0, 0};
         float renderDistance = 0;
-        bool walk = false, occlusion = false;
+        bool walk = false, occlusion = false, farBoxes = false;
         bool inOpaque = false, opaqueNear = false; // the eye's tiles, read each cull
         bool operator==(const Inputs& o) const;
     };
@@ -123,8 +124,9 @@ private:
     // cut its faces away, showing what lies behind it.
     static bool opaqueNearEye(Level* level, const FrustumCuller& view, const Vec3& from);
     // Leaves the sections hidden behind nearer sections' occluders out of
-    // the near and far lists, nearest first.
-    void occlude(const FrustumCuller& view);
+    // the near and far lists, nearest first; the far sections' boxes are
+    // occluders too with farBoxes.
+    void occlude(const FrustumCuller& view, bool farBoxes);
 
     // Read by the far pass's drawing thread while its job is out: the cull
     // waits for that job before it starts.

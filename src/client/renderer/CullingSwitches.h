@@ -22,6 +22,10 @@ struct CullingSwitches {
     // Sections whose box lies behind boxes of opaque cubes of nearer
     // sections are left out.
     bool occlusion = true;
+    // With it, the far sections' boxes of opaque cubes hide the sections and
+    // planes of faces behind them too (far hills hide the land beyond);
+    // off, only the near sections' boxes do.
+    bool farBoxes = true;
     // The planes of faces of a drawn section outside the view, or (with the
     // occlusion test) behind the occluders, are left out too.
     bool slices = true;

@@ -145,6 +145,43 @@ TEST_F(ChunkCullTest, AnUnchangedViewAndGridKeepsTheLastResultAndAnyChangeCullsA
     }
 }
 
+TEST_F(ChunkCullTest, FarSectionsBoxesHideTheSectionsBehindThemOnlyWithTheFarBoxesSwitch) {
+    // The pillar's section lies behind the wall: from far back the wall's
+    // sections are far ones themselves (beyond 45 blocks at 64), from the
+    // middle near ones; from beyond the pillar, looking back, the wall lies
+    // behind it. The walk is off, so that the boxes alone decide.
+    struct Case {
+        const char* name;
+        Vec3 eye;
+        float yaw;
+        bool farBoxes;
+        bool pillarShown;
+    };
+    const std::vector<Case> cases = {
+        {"far back, far boxes", {40.5f, 20.5f, 78.0f}, 0.0f, true, false},
+        {"far back, near boxes only", {40.5f, 20.5f, 78.0f}, 0.0f, false, true},
+        {"middle, far boxes", {40.5f, 20.5f, 40.5f}, 0.0f, true, false},
+        {"middle, near boxes only", {40.5f, 20.5f, 40.5f}, 0.0f, false, false},
+        {"beyond the pillar looking back, far boxes", {40.5f, 20.5f, 1.5f}, 180.0f, true, true},
+    };
+    const RenderChunk* pillar = chunks[slot(2, 1, 0)].get();
+    ASSERT_FALSE(pillar->allEmpty);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CullingSwitches switches;
+        switches.walk = false;
+        switches.farBoxes = c.farBoxes;
+        ChunkCull cull;
+        const FrustumCuller culler = view(c.yaw, c.eye);
+        cull.cull(grid(), level.get(), &culler, c.eye, c.eye, 64.0f, switches);
+        ASSERT_TRUE(pillar->visible) << "in view";
+        bool shown = false;
+        for (const ChunkMap* list : {&cull.getNearChunks(), &cull.getFarChunks()})
+            for (const SortedChunk& e : *list) shown = shown || e.chunk == pillar;
+        EXPECT_EQ(shown, c.pillarShown);
+    }
+}
+
 TEST_F(ChunkCullTest, SectionsTestedAColumnAtATimeAreInViewExactlyWhenTheirOwnBoxIs) {
     // Views turned all round and raised and lowered, from inside the grid
     // and beside it, near and far: a column may lie wholly inside, wholly

@@ -116,6 +116,24 @@ TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
     }
 }
 
+TEST(CullingSwitchesTest, TheFarSectionsBoxesOccludeUnlessTurnedOff) {
+    struct Case {
+        const char* text;
+        bool farBoxes;
+        bool occlusion;
+    };
+    for (const Case& c : std::vector<Case>{{"", true, true},
+                                          {"-farboxes", false, true},
+                                          {"-farboxes,farboxes", true, true},
+                                          {"-occlusion", true, false},
+                                          {"-farboxes,-occlusion,+occlusion", false, true}}) {
+        CullingSwitches s;
+        EXPECT_TRUE(s.apply(c.text)) << c.text;
+        EXPECT_EQ(s.farBoxes, c.farBoxes) << c.text;
+        EXPECT_EQ(s.occlusion, c.occlusion) << c.text;
+    }
+}
+
 TEST(CullingSwitchesTest, TheDrawingThreadsAreCountedFromTwoToFour) {
     struct Case {
         const char* text;

@@ -212,6 +212,67 @@ TEST_F(OcclusionPictureTest, FramesAreTheSameWithAndWithoutTheOcclusionTest) {
     EXPECT_GE(planeViews, 4);
 }
 
+// At the longer ranges (128 and 192 blocks) the far sections' boxes hide
+// the sections and planes of faces behind far hills too: frames with them
+// must give the pixels of frames without any occlusion test, and they must
+// leave out more than the near sections' boxes alone in views where far
+// hills stand before farther land. The
+// views: the spawn both ways, a hillside, from high over the spawn, and
+// points of the frame benchmark's walk round it.
+TEST_F(OcclusionPictureTest, FarSectionsBoxesKeepEveryPixelAtTheLongerRanges) {
+    int fartherViews = 0, views = 0;
+    for (const int option : {1, 0}) {
+        SCOPED_TRACE(option);
+        frames.reset();
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, option);
+        frames->game.options.hideGui = true;
+        frames->game.levelRenderer->culling.far = false;
+        level = frames->game.level;
+        LevelRenderer& levels = *frames->game.levelRenderer;
+        const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
+        std::vector<View> sights = {
+            {"spawn", sx, sy, sz, 270.0f, 10.0f},
+            {"spawn-back", sx, sy, sz, 90.0f, 10.0f},
+            hillside(sx, sz),
+            {"high-over-spawn", sx, sy + 30.0f, sz, 300.0f, 20.0f},
+        };
+        for (int step = 0; step < 6; ++step) {
+            const float a = static_cast<float>(step) / 6.0f * 6.2832f;
+            sights.push_back({"walk-" + std::to_string(step), sx + 24.0f * std::cos(a), sy + 6.0f,
+                              sz + 24.0f * std::sin(a), a * 57.296f + 180.0f, 10.0f});
+        }
+        for (const View& v : sights) {
+            SCOPED_TRACE(v.name);
+            place(v);
+            levels.culling.farBoxes = false;
+            draw(true);
+            const long nearOnly = levels.getQuadsDrawn();
+            levels.culling.farBoxes = true;
+            const std::vector<unsigned char> with = draw(true);
+            const long withFar = levels.getQuadsDrawn();
+            gl.keepScreenshot("far-boxes-" + std::to_string(option) + "-" + v.name + ".png");
+            // The planes of faces still tested against the view alone, so
+            // that the same faces reach the GL uncut.
+            levels.culling.occlusion = false;
+            frames->frame(0.0f);
+            const std::vector<unsigned char> without = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+            const PixelDifference diff = PixelDifference::between(with, without);
+            std::printf("range option %d, %s: %ld quads drawn with the far boxes, %ld with the near ones alone, %ld "
+                        "with no occlusion test; %zu pixels differ\n",
+                        option, v.name.c_str(), withFar, nearOnly, levels.getQuadsDrawn(), diff.pixels);
+            EXPECT_EQ(diff.pixels, 0u);
+            if (diff.pixels != 0) gl.keepScreenshot("far-boxes-" + std::to_string(option) + "-" + v.name + "-off.png");
+            EXPECT_LE(withFar, nearOnly);
+            fartherViews += withFar < nearOnly ? 1 : 0;
+            ++views;
+        }
+    }
+    // The generated world ends within 192 blocks of the spawn: at that
+    // range most of it is near, and the far boxes tell mostly at 128.
+    EXPECT_GE(fartherViews, 6) << "of " << views;
+}
+
 // Faces drawn through the guard band reach the rasteriser whole where the
 // GL would have cut them at the window's edges, and the slices the GL must
 // cut are drawn apart: the pixels stay those of the window's own clipping,

@@ -16,8 +16,10 @@
 // the pixels it touches. Coordinates are those the matrix takes. GL-free.
 class OcclusionBuffer {
 public:
-    static constexpr int DEFAULT_WIDTH = 128;
-    static constexpr int DEFAULT_HEIGHT = 64;
+    // Fine enough that the boxes of far hills, a few blocks each, still
+    // cover whole pixels.
+    static constexpr int DEFAULT_WIDTH = 256;
+    static constexpr int DEFAULT_HEIGHT = 128;
 
     OcclusionBuffer(int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
 
