@@ -72,7 +72,10 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     in.opaqueNear = in.occlusion && opaqueNearEye(level, *culler, eye);
     // With the view and the grid's place unchanged, the sections in view
     // are those of the last cull, and only they can change its result.
-    reused = lastValid && in == last && !changedInView(grid, culler != nullptr);
+    const bool same = lastValid && in == last && !changedInView(grid, culler != nullptr);
+    // A view that stays still keeps a picture that every box had its try
+    // at: boxes idle at the last view may not be at this one.
+    reused = same && triedAll;
     if (reused) {
         occlusionSeconds = 0.0;
         cullSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -91,6 +94,7 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     walked = in.walk;
     if (walked) walkSections(grid, in.inOpaque, eye);
     const bool occluding = in.occlusion && !in.opaqueNear;
+    triedAll = !occluding;
     slices.ready = culler != nullptr;
     if (culler != nullptr) {
         slices.view = culler->data;
@@ -122,7 +126,7 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     occlusionSeconds = 0.0;
     if (occluding) {
         const auto start = std::chrono::steady_clock::now();
-        occlude(*culler, in.farBoxes);
+        occlude(*culler, in.farBoxes, same);
         occlusionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     kept = static_cast<int>(nearChunks.size() + farChunks.size());
@@ -236,10 +240,11 @@ bool ChunkCull::opaqueNearEye(Level* level, const FrustumCuller& view, const Vec
     return false;
 }
 
-void ChunkCull::occlude(const FrustumCuller& view, bool farBoxes) {
+void ChunkCull::occlude(const FrustumCuller& view, bool farBoxes, bool stillView) {
     occlusion.begin(view.data.clip);
     occludersTried = 0;
-    const bool tryAll = occlusionRound++ % ALL_BOXES_EVERY == 0;
+    const bool tryAll = occlusionRound++ % ALL_BOXES_EVERY == 0 || stillView;
+    triedAll = true;
     const float ox = view.xOff, oy = view.yOff, oz = view.zOff;
     slices.occlusion = &occlusion;
     for (const RenderChunk* hole : holes) {
@@ -270,6 +275,7 @@ void ChunkCull::occlude(const FrustumCuller& view, bool farBoxes) {
                 const uint64_t bit = uint64_t{1} << b;
                 if (!tryAll && (slot.idleBoxes & bit) != 0) {
                     idle |= bit;
+                    triedAll = false;
                     continue;
                 }
                 const SectionOccluders::Box& box = boxes.box(b);

@@ -27,8 +27,9 @@ class RenderChunk;
 // the lists, and the view and occlusion picture for the plane tests.
 // A cull with the same view, eye, camera and switches over a grid in the
 // same place none of whose chunks in view changed (RenderChunk::
-// getChangeCount) keeps the last one's result as it is: a still view costs a
-// look at the change counts of the chunks in view. Chunks out of view count
+// getChangeCount) keeps the last one's result as it is, once a cull at that
+// view has tried every occluder box: a still view costs a look at the change
+// counts of the chunks in view. Chunks out of view count
 // for nothing (the walk never enters them), so the rebuilds of those do not
 // stop it. What a cull reads of the chunks it copies into slots of its own,
 // each when its chunk's change count moves on. The
@@ -125,8 +126,9 @@ private:
     static bool opaqueNearEye(Level* level, const FrustumCuller& view, const Vec3& from);
     // Leaves the sections hidden behind nearer sections' occluders out of
     // the near and far lists, nearest first; the far sections' boxes are
-    // occluders too with farBoxes.
-    void occlude(const FrustumCuller& view, bool farBoxes);
+    // occluders too with farBoxes. Every box is tried in a still view (the
+    // last cull's inputs again), whose picture is kept from then on.
+    void occlude(const FrustumCuller& view, bool farBoxes, bool stillView);
 
     // Read by the far pass's drawing thread while its job is out: the cull
     // waits for that job before it starts.
@@ -143,6 +145,8 @@ private:
     Inputs last;
     bool lastValid = false;
     bool reused = false;
+    // The last cull left out no idle occluder box (or had no occlusion test).
+    bool triedAll = false;
     // Sections in view whose drawn faces may not match their cells (not yet
     // built, dirty, or holding cubes that draw nothing): occluders behind
     // them do not count.

@@ -80,11 +80,14 @@ TEST_F(ChunkCullTest, AnUnchangedViewAndGridKeepsTheLastResultAndAnyChangeCullsA
         {"a chunk out of view rebuilt", 0, at, at, true, 64, true, 6, true},
         {"again", 0, at, at, true, 64, true, 0, true},
         {"view turned", 30, at, at, true, 64, true, 0, false},
-        {"turned view held", 30, at, at, true, 64, true, 0, true},
+        // Boxes left out as idle at the turn have their try once more.
+        {"turned view held", 30, at, at, true, 64, true, 0, false},
+        {"turned view held again", 30, at, at, true, 64, true, 0, true},
         {"camera moved", 30, moved, moved, true, 64, true, 0, false},
         {"eye moved alone", 30, moved, eyeAside, true, 64, true, 0, false},
         {"a chunk in view marked dirty", 30, moved, eyeAside, true, 64, true, 1, false},
-        {"still dirty, nothing else", 30, moved, eyeAside, true, 64, true, 0, true},
+        {"still dirty, nothing else", 30, moved, eyeAside, true, 64, true, 0, false},
+        {"still dirty, held again", 30, moved, eyeAside, true, 64, true, 0, true},
         {"the chunk rebuilt", 30, moved, eyeAside, true, 64, true, 2, false},
         {"walk off", 30, moved, eyeAside, true, 64, false, 0, false},
         {"walk off held", 30, moved, eyeAside, true, 64, false, 0, true},
@@ -180,6 +183,44 @@ TEST_F(ChunkCullTest, FarSectionsBoxesHideTheSectionsBehindThemOnlyWithTheFarBox
             for (const SortedChunk& e : *list) shown = shown || e.chunk == pillar;
         EXPECT_EQ(shown, c.pillarShown);
     }
+}
+
+TEST_F(ChunkCullTest, AStillViewKeepsThePictureOfEveryBoxNotOneLeftIdleByTheViewBefore) {
+    // Pairs of nearby eyes over the wall and the pillar: the cull at the
+    // second eye leaves out the boxes idle at the first, and the view held
+    // still must come to what a fresh cull there finds, and keep it.
+    CullingSwitches switches;
+    uint32_t seed = 12345u;
+    auto next = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    int fewerAtFirst = 0;
+    for (int pair = 0; pair < 60; ++pair) {
+        SCOPED_TRACE(pair);
+        const Vec3 first(next(4, 76), next(17, 60), next(30, 76));
+        const Vec3 second(first.x + next(-6, 6), first.y + next(-4, 4), first.z + next(-6, 6));
+        const float yaw = next(-40, 40), turned = yaw + next(-20, 20);
+        ChunkCull cull;
+        const FrustumCuller a = view(yaw, first);
+        cull.cull(grid(), level.get(), &a, first, first, 64.0f, switches);
+        const FrustumCuller b = view(turned, second);
+        cull.cull(grid(), level.get(), &b, second, second, 64.0f, switches);
+        const int afterMove = cull.getOccluded();
+        ChunkCull fresh;
+        fresh.cull(grid(), level.get(), &b, second, second, 64.0f, switches);
+        EXPECT_LE(afterMove, fresh.getOccluded());
+        if (afterMove < fresh.getOccluded()) ++fewerAtFirst;
+        for (int held = 0; held < 2; ++held) {
+            cull.cull(grid(), level.get(), &b, second, second, 64.0f, switches);
+            EXPECT_EQ(cull.getOccluded(), fresh.getOccluded()) << "held " << held;
+            EXPECT_EQ(entries(cull.getNearChunks()), entries(fresh.getNearChunks()));
+            EXPECT_EQ(entries(cull.getFarChunks()), entries(fresh.getFarChunks()));
+        }
+        EXPECT_TRUE(cull.wasReused());
+    }
+    // The moves leave sections in sight that every box would hide.
+    EXPECT_GT(fewerAtFirst, 0);
 }
 
 TEST_F(ChunkCullTest, SectionsTestedAColumnAtATimeAreInViewExactlyWhenTheirOwnBoxIs) {
