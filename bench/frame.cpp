@@ -208,8 +208,9 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 
 // The spawn frame with 100 mobs of every kind in view ahead of the player,
 // beside the same frame with none (argument: the number of mobs). With
-// cullOnAdd false the models' parts are moved whole and culled when drawn.
-void mobsFrame(benchmark::State& state, bool cullOnAdd) {
+// cullOnAdd false the models' parts are moved whole and culled when drawn;
+// with beside false the entities wait for the far chunks' threads.
+void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
@@ -231,6 +232,7 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd) {
         level->addEntity(mob);
     }
     ModelBatch::cullOnAdd = cullOnAdd;
+    frames.game.levelRenderer->culling.beside = beside;
     frames.settle();
     window.swap();
     std::vector<double> seconds, swaps, own;
@@ -255,6 +257,7 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd) {
             static_cast<double>(ModelBatch::trianglesMade() - batchTriangles) / frameCount;
         state.counters["shadow_triangles"] = shadowCorners / 3.0 / frameCount;
     }
+    state.counters["far_share"] = frames.game.levelRenderer->getFarPassShare();
     ModelBatch::cullOnAdd = true;
 }
 
@@ -271,6 +274,18 @@ void BM_FrameWithMobsCulled(benchmark::State& state) {
 BENCHMARK(BM_FrameWithMobsCulled)
     ->ArgsProduct({{100}, {0, 1, 0, 1}})
     ->ArgNames({"mobs", "cull"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The 100 mobs drawn while the far chunks' threads may still draw (beside
+// 1) and after waiting for them (beside 0), twice each, side by side in one
+// run.
+void BM_FrameWithMobsBeside(benchmark::State& state) {
+    mobsFrame(state, true, state.range(1) != 0);
+}
+BENCHMARK(BM_FrameWithMobsBeside)
+    ->ArgsProduct({{100}, {0, 1, 0, 1}})
+    ->ArgNames({"mobs", "beside"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

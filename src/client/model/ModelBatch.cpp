@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "client/renderer/GateTurn.h"
+
 namespace {
 // A triangle's normal, unscaled, counter-clockwise corners seen from its
 // front.
@@ -267,6 +269,7 @@ void ModelBatch::flush() {
     glVertexPointer(3, GL_FLOAT, stride, &vertices[0].x);
     glTexCoordPointer(2, GL_FLOAT, stride, &vertices[0].u);
     glNormalPointer(GL_FLOAT, stride, &vertices[0].nx);
+    const GateTurn turn;
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
     glPopMatrix();
     triangles += static_cast<long>(indices.size() / 3);

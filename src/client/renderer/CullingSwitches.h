@@ -59,6 +59,11 @@ struct CullingSwitches {
     // the depth test before they are shaded. Off, the clear goes on its own
     // and each thread hands its chunks over once drawn.
     bool nearFirst = true;
+    // In that order, this thread draws the entities and their shadows while
+    // the other threads may still be drawing their chunks, and waits for
+    // their hand-overs only after them: they go to the GL after their chunks
+    // all the same. Off, it waits before the entities.
+    bool beside = true;
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking
     // turns at one gate for their first draws (DrawTurns). Three by

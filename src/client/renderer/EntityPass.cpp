@@ -26,6 +26,7 @@ int floorOf(float v) {
 EntityPass::EntityPass(Cubeshire* game, SkyRenderer* sky) : game(game), sky(sky) {}
 
 void EntityPass::clear() {
+    drawn = false;
     drawMap.clear();
     shadowTileEntities.clear();
     visibleTileEntities.clear();
@@ -67,16 +68,16 @@ bool EntityPass::collect(const Vec3& cameraPos, const Visible& visible) {
     return true;
 }
 
-void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, bool shadows, float partialTick,
-                                const std::function<void()>& setupView) {
+void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, float partialTick) {
     Entity* camera = game->cameraTarget;
     TileEntityRenderDispatcher::getInstance()->cubeshire = game; // for the fancy-graphics option
     TileEntityRenderDispatcher::getInstance()->prepare(game->level, game->textures.get(), game->font.get(), camera,
                                                        partialTick);
     EntityRenderDispatcher::getInstance()->prepare(game->level, game->font.get(), camera, &game->options, partialTick);
-    if (!collect(cameraPos, visible)) return;
+    drawn = collect(cameraPos, visible);
+    if (!drawn) return;
 
-    Vec3 offset(0.0f, 0.0f, 0.0f);
+    offset = Vec3(0.0f, 0.0f, 0.0f);
     if (camera != nullptr) {
         offset = Vec3(camera->lastTickX + (camera->x - camera->lastTickX) * partialTick,
                       camera->lastTickY + (camera->y - camera->lastTickY) * partialTick,
@@ -104,12 +105,14 @@ void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, b
         }
         for (TileEntity* te : visibleTileEntities) TileEntityRenderDispatcher::getInstance()->render(te, partialTick);
     }
-    if (shadows && sky != nullptr) {
-        std::vector<Entity*> casters;
-        casters.reserve(drawMap.size());
-        for (auto& [id, entity] : drawMap) casters.push_back(entity);
-        sky->renderShadows(game->level, camera, casters, shadowTileEntities, offset, partialTick, setupView);
-    }
+}
+
+void EntityPass::renderShadows(float partialTick, const std::function<void()>& setupView) {
+    if (!drawn || sky == nullptr) return;
+    std::vector<Entity*> casters;
+    casters.reserve(drawMap.size());
+    for (auto& [id, entity] : drawMap) casters.push_back(entity);
+    sky->renderShadows(game->level, game->cameraTarget, casters, shadowTileEntities, offset, partialTick, setupView);
 }
 
 void EntityPass::renderNameTags(float partialTick) {

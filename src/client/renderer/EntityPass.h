@@ -23,10 +23,12 @@ public:
 
     EntityPass(Cubeshire* game, SkyRenderer* sky);
 
-    // Draws the frame's entities; shadows with fancy graphics. setupView
-    // sets the camera for the shadow overlay.
-    void renderEntities(const Vec3& cameraPos, const Visible& visible, bool shadows, float partialTick,
-                        const std::function<void()>& setupView);
+    // Draws the frame's entities and tile entities.
+    void renderEntities(const Vec3& cameraPos, const Visible& visible, float partialTick);
+    // Then the shadows of those drawn (with fancy graphics): their volumes
+    // read the depths of the whole terrain. setupView sets the camera for
+    // the shadow overlay.
+    void renderShadows(float partialTick, const std::function<void()>& setupView);
     // Fills the draw map and the shadow list; false when this frame draws
     // no entities (the frames after a grid rebuild). GL-free.
     bool collect(const Vec3& cameraPos, const Visible& visible);
@@ -45,4 +47,7 @@ public:
 private:
     Cubeshire* game;
     SkyRenderer* sky;
+    // This frame's entities were drawn, at this camera offset.
+    bool drawn = false;
+    Vec3 offset{0.0f, 0.0f, 0.0f};
 };

@@ -67,6 +67,10 @@ public:
     size_t begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
                  const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform);
     bool isOut() const { return posted; }
+    // A job is out into the window whose chunks the GL draws before all
+    // that this thread hands over after the job's hand-overs (finish), and
+    // the beside switch lets this thread draw on meanwhile.
+    bool drawsOnBeside() const { return posted && job.ordered && job.switches.beside; }
     // Hands this thread's queued work (the clear, the nearest chunks) to the
     // GL; the drawing threads' own hand-overs, which wait for it in the
     // window's order, follow. Done by finish and settle too, at the latest.

@@ -22,6 +22,7 @@
 #include "client/renderer/FrameCursor.h"
 #include "client/renderer/FrameLayers.h"
 #include "client/renderer/FramePick.h"
+#include "client/renderer/GateTurn.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/GLProjection.h"
 #include "client/renderer/SkyRenderer.h"
@@ -309,17 +310,35 @@ void GameRenderer::renderEntities() {
     LevelRenderer* levelRenderer = game->levelRenderer.get();
     if (levelRenderer != nullptr) entityPass->noEntityRenderFrames = levelRenderer->noEntityRenderFrames;
     FrustumCuller* view = culler.get();
-    entityPass->renderEntities(
-        eye, [view](const AABB& box) { return view->isVisible(box); }, game->options.fancyGraphics, framePartialTick, [this]() {
-            setupCamera(framePartialTick, 1);
-            if (game->options.thirdPersonView) glTranslatef(0.0f, -3.0f, 0.0f);
-        });
+    // The far pass's threads may still be drawing: each draw takes its turn.
+    GateTurn::setBeside(farPassOut());
+    entityPass->renderEntities(eye, [view](const AABB& box) { return view->isVisible(box); }, framePartialTick);
+    GateTurn::setBeside(false);
     if (levelRenderer != nullptr) {
         levelRenderer->noEntityRenderFrames = entityPass->noEntityRenderFrames;
         levelRenderer->totalEntities = entityPass->totalEntities;
         levelRenderer->renderedEntities = entityPass->renderedEntities;
     }
+}
+
+void GameRenderer::finishFarChunks() {
+    if (game->levelRenderer) game->levelRenderer->finishFarChunks();
+}
+
+void GameRenderer::renderShadows() {
+    if (game->options.fancyGraphics) {
+        GateTurn::setBeside(farPassOut());
+        entityPass->renderShadows(framePartialTick, [this]() {
+            setupCamera(framePartialTick, 1);
+            if (game->options.thirdPersonView) glTranslatef(0.0f, -3.0f, 0.0f);
+        });
+        GateTurn::setBeside(false);
+    }
     glEnable(GL_BLEND);
+}
+
+bool GameRenderer::farPassOut() const {
+    return game->levelRenderer && game->levelRenderer->isFarPassOut();
 }
 
 void GameRenderer::renderWater(bool inWater, bool liquid) {

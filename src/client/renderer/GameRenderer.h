@@ -99,6 +99,10 @@ private:
     void renderFarChunks() override;
     void flush() override;
     void renderEntities() override;
+    void finishFarChunks() override;
+    void renderShadows() override;
+    // The far chunks' threads may still be drawing.
+    bool farPassOut() const;
     void renderWater(bool inWater, bool liquid) override;
     void renderSky() override;
     void renderClouds() override;

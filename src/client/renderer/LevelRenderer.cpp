@@ -359,9 +359,17 @@ int LevelRenderer::renderFarChunks(float /*partialTick*/) {
     mainDraw.setSharing(farPass.isOut());
     const int drawn =
         mainDraw.drawFarRange(farChunks, 0, own, fancyGraphics(), cameraPos, cull.getSliceView(), culling);
+    // Where the GL keeps the order of hand-over, what this thread draws next
+    // goes after the other threads' chunks as long as it is handed over
+    // after them: the entities and shadows are drawn meanwhile, and
+    // finishFarChunks waits.
+    if (!farPass.drawsOnBeside()) finishFarChunks();
+    return drawn;
+}
+
+void LevelRenderer::finishFarChunks() {
     farPass.finish(mainDraw);
     mainDraw.setSharing(false);
-    return drawn;
 }
 
 int LevelRenderer::renderStencilChunks(float /*partialTick*/) {

@@ -36,10 +36,12 @@ class TileRenderer;
 // (updateDirtyChunks) and draws the layers (renderChunks 0, 1, 3,
 // renderFarChunks, the entities, renderChunks 2). The farthest of the
 // chunks in view may be drawn meanwhile by the FarPass on a thread of its own
-// (beginFarChunks), into a picture that renderFarChunks lays in. Tile changes
+// (beginFarChunks), into a picture that renderFarChunks lays in, or into the
+// window, where finishFarChunks waits for them after the entities and their
+// shadows. Tile changes
 // reported by the level dirty the chunks around them; its sounds, particles
 // and pictures go to the LevelEffects. Called from the main thread; while a
-// far job is out (from beginFarChunks to renderFarChunks) the drawing thread
+// far job is out (from beginFarChunks to finishFarChunks) the drawing thread
 // reads the near and far lists, the occlusion picture and the chunks' meshes, which is
 // why the cull, the rebuilds and a dropped grid settle that job first.
 class LevelRenderer : public LevelListener, public AppPlatform::Listener {
@@ -91,8 +93,15 @@ public:
     void handOver() { farPass.handOver(); }
     // Layers 0, 1 and 3 of the far chunks, the alpha-tested ones with the
     // alpha test; the number of meshes drawn. After beginFarChunks, it
-    // draws those not handed over and lays in the other thread's picture.
+    // draws those not handed over and lays in the other thread's picture;
+    // where the GL keeps the order of hand-over it leaves the other threads
+    // drawing into the window, for finishFarChunks.
     int renderFarChunks(float partialTick);
+    // Waits for the far chunks drawn elsewhere, if still out: all that this
+    // thread draws next goes after them.
+    void finishFarChunks();
+    // The far chunks' threads may still be drawing.
+    bool isFarPassOut() const { return farPass.isOut(); }
     // Layer 2 of the far chunks without any state change.
     int renderStencilChunks(float partialTick);
     // Draws the mesh when it holds more than two vertices.

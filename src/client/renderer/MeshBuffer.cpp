@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "client/renderer/FacingRuns.h"
+#include "client/renderer/GateTurn.h"
 #include "client/renderer/GLBufferPool.h"
 #include "client/renderer/QuadIndexBuffer.h"
 
@@ -64,6 +65,7 @@ MeshBuffer::~MeshBuffer() {
 
 bool MeshBuffer::load(const VertexFormat* format, const void* vertices, int vertexCount, const void* indices,
                       unsigned indexCount, unsigned indexSize, unsigned mode) {
+    const GateTurn turn;
     if (_load(format, vertices, vertexCount, indices, indexCount, indexSize, mode)) return true;
     reset();
     return false;
@@ -152,6 +154,7 @@ unsigned MeshBuffer::drawShown(const FacingRuns& runs, float eyeX, float eyeY, f
 
 void MeshBuffer::render() const {
     if (!isValid()) return;
+    const GateTurn turn;
     bind();
     if (indexBuffer != 0 && indexCount != 0) {
         glDrawElements(mode, static_cast<GLsizei>(indexCount), indexType, nullptr);

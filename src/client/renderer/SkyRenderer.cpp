@@ -9,6 +9,7 @@
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
+#include "client/renderer/GateTurn.h"
 #include "client/renderer/GLProjection.h"
 #include "client/renderer/GuardBand.h"
 #include "client/renderer/SkyMaths.h"
@@ -393,6 +394,7 @@ void SkyRenderer::_renderShadowStream() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glVertexPointer(3, GL_FLOAT, 0, shadowStream.getPoints().data());
+    const GateTurn turn;
     glDrawElements(GL_TRIANGLES, shadowStream.vertexCount(), GL_UNSIGNED_INT, shadowStream.getIndices().data());
     glStencilFunc(GL_ALWAYS, 0, 255);
 }

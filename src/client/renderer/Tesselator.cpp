@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "client/renderer/EnableClientState.h"
+#include "client/renderer/GateTurn.h"
 #include "math/Vec3.h"
 
 Tesselator Tesselator::instance;
@@ -129,6 +130,7 @@ void Tesselator::drawFromClientMemory(const Batch& batch, bool enableArrays) {
         if (batch.format->has(Format::NORMAL)) normalArray = EnableClientState(GL_NORMAL_ARRAY);
     }
     batch.format->pointArraysAt(batch.vertices);
+    const GateTurn turn;
     if (batch.indexCount != 0) {
         glDrawElements(batch.mode, static_cast<GLsizei>(batch.indexCount), MeshBuffer::indexTypeOfSize(batch.indexSize),
                        batch.indices);

@@ -24,7 +24,11 @@ void WorldFrame::render(WorldPasses& passes, const Conditions& when) {
     passes.flush();
     if (!liquidFog) passes.renderFarChunks();
 
+    // The entities and their shadows are drawn while the other threads may
+    // still draw far chunks: the GL draws them after those all the same.
     passes.renderEntities();
+    passes.renderShadows();
+    if (!liquidFog) passes.finishFarChunks();
     passes.renderWater(when.inWater, liquidFog);
 
     // Without fancy skies the clear colour is the sky and there are no clouds.

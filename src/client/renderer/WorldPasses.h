@@ -28,7 +28,14 @@ public:
     // it on its own threads while the next passes are prepared. The picture
     // is the same.
     virtual void flush() = 0;
+    // The entities, then their shadows over the whole terrain; both may be
+    // drawn while the far chunks' threads still draw, where the GL keeps the
+    // order in which work is handed over.
     virtual void renderEntities() = 0;
+    virtual void renderShadows() = 0;
+    // Waits for the far chunks' part drawn elsewhere, if it was not laid in
+    // by renderFarChunks: what follows goes after it.
+    virtual void finishFarChunks() = 0;
     virtual void renderWater(bool inWater, bool liquidFog) = 0;
     virtual void renderSky() = 0;
     virtual void renderClouds() = 0;

@@ -33,6 +33,8 @@ public:
     void renderFarChunks() override { calls.push_back("far"); }
     void flush() override { calls.push_back("flush"); }
     void renderEntities() override { calls.push_back("entities"); }
+    void finishFarChunks() override { calls.push_back("finish far"); }
+    void renderShadows() override { calls.push_back("shadows"); }
     void renderWater(bool inWater, bool) override { calls.push_back(inWater ? "water from inside" : "water"); }
     void renderSky() override { calls.push_back("sky"); }
     void renderClouds() override { calls.push_back("clouds"); }
@@ -45,9 +47,12 @@ public:
 
 using Calls = std::vector<std::string>;
 
-const Calls FULL = {"pick",     "clear",  "camera", "fog",    "cull",      "begin far", "chunks 0", "chunks 1",
-                    "chunks 3", "flush",  "far",    "entities", "water",    "sky",
-                    "clouds",   "names",  "highlight", "cracks", "particles", "hand"};
+// The entities and their shadows go between the far chunks and the wait
+// for the other threads' part of them.
+const Calls FULL = {"pick",     "clear",    "camera",     "fog",     "cull",  "begin far", "chunks 0",
+                    "chunks 1", "chunks 3", "flush",      "far",     "entities", "shadows", "finish far",
+                    "water",    "sky",      "clouds",     "names",   "highlight", "cracks", "particles",
+                    "hand"};
 
 Calls without(Calls calls, std::initializer_list<const char*> gone) {
     for (const char* g : gone) std::erase(calls, std::string(g));
@@ -69,7 +74,7 @@ WorldFrame::Conditions with(void (*change)(WorldFrame::Conditions&)) {
 
 TEST(WorldFrameTest, PassOrderAndTheConditionsThatSkipPasses) {
     Calls liquidFrame = {"pick",          "clear",          "camera",         "fog",      "cull",
-                         "chunks 0 liquid", "chunks 1 liquid", "chunks 3 liquid", "flush", "entities", "water from inside",
+                         "chunks 0 liquid", "chunks 1 liquid", "chunks 3 liquid", "flush", "entities", "shadows", "water from inside",
                          "sky",           "clouds",         "names",          "particles", "hand"};
     const FrameCase cases[] = {
         {"everything", {}, true, false, FULL},

@@ -209,6 +209,47 @@ TEST_F(CrowdDrawTest, PartsCulledAsTheyAreAddedKeepEveryPixel) {
     gl.keepScreenshot("crowd-culled.png");
 }
 
+// The crowd (some of it hurt or burning) drawn while the far chunks' threads
+// may still be drawing leaves every pixel as the crowd drawn once they have
+// handed their chunks over does: its models go to the GL after those chunks
+// either way. Fixed shares (some far chunks, all, all with most near ones)
+// and thread counts keep each frame's split between the threads the same.
+TEST_F(CrowdDrawTest, EntitiesDrawnBesideTheFarThreadsKeepEveryPixel) {
+    struct Way {
+        double share;
+        int threads;
+    };
+    const Way ways[] = {{0.5, 3}, {1.0, 2}, {1.6, 3}, {1.95, 3}, {1.9, 4}, {2.0, 3}, {2.0, 2}};
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    levels.culling.far = true;
+    int handedOver = 0;
+    for (const CrowdView& v : THREE_VIEWS) {
+        look(v);
+        for (const Way& w : ways) {
+            SCOPED_TRACE(v.name + ", share " + std::to_string(w.share) + ", threads " + std::to_string(w.threads));
+            levels.culling.farShare = w.share;
+            levels.culling.farThreads = w.threads;
+            levels.culling.beside = false;
+            frames->frame(0.0f);
+            const std::vector<unsigned char> after = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            const long elsewhereAfter = levels.getQuadsDrawnElsewhere();
+            levels.culling.beside = true;
+            frames->frame(0.0f);
+            const std::vector<unsigned char> beside = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            EXPECT_EQ(levels.getQuadsDrawnElsewhere(), elsewhereAfter) << "the same split";
+            if (elsewhereAfter > 0) ++handedOver;
+            ASSERT_EQ(beside.size(), after.size());
+            EXPECT_EQ(PixelDifference::between(beside, after).pixels, 0u) << "pixels that differ";
+        }
+    }
+    gl.keepScreenshot("crowd-beside.png");
+    levels.culling.farShare = -1.0;
+    levels.culling.farThreads = CullingSwitches().farThreads;
+    levels.culling.far = false;
+    // The comparison means something only where chunks were handed over.
+    EXPECT_GE(handedOver, 12);
+}
+
 // The shadow overlay laid only over the window pixels the frame's volumes
 // may cover leaves every pixel as the overlay over the whole view does:
 // whole frames of the crowd from level, from above and from behind, and

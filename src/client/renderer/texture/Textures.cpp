@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "client/renderer/GateTurn.h"
 #include "client/renderer/texture/MipReduction.h"
 #include "client/renderer/texture/PlaceholderTexture.h"
 #include "platform/AppPlatform.h"
@@ -130,6 +131,8 @@ bool Textures::readBack(TextureData& data) {
 }
 
 unsigned int Textures::assignTexture(const std::string& name, TextureData& data, bool clamp) {
+    // A first upload may come in the entity pass, beside the far pass's threads.
+    const GateTurn turn;
     auto found = textures.find(name);
     TextureData* record = found != textures.end() ? &found->second : nullptr;
     if (record != nullptr && record != &data && record->glTexture != 0) {
