@@ -89,8 +89,18 @@ TEST(OcclusionBufferTest, BoxesBehindOpaqueBoxesAreHiddenAndNothingElse) {
          true},
         {"behind a wall, a hole elsewhere in front", {WIDE_WALL}, {{20, -2, -9, 21, 2, -8}},
          {-1, -1, -31, 1, 1, -29}, true},
-        {"behind a wall, a hole crossing the near plane", {WIDE_WALL}, {{20, -2, -9, 21, 2, 1}},
+        {"behind a wall, a hole crossing the near plane in front of it", {WIDE_WALL}, {{-2, -2, -9, 2, 2, 1}},
          {-1, -1, -31, 1, 1, -29}, false},
+        {"behind a wall, a hole holding the eye", {WIDE_WALL}, {{-8, -8, -8, 8, 8, 8}}, {-1, -1, -31, 1, 1, -29},
+         false},
+        {"behind a wall, a hole crossing the near plane beside the eye, showing elsewhere", {WIDE_WALL},
+         {{20, -2, -9, 21, 2, 1}}, {-1, -1, -31, 1, 1, -29}, true},
+        {"behind a wall, a hole crossing the near plane and reaching into sight at the side", {WIDE_WALL},
+         {{2, -2, -9, 40, 2, 1}}, {-1, -1, -31, 1, 1, -29}, true},
+        {"behind a wall, at the side, a hole crossing the near plane reaching there", {WIDE_WALL},
+         {{2, -2, -9, 40, 2, 1}}, {30, -1, -31, 32, 1, -29}, false},
+        {"behind a wall, a hole wholly behind the eye", {WIDE_WALL}, {{-8, -8, 2, 8, 8, 10}},
+         {-1, -1, -31, 1, 1, -29}, true},
     };
     OcclusionBuffer buffer;
     const Frustum f = view();
@@ -372,6 +382,46 @@ TEST(OcclusionBufferTest, NoPointOfAHiddenBoxCanBeSeen) {
     }
     // The views hide a fair share of the boxes, so the check has cases.
     EXPECT_GT(hiddenBoxes, tested / 50);
+}
+
+TEST(OcclusionBufferTest, AHoleCrossingTheNearPlaneKeepsOccludersOutWhereverItsFrontShows) {
+    // Holes crossing the near plane at random, a wall behind them filling the
+    // view: a small box behind the wall on the sight line through any point
+    // of a hole's part in front of the plane is never hidden.
+    Rolls next{4242u};
+    const Frustum f = view();
+    Clip clip;
+    std::copy(f.clip, f.clip + 16, clip.m);
+    const Box wall{-200, -200, -41, 200, 200, -40};
+    int sightLines = 0, hiddenElsewhere = 0;
+    for (int h = 0; h < 300; ++h) {
+        const float x = next(-40, 24), y = next(-40, 24);
+        const Box hole{x, y, next(-16, -0.06f), x + next(0.5f, 16), y + next(0.5f, 16), next(-0.04f, 16)};
+        OcclusionBuffer buffer;
+        buffer.begin(f.clip);
+        buffer.addHole(hole.x0, hole.y0, hole.z0, hole.x1, hole.y1, hole.z1);
+        buffer.addOccluder(wall.x0, wall.y0, wall.z0, wall.x1, wall.y1, wall.z1);
+        for (int i = 0; i <= 8; ++i)
+            for (int j = 0; j <= 8; ++j)
+                for (int k = 0; k <= 8; ++k) {
+                    const double p[3] = {hole.x0 + (hole.x1 - hole.x0) * i / 8.0,
+                                         hole.y0 + (hole.y1 - hole.y0) * j / 8.0,
+                                         hole.z0 + (hole.z1 - hole.z0) * k / 8.0};
+                    if (!clip.inView(p)) continue;
+                    // The same sight line at depth 60, behind the wall.
+                    const double s = -60.0 / p[2];
+                    const float q[3] = {static_cast<float>(p[0] * s), static_cast<float>(p[1] * s), -60.0f};
+                    ++sightLines;
+                    ASSERT_FALSE(buffer.isHidden(q[0] - 0.01f, q[1] - 0.01f, q[2] - 0.01f, q[0] + 0.01f,
+                                                 q[1] + 0.01f, q[2] + 0.01f))
+                        << "hole " << h << " point " << p[0] << " " << p[1] << " " << p[2];
+                }
+        // Far from where the hole shows, the wall still hides.
+        const float side = hole.x0 > 0 ? -40.0f : 40.0f;
+        if (buffer.isHidden(side - 1, -1, -61, side + 1, 1, -59)) ++hiddenElsewhere;
+    }
+    EXPECT_GT(sightLines, 2000);
+    EXPECT_GT(hiddenElsewhere, 100);
 }
 
 } // namespace

@@ -151,13 +151,68 @@ bool OcclusionBuffer::touched(const Projected& p, int& i0, int& j0, int& i1, int
     return true;
 }
 
+bool OcclusionBuffer::projectFront(float x0, float y0, float z0, float x1, float y1, float z1,
+                                   Projected& out) const {
+    out.nearest = 0.0f;
+    out.farthest = 0.0f;
+    out.minX = out.minY = FAR;
+    out.maxX = out.maxY = -FAR;
+    out.corners = 0;
+    const float xs[2] = {x0, x1}, ys[2] = {y0, y1}, zs[2] = {z0, z1};
+    // Clip coordinates of the corners, corner c at (c & 1, c >> 1 & 1, c >> 2).
+    float cx[8], cy[8], cw[8], ahead[8];
+    for (int c = 0; c < 8; ++c) {
+        const float x = xs[c & 1], y = ys[c >> 1 & 1], z = zs[c >> 2];
+        cx[c] = m[0] * x + m[4] * y + m[8] * z + m[12];
+        cy[c] = m[1] * x + m[5] * y + m[9] * z + m[13];
+        cw[c] = m[3] * x + m[7] * y + m[11] * z + m[15];
+        ahead[c] = m[2] * x + m[6] * y + m[10] * z + m[14] + cw[c]; // > 0 in front of the near plane
+    }
+    const float halfW = 0.5f * static_cast<float>(w), halfH = 0.5f * static_cast<float>(h);
+    bool any = false;
+    auto take = [&](float x, float y, float pw) {
+        out.minX = std::min(out.minX, (x / pw + 1.0f) * halfW), out.maxX = std::max(out.maxX, (x / pw + 1.0f) * halfW);
+        out.minY = std::min(out.minY, (y / pw + 1.0f) * halfH), out.maxY = std::max(out.maxY, (y / pw + 1.0f) * halfH);
+        any = true;
+    };
+    // The part in front is the hull of its corners there and of the points
+    // where the edges leaving them cross the plane.
+    for (int c = 0; c < 8; ++c) {
+        if (!(ahead[c] > 0.0f)) continue;
+        if (!(cw[c] > 0.0f)) return false;
+        take(cx[c], cy[c], cw[c]);
+        for (int axis = 1; axis < 8; axis <<= 1) {
+            const int o = c ^ axis;
+            if (ahead[o] > 0.0f) continue;
+            const float t = ahead[c] / (ahead[c] - ahead[o]);
+            const float pw = cw[c] + t * (cw[o] - cw[c]);
+            if (!(pw > 0.0f)) return false;
+            take(cx[c] + t * (cx[o] - cx[c]), cy[c] + t * (cy[o] - cy[c]), pw);
+        }
+    }
+    if (!any) {
+        // Wholly behind the plane: it shows nowhere.
+        out.minX = out.minY = FAR;
+        out.maxX = out.maxY = -FAR;
+        return true;
+    }
+    // The crossings are worked out in rounded steps: a pixel more each way.
+    out.minX -= 1.0f, out.minY -= 1.0f;
+    out.maxX += 1.0f, out.maxY += 1.0f;
+    return true;
+}
+
 void OcclusionBuffer::addHole(float x0, float y0, float z0, float x1, float y1, float z1) {
     Projected p;
     int i0 = 0, j0 = 0, i1 = w - 1, j1 = h - 1;
-    float nearest = 0.0f; // crossing the near plane: a hole everywhere from the eye on
+    // Crossing the near plane: a hole from the eye on wherever its part in
+    // front may show, or everywhere when that cannot be told.
+    float nearest = 0.0f;
     if (project(x0, y0, z0, x1, y1, z1, p)) {
         if (!touched(p, i0, j0, i1, j1)) return;
         nearest = p.nearest;
+    } else if (projectFront(x0, y0, z0, x1, y1, z1, p)) {
+        if (!touched(p, i0, j0, i1, j1)) return;
     }
     anyHole = true;
     for (int j = j0; j <= j1; ++j) {

@@ -50,6 +50,10 @@ private:
         float minX, minY, maxX, maxY;
     };
     bool project(float x0, float y0, float z0, float x1, float y1, float z1, Projected& out) const;
+    // For a box crossing the near plane: the bounds of its part in front of
+    // it, from nearest depth 0 (empty bounds when no part is in front);
+    // false when they cannot be told.
+    bool projectFront(float x0, float y0, float z0, float x1, float y1, float z1, Projected& out) const;
     // The pixels the projection's bounds touch, clamped to the buffer;
     // false when none.
     bool touched(const Projected& p, int& i0, int& j0, int& i1, int& j1) const;
