@@ -22,12 +22,22 @@ void destroyGLName(unsigned name) {
     glDeleteBuffers(1, &glName);
 }
 
+// A store of no bytes in place of the buffer's own; the array binding is
+// put back as it was.
+void emptyGLName(unsigned name) {
+    GLint bound = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &bound);
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(bound));
+}
+
 } // namespace
 
 GLBufferPool glBufferPool(MINIMUM_FREE);
 
 GLBufferPool::NameSource GLBufferPool::glNames() {
-    return NameSource{&generateGLName, &destroyGLName};
+    return NameSource{&generateGLName, &destroyGLName, &emptyGLName};
 }
 
 GLBufferPool::GLBufferPool(unsigned minimumFree, unsigned highWaterMark, NameSource source)
@@ -54,6 +64,7 @@ unsigned GLBufferPool::get() {
 void GLBufferPool::release(unsigned name) {
     // A name given back twice would later go to two meshes at once.
     if (handedOut.erase(name) == 0) return;
+    if (source.empty != nullptr) source.empty(name);
     freeNames.push_back(name);
     if (freeNames.size() > highWaterMark) trimTo(highWaterMark);
 }

@@ -6,16 +6,19 @@
 
 // The shared pool of GL buffer names. It keeps a reserve of generated names
 // so that a mesh never waits on the GL for one, hands them out first in,
-// first out, and takes names back when meshes die. Released names keep their
-// GPU storage until reused, so spare names above a high-water mark are
-// deleted at once rather than piling up after a large mesh set is dropped.
+// first out, and takes names back when meshes die. A name taken back gives
+// up its storage at once: a dropped mesh (the clouds' last one, a section
+// that became empty) would otherwise stay in memory until its name came
+// round again. Spare names above a high-water mark are deleted.
 class GLBufferPool {
 public:
-    // How names are made and destroyed; the GL by default. generate gives 0
-    // when the GL could not make a name.
+    // How names are made, emptied of their storage and destroyed; the GL by
+    // default. generate gives 0 when the GL could not make a name; empty
+    // may be left out.
     struct NameSource {
         unsigned (*generate)() = nullptr;
         void (*destroy)(unsigned name) = nullptr;
+        void (*empty)(unsigned name) = nullptr;
     };
     static NameSource glNames();
 
@@ -29,7 +32,8 @@ public:
 
     // A buffer name, or 0 when none can be generated.
     unsigned get();
-    // Takes back a name handed out by get; any other name is ignored.
+    // Takes back a name handed out by get, its storage given up; any other
+    // name is ignored.
     void release(unsigned name);
     // Deletes every free name; false when there was none.
     bool trim();

@@ -13,6 +13,7 @@ struct FakeNames {
     static inline unsigned next = 1;
     static inline int remaining = -1; // names the fake can still make; -1 = endless
     static inline std::vector<unsigned> deleted;
+    static inline std::vector<unsigned> emptied;
 
     static unsigned generate() {
         if (remaining == 0) return 0;
@@ -20,6 +21,7 @@ struct FakeNames {
         return next++;
     }
     static void destroy(unsigned name) { deleted.push_back(name); }
+    static void empty(unsigned name) { emptied.push_back(name); }
 };
 
 class GLBufferPoolTest : public ::testing::Test {
@@ -28,8 +30,9 @@ protected:
         FakeNames::next = 1;
         FakeNames::remaining = -1;
         FakeNames::deleted.clear();
+        FakeNames::emptied.clear();
     }
-    static GLBufferPool::NameSource fake() { return {&FakeNames::generate, &FakeNames::destroy}; }
+    static GLBufferPool::NameSource fake() { return {&FakeNames::generate, &FakeNames::destroy, &FakeNames::empty}; }
 };
 
 TEST_F(GLBufferPoolTest, AFreshPoolGeneratesTenAndHandsOutTheOldestFirst) {
@@ -121,6 +124,43 @@ TEST_F(GLBufferPoolTest, ReleasesAboveTheHighWaterMarkDeleteTheOldestSpares) {
 
     GLBufferPool low(10, 2, fake()); // a mark below the reserve keeps the reserve
     EXPECT_EQ(low.getHighWaterMark(), 10u);
+}
+
+// A name taken back gives up its storage then, not when it comes round
+// again; names the pool never handed out, or already has, are left alone.
+TEST_F(GLBufferPoolTest, ANameTakenBackIsEmptiedOnceAtOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> released; // indices of the names handed out; -1 a name never handed out
+        std::vector<int> emptied;
+    };
+    const std::vector<Case> cases = {
+        {"nothing given back", {}, {}},
+        {"one name", {0}, {0}},
+        {"in the order given back", {2, 0, 1}, {2, 0, 1}},
+        {"given back twice", {1, 1}, {1}},
+        {"never handed out", {-1}, {}},
+        {"beyond the high-water mark, deleted as well", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        FakeNames::emptied.clear();
+        GLBufferPool pool(2, 4, fake());
+        std::vector<unsigned> names;
+        for (int i = 0; i < 12; ++i) names.push_back(pool.get());
+        for (const int r : c.released) pool.release(r < 0 ? 999u : names[static_cast<size_t>(r)]);
+        std::vector<unsigned> expected;
+        for (const int e : c.emptied) expected.push_back(names[static_cast<size_t>(e)]);
+        EXPECT_EQ(FakeNames::emptied, expected) << c.name;
+        // Names handed out again carry nothing over: the next get is emptied no more.
+        const size_t before = FakeNames::emptied.size();
+        pool.get();
+        EXPECT_EQ(FakeNames::emptied.size(), before) << c.name;
+    }
+    // A source without the step still pools its names.
+    GLBufferPool plain(2, 4, {&FakeNames::generate, &FakeNames::destroy});
+    plain.release(plain.get());
+    EXPECT_EQ(plain.freeCount(), 2u);
 }
 
 } // namespace
