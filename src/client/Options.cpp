@@ -8,6 +8,7 @@
 #include "client/I18n.h"
 #include "client/OptionStrings.h"
 #include "client/User.h"
+#include "network/LoginNames.h"
 #include "online/TarvokConnector.h"
 #include "platform/AppPlatform.h"
 #include "util/SharedConstants.h"
@@ -39,7 +40,9 @@ const Option Option::NAME(Option::KIND_TEXT, "options.name", 22);
 
 const std::vector<int> Options::RENDERDISTANCE_LEVELS = {3, 2, 1, 0};
 const std::vector<int> Options::DIFFICULTY_LEVELS = {0, 2};
-const char* const Options::DEFAULT_PLAYER_NAME = "Rowan";
+// The name a copy plays under until its player picks one is the one the
+// host knows as unpicked.
+const char* const Options::DEFAULT_PLAYER_NAME = LoginNames::DEFAULT_NAME;
 
 namespace {
 
