@@ -19,6 +19,7 @@
 
 #include "ShownWindow.h"
 #include "client/model/ModelBatch.h"
+#include "client/renderer/EntityPass.h"
 #include "client/renderer/SkyRenderer.h"
 #include "window/support/FrameWorld.h"
 #include "world/entity/MobFactory.h"
@@ -209,8 +210,9 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 // The spawn frame with 100 mobs of every kind in view ahead of the player,
 // beside the same frame with none (argument: the number of mobs). With
 // cullOnAdd false the models' parts are moved whole and culled when drawn;
-// with beside false the entities wait for the far chunks' threads.
-void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true) {
+// with beside false the entities wait for the far chunks' threads; with
+// parts false they go to the GL in one piece with the rest of the frame.
+void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool parts = true) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
@@ -233,10 +235,12 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true) {
     }
     ModelBatch::cullOnAdd = cullOnAdd;
     frames.game.levelRenderer->culling.beside = beside;
+    frames.game.levelRenderer->culling.parts = parts;
     frames.settle();
     window.swap();
     std::vector<double> seconds, swaps, own;
     const long batchDraws = ModelBatch::drawsMade(), batchTriangles = ModelBatch::trianglesMade();
+    const long partsBefore = EntityPass::partsHandedOver;
     const SkyRenderer& sky = *frames.game.gameRenderer->skyRenderer;
     double shadowCorners = 0.0;
     for (auto _ : state) {
@@ -256,6 +260,8 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true) {
         state.counters["batch_triangles"] =
             static_cast<double>(ModelBatch::trianglesMade() - batchTriangles) / frameCount;
         state.counters["shadow_triangles"] = shadowCorners / 3.0 / frameCount;
+        // Parts of the entities handed to the GL before the frame's end.
+        state.counters["parts"] = static_cast<double>(EntityPass::partsHandedOver - partsBefore) / frameCount;
     }
     state.counters["far_share"] = frames.game.levelRenderer->getFarPassShare();
     ModelBatch::cullOnAdd = true;
@@ -286,6 +292,18 @@ void BM_FrameWithMobsBeside(benchmark::State& state) {
 BENCHMARK(BM_FrameWithMobsBeside)
     ->ArgsProduct({{100}, {0, 1, 0, 1}})
     ->ArgNames({"mobs", "beside"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The 100 mobs handed to the GL in parts as they are drawn (parts 1) and in
+// one piece with the rest of the frame (parts 0), twice each, side by side
+// in one run.
+void BM_FrameWithMobsParts(benchmark::State& state) {
+    mobsFrame(state, true, true, state.range(1) != 0);
+}
+BENCHMARK(BM_FrameWithMobsParts)
+    ->ArgsProduct({{100}, {0, 1, 0, 1}})
+    ->ArgNames({"mobs", "parts"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

@@ -36,7 +36,7 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
         {"window", &CullingSwitches::window},       {"order", &CullingSwitches::order},
         {"report", &CullingSwitches::report},       {"merge", &CullingSwitches::merge},
         {"nearfirst", &CullingSwitches::nearFirst}, {"farboxes", &CullingSwitches::farBoxes},
-        {"beside", &CullingSwitches::beside},
+        {"beside", &CullingSwitches::beside},       {"parts", &CullingSwitches::parts},
     };
     bool understood = true;
     while (!text.empty()) {
@@ -77,7 +77,7 @@ CullingSwitches CullingSwitches::fromEnvironment() {
     std::string unknown;
     if (!switches.apply(text, &unknown)) {
         std::fprintf(stderr, "%s: \"%s\" is not a culling switch (facing, walk, occlusion, slices, clip, far, "
-                             "farboxes, window, order, nearfirst, beside, merge, share=0..1, threads=2..4, report)\n",
+                             "farboxes, window, order, nearfirst, beside, parts, merge, share=0..1, threads=2..4, report)\n",
                      ENVIRONMENT, unknown.c_str());
     }
     return switches;

@@ -64,6 +64,11 @@ struct CullingSwitches {
     // their hand-overs only after them: they go to the GL after their chunks
     // all the same. Off, it waits before the entities.
     bool beside = true;
+    // With many mobs in view, this thread hands the entities to the GL in
+    // parts as it draws them (HandOverPace), once the other threads' chunks
+    // have gone before: the GL rasterises the first while the next are set
+    // up. Off, they go in one piece with the rest of the frame.
+    bool parts = true;
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking
     // turns at one gate for their first draws (DrawTurns). Three by

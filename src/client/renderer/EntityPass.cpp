@@ -4,9 +4,12 @@
 #include <epoxy/gl.h>
 
 #include "client/Cubeshire.h"
+#include "client/model/ModelBatch.h"
 #include "client/player/LocalPlayer.h"
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
+#include "client/renderer/HandOverPace.h"
+#include "client/renderer/LevelRenderer.h"
 #include "client/renderer/SkyRenderer.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/entity/EntityRenderer.h"
@@ -22,6 +25,8 @@ int floorOf(float v) {
     return static_cast<int>(std::floor(v));
 }
 } // namespace
+
+long EntityPass::partsHandedOver = 0;
 
 EntityPass::EntityPass(Cubeshire* game, SkyRenderer* sky) : game(game), sky(sky) {}
 
@@ -98,13 +103,26 @@ void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, f
         {
             EntityRenderDispatcher* dispatcher = EntityRenderDispatcher::getInstance();
             MobRun run;
+            LevelRenderer* levels = game->levelRenderer.get();
+            const bool inParts = levels != nullptr && levels->culling.parts;
+            HandOverPace pace;
+            pace.start(ModelBatch::trianglesMade());
             for (auto& [id, entity] : drawMap) {
                 run.next(dispatcher->getRenderer(entity));
                 dispatcher->render(entity, partialTick);
+                if (inParts) handOverPart(pace, *levels);
             }
         }
         for (TileEntity* te : visibleTileEntities) TileEntityRenderDispatcher::getInstance()->render(te, partialTick);
     }
+}
+
+void EntityPass::handOverPart(HandOverPace& pace, LevelRenderer& levels) {
+    const long handed = ModelBatch::trianglesMade();
+    if (!pace.ready(handed) || !levels.chunksHandedOver()) return;
+    glFlush();
+    pace.handedOver(handed);
+    ++partsHandedOver;
 }
 
 void EntityPass::renderShadows(float partialTick, const std::function<void()>& setupView) {

@@ -9,6 +9,8 @@
 
 class Cubeshire;
 class Entity;
+class HandOverPace;
+class LevelRenderer;
 class SkyRenderer;
 class TileEntity;
 
@@ -43,8 +45,14 @@ public:
     int noEntityRenderFrames = 0;
     int totalEntities = 0;
     int renderedEntities = 0;
+    // Parts of the entities handed to the GL before the frame's end, since
+    // the program started.
+    static long partsHandedOver;
 
 private:
+    // Hands what this thread queued to the GL when the pace asks for it and
+    // the frame's chunks have all gone before.
+    static void handOverPart(HandOverPace& pace, LevelRenderer& levels);
     Cubeshire* game;
     SkyRenderer* sky;
     // This frame's entities were drawn, at this camera offset.

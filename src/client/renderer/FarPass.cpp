@@ -84,6 +84,14 @@ void FarPass::handOver() {
     firstHandedOver.open();
 }
 
+bool FarPass::handedOver() {
+    if (!posted || !job.ordered || !firstHandedOver.isOpen()) return false;
+    for (int i = 0; i < used; ++i) {
+        if (!helpers[i].worker->idle()) return false;
+    }
+    return true;
+}
+
 void FarPass::settle() {
     if (!posted) return;
     // The drawing threads may be waiting for this thread's hand-over.

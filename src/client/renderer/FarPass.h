@@ -71,6 +71,10 @@ public:
     // that this thread hands over after the job's hand-overs (finish), and
     // the beside switch lets this thread draw on meanwhile.
     bool drawsOnBeside() const { return posted && job.ordered && job.switches.beside; }
+    // The drawing threads have all handed their chunks to the GL in the
+    // window's order: what this thread hands over from now on goes after
+    // them. Never waits; false while no such job is out.
+    bool handedOver();
     // Hands this thread's queued work (the clear, the nearest chunks) to the
     // GL; the drawing threads' own hand-overs, which wait for it in the
     // window's order, follow. Done by finish and settle too, at the latest.

@@ -41,6 +41,11 @@ bool GLWorker::wait() {
     return false;
 }
 
+bool GLWorker::idle() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return !pending;
+}
+
 void GLWorker::loop() {
     const bool current = context->makeCurrent();
     {

@@ -29,6 +29,8 @@ public:
     void post(Job next);
     // Waits until the posted job is done; true when it was done already.
     bool wait();
+    // No job is out: the one posted last is done. Never waits for it.
+    bool idle();
 
 private:
     void loop();

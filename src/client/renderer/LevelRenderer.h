@@ -102,6 +102,9 @@ public:
     void finishFarChunks();
     // The far chunks' threads may still be drawing.
     bool isFarPassOut() const { return farPass.isOut(); }
+    // What this thread hands to the GL now goes after every chunk of the
+    // frame's: no far job is out, or its threads have handed theirs over.
+    bool chunksHandedOver() { return !farPass.isOut() || farPass.handedOver(); }
     // Layer 2 of the far chunks without any state change.
     int renderStencilChunks(float partialTick);
     // Draws the mesh when it holds more than two vertices.

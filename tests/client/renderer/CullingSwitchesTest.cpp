@@ -96,21 +96,25 @@ TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
         bool order;
         bool nearFirst;
         bool beside;
+        bool parts;
     };
-    for (const Case& c : std::vector<Case>{{"", true, true, true, true, true},
-                                          {"-window", false, true, true, true, true},
-                                          {"-window,+window", true, true, true, true, true},
-                                          {"-far", true, false, true, true, true},
-                                          {"-far,-window,far", false, true, true, true, true},
-                                          {"-order", true, true, false, true, true},
-                                          {"-order,order", true, true, true, true, true},
-                                          {"-order,-window", false, true, false, true, true},
-                                          {"-nearfirst", true, true, true, false, true},
-                                          {"-nearfirst,+nearfirst", true, true, true, true, true},
-                                          {"-nearfirst,-order", true, true, false, false, true},
-                                          {"-beside", true, true, true, true, false},
-                                          {"-beside,beside", true, true, true, true, true},
-                                          {"-beside,-nearfirst", true, true, true, false, false}}) {
+    for (const Case& c : std::vector<Case>{{"", true, true, true, true, true, true},
+                                          {"-window", false, true, true, true, true, true},
+                                          {"-window,+window", true, true, true, true, true, true},
+                                          {"-far", true, false, true, true, true, true},
+                                          {"-far,-window,far", false, true, true, true, true, true},
+                                          {"-order", true, true, false, true, true, true},
+                                          {"-order,order", true, true, true, true, true, true},
+                                          {"-order,-window", false, true, false, true, true, true},
+                                          {"-nearfirst", true, true, true, false, true, true},
+                                          {"-nearfirst,+nearfirst", true, true, true, true, true, true},
+                                          {"-nearfirst,-order", true, true, false, false, true, true},
+                                          {"-beside", true, true, true, true, false, true},
+                                          {"-beside,beside", true, true, true, true, true, true},
+                                          {"-beside,-nearfirst", true, true, true, false, false, true},
+                                          {"-parts", true, true, true, true, true, false},
+                                          {"-parts,+parts", true, true, true, true, true, true},
+                                          {"-parts,-beside", true, true, true, true, false, false}}) {
         CullingSwitches s;
         EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.window, c.window) << c.text;
@@ -118,6 +122,7 @@ TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
         EXPECT_EQ(s.order, c.order) << c.text;
         EXPECT_EQ(s.nearFirst, c.nearFirst) << c.text;
         EXPECT_EQ(s.beside, c.beside) << c.text;
+        EXPECT_EQ(s.parts, c.parts) << c.text;
     }
 }
 

@@ -85,6 +85,27 @@ TEST(GLWorkerTest, TheWaitTellsWhetherThePosterHadToWait) {
     EXPECT_TRUE(worker.wait()) << "the job was done before the wait";
 }
 
+// Idle answers at once whether the job posted last is done, never waiting
+// for one that still runs.
+TEST(GLWorkerTest, IdleTellsWithoutWaitingWhetherTheJobIsDone) {
+    Record record;
+    GLWorker worker;
+    ASSERT_TRUE(worker.start(std::make_unique<FakeContext>(record, false)));
+    EXPECT_TRUE(worker.idle()) << "nothing posted yet";
+    std::atomic<bool> go{false};
+    worker.post([&go] {
+        while (!go.load()) std::this_thread::yield();
+    });
+    EXPECT_FALSE(worker.idle()) << "the job waits for go";
+    EXPECT_FALSE(worker.idle()) << "asking again changes nothing";
+    go = true;
+    worker.wait();
+    EXPECT_TRUE(worker.idle());
+    worker.post([] {});
+    worker.wait();
+    EXPECT_TRUE(worker.idle()) << "a second job done";
+}
+
 TEST(GLWorkerTest, AJobPostedLastStillRunsBeforeTheThreadEnds) {
     Record record;
     bool ran = false;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <epoxy/gl.h>
 
 #include "client/model/Model.h"
 #include "client/model/ModelBatch.h"
+#include "client/renderer/EntityPass.h"
 #include "client/renderer/SkyRenderer.h"
 #include "client/renderer/entity/MobRenderer.h"
 #include "client/renderer/entity/MobRun.h"
@@ -248,6 +252,81 @@ TEST_F(CrowdDrawTest, EntitiesDrawnBesideTheFarThreadsKeepEveryPixel) {
     levels.culling.far = false;
     // The comparison means something only where chunks were handed over.
     EXPECT_GE(handedOver, 12);
+}
+
+// The crowd handed to the GL in parts as it is drawn leaves every pixel as
+// the crowd handed over in one piece with the rest of the frame does: alone,
+// and beside the far chunks' threads, where a part goes only once their
+// chunks have gone before it (fixed shares and thread counts keep the split).
+TEST_F(CrowdDrawTest, EntitiesHandedOverInPartsKeepEveryPixel) {
+    struct Way {
+        bool far;
+        double share;
+        int threads;
+    };
+    const Way ways[] = {{false, -1.0, 3}, {true, 0.5, 3}, {true, 1.95, 3}, {true, 2.0, 2}, {true, 1.9, 4}};
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    long alonePartsMin = -1;
+    for (const CrowdView& v : THREE_VIEWS) {
+        look(v);
+        for (const Way& w : ways) {
+            SCOPED_TRACE(v.name + (w.far ? ", share " + std::to_string(w.share) + ", threads " +
+                                               std::to_string(w.threads)
+                                         : ", alone"));
+            levels.culling.far = w.far;
+            levels.culling.farShare = w.share;
+            levels.culling.farThreads = w.threads;
+            levels.culling.parts = false;
+            const long before = EntityPass::partsHandedOver;
+            frames->frame(0.0f);
+            const std::vector<unsigned char> whole = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            EXPECT_EQ(EntityPass::partsHandedOver, before) << "switched off, nothing goes early";
+            levels.culling.parts = true;
+            frames->frame(0.0f);
+            const std::vector<unsigned char> inParts = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            const long parts = EntityPass::partsHandedOver - before;
+            if (!w.far) alonePartsMin = alonePartsMin < 0 ? parts : std::min(alonePartsMin, parts);
+            ASSERT_EQ(inParts.size(), whole.size());
+            EXPECT_EQ(PixelDifference::between(inParts, whole).pixels, 0u) << "pixels that differ";
+        }
+    }
+    gl.keepScreenshot("crowd-parts.png");
+    levels.culling.parts = true;
+    levels.culling.farShare = -1.0;
+    levels.culling.farThreads = CullingSwitches().farThreads;
+    levels.culling.far = false;
+    // Alone, nothing need go first: the crowd's triangles, past the pace,
+    // went in more than one piece from every view.
+    EXPECT_GE(alonePartsMin, 1);
+}
+
+// The entities may go to the GL early only once all the frame's chunks
+// have: not while the far chunks' threads wait for this thread's first
+// hand-over, yes once they have handed theirs over, and always with no far
+// job out. The far pass is run step by step on the lists of a frame drawn.
+TEST_F(CrowdDrawTest, EntitiesGoEarlyOnlyAfterAllTheFramesChunks) {
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    look(THREE_VIEWS[0]);
+    for (const bool far : {true, false}) {
+        SCOPED_TRACE(far ? "far pass" : "alone");
+        levels.culling.far = far;
+        levels.culling.farShare = 1.95;
+        frames->frame(0.0f);
+        levels.beginFarChunks();
+        ASSERT_EQ(levels.isFarPassOut(), far);
+        EXPECT_EQ(levels.chunksHandedOver(), !far) << "before this thread's first part";
+        levels.handOver();
+        levels.renderFarChunks(0.0f);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!levels.chunksHandedOver() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        EXPECT_TRUE(levels.chunksHandedOver()) << "once the threads have handed theirs over";
+        EXPECT_EQ(levels.isFarPassOut(), far) << "not yet waited for";
+        levels.finishFarChunks();
+        EXPECT_FALSE(levels.isFarPassOut());
+        EXPECT_TRUE(levels.chunksHandedOver());
+    }
+    levels.culling.farShare = -1.0;
+    levels.culling.far = false;
 }
 
 // The shadow overlay laid only over the window pixels the frame's volumes
