@@ -32,6 +32,7 @@ void ChunkCull::clear() {
     nearChunks.clear();
     farChunks.clear();
     lastValid = false;
+    sameView = false;
     slots.clear();
     slotsOf = nullptr;
 }
@@ -73,6 +74,7 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     // With the view and the grid's place unchanged, the sections in view
     // are those of the last cull, and only they can change its result.
     const bool same = lastValid && in == last && !changedInView(grid, culler != nullptr);
+    sameView = same;
     // A view that stays still keeps a picture that every box had its try
     // at: boxes idle at the last view may not be at this one.
     reused = same && triedAll;

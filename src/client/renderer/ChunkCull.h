@@ -61,6 +61,9 @@ public:
     void clear();
     // The last cull kept the one before's result.
     bool wasReused() const { return reused; }
+    // The last cull saw the view, eye, camera, switches and chunks in view of
+    // the one before: the same faces in the same places, whatever it kept.
+    bool sawSameView() const { return sameView; }
 
     const ChunkMap& getNearChunks() const { return nearChunks; }
     const ChunkMap& getFarChunks() const { return farChunks; }
@@ -145,6 +148,7 @@ private:
     Inputs last;
     bool lastValid = false;
     bool reused = false;
+    bool sameView = false;
     // The last cull left out no idle occluder box (or had no occlusion test).
     bool triedAll = false;
     // Sections in view whose drawn faces may not match their cells (not yet

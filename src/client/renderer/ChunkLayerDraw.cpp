@@ -41,6 +41,7 @@ private:
 void ChunkLayerDraw::addCounts(const ChunkLayerDraw& other) {
     quads += other.quads;
     hiddenByPlanes += other.hiddenByPlanes;
+    hiddenByDepthPicture += other.hiddenByDepthPicture;
     apart += other.apart;
 }
 
@@ -78,8 +79,21 @@ bool ChunkLayerDraw::drawMeshNow(MeshBuffer& mesh) {
     return true;
 }
 
+bool ChunkLayerDraw::hiddenByDepth(RenderChunk& chunk, int layer, const SliceView& view) {
+    if (view.depth == nullptr) return false;
+    const AABB& b = chunk.getDrawnBounds();
+    const Vec3& o = view.origin;
+    if (!view.depth->isHidden(b.minX - o.x, b.minY - o.y, b.minZ - o.z, b.maxX - o.x, b.maxY - o.y, b.maxZ - o.z)) {
+        return false;
+    }
+    hiddenByDepthPicture += static_cast<long>(chunk.getRenderChunk(layer).getIndexCount() / 6);
+    return true;
+}
+
 bool ChunkLayerDraw::drawLayerNow(RenderChunk& chunk, int layer, const SliceView& view,
                                   const CullingSwitches& switches) {
+    // A section wholly behind the terrain's depths draws nothing there.
+    if (hiddenByDepth(chunk, layer, view)) return false;
     MeshBuffer& mesh = chunk.getRenderChunk(layer);
     if (layer == 2) return drawOrdered(chunk, mesh, view, switches);
     const FacingRuns& runs = chunk.getFacing(layer);
@@ -93,7 +107,7 @@ bool ChunkLayerDraw::drawLayerNow(RenderChunk& chunk, int layer, const SliceView
     // Blended water keeps its order within a mesh.
     const bool split = switches.clip && layer != 2;
     const SliceCulling test(&view.view, view.occlusion, mesh.x - view.origin.x, mesh.y - view.origin.y,
-                            mesh.z - view.origin.z, split ? &view.uncut : nullptr);
+                            mesh.z - view.origin.z, split ? &view.uncut : nullptr, view.depth);
     // Planes of faces outside the view or behind the occluders are left out.
     hiddenByPlanes +=
         runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visible, split ? &clipped : nullptr);
@@ -118,7 +132,7 @@ bool ChunkLayerDraw::drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const Sli
     const CornerUnit unit(mesh);
     const float dx = mesh.x - view.origin.x, dy = mesh.y - view.origin.y, dz = mesh.z - view.origin.z;
     const SliceCulling test(tested ? &view.view : nullptr, tested ? view.occlusion : nullptr, dx, dy, dz,
-                            tested && switches.clip ? &view.uncut : nullptr);
+                            tested && switches.clip ? &view.uncut : nullptr, tested ? view.depth : nullptr);
     // Joined faces go as they are only where the GL draws them uncut.
     const SliceCulling uncut(nullptr, nullptr, dx, dy, dz, &view.uncut);
     hiddenByPlanes += slices.visibleSpans(test, visible, groupEnds, joinedFaces && tested ? &uncut : nullptr);

@@ -25,13 +25,14 @@ public:
     long quads = 0;
     long hiddenByPlanes = 0; // quads the plane test left out
     long apart = 0;          // quads of slices the GL must cut, drawn apart
+    long hiddenByDepthPicture = 0; // quads of the meshes of sections the depth picture left out whole
     // The blended layer's joined faces may be drawn as they are (their
     // program is bound); off, their cells are drawn instead.
     bool joinedFaces = false;
     // Where set, a batch flushed at its bound waits for this gate first.
     FlushGate* flushGate = nullptr;
 
-    void resetCounts() { quads = hiddenByPlanes = apart = 0; }
+    void resetCounts() { quads = hiddenByPlanes = apart = hiddenByDepthPicture = 0; }
     // Other threads draw chunks at once (on) or this one alone (off).
     void setSharing(bool on) { turns.setShared(on); }
     // The GL state changed (fog, the alpha test, the arrays, a texture):
@@ -57,6 +58,9 @@ private:
     bool drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const SliceView& view, const CullingSwitches& switches);
     bool drawMeshNow(MeshBuffer& mesh);
     bool drawLayerNow(RenderChunk& chunk, int layer, const SliceView& view, const CullingSwitches& switches);
+    // The section's drawn box lies behind the view's depth picture, if any:
+    // its layer is counted and left out.
+    bool hiddenByDepth(RenderChunk& chunk, int layer, const SliceView& view);
     // Runs a draw, through the gate where it is a first one, and flushes the
     // batch where it has grown to its bound.
     template <typename Draw>

@@ -37,6 +37,7 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
         {"report", &CullingSwitches::report},       {"merge", &CullingSwitches::merge},
         {"nearfirst", &CullingSwitches::nearFirst}, {"farboxes", &CullingSwitches::farBoxes},
         {"beside", &CullingSwitches::beside},       {"parts", &CullingSwitches::parts},
+        {"depth", &CullingSwitches::depth},
     };
     bool understood = true;
     while (!text.empty()) {
@@ -77,7 +78,7 @@ CullingSwitches CullingSwitches::fromEnvironment() {
     std::string unknown;
     if (!switches.apply(text, &unknown)) {
         std::fprintf(stderr, "%s: \"%s\" is not a culling switch (facing, walk, occlusion, slices, clip, far, "
-                             "farboxes, window, order, nearfirst, beside, parts, merge, share=0..1, threads=2..4, report)\n",
+                             "farboxes, depth, window, order, nearfirst, beside, parts, merge, share=0..1, threads=2..4, report)\n",
                      ENVIRONMENT, unknown.c_str());
     }
     return switches;

@@ -26,6 +26,11 @@ struct CullingSwitches {
     // planes of faces behind them too (far hills hide the land beyond);
     // off, only the near sections' boxes do.
     bool farBoxes = true;
+    // A view held still (the view, the eye and the chunks in view as they
+    // were for a few frames) reads the GL's own depths after its terrain
+    // once, and while it stays so leaves out the sections and planes of
+    // faces wholly behind them; any change drops that picture at once.
+    bool depth = true;
     // The planes of faces of a drawn section outside the view, or (with the
     // occlusion test) behind the occluders, are left out too.
     bool slices = true;

@@ -103,6 +103,7 @@ int LevelRenderer::chunksPerSide(int option, bool powerVR) {
 void LevelRenderer::deleteChunks() {
     // The drawing thread may still be reading the meshes.
     farPass.settle();
+    dropDepthPicture();
     chunks.clear();
     dirtyChunks.clear();
     cull.clear();
@@ -196,6 +197,7 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     const Mob* camera = cameraEntity();
     if (chunks.empty() || camera == nullptr) {
         cull.clear();
+        dropDepthPicture();
         return;
     }
 
@@ -213,6 +215,64 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     cameraPos = Vec3(px, py, pz);
     const ChunkCull::Grid grid{chunks, xChunks, yChunks, zChunks, minX, minZ};
     cull.cull(grid, level, culler, cameraPos, eye != nullptr ? *eye : cameraPos, renderDistance, culling);
+    // The same faces in the same places leave the same depths.
+    if (culling.depth && cull.sawSameView()) {
+        ++stillCulls;
+    } else {
+        dropDepthPicture();
+    }
+    depthChecked = false;
+}
+
+const SliceView& LevelRenderer::drawView() {
+    frameView = cull.getSliceView();
+    frameView.depth = nullptr;
+    if (!depthTaken || !culling.depth) return frameView;
+    if (!depthChecked) {
+        depthChecked = true;
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        GLdouble range[2];
+        glGetDoublev(GL_DEPTH_RANGE, range);
+        if (!depthPicture.matches({viewport[0], viewport[1], viewport[2], viewport[3]}, range[0], range[1])) {
+            dropDepthPicture();
+            return frameView;
+        }
+    }
+    frameView.depth = &depthPicture;
+    return frameView;
+}
+
+bool LevelRenderer::wantsDepthPicture() const {
+    return culling.depth && !depthTaken && stillCulls >= STILL_CULLS_BEFORE_DEPTH && cull.getSliceView().ready;
+}
+
+void LevelRenderer::takeDepthPicture() {
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLdouble range[2];
+    glGetDoublev(GL_DEPTH_RANGE, range);
+    GLint bits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    if (viewport[2] <= 0 || viewport[3] <= 0 || bits <= 0) return;
+    const auto started = std::chrono::steady_clock::now();
+    depthRead.resize(static_cast<size_t>(viewport[2]) * static_cast<size_t>(viewport[3]));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_DEPTH_COMPONENT, GL_FLOAT, depthRead.data());
+    const SliceView& view = cull.getSliceView();
+    depthPicture.take(depthRead.data(), {viewport[0], viewport[1], viewport[2], viewport[3]}, range[0], range[1], bits,
+                      view.view.clip);
+    const Vec3& o = view.origin;
+    for (const ChunkMap* list : {&cull.getNearChunks(), &cull.getFarChunks()}) {
+        for (const SortedChunk& entry : *list) {
+            if (!entry.chunk->flickers()) continue;
+            const AABB& b = entry.chunk->getDrawnBounds();
+            depthPicture.open(b.minX - o.x, b.minY - o.y, b.minZ - o.z, b.maxX - o.x, b.maxY - o.y, b.maxZ - o.z);
+        }
+    }
+    depthTaken = true;
+    depthChecked = true;
+    depthSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void LevelRenderer::reportCounters() {
@@ -221,10 +281,12 @@ void LevelRenderer::reportCounters() {
     reportedAt = now;
     std::fprintf(stderr,
                  "culling: %d/%d chunks kept (%zu near, %zu far), %d occluded by %d boxes in %.0f us; quads: %ld drawn, "
-                 "%ld elsewhere (share %.2f), %ld hidden by planes, %ld drawn apart\n",
+                 "%ld elsewhere (share %.2f), %ld hidden by planes, %ld by the depth picture%s (the last taken in %.0f us), "
+                 "%ld drawn apart\n",
                  cull.getKept(), getChunkCount(), getNearChunks().size(), getFarChunks().size(), cull.getOccluded(),
                  cull.getOccludersTried(), cull.getOcclusionSeconds() * 1e6, mainDraw.quads, farPass.getQuadsDrawn(), farPass.getShare(),
-                 mainDraw.hiddenByPlanes, mainDraw.apart);
+                 mainDraw.hiddenByPlanes, mainDraw.hiddenByDepthPicture, depthTaken ? "" : " (none)", depthSeconds * 1e6,
+                 mainDraw.apart);
 }
 
 bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
@@ -266,6 +328,8 @@ bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
     std::sort(urgent.begin(), urgent.end(), sorter);
     size_t rebuilt = 0;
     for (auto it = urgent.rbegin(); it != urgent.rend(); ++it) {
+        // New faces in view leave other depths.
+        if ((*it)->visible) dropDepthPicture();
         (*it)->rebuild();
         (*it)->setClean();
         ++rebuilt;
@@ -275,6 +339,7 @@ bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
         // The best candidate is built even when out of view; a lesser one out
         // of view waits.
         if (c > 0 && !candidates[c]->visible) break;
+        if (candidates[c]->visible) dropDepthPicture();
         candidates[c]->rebuild();
         candidates[c]->setClean();
         dirtyChunks[candidateSlots[c]] = nullptr;
@@ -299,6 +364,8 @@ void LevelRenderer::findEye() {
 int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     if (layer < 0 || layer >= RenderChunk::LAYERS) return 0;
     findEye();
+    // Looked at before the guard band widens the viewport.
+    const SliceView& view = drawView();
     glPushMatrix();
     EnableClientState colors(GL_COLOR_ARRAY);
     EnableClientState uvs(GL_TEXTURE_COORD_ARRAY);
@@ -310,7 +377,6 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     // The far pass's threads may draw meanwhile: this thread takes turns.
     mainDraw.setSharing(farPass.isOut());
     int drawn = 0;
-    const SliceView& view = cull.getSliceView();
     auto draw = [&](const SortedChunk& entry) {
         MeshBuffer& mesh = entry.chunk->getRenderChunk(layer);
         if (!mesh.isValid()) return;
@@ -341,8 +407,8 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
 
 void LevelRenderer::beginFarChunks() {
     AppPlatform* platform = cubeshire != nullptr ? cubeshire->platform() : nullptr;
-    farSplit = farPass.begin(cull.getNearChunks(), cull.getFarChunks(), cull.wasReused(), cull.getSliceView(),
-                             culling, cameraPos, fancyGraphics(), platform);
+    farSplit = farPass.begin(cull.getNearChunks(), cull.getFarChunks(), cull.wasReused(), drawView(), culling,
+                             cameraPos, fancyGraphics(), platform);
 }
 
 size_t LevelRenderer::ownNearChunks(int layer) const {
@@ -357,8 +423,13 @@ int LevelRenderer::renderFarChunks(float /*partialTick*/) {
     const size_t nearCount = cull.getNearChunks().size();
     const size_t own = farPass.isOut() ? std::max(farSplit, nearCount) - nearCount : farChunks.size();
     mainDraw.setSharing(farPass.isOut());
-    const int drawn =
-        mainDraw.drawFarRange(farChunks, 0, own, fancyGraphics(), cameraPos, cull.getSliceView(), culling);
+    const int drawn = mainDraw.drawFarRange(farChunks, 0, own, fancyGraphics(), cameraPos, drawView(), culling);
+    // The terrain is whole once the other threads' chunks are: a still
+    // view's depths are read then, before any entity adds to them.
+    if (wantsDepthPicture()) {
+        finishFarChunks();
+        takeDepthPicture();
+    }
     // Where the GL keeps the order of hand-over, what this thread draws next
     // goes after the other threads' chunks as long as it is handed over
     // after them: the entities and shadows are drawn meanwhile, and

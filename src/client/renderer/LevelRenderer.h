@@ -16,6 +16,7 @@
 #include "client/renderer/RenderChunk.h"
 #include "client/renderer/SortedChunk.h"
 #include "client/renderer/SurfaceProgram.h"
+#include "client/renderer/culling/DepthPicture.h"
 #include "math/Vec3.h"
 #include "platform/AppPlatform.h"
 #include "world/level/LevelListener.h"
@@ -178,6 +179,13 @@ public:
     long getQuadsHiddenByPlanes() const { return mainDraw.hiddenByPlanes; }
     // Quads of slices the GL must cut, drawn apart since the last cull.
     long getQuadsDrawnApart() const { return mainDraw.apart; }
+    // Quads of the meshes of sections left out whole since the last cull as
+    // lying behind the depth picture of a still view, those facing away
+    // too (the planes of faces it hides count in getQuadsHiddenByPlanes).
+    long getQuadsHiddenByDepth() const { return mainDraw.hiddenByDepthPicture; }
+    // The chunk layers are tested against the GL's own depths of the
+    // terrain, taken at this very view.
+    bool hasDepthPicture() const { return depthTaken; }
 
     // The rebuild budget's clock and the chunks' mesh upload; tests and
     // GL-free tools swap them.
@@ -214,6 +222,19 @@ private:
     // The last frame's counters on the standard error, once a second, with
     // culling.report.
     void reportCounters();
+    // The view the chunk layers are tested with: the cull's, and the depth
+    // picture while it holds (the viewport and depth range it was taken in
+    // are looked at once a frame).
+    const SliceView& drawView();
+    // The view stood still long enough and no picture holds: the terrain's
+    // depths are read once all of it is drawn.
+    bool wantsDepthPicture() const;
+    // Reads the GL's depths of the terrain drawn (before any entity, water
+    // or sky) into the depth picture; the sections drawing fire keep it open
+    // where they may show.
+    void takeDepthPicture();
+    // Any change to what the frames draw drops the picture at once.
+    void dropDepthPicture() { depthTaken = false, stillCulls = 0; }
 
     Cubeshire* cubeshire;
     Level* level = nullptr;
@@ -239,6 +260,16 @@ private:
     SurfaceProgram surfaceProgram; // the blended layer's, for its joined faces
     FarPass farPass;
     size_t farSplit = 0; // chunks from here on (near, then far) are the far pass's
+    // Culls in a row that saw the view before; the picture is taken after
+    // this many.
+    static constexpr int STILL_CULLS_BEFORE_DEPTH = 2;
+    int stillCulls = 0;
+    DepthPicture depthPicture; // read by the far pass's threads while a job is out
+    bool depthTaken = false;
+    bool depthChecked = false; // this frame's viewport and depth range looked at
+    double depthSeconds = 0.0; // the last picture's reading and making
+    std::vector<float> depthRead;
+    SliceView frameView;
     std::chrono::steady_clock::time_point reportedAt;
 
     Clock clock;

@@ -108,6 +108,7 @@ void RenderChunk::reset() {
     occluders.clear();
     drawnBounds = bb;
     undrawnOpaque = false;
+    flickering = false;
 }
 
 void RenderChunk::rebuild() {
@@ -132,8 +133,10 @@ void RenderChunk::rebuild() {
     int8_t layerOf[Tile::NUM_TILES];
     bool blockShaped[Tile::NUM_TILES];
     bool undrawnCube[Tile::NUM_TILES];
+    bool animatedCutOut[Tile::NUM_TILES];
     for (int id = 0; id < Tile::NUM_TILES; ++id) {
         Tile* tile = Tile::tiles[id];
+        animatedCutOut[id] = tile != nullptr && tile == Tile::fire;
         layerOf[id] = static_cast<int8_t>(tile != nullptr ? tile->getRenderLayer() : -1);
         blockShaped[id] = tile != nullptr && drawsAsBlock(tile);
         undrawnCube[id] = tile != nullptr && Tile::solid[id] && !(blockShaped[id] && layerOf[id] == 0);
@@ -144,6 +147,7 @@ void RenderChunk::rebuild() {
     links = SectionLinks::open();
     occluders.clear();
     undrawnOpaque = false;
+    flickering = false;
     if (snapshotted && !nothing) {
         static SectionFloodFill flood;
         static uint8_t opaque[SectionFloodFill::CELLS];
@@ -180,6 +184,7 @@ void RenderChunk::rebuild() {
                         // cubes, which show no face.
                         if (blockShaped[id & 255] && snapshotted && snapshot.isEnclosed(tx, ty, tz)) continue;
                         drew |= tiles.tesselateInWorld(Tile::tiles[id & 255], tx, ty, tz);
+                        flickering |= animatedCutOut[id & 255];
                     } else if (tileLayer > layer) {
                         higherLayer = true;
                     }

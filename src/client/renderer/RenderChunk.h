@@ -76,6 +76,9 @@ public:
     // A box (world coordinates) holding every vertex of the last build's
     // meshes; the section's box when they could not be read.
     const AABB& getDrawnBounds() const { return drawnBounds; }
+    // The last build drew cut-out faces whose texture changes from frame to
+    // frame (fire): the depths they leave change with it.
+    bool flickers() const { return flickering; }
 
     float distanceToSqr(const Entity* e) const;
     // The same with the vertical difference counted double.
@@ -127,4 +130,5 @@ private:
     SectionOccluders occluders;
     AABB drawnBounds;
     bool undrawnOpaque = false;
+    bool flickering = false;
 };

@@ -126,20 +126,27 @@ TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
     }
 }
 
-TEST(CullingSwitchesTest, TheFarSectionsBoxesOccludeUnlessTurnedOff) {
+// The far sections' boxes and a still view's depth picture hide what lies
+// behind them unless turned off, each apart from the occlusion test.
+TEST(CullingSwitchesTest, TheFarSectionsBoxesAndTheDepthPictureHideUnlessTurnedOff) {
     struct Case {
         const char* text;
         bool farBoxes;
+        bool depth;
         bool occlusion;
     };
-    for (const Case& c : std::vector<Case>{{"", true, true},
-                                          {"-farboxes", false, true},
-                                          {"-farboxes,farboxes", true, true},
-                                          {"-occlusion", true, false},
-                                          {"-farboxes,-occlusion,+occlusion", false, true}}) {
+    for (const Case& c : std::vector<Case>{{"", true, true, true},
+                                          {"-farboxes", false, true, true},
+                                          {"-farboxes,farboxes", true, true, true},
+                                          {"-occlusion", true, true, false},
+                                          {"-farboxes,-occlusion,+occlusion", false, true, true},
+                                          {"-depth", true, false, true},
+                                          {"-depth,+depth", true, true, true},
+                                          {"-depth,-occlusion", true, false, false}}) {
         CullingSwitches s;
         EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.farBoxes, c.farBoxes) << c.text;
+        EXPECT_EQ(s.depth, c.depth) << c.text;
         EXPECT_EQ(s.occlusion, c.occlusion) << c.text;
     }
 }

@@ -173,6 +173,31 @@ TEST_F(RenderChunkTest, ASectionTellsWhenItHoldsAnOpaqueCubeThatDrawsNoBlock) {
     EXPECT_FALSE(chunk->holdsUndrawnOpaque()) << "a later build forgets it";
 }
 
+TEST_F(RenderChunkTest, ASectionTellsWhenItDrawsFacesOfAFlickeringTexture) {
+    // Fire's cut-out faces cover other pixels from frame to frame: the
+    // depths a still view reads there do not stay. Every other tile's do.
+    auto chunk = chunkAt(32, 32, 32);
+    // Fire stays only on something solid.
+    level->setTileNoUpdate(40, 34, 40, Tile::rock->id);
+    int flickering = 0;
+    for (int id = 1; id < Tile::NUM_TILES; ++id) {
+        if (Tile::tiles[id] == nullptr) continue;
+        level->setTileNoUpdate(40, 35, 40, id);
+        chunk->setDirty();
+        chunk->rebuild();
+        EXPECT_EQ(chunk->flickers(), Tile::tiles[id] == Tile::fire) << "tile " << id;
+        flickering += chunk->flickers() ? 1 : 0;
+    }
+    EXPECT_EQ(flickering, 1) << "fire";
+    level->setTileNoUpdate(40, 35, 40, Tile::fire->id);
+    chunk->setDirty();
+    chunk->rebuild();
+    level->setTileNoUpdate(40, 35, 40, 0);
+    chunk->setDirty();
+    chunk->rebuild();
+    EXPECT_FALSE(chunk->flickers()) << "a later build forgets it";
+}
+
 TEST_F(RenderChunkTest, PlacingSetsBoxCentreAndDirtiness) {
     auto chunk = chunkAt(16, 32, -48);
     EXPECT_TRUE(chunk->isDirty());

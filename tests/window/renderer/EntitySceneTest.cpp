@@ -267,6 +267,9 @@ TEST_F(EntitySceneTest, TheFarChunksThreadLeavesThePictureAsItIsWhateverItsShare
     ASSERT_FALSE(HasFatalFailure());
     CullingSwitches& switches = game->levelRenderer->culling;
     switches.far = false;
+    // The thread's part shows in the far chunks' quads it draws, which the
+    // depth picture of this view held still would leave out.
+    switches.depth = false;
     const std::vector<unsigned char> alone = frame();
     switches.far = true;
     // Past 1 the thread takes every far chunk and some of the near ones.

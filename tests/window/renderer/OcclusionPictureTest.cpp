@@ -35,6 +35,9 @@ protected:
         // Where the far pass's second thread meets the rest, near ties of
         // depth may fall the other way; that is compared on its own.
         frames->game.levelRenderer->culling.far = false;
+        // Frames drawn one after the other at a view held still would leave
+        // out more once the depth picture is taken; that is compared on its own.
+        frames->game.levelRenderer->culling.depth = false;
         level = frames->game.level;
     }
     void TearDown() override {
@@ -60,6 +63,35 @@ protected:
     }
 
     int top(int x, int z) { return level->getHeightmap(x, z); }
+
+    // A new world drawn at the render distance option, as SetUp makes it.
+    void openAtRange(int option) {
+        frames.reset();
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, option);
+        frames->game.options.hideGui = true;
+        frames->game.levelRenderer->culling.far = false;
+        frames->game.levelRenderer->culling.depth = false;
+        level = frames->game.level;
+    }
+
+    // Views for the longer ranges: the spawn both ways, a hillside, from
+    // high over the spawn, and every walkStep-th of six points of the frame
+    // benchmark's walk round it.
+    std::vector<View> longRangeSights(int walkStep) {
+        const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
+        std::vector<View> sights = {
+            {"spawn", sx, sy, sz, 270.0f, 10.0f},
+            {"spawn-back", sx, sy, sz, 90.0f, 10.0f},
+            hillside(sx, sz),
+            {"high-over-spawn", sx, sy + 30.0f, sz, 300.0f, 20.0f},
+        };
+        for (int step = 0; step < 6; step += walkStep) {
+            const float a = static_cast<float>(step) / 6.0f * 6.2832f;
+            sights.push_back({"walk-" + std::to_string(step), sx + 24.0f * std::cos(a), sy + 6.0f,
+                              sz + 24.0f * std::sin(a), a * 57.296f + 180.0f, 10.0f});
+        }
+        return sights;
+    }
 
     // Whether found(x, z) holds for a column within reach of the spawn,
     // trying them ring by ring outwards (the nearest first).
@@ -223,24 +255,9 @@ TEST_F(OcclusionPictureTest, FarSectionsBoxesKeepEveryPixelAtTheLongerRanges) {
     int fartherViews = 0, views = 0;
     for (const int option : {1, 0}) {
         SCOPED_TRACE(option);
-        frames.reset();
-        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, option);
-        frames->game.options.hideGui = true;
-        frames->game.levelRenderer->culling.far = false;
-        level = frames->game.level;
+        openAtRange(option);
         LevelRenderer& levels = *frames->game.levelRenderer;
-        const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
-        std::vector<View> sights = {
-            {"spawn", sx, sy, sz, 270.0f, 10.0f},
-            {"spawn-back", sx, sy, sz, 90.0f, 10.0f},
-            hillside(sx, sz),
-            {"high-over-spawn", sx, sy + 30.0f, sz, 300.0f, 20.0f},
-        };
-        for (int step = 0; step < 6; ++step) {
-            const float a = static_cast<float>(step) / 6.0f * 6.2832f;
-            sights.push_back({"walk-" + std::to_string(step), sx + 24.0f * std::cos(a), sy + 6.0f,
-                              sz + 24.0f * std::sin(a), a * 57.296f + 180.0f, 10.0f});
-        }
+        const std::vector<View> sights = longRangeSights(1);
         for (const View& v : sights) {
             SCOPED_TRACE(v.name);
             place(v);
@@ -271,6 +288,134 @@ TEST_F(OcclusionPictureTest, FarSectionsBoxesKeepEveryPixelAtTheLongerRanges) {
     // The generated world ends within 192 blocks of the spawn: at that
     // range most of it is near, and the far boxes tell mostly at 128.
     EXPECT_GE(fartherViews, 6) << "of " << views;
+}
+
+// Frames at the view until one has taken the GL's depths of its terrain,
+// then one more drawn with that picture; its pixels.
+std::vector<unsigned char> drawStill(GLContext& gl, framework::FrameWorld& frames) {
+    LevelRenderer& levels = *frames.game.levelRenderer;
+    levels.culling.depth = true;
+    for (int i = 0; i < 8 && !levels.hasDepthPicture(); ++i) frames.frame(0.0f);
+    EXPECT_TRUE(levels.hasDepthPicture()) << "a still view takes its depth picture within a few frames";
+    frames.frame(0.0f);
+    EXPECT_TRUE(levels.hasDepthPicture()) << "the view stayed still";
+    return gl.readPixels(0, 0, WIDTH, HEIGHT);
+}
+
+// The frame of the view as it is, without any depth picture.
+std::vector<unsigned char> drawWithoutDepth(GLContext& gl, framework::FrameWorld& frames) {
+    frames.game.levelRenderer->culling.depth = false;
+    frames.frame(0.0f);
+    frames.game.levelRenderer->culling.depth = true;
+    return gl.readPixels(0, 0, WIDTH, HEIGHT);
+}
+
+// A view held still at 128 and 192 blocks reads the GL's own depths after
+// its terrain once and leaves out the sections and planes of faces behind
+// them: its frames must keep every pixel of frames without that picture,
+// and draw fewer quads in most views. Alone and with the far chunks shared
+// with other threads (whose faces may tie with this thread's at seams, the
+// order of drawing deciding), whose chunks the picture must hold too.
+TEST_F(OcclusionPictureTest, AStillViewsDepthPictureKeepsEveryPixelAndDrawsFewerQuads) {
+    int fewerViews = 0, views = 0, sharedFewer = 0;
+    for (const int option : {1, 0}) {
+        SCOPED_TRACE(option);
+        openAtRange(option);
+        LevelRenderer& levels = *frames->game.levelRenderer;
+        const std::vector<View> sights = longRangeSights(2);
+        for (const View& v : sights) {
+            SCOPED_TRACE(v.name);
+            for (const bool shared : {false, true}) {
+                SCOPED_TRACE(shared ? "far chunks shared" : "drawn on one thread");
+                levels.culling.far = shared;
+                levels.culling.farShare = shared ? 1.0 : -1.0;
+                place(v);
+                const std::vector<unsigned char> without = drawWithoutDepth(gl, *frames);
+                const long quadsWithout = levels.getQuadsDrawn();
+                const std::vector<unsigned char> with = drawStill(gl, *frames);
+                const long quadsWith = levels.getQuadsDrawn();
+                ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+                const std::string shot = "depth-" + std::to_string(option) + "-" + v.name + (shared ? "-shared" : "");
+                gl.keepScreenshot(shot + ".png");
+                const PixelDifference diff = PixelDifference::between(with, without);
+                std::printf("range option %d, %s%s: %ld quads drawn with the depth picture, %ld without (%ld with "
+                            "their sections); %zu pixels differ\n",
+                            option, v.name.c_str(), shared ? " (shared)" : "", quadsWith, quadsWithout,
+                            levels.getQuadsHiddenByDepth(), diff.pixels);
+                if (shared) {
+                    EXPECT_LE(diff.pixels, static_cast<size_t>(WIDTH * HEIGHT) / 1000);
+                    sharedFewer += quadsWith < quadsWithout ? 1 : 0;
+                } else {
+                    EXPECT_EQ(diff.pixels, 0u);
+                    fewerViews += quadsWith < quadsWithout ? 1 : 0;
+                    ++views;
+                }
+                if (diff.pixels != 0) gl.keepScreenshot(shot + "-without.png");
+                EXPECT_LE(quadsWith, quadsWithout);
+            }
+        }
+        levels.culling.far = false;
+        levels.culling.farShare = -1.0;
+    }
+    EXPECT_GE(fewerViews, views - 2) << "of " << views;
+    EXPECT_GE(sharedFewer, views - 2) << "of " << views;
+}
+
+// Right after a still period the frame that follows a change draws what the
+// change shows: the view turned or moved, or a block of a wall before the
+// eye taken out, whose faces behind were hidden by the wall's depths.
+TEST_F(OcclusionPictureTest, AChangeAfterAStillViewShowsItsFacesInTheVeryNextFrame) {
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
+    const View spawn{"spawn", sx, sy, sz, 270.0f, 10.0f};
+    struct Change {
+        std::string name;
+        View next;
+    };
+    for (const Change& c : std::vector<Change>{{"turned", {"turned", sx, sy, sz, 300.0f, 10.0f}},
+                                               {"looked down", {"down", sx, sy, sz, 270.0f, 40.0f}},
+                                               {"moved", {"moved", sx + 0.5f, sy, sz, 270.0f, 10.0f}}}) {
+        SCOPED_TRACE(c.name);
+        place(spawn);
+        const std::vector<unsigned char> still = drawStill(gl, *frames);
+        LocalPlayer& p = *frames->player;
+        p.x = p.prevX = p.lastTickX = c.next.x;
+        p.yaw = p.prevYaw = c.next.yaw;
+        p.pitch = p.prevPitch = c.next.pitch;
+        frames->frame(0.0f);
+        EXPECT_FALSE(levels.hasDepthPicture()) << "a changed view drops the picture";
+        const std::vector<unsigned char> next = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        const std::vector<unsigned char> fresh = drawWithoutDepth(gl, *frames);
+        EXPECT_GT(PixelDifference::between(next, still).pixels, 0u) << "the change shows";
+        const PixelDifference diff = PixelDifference::between(next, fresh);
+        EXPECT_EQ(diff.pixels, 0u);
+        if (diff.pixels != 0) gl.keepScreenshot("depth-change-" + c.name + ".png");
+    }
+
+    // A wall of stone four blocks ahead of the eye, across the view.
+    const int wx = static_cast<int>(std::floor(sx)) + 4, ey = static_cast<int>(std::floor(sy)),
+              ez = static_cast<int>(std::floor(sz));
+    for (int y = ey - 3; y <= ey + 4; ++y)
+        for (int z = ez - 5; z <= ez + 5; ++z) level->setTile(wx, y, z, Tile::rock->id, 3);
+    place(spawn);
+    const std::vector<unsigned char> walled = drawWithoutDepth(gl, *frames);
+    const long quadsWithout = levels.getQuadsDrawn();
+    const std::vector<unsigned char> still = drawStill(gl, *frames);
+    EXPECT_LT(levels.getQuadsDrawn(), quadsWithout) << "the wall's depths hide faces behind it";
+    EXPECT_EQ(PixelDifference::between(still, walled).pixels, 0u);
+    gl.keepScreenshot("depth-change-walled.png");
+    // A hole in the wall straight ahead, at the eye's height.
+    level->setTile(wx, ey, ez, 0, 3);
+    level->setTile(wx, ey + 1, ez, 0, 3);
+    frames->frame(0.0f);
+    EXPECT_FALSE(levels.hasDepthPicture()) << "a rebuilt section in view drops the picture";
+    const std::vector<unsigned char> holed = gl.readPixels(0, 0, WIDTH, HEIGHT);
+    gl.keepScreenshot("depth-change-holed.png");
+    const std::vector<unsigned char> fresh = drawWithoutDepth(gl, *frames);
+    EXPECT_GT(PixelDifference::between(holed, still).pixels, 100u) << "the land behind the hole shows";
+    const PixelDifference diff = PixelDifference::between(holed, fresh);
+    EXPECT_EQ(diff.pixels, 0u);
+    if (diff.pixels != 0) gl.keepScreenshot("depth-change-holed-fresh.png");
 }
 
 // Faces drawn through the guard band reach the rasteriser whole where the
