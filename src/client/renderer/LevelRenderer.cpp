@@ -273,6 +273,7 @@ void LevelRenderer::takeDepthPicture() {
     depthTaken = true;
     depthChecked = true;
     depthSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ++depthTakes;
 }
 
 void LevelRenderer::reportCounters() {
@@ -281,12 +282,12 @@ void LevelRenderer::reportCounters() {
     reportedAt = now;
     std::fprintf(stderr,
                  "culling: %d/%d chunks kept (%zu near, %zu far), %d occluded by %d boxes in %.0f us; quads: %ld drawn, "
-                 "%ld elsewhere (share %.2f), %ld hidden by planes, %ld by the depth picture%s (the last taken in %.0f us), "
-                 "%ld drawn apart\n",
+                 "%ld elsewhere (share %.2f), %ld hidden by planes, %ld by the depth picture%s (%d taken, the last in "
+                 "%.0f us), %ld drawn apart\n",
                  cull.getKept(), getChunkCount(), getNearChunks().size(), getFarChunks().size(), cull.getOccluded(),
-                 cull.getOccludersTried(), cull.getOcclusionSeconds() * 1e6, mainDraw.quads, farPass.getQuadsDrawn(), farPass.getShare(),
-                 mainDraw.hiddenByPlanes, mainDraw.hiddenByDepthPicture, depthTaken ? "" : " (none)", depthSeconds * 1e6,
-                 mainDraw.apart);
+                 cull.getOccludersTried(), cull.getOcclusionSeconds() * 1e6, mainDraw.quads, farPass.getQuadsDrawn(),
+                 farPass.getShare(), mainDraw.hiddenByPlanes, mainDraw.hiddenByDepthPicture,
+                 depthTaken ? "" : " (none)", depthTakes, depthSeconds * 1e6, mainDraw.apart);
 }
 
 bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
