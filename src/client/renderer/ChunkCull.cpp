@@ -128,7 +128,7 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     occlusionSeconds = 0.0;
     if (occluding) {
         const auto start = std::chrono::steady_clock::now();
-        occlude(*culler, in.farBoxes, same);
+        occlude(*culler, in.farBoxes, same, switches.boxThreads);
         occlusionSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     kept = static_cast<int>(nearChunks.size() + farChunks.size());
@@ -242,7 +242,21 @@ bool ChunkCull::opaqueNearEye(Level* level, const FrustumCuller& view, const Vec
     return false;
 }
 
-void ChunkCull::occlude(const FrustumCuller& view, bool farBoxes, bool stillView) {
+bool ChunkCull::addsBoxes(const SortedChunk& entry, bool far, bool farBoxes) const {
+    const RenderChunk& chunk = *entry.chunk;
+    // Far hills hide the land beyond them: with farBoxes the far sections'
+    // boxes count too.
+    return (!far || farBoxes) && chunk.built && !chunk.isDirty() && !chunk.holdsUndrawnOpaque();
+}
+
+void ChunkCull::occlude(const FrustumCuller& view, bool farBoxes, bool stillView, int helpers) {
+    // The helpers read the view the picture begins with.
+    if (shapes) shapes->settle();
+    if (helpers <= 0) {
+        shapes.reset();
+    } else if (!shapes || shapes->helperCount() != helpers) {
+        shapes = std::make_unique<OccluderShapes>(helpers);
+    }
     occlusion.begin(view.data.clip);
     occludersTried = 0;
     const bool tryAll = occlusionRound++ % ALL_BOXES_EVERY == 0 || stillView;
@@ -253,9 +267,40 @@ void ChunkCull::occlude(const FrustumCuller& view, bool farBoxes, bool stillView
         const AABB& b = hole->bb;
         occlusion.addHole(b.minX - ox, b.minY - oy, b.minZ - oz, b.maxX - ox, b.maxY - oy, b.maxZ - oz);
     }
+    // A box of a chunk in the picture's units.
+    const auto boxOf = [&](const RenderChunk& chunk, const SectionOccluders::Box& box) {
+        const float x = static_cast<float>(chunk.x) - ox, y = static_cast<float>(chunk.y) - oy,
+                    z = static_cast<float>(chunk.z) - oz;
+        return OccluderShapes::Box{x + box.x0, y + box.y0, z + box.z0, x + box.x1, y + box.y1, z + box.z1};
+    };
+    // A box that changed no pixel at its last try most likely changes none
+    // now: it waits for the next round that tries all.
+    const auto tried = [&](const Slot& slot, int b) { return tryAll || (slot.idleBoxes & (uint64_t{1} << b)) == 0; };
+    if (shapes) {
+        // Every box each entry would try, in the order they are tried, so
+        // the helpers shape them while the sections are tested and drawn.
+        std::vector<OccluderShapes::Box>& pending = shapes->pending();
+        pending.clear();
+        firstBox.clear();
+        for (const ChunkMap* list : {&nearChunks, &farChunks}) {
+            for (const SortedChunk& entry : *list) {
+                firstBox.push_back(pending.size());
+                if (!addsBoxes(entry, list == &farChunks, farBoxes)) continue;
+                const Slot& slot = slots[static_cast<size_t>(entry.slot)];
+                const SectionOccluders& boxes = entry.chunk->getOccluders();
+                for (int b = 0; b < boxes.count(); ++b) {
+                    if (tried(slot, b)) pending.push_back(boxOf(*entry.chunk, boxes.box(b)));
+                }
+            }
+        }
+        firstBox.push_back(pending.size());
+        shapes->start(occlusion);
+    }
+    size_t at = 0; // the entry, counting the near ones and then the far ones
     for (ChunkMap* list : {&nearChunks, &farChunks}) {
         size_t passed = 0;
         for (const SortedChunk& entry : *list) {
+            const size_t index = at++;
             const RenderChunk& chunk = *entry.chunk;
             const AABB& b = chunk.getDrawnBounds();
             if (occlusion.isHidden(b.minX - ox, b.minY - oy, b.minZ - oz, b.maxX - ox, b.maxY - oy, b.maxZ - oz)) {
@@ -263,31 +308,33 @@ void ChunkCull::occlude(const FrustumCuller& view, bool farBoxes, bool stillView
                 continue;
             }
             (*list)[passed++] = entry;
-            // Far hills hide the land beyond them: with farBoxes the far
-            // sections' boxes count too.
-            if ((list == &farChunks && !farBoxes) || !chunk.built || chunk.isDirty() || chunk.holdsUndrawnOpaque()) continue;
-            const float x = static_cast<float>(chunk.x) - ox, y = static_cast<float>(chunk.y) - oy,
-                        z = static_cast<float>(chunk.z) - oz;
-            // A box that changed no pixel at its last try most likely
-            // changes none now: it waits for the next round that tries all.
+            if (!addsBoxes(entry, list == &farChunks, farBoxes)) continue;
             Slot& slot = slots[static_cast<size_t>(entry.slot)];
             uint64_t idle = 0;
+            size_t shape = shapes ? firstBox[index] : 0;
             const SectionOccluders& boxes = chunk.getOccluders();
             for (int b = 0; b < boxes.count(); ++b) {
                 const uint64_t bit = uint64_t{1} << b;
-                if (!tryAll && (slot.idleBoxes & bit) != 0) {
+                if (!tried(slot, b)) {
                     idle |= bit;
                     triedAll = false;
                     continue;
                 }
-                const SectionOccluders::Box& box = boxes.box(b);
                 ++occludersTried;
-                if (!occlusion.addOccluder(x + box.x0, y + box.y0, z + box.z0, x + box.x1, y + box.y1, z + box.z1)) {
-                    idle |= bit;
+                bool changed;
+                if (shapes) {
+                    changed = occlusion.drawShape(shapes->get(shape++));
+                } else {
+                    const OccluderShapes::Box o = boxOf(chunk, boxes.box(b));
+                    changed = occlusion.addOccluder(o.x0, o.y0, o.z0, o.x1, o.y1, o.z1);
                 }
+                if (!changed) idle |= bit;
             }
             slot.idleBoxes = idle;
         }
         list->resize(passed);
     }
+    // The helpers take no more boxes of this picture; the next one waits
+    // for any they are still shaping.
+    if (shapes) shapes->close();
 }

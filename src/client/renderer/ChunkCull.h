@@ -6,6 +6,7 @@
 
 #include "client/renderer/CullingSwitches.h"
 #include "client/renderer/SortedChunk.h"
+#include "client/renderer/culling/OccluderShapes.h"
 #include "client/renderer/culling/OcclusionBuffer.h"
 #include "client/renderer/culling/SectionLinks.h"
 #include "client/renderer/culling/SectionWalk.h"
@@ -131,7 +132,11 @@ private:
     // the near and far lists, nearest first; the far sections' boxes are
     // occluders too with farBoxes. Every box is tried in a still view (the
     // last cull's inputs again), whose picture is kept from then on.
-    void occlude(const FrustumCuller& view, bool farBoxes, bool stillView);
+    // With helpers, the boxes are shaped ahead on that many threads of
+    // their own (OccluderShapes): the same picture.
+    void occlude(const FrustumCuller& view, bool farBoxes, bool stillView, int helpers);
+    // Whether an entry's chunk puts its boxes into the picture.
+    bool addsBoxes(const SortedChunk& entry, bool far, bool farBoxes) const;
 
     // Read by the far pass's drawing thread while its job is out: the cull
     // waits for that job before it starts.
@@ -139,6 +144,11 @@ private:
     ChunkMap farChunks;
     OcclusionBuffer occlusion;
     SliceView slices;
+    // Made for the number of helpers the switches ask for.
+    std::unique_ptr<OccluderShapes> shapes;
+    // Per entry of the near list and then the far one, its first box among
+    // the shapes' pending ones (and one past the last).
+    std::vector<size_t> firstBox;
 
     SectionWalk walk;
     bool walked = false; // the last cull walked the sections

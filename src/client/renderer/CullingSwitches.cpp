@@ -57,6 +57,10 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
             const std::string_view n = word.substr(8);
             known = on && n.size() == 1 && n[0] >= '2' && n[0] <= '4';
             if (known) farThreads = n[0] - '0';
+        } else if (word.substr(0, 11) == "boxthreads=") {
+            const std::string_view n = word.substr(11);
+            known = on && n.size() == 1 && n[0] >= '0' && n[0] <= '3';
+            if (known) boxThreads = n[0] - '0';
         } else {
             for (const Named& n : FLAGS) {
                 if (n.name != word) continue;

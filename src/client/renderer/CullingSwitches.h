@@ -9,8 +9,9 @@
 // see what each one saves: CUBESHIRE_CULLING, read once at start, holds
 // comma-separated words, "-walk" to turn one off, "walk" or "+walk" on,
 // "share=0.4" to fix the far pass's share, "threads=2" to set the number of
-// drawing threads and "report" to print the cull's counters to the standard
-// error once a second.
+// drawing threads, "boxthreads=0" that of the occluder boxes' helper threads
+// and "report" to print the cull's counters to the standard error once a
+// second.
 struct CullingSwitches {
     static constexpr const char* ENVIRONMENT = "CUBESHIRE_CULLING";
 
@@ -80,6 +81,11 @@ struct CullingSwitches {
     // default: on an idle machine they give about a tenth more frames than
     // two; on one busy with other work about as many or up to a tenth fewer.
     int farThreads = 3;
+    // Threads of their own that shape the occluder boxes of a moving view
+    // ahead of the cull, which draws them into the occlusion picture in
+    // order (0 to 3; none: the cull shapes each box as it draws it). The
+    // same picture either way.
+    int boxThreads = 2;
     // The share of the far chunks' faces that thread is offered, fixed
     // (0 to 1; past 1 all of them and, up to 2, that part past 1 of the
     // near chunks' faces too), or negative to follow which thread waits

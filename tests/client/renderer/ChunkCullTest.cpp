@@ -223,6 +223,39 @@ TEST_F(ChunkCullTest, AStillViewKeepsThePictureOfEveryBoxNotOneLeftIdleByTheView
     EXPECT_GT(fewerAtFirst, 0);
 }
 
+TEST_F(ChunkCullTest, BoxesShapedOnHelperThreadsLeaveEveryCullAsTheCullAloneDoes) {
+    // A walk over the wall and the pillar, turning as it goes, with the
+    // walk test off so that the boxes alone hide sections: culls whose
+    // boxes are shaped ahead on helper threads must keep and hide the very
+    // sections, try the very boxes and leave the same boxes idle for the
+    // next cull as one that shapes each box itself.
+    CullingSwitches alone;
+    alone.walk = false;
+    alone.boxThreads = 0;
+    std::vector<ChunkCull> culls(4);
+    int hidden = 0;
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        const Vec3 eye(4.0f + 1.8f * static_cast<float>(step), 20.5f + 0.3f * static_cast<float>(step % 7),
+                       76.0f - 1.7f * static_cast<float>(step));
+        const FrustumCuller culler = view(-30.0f + 2.5f * static_cast<float>(step), eye);
+        culls[0].cull(grid(), level.get(), &culler, eye, eye, 64.0f, alone);
+        hidden += culls[0].getOccluded();
+        for (int helpers = 1; helpers <= 3; ++helpers) {
+            CullingSwitches shaped = alone;
+            shaped.boxThreads = helpers;
+            ChunkCull& cull = culls[static_cast<size_t>(helpers)];
+            cull.cull(grid(), level.get(), &culler, eye, eye, 64.0f, shaped);
+            EXPECT_EQ(cull.getOccluded(), culls[0].getOccluded()) << helpers;
+            EXPECT_EQ(cull.getOccludersTried(), culls[0].getOccludersTried()) << helpers;
+            EXPECT_EQ(entries(cull.getNearChunks()), entries(culls[0].getNearChunks())) << helpers;
+            EXPECT_EQ(entries(cull.getFarChunks()), entries(culls[0].getFarChunks())) << helpers;
+        }
+    }
+    // The walk passes views where the wall hides the pillar.
+    EXPECT_GT(hidden, 0);
+}
+
 TEST_F(ChunkCullTest, SectionsTestedAColumnAtATimeAreInViewExactlyWhenTheirOwnBoxIs) {
     // Views turned all round and raised and lowered, from inside the grid
     // and beside it, near and far: a column may lie wholly inside, wholly

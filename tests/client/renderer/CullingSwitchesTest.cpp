@@ -151,23 +151,33 @@ TEST(CullingSwitchesTest, TheFarSectionsBoxesAndTheDepthPictureHideUnlessTurnedO
     }
 }
 
-TEST(CullingSwitchesTest, TheDrawingThreadsAreCountedFromTwoToFour) {
+TEST(CullingSwitchesTest, TheDrawingThreadsAndTheOccluderBoxesHelpersAreCountedWithinTheirRanges) {
+    // Drawing threads from two to four, the occluder boxes' helpers from
+    // none to three.
     struct Case {
         const char* text;
         bool understood;
-        int threads;
+        int threads, helpers;
     };
-    for (const Case& c : std::vector<Case>{{"", true, 3},
-                                          {"threads=2", true, 2},
-                                          {"threads=4", true, 4},
-                                          {"threads=4,threads=2", true, 2},
-                                          {"threads=1", false, 3},
-                                          {"threads=5", false, 3},
-                                          {"threads=", false, 3},
-                                          {"threads=22", false, 3},
-                                          {"-threads=2", false, 3}}) {
+    for (const Case& c : std::vector<Case>{{"", true, 3, 2},
+                                          {"threads=2", true, 2, 2},
+                                          {"threads=4", true, 4, 2},
+                                          {"threads=4,threads=2", true, 2, 2},
+                                          {"threads=1", false, 3, 2},
+                                          {"threads=5", false, 3, 2},
+                                          {"threads=", false, 3, 2},
+                                          {"threads=22", false, 3, 2},
+                                          {"-threads=2", false, 3, 2},
+                                          {"boxthreads=0", true, 3, 0},
+                                          {"boxthreads=3,threads=4", true, 4, 3},
+                                          {"boxthreads=3,boxthreads=1", true, 3, 1},
+                                          {"boxthreads=4", false, 3, 2},
+                                          {"boxthreads=", false, 3, 2},
+                                          {"boxthreads=10", false, 3, 2},
+                                          {"-boxthreads=1", false, 3, 2}}) {
         CullingSwitches s;
         EXPECT_EQ(s.apply(c.text), c.understood) << c.text;
         EXPECT_EQ(s.farThreads, c.threads) << c.text;
+        EXPECT_EQ(s.boxThreads, c.helpers) << c.text;
     }
 }

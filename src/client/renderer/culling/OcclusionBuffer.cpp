@@ -75,8 +75,7 @@ int edgesOf(const Point* hull, int n, Edge* out) {
 
 OcclusionBuffer::OcclusionBuffer(int width, int height)
     : w(width), h(height), depth(static_cast<size_t>(width * height), FAR),
-      holes(static_cast<size_t>(width * height), FAR), below(static_cast<size_t>(height + 1)),
-      above(static_cast<size_t>(height + 1)) {}
+      holes(static_cast<size_t>(width * height), FAR), shapeRoom(static_cast<size_t>(height)) {}
 
 void OcclusionBuffer::begin(const float* clip) {
     std::memcpy(m, clip, sizeof m);
@@ -222,40 +221,61 @@ void OcclusionBuffer::addHole(float x0, float y0, float z0, float x1, float y1, 
 }
 
 bool OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float y1, float z1) {
+    Shape shape;
+    shapeOf(x0, y0, z0, x1, y1, z1, shape, shapeRoom.data());
+    return drawShape(shape);
+}
+
+void OcclusionBuffer::shapeOf(float x0, float y0, float z0, float x1, float y1, float z1, Shape& out,
+                              Row* room) const {
+    out.ready = false;
+    out.answer = false;
     // A box too small on the screen to hold a whole pixel is not worth its
     // projection.
     const float cx = 0.5f * (x0 + x1), cy = 0.5f * (y0 + y1), cz = 0.5f * (z0 + z1);
     const float cw = m[3] * cx + m[7] * cy + m[11] * cz + m[15];
     const float extent = std::max(x1 - x0, std::max(y1 - y0, z1 - z0));
-    if (cw > 0.0f && extent * pixelsPerUnit < MIN_PIXELS * cw) return false;
+    if (cw > 0.0f && extent * pixelsPerUnit < MIN_PIXELS * cw) return;
     // Across the near plane or outside the view, it may count once the
     // view moves on.
     Projected p;
-    if (!project(x0, y0, z0, x1, y1, z1, p)) return true;
-    int i0, j0, i1, j1;
-    if (!touched(p, i0, j0, i1, j1)) return true;
+    out.answer = true;
+    if (!project(x0, y0, z0, x1, y1, z1, p)) return;
+    if (!touched(p, out.i0, out.j0, out.i1, out.j1)) return;
+    out.answer = false;
     // Narrower than a pixel either way, no pixel lies wholly inside it.
-    if (p.maxX - p.minX < 1.0f || p.maxY - p.minY < 1.0f) return false;
-    const float d = p.farthest * (1.0f + DEPTH_MARGIN);
-    // Behind what is drawn already wherever it could reach, it would change
-    // no pixel: nearest first, most occluders of a view are.
-    if (coveredBy(p, d)) return false;
+    if (p.maxX - p.minX < 1.0f || p.maxY - p.minY < 1.0f) return;
+    out.depth = p.farthest * (1.0f + DEPTH_MARGIN);
     Point pts[16], hull[16]; // room the sort may assume
     for (int c = 0; c < p.corners; ++c) pts[c] = {p.sx[c], p.sy[c]};
     const int n = convexHull(pts, p.corners, hull);
-    if (n < 3) return false;
+    if (n < 3) return;
     // Lines y = k of the buffer crossing the outline, each with the span of x
     // whose points lie at least INSET inside it.
     const int k0 = -floorClamped(-(p.minY + INSET), -h, 0);
     const int k1 = floorClamped(p.maxY - INSET, 0, h);
-    if (k1 - k0 < 1) return false;
+    if (k1 - k0 < 1) return;
     Edge edges[16];
     const int edgeCount = edgesOf(hull, n, edges);
     // Where the lines y = k - INSET and y = k + INSET cross the outline, each
     // edge visiting only the lines it spans.
+    struct RowSpan {
+        float lo, hi;
+    };
+    // On the stack, as several threads shape at once; a taller picture than
+    // the game's takes room of its own.
+    RowSpan below[DEFAULT_HEIGHT + 1], above[DEFAULT_HEIGHT + 1];
+    RowSpan* belowAt = below;
+    RowSpan* aboveAt = above;
+    std::vector<RowSpan> wider;
+    if (h > DEFAULT_HEIGHT) {
+        wider.resize(2 * static_cast<size_t>(h + 1));
+        belowAt = wider.data();
+        aboveAt = belowAt + (h + 1);
+    }
     for (int k = k0; k <= k1; ++k) {
-        below[k] = {FAR, -FAR};
-        above[k] = {FAR, -FAR};
+        belowAt[k] = {FAR, -FAR};
+        aboveAt[k] = {FAR, -FAR};
     }
     for (int e = 0; e < edgeCount; ++e) {
         const Edge& edge = edges[e];
@@ -263,7 +283,7 @@ bool OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
         const int last = std::min(k1, floorClamped(edge.y1, k0, k1) + 2);
         for (int k = first; k <= last; ++k) {
             const float fy = static_cast<float>(k);
-            for (const auto& [y, span] : {std::pair<float, RowSpan*>{fy - INSET, &below[k]}, {fy + INSET, &above[k]}}) {
+            for (const auto& [y, span] : {std::pair<float, RowSpan*>{fy - INSET, &belowAt[k]}, {fy + INSET, &aboveAt[k]}}) {
                 if (y < edge.y0 || y > edge.y1) continue;
                 const float x = edge.x0 + (y - edge.y0) * edge.slope;
                 span->lo = std::min(span->lo, x);
@@ -271,44 +291,61 @@ bool OcclusionBuffer::addOccluder(float x0, float y0, float z0, float x1, float 
             }
         }
     }
+    // Pixels [i, i + 1] of row k - 1 with both corners inside on both lines.
     float prevLo = 0.0f, prevHi = -1.0f;
-    int changed = 0;
     for (int k = k0; k <= k1; ++k) {
-        const float lo = std::max(below[k].lo, above[k].lo) + INSET, hi = std::min(below[k].hi, above[k].hi) - INSET;
+        const float lo = std::max(belowAt[k].lo, aboveAt[k].lo) + INSET, hi = std::min(belowAt[k].hi, aboveAt[k].hi) - INSET;
         const float from = std::max(lo, prevLo), to = std::min(hi, prevHi);
-        if (k > k0 && from <= to) {
-            // Pixels [i, i + 1] of row k - 1 with both corners inside on
-            // both lines.
-            const int i0 = -floorClamped(-from, -w, 0);
-            const int i1 = floorClamped(to, 0, w) - 1;
-            float* row = depth.data() + static_cast<size_t>((k - 1) * w);
-            const float* holeRow = holes.data() + static_cast<size_t>((k - 1) * w);
-            // Without branches, so that the compiler takes several pixels
-            // at once.
-            if (anyHole) {
-                // A pixel a hole keeps from it counts as changed: the box
-                // writes there once the hole is gone.
-                for (int i = i0; i <= i1; ++i) {
-                    const bool nearer = d < row[i];
-                    const bool open = !(holeRow[i] <= d);
-                    changed |= nearer ? 1 : 0;
-                    row[i] = nearer && open ? d : row[i];
-                }
-            } else {
-                for (int i = i0; i <= i1; ++i) {
-                    changed |= d < row[i] ? 1 : 0;
-                    row[i] = std::min(row[i], d);
-                }
+        if (k > k0) {
+            Row& row = room[k - 1 - k0];
+            row = {1, 0};
+            if (from <= to) {
+                row.from = static_cast<int16_t>(-floorClamped(-from, -w, 0));
+                row.to = static_cast<int16_t>(floorClamped(to, 0, w) - 1);
             }
         }
         prevLo = lo, prevHi = hi;
     }
+    out.firstRow = k0;
+    out.rowCount = k1 - k0;
+    out.rows = room;
+    out.ready = true;
+}
+
+bool OcclusionBuffer::drawShape(const Shape& shape) {
+    if (!shape.ready) return shape.answer;
+    const float d = shape.depth;
+    // Behind what is drawn already wherever it could reach, it would change
+    // no pixel: nearest first, most occluders of a view are.
+    if (coveredBy(shape.i0, shape.j0, shape.i1, shape.j1, d)) return false;
+    int changed = 0;
+    for (int r = 0; r < shape.rowCount; ++r) {
+        const int i0 = shape.rows[r].from, i1 = shape.rows[r].to;
+        const size_t at = static_cast<size_t>((shape.firstRow + r) * w);
+        float* row = depth.data() + at;
+        const float* holeRow = holes.data() + at;
+        // Without branches, so that the compiler takes several pixels
+        // at once.
+        if (anyHole) {
+            // A pixel a hole keeps from it counts as changed: the box
+            // writes there once the hole is gone.
+            for (int i = i0; i <= i1; ++i) {
+                const bool nearer = d < row[i];
+                const bool open = !(holeRow[i] <= d);
+                changed |= nearer ? 1 : 0;
+                row[i] = nearer && open ? d : row[i];
+            }
+        } else {
+            for (int i = i0; i <= i1; ++i) {
+                changed |= d < row[i] ? 1 : 0;
+                row[i] = std::min(row[i], d);
+            }
+        }
+    }
     return changed != 0;
 }
 
-bool OcclusionBuffer::coveredBy(const Projected& p, float d) const {
-    int i0, j0, i1, j1;
-    if (!touched(p, i0, j0, i1, j1)) return true;
+bool OcclusionBuffer::coveredBy(int i0, int j0, int i1, int j1, float d) const {
     for (int j = j0; j <= j1; ++j) {
         // A row at a time, its pixels without a branch each.
         const float* row = depth.data() + static_cast<size_t>(j * w);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // A small depth picture of the view, filled on the CPU with boxes known to be
@@ -33,6 +34,27 @@ public:
     // what is drawn there, or too small to hold a whole pixel), pixels a
     // hole kept from it counting as changed.
     bool addOccluder(float x0, float y0, float z0, float x1, float y1, float z1);
+
+    // addOccluder in two steps: shapeOf works out where the box would write
+    // from the view alone (begin's), so other threads may shape the boxes
+    // to come while this one draws; drawShape writes one into the picture
+    // and answers as addOccluder would. A shape's rows go to the room given,
+    // shapeRows() of them, which must outlive it.
+    struct Row {
+        int16_t from, to; // the pixels [from, to] of the row, none when from > to
+    };
+    struct Shape {
+        bool ready = false;   // pixels to write; else the answer is found
+        bool answer = false;
+        int i0 = 0, j0 = 0, i1 = 0, j1 = 0; // the pixels its bounds touch
+        float depth = 0.0f;
+        int firstRow = 0, rowCount = 0;
+        const Row* rows = nullptr;
+    };
+    int shapeRows() const { return h; }
+    void shapeOf(float x0, float y0, float z0, float x1, float y1, float z1, Shape& out, Row* room) const;
+    bool drawShape(const Shape& shape);
+
     bool isHidden(float x0, float y0, float z0, float x1, float y1, float z1) const;
 
     int width() const { return w; }
@@ -60,9 +82,8 @@ private:
     // The box's centre lies inside the buffer in a pixel holding nothing
     // nearer than it: some of the box is in sight.
     bool seenAtCentre(float x0, float y0, float z0, float x1, float y1, float z1) const;
-    // Every pixel the projection's bounds touch holds depth d or nearer
-    // (true too when it touches none).
-    bool coveredBy(const Projected& p, float d) const;
+    // Every pixel of [i0, i1] × [j0, j1] holds depth d or nearer.
+    bool coveredBy(int i0, int j0, int i1, int j1, float d) const;
 
     int w, h;
     float m[16] = {};
@@ -70,10 +91,6 @@ private:
     bool anyHole = false;
     std::vector<float> depth;
     std::vector<float> holes;
-    // Scratch of addOccluder: the outline's extent along the lines just
-    // below and just above each row line y = k.
-    struct RowSpan {
-        float lo, hi;
-    };
-    std::vector<RowSpan> below, above;
+    // Scratch of addOccluder: its shape's rows.
+    std::vector<Row> shapeRoom;
 };
