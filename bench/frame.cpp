@@ -440,6 +440,62 @@ BENCHMARK(BM_FrameNearFirstAlternating)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(6.0);
 
+// The path at a render distance with the occluder boxes shaped on helper
+// threads (boxThreads at 2) on every other frame and by the cull alone on
+// the others, so that both ways share whatever else the machine does: each
+// way's median frame time (fps_on, fps_off), the main thread's processor
+// time a frame (main_ms_on, main_ms_off), the process's (cpu_ms_on,
+// cpu_ms_off) and the cull's median (cull_us_on, cull_us_off). The path
+// moves on every frame, so no cull keeps the one before's result.
+void BM_FrameBoxThreadsAlternating(benchmark::State& state) {
+    bench::ShownWindow window;
+    if (!window.openFor(state, WIDTH, HEIGHT)) return;
+    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
+    LocalPlayer* p = frames.player;
+    const float startX = p->x, startY = p->y, startZ = p->z;
+    p->yaw = p->prevYaw = 270.0f;
+    p->pitch = p->prevPitch = 10.0f;
+    frames.settle();
+    window.swap();
+    std::vector<double> seconds[2], cull[2];
+    double cpu[2] = {0.0, 0.0}, own[2] = {0.0, 0.0};
+    int frame = 0;
+    for (auto _ : state) {
+        const int way = frame & 1;
+        frames.game.levelRenderer->culling.boxThreads = way == 1 ? 2 : 0;
+        stepAlongPath(frames, frame, startX, startY, startZ);
+        const double cpu0 = processSeconds();
+        timespec thread0;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread0);
+        const auto t0 = std::chrono::steady_clock::now();
+        frames.frame(0.5f);
+        window.swap();
+        const auto t1 = std::chrono::steady_clock::now();
+        timespec thread1;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread1);
+        cpu[way] += processSeconds() - cpu0;
+        own[way] += static_cast<double>(thread1.tv_sec - thread0.tv_sec) +
+                    static_cast<double>(thread1.tv_nsec - thread0.tv_nsec) * 1e-9;
+        seconds[way].push_back(std::chrono::duration<double>(t1 - t0).count());
+        cull[way].push_back(frames.game.levelRenderer->getCullSeconds());
+        ++frame;
+    }
+    if (seconds[0].empty() || seconds[1].empty()) return;
+    for (int way = 0; way < 2; ++way) {
+        const std::string on = way == 1 ? "_on" : "_off";
+        const double n = static_cast<double>(seconds[way].size());
+        state.counters["fps" + on] = 1.0 / median(seconds[way]);
+        state.counters["main_ms" + on] = own[way] / n * 1e3;
+        state.counters["cpu_ms" + on] = cpu[way] / n * 1e3;
+        state.counters["cull_us" + on] = median(cull[way]) * 1e6;
+    }
+}
+BENCHMARK(BM_FrameBoxThreadsAlternating)
+    ->ArgsProduct({{1, 2}})
+    ->ArgNames({"distance"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(6.0);
+
 // The spawn frame and the path at 32, 64 and 128 blocks with the occlusion
 // test on (1) and off (0), side by side in one run.
 void BM_FrameOcclusion(benchmark::State& state) {
