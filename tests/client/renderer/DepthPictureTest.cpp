@@ -176,6 +176,22 @@ TEST(DepthPictureTest, OnlyPixelsTheOutlineReachesKeepABoxInSight) {
     }
 }
 
+// Ground behind a crest: a level plane of faces ten below the eye, from 30
+// to 34 ahead, the terrain before it at 29 below the row where the plane is
+// 33 ahead and at 32 above it. Each pixel lies nearer than the plane there,
+// though not nearer than the plane's nearest corner: the plane is hidden, a
+// box as deep holding faces of any slant is not.
+TEST(DepthPictureTest, APlaneOfFacesIsHiddenWhereEachPixelLiesBeforeThePlaneThere) {
+    const WallScene scene({{-1000, -320.0f / 33.0f, 1000, 1000, 32}, {-1000, -1000, 1000, -290.0f / 33.0f, 29}});
+    const DepthPicture picture = scene.picture();
+    EXPECT_TRUE(hidden(picture, {-1, -10, -34, 1, -10, -30}));
+    EXPECT_FALSE(hidden(picture, {-1, -10.5f, -34, 1, -10, -30}));
+    // Reaching nearer than the terrain below that row, it shows.
+    EXPECT_FALSE(hidden(picture, {-1, -10, -34, 1, -10, -28}));
+    // Wholly beyond 32, it is hidden whatever its faces' slant.
+    EXPECT_TRUE(hidden(picture, {-1, -10, -40, 1, -9.5f, -36}));
+}
+
 TEST(DepthPictureTest, APictureNotTakenHidesNothing) {
     const DepthPicture picture;
     EXPECT_FALSE(hidden(picture, BEHIND));

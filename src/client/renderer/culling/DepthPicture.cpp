@@ -8,7 +8,7 @@ namespace {
 // Depth buffer steps between a hidden box's nearest corner and the farthest
 // depth in front of it: the GL rounds each fragment's depth to a step, and
 // its vertices and ours are transformed by matrices rounded apart.
-constexpr double MARGIN_STEPS = 16.0;
+constexpr double MARGIN_STEPS = 32.0;
 // How far (in pixels) past the box's projected outline a pixel centre may
 // still receive one of its fragments: the GL snaps corners to a sub-pixel
 // grid, and draws through a guard band with a matrix of its own.
@@ -22,6 +22,7 @@ constexpr int EDGES[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
 
 void DepthPicture::take(const float* depths, const Viewport& viewport, double nearDepth, double farDepth,
                         int depthBits, const float* clip) {
+    ++taken;
     view = viewport;
     depthNear = nearDepth;
     depthFar = farDepth;
@@ -57,9 +58,10 @@ bool DepthPicture::project(float x0, float y0, float z0, float x1, float y1, flo
         const double sx = view.x + (cx / w + 1.0) * 0.5 * view.width;
         const double sy = view.y + (cy / w + 1.0) * 0.5 * view.height;
         out.sx[c] = sx, out.sy[c] = sy;
+        out.sd[c] = depthNear + (depthFar - depthNear) * (cz / w + 1.0) * 0.5;
         minX = std::min(minX, sx), maxX = std::max(maxX, sx);
         minY = std::min(minY, sy), maxY = std::max(maxY, sy);
-        out.nearest = std::min(out.nearest, depthNear + (depthFar - depthNear) * (cz / w + 1.0) * 0.5);
+        out.nearest = std::min(out.nearest, out.sd[c]);
     }
     // Pixel i of the viewport has its centre at view.x + i + 0.5.
     const double i0 = std::ceil(minX - view.x - 0.5 - PIXEL_SLACK), i1 = std::floor(maxX - view.x - 0.5 + PIXEL_SLACK);
@@ -94,7 +96,30 @@ bool DepthPicture::blocksNearer(const Projected& p, float bound) const {
     return true;
 }
 
-bool DepthPicture::outlineNearer(const Projected& p, float bound) const {
+DepthPicture::Bound DepthPicture::boundOf(const Projected& p, bool flatX, bool flatY, bool flatZ) const {
+    Bound bound;
+    bound.floor = static_cast<float>(p.nearest - margin);
+    bound.c = bound.floor;
+    if (!flatX && !flatY && !flatZ) return bound;
+    // Across a plane the window depth is a linear function of the window
+    // position, as the GL interpolates it: fitted through the corner at the
+    // origin and the next one along each axis the plane spans.
+    const int u = flatX ? 2 : 1, v = flatZ ? 2 : 4;
+    const double ux = p.sx[u] - p.sx[0], uy = p.sy[u] - p.sy[0], ud = p.sd[u] - p.sd[0];
+    const double vx = p.sx[v] - p.sx[0], vy = p.sy[v] - p.sy[0], vd = p.sd[v] - p.sd[0];
+    const double det = ux * vy - vx * uy;
+    // Seen edge on, the plane covers hardly a pixel: its corner will do.
+    if (!(std::fabs(det) > 1.0)) return bound;
+    const double a = (ud * vy - vd * uy) / det, b = (ux * vd - vx * ud) / det;
+    // At pixel centres, less the slack the outline was widened by.
+    bound.a = a;
+    bound.b = b;
+    bound.c = p.sd[0] - a * (p.sx[0] - view.x - 0.5) - b * (p.sy[0] - view.y - 0.5) -
+              (std::fabs(a) + std::fabs(b)) * PIXEL_SLACK - margin;
+    return bound;
+}
+
+bool DepthPicture::outlineNearer(const Projected& p, const Bound& bound) const {
     for (int j = p.j0; j <= p.j1; ++j) {
         // The outline's reach across the band of rows whose points lie
         // within the slack of this row's centres: an edge's part in the band.
@@ -117,9 +142,20 @@ bool DepthPicture::outlineNearer(const Projected& p, float bound) const {
         const int from = static_cast<int>(std::max(i0, static_cast<double>(p.i0)));
         const int to = static_cast<int>(std::min(i1, static_cast<double>(p.i1)));
         const float* row = pixels.data() + static_cast<size_t>(j) * static_cast<size_t>(view.width);
-        // Without a branch per pixel, so that the compiler takes several.
+        // Without a branch per pixel, so that the compiler takes several;
+        // the plane's depth in single precision from the row's first pixel
+        // on, a step or two of the margin.
         int open = 0;
-        for (int i = from; i <= to; ++i) open |= row[i] < bound ? 0 : 1;
+        if (bound.a == 0.0 && bound.b == 0.0) {
+            for (int i = from; i <= to; ++i) open |= row[i] < bound.floor ? 0 : 1;
+        } else {
+            const auto first = static_cast<float>(bound.a * from + bound.b * j + bound.c);
+            const auto step = static_cast<float>(bound.a);
+            for (int i = from; i <= to; ++i) {
+                const float least = std::max(bound.floor, first + step * static_cast<float>(i - from));
+                open |= row[i] < least ? 0 : 1;
+            }
+        }
         if (open != 0) return false;
     }
     return true;
@@ -128,12 +164,15 @@ bool DepthPicture::outlineNearer(const Projected& p, float bound) const {
 bool DepthPicture::isHidden(float x0, float y0, float z0, float x1, float y1, float z1) const {
     Projected p;
     if (!project(x0, y0, z0, x1, y1, z1, p)) return false;
-    const float bound = static_cast<float>(p.nearest - margin);
+    const Bound bound = boundOf(p, x0 == x1, y0 == y1, z0 == z1);
     // Most boxes tested are in sight, which a pixel inside their outline
     // (at the mean of their corners) mostly shows.
     double cx = 0.0, cy = 0.0;
     for (int c = 0; c < 8; ++c) cx += p.sx[c], cy += p.sy[c];
     const int ci = static_cast<int>(std::floor(cx / 8.0 - view.x)), cj = static_cast<int>(std::floor(cy / 8.0 - view.y));
-    if (ci >= 0 && ci < view.width && cj >= 0 && cj < view.height && !(depthAt(ci, cj) < bound)) return false;
-    return blocksNearer(p, bound) || outlineNearer(p, bound);
+    if (ci >= 0 && ci < view.width && cj >= 0 && cj < view.height) {
+        const float least = std::max(bound.floor, static_cast<float>(bound.a * ci + bound.b * cj + bound.c));
+        if (!(depthAt(ci, cj) < least)) return false;
+    }
+    return blocksNearer(p, bound.floor) || outlineNearer(p, bound);
 }

@@ -7,10 +7,11 @@
 // by pixel, against which boxes (sections, planes of faces) are tested in
 // the frames after it at the very same view and meshes. A box is hidden when
 // every pixel whose centre its projected outline may reach holds a depth
-// nearer than the box's nearest corner by a margin: every fragment of a face
-// inside it then fails the depth test against that terrain alone, so
-// leaving it out changes no pixel. A box crossing the near plane is always
-// seen. Coordinates are those the clip matrix takes; depths are window
+// nearer, by a margin, than any face inside it can have there: than the
+// box's nearest corner, and for a flat box (a plane of faces) than its plane
+// at that pixel. Every fragment of such a face then fails the depth test
+// against that terrain alone, so leaving it out changes no pixel. A box
+// crossing the near plane is always seen. Coordinates are those the clip matrix takes; depths are window
 // depths, as the GL reads them. GL-free: the caller reads the depths.
 class DepthPicture {
 public:
@@ -41,6 +42,10 @@ public:
         return viewport == view && nearDepth == depthNear && farDepth == depthFar;
     }
 
+    // Counts the pictures taken, from 1: what was found with one picture
+    // holds while its serial is the same.
+    unsigned serial() const { return taken; }
+
     // The depth held at pixel (x, y) of the viewport, y up.
     float depthAt(int x, int y) const { return pixels[static_cast<size_t>(y * view.width + x)]; }
 
@@ -48,18 +53,28 @@ private:
     // A box's corners in window pixels, the window depth of its nearest one
     // and the rows and columns of pixels whose centres its bounds may reach.
     struct Projected {
-        double sx[8], sy[8];
+        double sx[8], sy[8], sd[8];
         double nearest;
         int i0, j0, i1, j1;
+    };
+    // The depth a face inside the box may have at least, less the margin,
+    // at pixel (i, j): the larger of floor and a·i + b·j + c.
+    struct Bound {
+        double a = 0.0, b = 0.0, c = 0.0;
+        float floor = 0.0f;
     };
     // False when a corner is not in front of the near plane or no pixel
     // centre is in reach.
     bool project(float x0, float y0, float z0, float x1, float y1, float z1, Projected& out) const;
     // Every block the bounds touch lies nearer than bound.
     bool blocksNearer(const Projected& p, float bound) const;
+    // The bound of a box: its nearest corner, and for a flat one that is
+    // not seen edge on its plane too.
+    Bound boundOf(const Projected& p, bool flatX, bool flatY, bool flatZ) const;
     // Every pixel whose centre the outline may reach lies nearer than bound.
-    bool outlineNearer(const Projected& p, float bound) const;
+    bool outlineNearer(const Projected& p, const Bound& bound) const;
 
+    unsigned taken = 0;
     Viewport view;
     double depthNear = 0.0, depthFar = 1.0;
     double margin = 0.0;
