@@ -92,34 +92,61 @@ bool ChunkLayerDraw::hiddenByDepth(RenderChunk& chunk, int layer, const SliceVie
 
 bool ChunkLayerDraw::drawLayerNow(RenderChunk& chunk, int layer, const SliceView& view,
                                   const CullingSwitches& switches) {
-    // A section wholly behind the terrain's depths draws nothing there.
-    if (hiddenByDepth(chunk, layer, view)) return false;
     MeshBuffer& mesh = chunk.getRenderChunk(layer);
-    if (layer == 2) return drawOrdered(chunk, mesh, view, switches);
     const FacingRuns& runs = chunk.getFacing(layer);
+    const bool planes = layer != 2 && switches.facing && runs.nonEmpty() != 0 && mesh.getIndexBuffer() != 0 &&
+                        view.ready && switches.slices;
+    // A still view's frames draw the spans its first frame with the depth
+    // picture found, untested.
+    KeptSpans* kept = planes && view.depth != nullptr ? &chunk.keptSpans(layer) : nullptr;
+    const unsigned keyed = switches.clip ? 1 : 0;
+    if (kept != nullptr && kept->holds(view.depth->serial(), chunk.getChangeCount(), keyed)) {
+        if (kept->hidden) {
+            hiddenByDepthPicture += static_cast<long>(mesh.getIndexCount() / 6);
+            return false;
+        }
+        if (mesh.getVertexCount() <= 2) return false;
+        hiddenByPlanes += kept->hiddenByPlanes;
+        drawSpans(mesh, kept->visible, kept->clipped);
+        return true;
+    }
+    // A section wholly behind the terrain's depths draws nothing there.
+    if (hiddenByDepth(chunk, layer, view)) {
+        if (kept != nullptr) kept->keep(view.depth->serial(), chunk.getChangeCount(), keyed, true, 0, {}, {});
+        return false;
+    }
+    if (layer == 2) return drawOrdered(chunk, mesh, view, switches);
     if (!switches.facing || runs.nonEmpty() == 0 || mesh.getIndexBuffer() == 0) return drawMeshNow(mesh);
     if (mesh.getVertexCount() <= 2) return false;
-    const CornerUnit unit(mesh);
-    if (!view.ready || !switches.slices) {
+    if (!planes) {
+        const CornerUnit unit(mesh);
         quads += mesh.drawShown(runs, eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z);
         return true;
     }
-    // Blended water keeps its order within a mesh.
-    const bool split = switches.clip && layer != 2;
+    const bool split = switches.clip;
     const SliceCulling test(&view.view, view.occlusion, mesh.x - view.origin.x, mesh.y - view.origin.y,
                             mesh.z - view.origin.z, split ? &view.uncut : nullptr, view.depth);
     // Planes of faces outside the view or behind the occluders are left out.
-    hiddenByPlanes +=
+    const unsigned left =
         runs.visibleSpans(eye.x - mesh.x, eye.y - mesh.y, eye.z - mesh.z, test, visible, split ? &clipped : nullptr);
-    if (visible.empty() && (!split || clipped.empty())) return true;
-    mesh.bind();
-    quads += mesh.drawQuadSpans(visible.data(), static_cast<int>(visible.size()));
-    if (split) {
-        const unsigned cut = mesh.drawQuadSpans(clipped.data(), static_cast<int>(clipped.size()));
-        quads += cut;
-        apart += cut;
-    }
+    if (!split) clipped.clear();
+    hiddenByPlanes += left;
+    if (kept != nullptr) kept->keep(view.depth->serial(), chunk.getChangeCount(), keyed, false, left, visible, clipped);
+    drawSpans(mesh, visible, clipped);
     return true;
+}
+
+void ChunkLayerDraw::drawSpans(MeshBuffer& mesh, const std::vector<FacingRuns::Span>& shown,
+                               const std::vector<FacingRuns::Span>& cut) {
+    if (shown.empty() && cut.empty()) return;
+    const CornerUnit unit(mesh);
+    mesh.bind();
+    quads += mesh.drawQuadSpans(shown.data(), static_cast<int>(shown.size()));
+    // The slices the GL must cut go in a draw of their own.
+    if (cut.empty()) return;
+    const unsigned apartQuads = mesh.drawQuadSpans(cut.data(), static_cast<int>(cut.size()));
+    quads += apartQuads;
+    apart += apartQuads;
 }
 
 bool ChunkLayerDraw::drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const SliceView& view,

@@ -58,6 +58,9 @@ private:
     bool drawOrdered(RenderChunk& chunk, MeshBuffer& mesh, const SliceView& view, const CullingSwitches& switches);
     bool drawMeshNow(MeshBuffer& mesh);
     bool drawLayerNow(RenderChunk& chunk, int layer, const SliceView& view, const CullingSwitches& switches);
+    // The spans of a mesh (the slices the GL must cut apart), if any.
+    void drawSpans(MeshBuffer& mesh, const std::vector<FacingRuns::Span>& shown,
+                   const std::vector<FacingRuns::Span>& cut);
     // The section's drawn box lies behind the view's depth picture, if any:
     // its layer is counted and left out.
     bool hiddenByDepth(RenderChunk& chunk, int layer, const SliceView& view);

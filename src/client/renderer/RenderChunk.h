@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "client/renderer/FacingRuns.h"
+#include "client/renderer/KeptSpans.h"
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/OrderedSlices.h"
 #include "client/renderer/Tesselator.h"
@@ -79,6 +80,12 @@ public:
     // The last build drew cut-out faces whose texture changes from frame to
     // frame (fire): the depths they leave change with it.
     bool flickers() const { return flickering; }
+    // The spans of a layer (not the blended one) a still view draws, made on
+    // first use and kept; only the thread drawing the layer touches them.
+    KeptSpans& keptSpans(int layer) {
+        if (!kept[layer]) kept[layer] = std::make_unique<KeptSpans>();
+        return *kept[layer];
+    }
 
     float distanceToSqr(const Entity* e) const;
     // The same with the vertical difference counted double.
@@ -126,6 +133,7 @@ private:
     std::unique_ptr<FacingRuns> facing[LAYERS];
     // Made by the first build that gives the blended layer quads, and kept.
     std::unique_ptr<OrderedSlices> ordered;
+    std::unique_ptr<KeptSpans> kept[LAYERS];
     SectionLinks links = SectionLinks::open();
     SectionOccluders occluders;
     AABB drawnBounds;

@@ -291,15 +291,24 @@ TEST_F(OcclusionPictureTest, FarSectionsBoxesKeepEveryPixelAtTheLongerRanges) {
 }
 
 // Frames at the view until one has taken the GL's depths of its terrain,
-// then one more drawn with that picture; its pixels.
+// then one drawn with that picture, which finds the planes of faces to draw,
+// and one more drawing those it kept; its pixels.
 std::vector<unsigned char> drawStill(GLContext& gl, framework::FrameWorld& frames) {
     LevelRenderer& levels = *frames.game.levelRenderer;
     levels.culling.depth = true;
     for (int i = 0; i < 8 && !levels.hasDepthPicture(); ++i) frames.frame(0.0f);
     EXPECT_TRUE(levels.hasDepthPicture()) << "a still view takes its depth picture within a few frames";
     frames.frame(0.0f);
+    const std::vector<unsigned char> found = gl.readPixels(0, 0, WIDTH, HEIGHT);
+    const long foundQuads = levels.getQuadsDrawn();
+    frames.frame(0.0f);
     EXPECT_TRUE(levels.hasDepthPicture()) << "the view stayed still";
-    return gl.readPixels(0, 0, WIDTH, HEIGHT);
+    EXPECT_EQ(levels.getQuadsDrawn(), foundQuads) << "the kept planes of faces are those found";
+    std::vector<unsigned char> kept = gl.readPixels(0, 0, WIDTH, HEIGHT);
+    // With other threads, faces tying at their seams may fall either way.
+    const size_t seams = levels.culling.far ? static_cast<size_t>(WIDTH * HEIGHT) / 1000 : 0u;
+    EXPECT_LE(PixelDifference::between(kept, found).pixels, seams);
+    return kept;
 }
 
 // The frame of the view as it is, without any depth picture.
