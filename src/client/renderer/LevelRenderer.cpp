@@ -244,7 +244,8 @@ const SliceView& LevelRenderer::drawView() {
 }
 
 bool LevelRenderer::wantsDepthPicture() const {
-    return culling.depth && !depthTaken && stillCulls >= STILL_CULLS_BEFORE_DEPTH && cull.getSliceView().ready;
+    return culling.depth && !depthTaken && !depthRefused && stillCulls >= STILL_CULLS_BEFORE_DEPTH &&
+           cull.getSliceView().ready;
 }
 
 void LevelRenderer::takeDepthPicture() {
@@ -252,9 +253,15 @@ void LevelRenderer::takeDepthPicture() {
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLdouble range[2];
     glGetDoublev(GL_DEPTH_RANGE, range);
-    GLint bits = 0;
+    GLint bits = 0, sampled = 0;
     glGetIntegerv(GL_DEPTH_BITS, &bits);
-    if (viewport[2] <= 0 || viewport[3] <= 0 || bits <= 0) return;
+    // Faces of a picture of several samples a pixel reach pixels whose
+    // centres they miss: the test holds only for one sample at the centre.
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampled);
+    if (viewport[2] <= 0 || viewport[3] <= 0 || bits <= 0 || sampled != 0) {
+        depthRefused = true;
+        return;
+    }
     const auto started = std::chrono::steady_clock::now();
     depthRead.resize(static_cast<size_t>(viewport[2]) * static_cast<size_t>(viewport[3]));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

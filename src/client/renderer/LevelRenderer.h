@@ -234,7 +234,7 @@ private:
     // where they may show.
     void takeDepthPicture();
     // Any change to what the frames draw drops the picture at once.
-    void dropDepthPicture() { depthTaken = false, stillCulls = 0; }
+    void dropDepthPicture() { depthTaken = depthRefused = false, stillCulls = 0; }
 
     Cubeshire* cubeshire;
     Level* level = nullptr;
@@ -266,6 +266,7 @@ private:
     int stillCulls = 0;
     DepthPicture depthPicture; // read by the far pass's threads while a job is out
     bool depthTaken = false;
+    bool depthRefused = false; // this still view's window could not give one
     bool depthChecked = false; // this frame's viewport and depth range looked at
     double depthSeconds = 0.0; // the last picture's reading and making
     int depthTakes = 0;        // pictures taken, for the report

@@ -71,6 +71,9 @@ protected:
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
         addCrowd(*frames, 48);
         frames->game.levelRenderer->culling.far = false;
+        // Frames of a view held still split the same chunks between the
+        // threads only while no depth picture leaves some out between them.
+        frames->game.levelRenderer->culling.depth = false;
         frames->game.options.hideGui = true;
         x = frames->player->x, y = frames->player->y, z = frames->player->z;
     }

@@ -33,6 +33,9 @@ protected:
         frames->game.options.hideGui = true;
         // One thread draws all: the far pass's seams are compared elsewhere.
         frames->game.levelRenderer->culling.far = false;
+        // The quads of frames drawn one after the other at a view held still
+        // are compared: a depth picture taken between them would leave out more.
+        frames->game.levelRenderer->culling.depth = false;
         level = frames->game.level;
     }
     void TearDown() override {
