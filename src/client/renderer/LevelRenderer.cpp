@@ -263,11 +263,12 @@ void LevelRenderer::takeDepthPicture() {
         return;
     }
     const auto started = std::chrono::steady_clock::now();
-    depthRead.resize(static_cast<size_t>(viewport[2]) * static_cast<size_t>(viewport[3]));
+    // Straight into the picture's own room.
+    float* depths = depthPicture.room(viewport[2], viewport[3]);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_DEPTH_COMPONENT, GL_FLOAT, depthRead.data());
+    glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_DEPTH_COMPONENT, GL_FLOAT, depths);
     const SliceView& view = cull.getSliceView();
-    depthPicture.take(depthRead.data(), {viewport[0], viewport[1], viewport[2], viewport[3]}, range[0], range[1], bits,
+    depthPicture.take(depths, {viewport[0], viewport[1], viewport[2], viewport[3]}, range[0], range[1], bits,
                       view.view.clip);
     const Vec3& o = view.origin;
     for (const ChunkMap* list : {&cull.getNearChunks(), &cull.getFarChunks()}) {

@@ -270,7 +270,6 @@ private:
     bool depthChecked = false; // this frame's viewport and depth range looked at
     double depthSeconds = 0.0; // the last picture's reading and making
     int depthTakes = 0;        // pictures taken, for the report
-    std::vector<float> depthRead;
     SliceView frameView;
     std::chrono::steady_clock::time_point reportedAt;
 

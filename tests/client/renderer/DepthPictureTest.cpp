@@ -192,6 +192,18 @@ TEST(DepthPictureTest, APlaneOfFacesIsHiddenWhereEachPixelLiesBeforeThePlaneTher
     EXPECT_TRUE(hidden(picture, {-1, -10, -40, 1, -9.5f, -36}));
 }
 
+TEST(DepthPictureTest, DepthsReadIntoItsOwnRoomMakeTheSamePicture) {
+    const WallScene scene({LEFT, RIGHT});
+    DepthPicture picture;
+    float* room = picture.room(WIDTH, HEIGHT);
+    std::copy(scene.depths.begin(), scene.depths.end(), room);
+    picture.take(room, {0, 0, WIDTH, HEIGHT}, 0.0, 1.0, 24, scene.frustum.clip);
+    EXPECT_FLOAT_EQ(picture.depthAt(WIDTH / 2, HEIGHT / 2), 1.0f);
+    EXPECT_FLOAT_EQ(picture.depthAt(0, 0), scene.depths[0]);
+    EXPECT_FALSE(hidden(picture, {-0.2f, -0.2f, -31, 0.2f, 0.2f, -29}));
+    EXPECT_TRUE(hidden(picture, {-10, -1, -31, -5, 1, -29}));
+}
+
 TEST(DepthPictureTest, APictureNotTakenHidesNothing) {
     const DepthPicture picture;
     EXPECT_FALSE(hidden(picture, BEHIND));

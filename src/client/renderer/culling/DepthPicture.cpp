@@ -28,12 +28,13 @@ void DepthPicture::take(const float* depths, const Viewport& viewport, double ne
     depthFar = farDepth;
     margin = MARGIN_STEPS * std::ldexp(1.0, -std::clamp(depthBits, 8, 32));
     for (int i = 0; i < 16; ++i) m[i] = clip[i];
-    pixels.assign(depths, depths + static_cast<size_t>(viewport.width) * static_cast<size_t>(viewport.height));
+    const size_t count = static_cast<size_t>(viewport.width) * static_cast<size_t>(viewport.height);
+    if (depths != pixels.data()) pixels.assign(depths, depths + count);
     bw = (viewport.width + BLOCK - 1) / BLOCK;
     bh = (viewport.height + BLOCK - 1) / BLOCK;
     blocks.assign(static_cast<size_t>(bw) * static_cast<size_t>(bh), 0.0f);
     for (int y = 0; y < viewport.height; ++y) {
-        const float* row = depths + static_cast<size_t>(y) * static_cast<size_t>(viewport.width);
+        const float* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(viewport.width);
         float* blockRow = blocks.data() + static_cast<size_t>(y / BLOCK) * static_cast<size_t>(bw);
         for (int x = 0; x < viewport.width; ++x) {
             float& block = blockRow[x / BLOCK];

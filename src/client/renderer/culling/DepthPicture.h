@@ -32,6 +32,12 @@ public:
     // times model-view, GL's column-major order) the boxes are tested with.
     void take(const float* depths, const Viewport& viewport, double nearDepth, double farDepth, int depthBits,
               const float* clip);
+    // Room for the depths of a viewport of width × height, which the caller
+    // may read into and hand to take: the picture keeps no second copy.
+    float* room(int width, int height) {
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        return pixels.data();
+    }
     // The pixels the box may reach count as open: faces there that change
     // what they cover from frame to frame (animated cut-out textures) hide
     // nothing behind them.
