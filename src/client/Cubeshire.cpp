@@ -161,6 +161,10 @@ void Cubeshire::reloadOptions() {
     if (user) user->name = options.username;
 }
 
+void Cubeshire::windowExposed() {
+    if (levelRenderer) levelRenderer->windowExposed();
+}
+
 void Cubeshire::setSize(int w, int h) {
     isLowPowerTablet(1);
     width = w != 0 ? w : 240;

@@ -79,6 +79,9 @@ public:
     // game made; the application's destructor runs it.
     virtual void teardown();
     void setSize(int w, int h) override;
+    // The window was shown or uncovered: what the renderer read back from
+    // it while it was covered is read again.
+    void windowExposed();
     void _reloadInput();
     void reloadOptions();
 

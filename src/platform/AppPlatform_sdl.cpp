@@ -287,6 +287,11 @@ void AppPlatform_sdl::onWindowEvent(Cubeshire* app, const SDL_WindowEvent& windo
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         resize(app, windowEvent.data1, windowEvent.data2);
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+        app->windowExposed();
+        break;
     default:
         break;
     }

@@ -186,6 +186,11 @@ public:
     // The chunk layers are tested against the GL's own depths of the
     // terrain, taken at this very view.
     bool hasDepthPicture() const { return depthTaken; }
+    // The window was shown or uncovered again. Where no compositor keeps a
+    // window's pixels, the depths under another window lying over part of
+    // it are not the terrain's; a picture read then could hide faces that
+    // now show, so it is taken again.
+    void windowExposed() { dropDepthPicture(); }
 
     // The rebuild budget's clock and the chunks' mesh upload; tests and
     // GL-free tools swap them.

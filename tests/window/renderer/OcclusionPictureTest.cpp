@@ -427,6 +427,26 @@ TEST_F(OcclusionPictureTest, AChangeAfterAStillViewShowsItsFacesInTheVeryNextFra
     if (diff.pixels != 0) gl.keepScreenshot("depth-change-holed-fresh.png");
 }
 
+// A window shown or uncovered again may have been read while another window
+// lay over part of it: its picture is dropped, the frame after draws every
+// face the view holds, and the still view takes its picture again.
+TEST_F(OcclusionPictureTest, AnExposedWindowTakesItsDepthPictureAgain) {
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    place(View{"spawn", frames->player->x, frames->player->y, frames->player->z, 270.0f, 10.0f});
+    const std::vector<unsigned char> still = drawStill(gl, *frames);
+    const long quadsWithPicture = levels.getQuadsDrawn();
+    ASSERT_GT(levels.getQuadsHiddenByDepth() + quadsWithPicture, 0);
+    frames->game.windowExposed();
+    EXPECT_FALSE(levels.hasDepthPicture());
+    frames->frame(0.0f);
+    EXPECT_FALSE(levels.hasDepthPicture()) << "the frame right after the exposure reads no depths";
+    EXPECT_GT(levels.getQuadsDrawn(), quadsWithPicture) << "the faces the picture hid are drawn again";
+    EXPECT_EQ(PixelDifference::between(gl.readPixels(0, 0, WIDTH, HEIGHT), still).pixels, 0u);
+    const std::vector<unsigned char> again = drawStill(gl, *frames);
+    EXPECT_EQ(levels.getQuadsDrawn(), quadsWithPicture) << "the picture taken again hides what it hid";
+    EXPECT_EQ(PixelDifference::between(again, still).pixels, 0u);
+}
+
 // Faces drawn through the guard band reach the rasteriser whole where the
 // GL would have cut them at the window's edges, and the slices the GL must
 // cut are drawn apart: the pixels stay those of the window's own clipping,
