@@ -21,6 +21,7 @@
 #include "client/model/ModelBatch.h"
 #include "client/renderer/EntityPass.h"
 #include "client/renderer/SkyRenderer.h"
+#include "math/Vec3.h"
 #include "window/support/FrameWorld.h"
 #include "world/entity/MobFactory.h"
 
@@ -101,6 +102,15 @@ void countClouds(benchmark::State& state, const SkyRenderer& sky) {
     state.counters["cloud_drawn"] = 2.0 * static_cast<double>(sky.getCloudQuadsDrawn());
 }
 
+// Turns the player at the spawn towards the horizon (west, a little down),
+// where the path starts from: the place it stands on.
+Vec3 faceTheHorizon(framework::FrameWorld& frames) {
+    LocalPlayer* p = frames.player;
+    p->yaw = p->prevYaw = 270.0f;
+    p->pitch = p->prevPitch = 10.0f;
+    return Vec3(p->x, p->y, p->z);
+}
+
 // The player at the given frame of the path: one turn around the spawn (from
 // start) every 600 frames, 24 blocks out, the view turning with the walk;
 // the renderer ticks as the game would at 60 frames a second.
@@ -130,10 +140,8 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, distance);
-    LocalPlayer* p = frames.player;
-    const float startX = p->x, startY = p->y, startZ = p->z;
-    p->yaw = p->prevYaw = 270.0f;
-    p->pitch = p->prevPitch = 10.0f;
+    const Vec3 start = faceTheHorizon(frames);
+    const float startX = start.x, startY = start.y, startZ = start.z;
     frames.game.levelRenderer->culling.walk = culling;
     frames.game.levelRenderer->culling.occlusion = occlusion;
     frames.game.levelRenderer->culling.clip = clipSplitting;
@@ -404,10 +412,8 @@ void BM_FrameNearFirstAlternating(benchmark::State& state) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
-    LocalPlayer* p = frames.player;
-    const float startX = p->x, startY = p->y, startZ = p->z;
-    p->yaw = p->prevYaw = 270.0f;
-    p->pitch = p->prevPitch = 10.0f;
+    const Vec3 start = faceTheHorizon(frames);
+    const float startX = start.x, startY = start.y, startZ = start.z;
     const bool walk = state.range(1) != 0;
     frames.settle();
     window.swap();
@@ -451,10 +457,8 @@ void BM_FrameBoxThreadsAlternating(benchmark::State& state) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
-    LocalPlayer* p = frames.player;
-    const float startX = p->x, startY = p->y, startZ = p->z;
-    p->yaw = p->prevYaw = 270.0f;
-    p->pitch = p->prevPitch = 10.0f;
+    const Vec3 start = faceTheHorizon(frames);
+    const float startX = start.x, startY = start.y, startZ = start.z;
     frames.settle();
     window.swap();
     std::vector<double> seconds[2], cull[2];
