@@ -32,7 +32,7 @@ void ChunkCull::clear() {
     nearChunks.clear();
     farChunks.clear();
     lastValid = false;
-    sameView = false;
+    sameView = sameInputs = false;
     slots.clear();
     slotsOf = nullptr;
 }
@@ -73,7 +73,8 @@ void ChunkCull::cull(const Grid& grid, Level* level, const FrustumCuller* culler
     in.opaqueNear = in.occlusion && opaqueNearEye(level, *culler, eye);
     // With the view and the grid's place unchanged, the sections in view
     // are those of the last cull, and only they can change its result.
-    const bool same = lastValid && in == last && !changedInView(grid, culler != nullptr);
+    sameInputs = lastValid && in == last;
+    const bool same = sameInputs && !changedInView(grid, culler != nullptr);
     sameView = same;
     // A view that stays still keeps a picture that every box had its try
     // at: boxes idle at the last view may not be at this one.

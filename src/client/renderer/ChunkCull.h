@@ -65,6 +65,9 @@ public:
     // The last cull saw the view, eye, camera, switches and chunks in view of
     // the one before: the same faces in the same places, whatever it kept.
     bool sawSameView() const { return sameView; }
+    // The last cull saw the view, eye, camera and switches of the one
+    // before, over a grid in the same place, whatever changed in its chunks.
+    bool sawSameInputs() const { return sameInputs; }
 
     const ChunkMap& getNearChunks() const { return nearChunks; }
     const ChunkMap& getFarChunks() const { return farChunks; }
@@ -159,6 +162,7 @@ private:
     bool lastValid = false;
     bool reused = false;
     bool sameView = false;
+    bool sameInputs = false;
     // The last cull left out no idle occluder box (or had no occlusion test).
     bool triedAll = false;
     // Sections in view whose drawn faces may not match their cells (not yet

@@ -37,7 +37,7 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
         {"report", &CullingSwitches::report},       {"merge", &CullingSwitches::merge},
         {"nearfirst", &CullingSwitches::nearFirst}, {"farboxes", &CullingSwitches::farBoxes},
         {"beside", &CullingSwitches::beside},       {"parts", &CullingSwitches::parts},
-        {"depth", &CullingSwitches::depth},
+        {"depth", &CullingSwitches::depth},         {"keep", &CullingSwitches::keepDepth},
     };
     bool understood = true;
     while (!text.empty()) {

@@ -32,6 +32,11 @@ struct CullingSwitches {
     // once, and while it stays so leaves out the sections and planes of
     // faces wholly behind them; any change drops that picture at once.
     bool depth = true;
+    // With it, sections rebuilt in view keep that picture: one wholly
+    // behind it changes nothing seen, and the outline of one that may show
+    // is opened in it, so what lies behind that is tested again in the
+    // very frame the new faces are drawn. Off, each such rebuild drops it.
+    bool keepDepth = true;
     // The planes of faces of a drawn section outside the view, or (with the
     // occlusion test) behind the occluders, are left out too.
     bool slices = true;

@@ -129,6 +129,7 @@ void LevelRenderer::createChunks() {
     xChunks = zChunks = side;
     yChunks = Y_CHUNKS;
     chunks.resize(static_cast<size_t>(xChunks * yChunks * zChunks));
+    rebuildCauses.resize(chunks.size());
     dirtyChunks.clear();
     dirtyChunks.reserve(chunks.size());
     urgent.reserve(chunks.size());
@@ -159,6 +160,7 @@ void LevelRenderer::resortChunks(int x, int /*y*/, int z) {
     maxX = maxY = maxZ = -2147483647 - 1;
     const int sx = CHUNK_SIZE * xChunks;
     const int sz = CHUNK_SIZE * zChunks;
+    bool moved = false;
     for (int i = 0; i < xChunks; ++i) {
         const int cx = CHUNK_SIZE * i - sx * floorDiv(CHUNK_SIZE * i + sx / 2 + 8 - x, sx);
         for (int k = 0; k < zChunks; ++k) {
@@ -167,6 +169,7 @@ void LevelRenderer::resortChunks(int x, int /*y*/, int z) {
                 const int cy = CHUNK_SIZE * j;
                 RenderChunk* chunk = getChunk(i, j, k);
                 const bool wasDirty = chunk->isDirty();
+                moved = moved || chunk->x != cx || chunk->y != cy || chunk->z != cz;
                 chunk->setPos(cx, cy, cz);
                 if (!wasDirty && chunk->isDirty()) dirtyChunks.push_back(chunk);
                 minX = std::min(minX, cx), maxX = std::max(maxX, cx);
@@ -175,6 +178,8 @@ void LevelRenderer::resortChunks(int x, int /*y*/, int z) {
             }
         }
     }
+    // Chunks made anew draw other faces.
+    if (moved) dropDepthPicture();
 }
 
 void LevelRenderer::scanForDirty() {
@@ -215,8 +220,9 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     cameraPos = Vec3(px, py, pz);
     const ChunkCull::Grid grid{chunks, xChunks, yChunks, zChunks, minX, minZ};
     cull.cull(grid, level, culler, cameraPos, eye != nullptr ? *eye : cameraPos, renderDistance, culling);
-    // The same faces in the same places leave the same depths.
-    if (culling.depth && cull.sawSameView()) {
+    // The same faces in the same places leave the same depths; where the
+    // picture is kept through rebuilds, those keep it right themselves.
+    if (culling.depth && (culling.keepDepth ? cull.sawSameInputs() : cull.sawSameView())) {
         ++stillCulls;
     } else {
         dropDepthPicture();
@@ -291,11 +297,13 @@ void LevelRenderer::reportCounters() {
     std::fprintf(stderr,
                  "culling: %d/%d chunks kept (%zu near, %zu far), %d occluded by %d boxes in %.0f us; quads: %ld drawn, "
                  "%ld elsewhere (share %.2f), %ld hidden by planes, %ld by the depth picture%s (%d taken, the last in "
-                 "%.0f us), %ld drawn apart\n",
+                 "%.0f us, %.1f %% reopened), %ld drawn apart; rebuilt in view: %s\n",
                  cull.getKept(), getChunkCount(), getNearChunks().size(), getFarChunks().size(), cull.getOccluded(),
                  cull.getOccludersTried(), cull.getOcclusionSeconds() * 1e6, mainDraw.quads, farPass.getQuadsDrawn(),
                  farPass.getShare(), mainDraw.hiddenByPlanes, mainDraw.hiddenByDepthPicture,
-                 depthTaken ? "" : " (none)", depthTakes, depthSeconds * 1e6, mainDraw.apart);
+                 depthTaken ? "" : " (none)", depthTakes, depthSeconds * 1e6,
+                 depthTaken ? depthPicture.reopenedShare() * 100.0 : 0.0, mainDraw.apart,
+                 rebuildCauses.takeReport().c_str());
 }
 
 bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
@@ -337,10 +345,7 @@ bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
     std::sort(urgent.begin(), urgent.end(), sorter);
     size_t rebuilt = 0;
     for (auto it = urgent.rbegin(); it != urgent.rend(); ++it) {
-        // New faces in view leave other depths.
-        if ((*it)->visible) dropDepthPicture();
-        (*it)->rebuild();
-        (*it)->setClean();
+        rebuild(**it);
         ++rebuilt;
     }
     for (int c = 0; c < MAX_FAR_REBUILDS && candidates[c] != nullptr; ++c) {
@@ -348,15 +353,44 @@ bool LevelRenderer::updateDirtyChunks(Mob* camera, bool visibleOnly) {
         // The best candidate is built even when out of view; a lesser one out
         // of view waits.
         if (c > 0 && !candidates[c]->visible) break;
-        if (candidates[c]->visible) dropDepthPicture();
-        candidates[c]->rebuild();
-        candidates[c]->setClean();
+        rebuild(*candidates[c]);
         dirtyChunks[candidateSlots[c]] = nullptr;
         ++rebuilt;
     }
 
     dirtyChunks.erase(std::remove(dirtyChunks.begin(), dirtyChunks.end(), nullptr), dirtyChunks.end());
     return rebuilt == listed;
+}
+
+void LevelRenderer::rebuild(RenderChunk& chunk) {
+    const bool inView = chunk.visible;
+    const AABB before = chunk.getDrawnBounds();
+    chunk.rebuild();
+    chunk.setClean();
+    // New faces in view leave other depths.
+    if (inView) rebuildCauses.rebuiltInView(chunk.id, keepDepthThrough(chunk, before));
+}
+
+RebuildCauses::Outcome LevelRenderer::keepDepthThrough(const RenderChunk& chunk, const AABB& before) {
+    const bool held = depthTaken;
+    if (!culling.keepDepth) {
+        dropDepthPicture();
+        return held ? RebuildCauses::DROPPED : RebuildCauses::NO_PICTURE;
+    }
+    // A picture taken later holds the new faces already.
+    if (!held) return RebuildCauses::NO_PICTURE;
+    // The pixels the old faces left and those the new ones may cover.
+    const AABB& after = chunk.getDrawnBounds();
+    const Vec3& o = cull.getSliceView().origin;
+    const float x0 = std::min(before.minX, after.minX) - o.x, y0 = std::min(before.minY, after.minY) - o.y;
+    const float z0 = std::min(before.minZ, after.minZ) - o.z, x1 = std::max(before.maxX, after.maxX) - o.x;
+    const float y1 = std::max(before.maxY, after.maxY) - o.y, z1 = std::max(before.maxZ, after.maxZ) - o.z;
+    // Faces wholly behind the terrain's depths left none of them.
+    if (depthPicture.isHidden(x0, y0, z0, x1, y1, z1)) return RebuildCauses::BEHIND;
+    if (depthPicture.reopen(x0, y0, z0, x1, y1, z1) <= MOST_REOPENED) return RebuildCauses::OPENED;
+    // Read again at the end of this frame's terrain, which draws untested.
+    depthTaken = false;
+    return RebuildCauses::RETAKEN;
 }
 
 bool LevelRenderer::_renderChunk(MeshBuffer& mesh) {
@@ -477,6 +511,7 @@ std::string LevelRenderer::gatherStats1() const {
 
 void LevelRenderer::markDirty(RenderChunk* chunk) {
     if (chunk->isDirty()) return;
+    rebuildCauses.marked(chunk->id);
     chunk->setDirty();
     dirtyChunks.push_back(chunk);
 }
@@ -499,14 +534,22 @@ void LevelRenderer::setDirty(int x0, int y0, int z0, int x1, int y1, int z1) {
 }
 
 void LevelRenderer::tileChanged(int x, int y, int z) {
+    rebuildCauses.setCause(RebuildCauses::TILE, culling.report && level != nullptr ? level->getTile(x, y, z) : 0);
+    setDirty(x - 1, y - 1, z - 1, x + 1, y + 1, z + 1);
+}
+
+void LevelRenderer::tileBrightnessChanged(int x, int y, int z) {
+    rebuildCauses.setCause(RebuildCauses::LIGHT);
     setDirty(x - 1, y - 1, z - 1, x + 1, y + 1, z + 1);
 }
 
 void LevelRenderer::setTilesDirty(int x0, int y0, int z0, int x1, int y1, int z1) {
+    rebuildCauses.setCause(RebuildCauses::AREA);
     setDirty(x0 - 1, y0 - 1, z0 - 1, x1 + 1, y1 + 1, z1 + 1);
 }
 
 void LevelRenderer::skyColorChanged() {
+    rebuildCauses.setCause(RebuildCauses::SKY);
     for (auto& chunk : chunks) {
         if (!chunk->isDirty() && chunk->touchedSky) markDirty(chunk.get());
     }

@@ -13,6 +13,7 @@
 #include "client/renderer/FarPass.h"
 #include "client/renderer/LevelEffects.h"
 #include "client/renderer/MeshBuffer.h"
+#include "client/renderer/RebuildCauses.h"
 #include "client/renderer/RenderChunk.h"
 #include "client/renderer/SortedChunk.h"
 #include "client/renderer/SurfaceProgram.h"
@@ -127,6 +128,7 @@ public:
     // Level listener.
     void setTilesDirty(int x0, int y0, int z0, int x1, int y1, int z1) override;
     void tileChanged(int x, int y, int z) override;
+    void tileBrightnessChanged(int x, int y, int z) override;
     void skyColorChanged() override;
     void allChanged() override;
     void takePicture(TripodCamera* camera, Entity* owner) override;
@@ -191,6 +193,11 @@ public:
     // it are not the terrain's; a picture read then could hide faces that
     // now show, so it is taken again.
     void windowExposed() { dropDepthPicture(); }
+    // Depth pictures read from the GL so far.
+    int getDepthPicturesTaken() const { return depthTakes; }
+    // What the sections rebuilt in view did to the depth picture, and why
+    // they turned dirty.
+    const RebuildCauses& getRebuildCauses() const { return rebuildCauses; }
 
     // The rebuild budget's clock and the chunks' mesh upload; tests and
     // GL-free tools swap them.
@@ -240,6 +247,13 @@ private:
     void takeDepthPicture();
     // Any change to what the frames draw drops the picture at once.
     void dropDepthPicture() { depthTaken = depthRefused = false, stillCulls = 0; }
+    // Rebuilds a dirty chunk; one in view may change the depth picture.
+    void rebuild(RenderChunk& chunk);
+    // A section in view was rebuilt, its faces within before until now:
+    // with keepDepth the picture holds where both its old and new faces lie
+    // behind it and is opened over their outline elsewhere (taken again
+    // once too much of it is open); without, it is dropped.
+    RebuildCauses::Outcome keepDepthThrough(const RenderChunk& chunk, const AABB& before);
 
     Cubeshire* cubeshire;
     Level* level = nullptr;
@@ -275,6 +289,10 @@ private:
     bool depthChecked = false; // this frame's viewport and depth range looked at
     double depthSeconds = 0.0; // the last picture's reading and making
     int depthTakes = 0;        // pictures taken, for the report
+    // Past this share of its pixels reopened, a picture is taken again: the
+    // faces behind the open pixels cost more frames than one more reading.
+    static constexpr double MOST_REOPENED = 1.0 / 16.0;
+    RebuildCauses rebuildCauses; // for the report
     SliceView frameView;
     std::chrono::steady_clock::time_point reportedAt;
 

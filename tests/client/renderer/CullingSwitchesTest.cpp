@@ -127,27 +127,34 @@ TEST(CullingSwitchesTest, TheFarPassDrawsIntoTheWindowUnlessTurnedOff) {
 }
 
 // The far sections' boxes and a still view's depth picture hide what lies
-// behind them unless turned off, each apart from the occlusion test.
+// behind them unless turned off, each apart from the occlusion test; the
+// picture is kept through rebuilds in view unless that is turned off, apart
+// from the picture itself.
 TEST(CullingSwitchesTest, TheFarSectionsBoxesAndTheDepthPictureHideUnlessTurnedOff) {
     struct Case {
         const char* text;
         bool farBoxes;
         bool depth;
         bool occlusion;
+        bool keep;
     };
-    for (const Case& c : std::vector<Case>{{"", true, true, true},
-                                          {"-farboxes", false, true, true},
-                                          {"-farboxes,farboxes", true, true, true},
-                                          {"-occlusion", true, true, false},
-                                          {"-farboxes,-occlusion,+occlusion", false, true, true},
-                                          {"-depth", true, false, true},
-                                          {"-depth,+depth", true, true, true},
-                                          {"-depth,-occlusion", true, false, false}}) {
+    for (const Case& c : std::vector<Case>{{"", true, true, true, true},
+                                          {"-farboxes", false, true, true, true},
+                                          {"-farboxes,farboxes", true, true, true, true},
+                                          {"-occlusion", true, true, false, true},
+                                          {"-farboxes,-occlusion,+occlusion", false, true, true, true},
+                                          {"-depth", true, false, true, true},
+                                          {"-depth,+depth", true, true, true, true},
+                                          {"-depth,-occlusion", true, false, false, true},
+                                          {"-keep", true, true, true, false},
+                                          {"-keep,keep", true, true, true, true},
+                                          {"-keep,-depth,+depth", true, true, true, false}}) {
         CullingSwitches s;
         EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.farBoxes, c.farBoxes) << c.text;
         EXPECT_EQ(s.depth, c.depth) << c.text;
         EXPECT_EQ(s.occlusion, c.occlusion) << c.text;
+        EXPECT_EQ(s.keepDepth, c.keep) << c.text;
     }
 }
 

@@ -147,6 +147,46 @@ TEST(DepthPictureTest, OpenedBoxesHideNothingWhereTheyMayReach) {
     }
 }
 
+// A section rebuilt where the picture may have its faces' depths is
+// reopened: nothing behind its outline stays hidden, the rest still is, and
+// what was found with the picture before holds no more.
+TEST(DepthPictureTest, AReopenedBoxHidesNothingBehindItAndCountsThePixelsItOpened) {
+    const WallScene scene({WIDE});
+    const Box beside{-10, -1, -31, -8, 1, -29};
+    struct Case {
+        std::string name;
+        Box reopened;
+        Box tested;
+        bool hidden;
+        double leastShare, mostShare; // of the viewport's pixels opened
+    };
+    const std::vector<Case> cases = {
+        {"behind the section taken out of the wall", {-2, -2, -11, 2, 2, -9}, BEHIND, false, 0.01, 0.1},
+        {"behind the wall beside it", {-2, -2, -11, 2, 2, -9}, beside, true, 0.01, 0.1},
+        {"a section across the near plane opens every pixel", {20, -2, -9, 21, 2, 1}, beside, false, 1.0, 1.0},
+        {"a section beside the window opens none", {200, -1, -31, 202, 1, -29}, BEHIND, true, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        DepthPicture picture = scene.picture();
+        const unsigned before = picture.serial();
+        const Box& o = c.reopened;
+        const double share = picture.reopen(o.x0, o.y0, o.z0, o.x1, o.y1, o.z1);
+        EXPECT_NE(picture.serial(), before) << c.name;
+        EXPECT_EQ(hidden(picture, c.tested), c.hidden) << c.name;
+        EXPECT_GE(share, c.leastShare) << c.name;
+        EXPECT_LE(share, c.mostShare) << c.name;
+        EXPECT_DOUBLE_EQ(picture.reopenedShare(), share) << c.name;
+        // Pixels open already count once.
+        EXPECT_DOUBLE_EQ(picture.reopen(o.x0, o.y0, o.z0, o.x1, o.y1, o.z1), share) << c.name;
+    }
+    // A picture taken again starts with none reopened.
+    DepthPicture picture = scene.picture();
+    picture.reopen(-2, -2, -11, 2, 2, -9);
+    picture.take(scene.depths.data(), {0, 0, WIDTH, HEIGHT}, 0.0, 1.0, 24, scene.frustum.clip);
+    EXPECT_DOUBLE_EQ(picture.reopenedShare(), 0.0);
+    EXPECT_TRUE(hidden(picture, BEHIND));
+}
+
 // A level plane of faces below the eye, behind a wall, projects to a
 // trapezoid narrowing away from the eye: a pixel open inside its bounds but
 // beside that outline keeps nothing of it in sight, one inside does.

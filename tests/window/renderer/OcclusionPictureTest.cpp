@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -413,10 +415,13 @@ TEST_F(OcclusionPictureTest, AChangeAfterAStillViewShowsItsFacesInTheVeryNextFra
     EXPECT_LT(levels.getQuadsDrawn(), quadsWithout) << "the wall's depths hide faces behind it";
     EXPECT_EQ(PixelDifference::between(still, walled).pixels, 0u);
     gl.keepScreenshot("depth-change-walled.png");
-    // A hole in the wall straight ahead, at the eye's height.
+    // A hole in the wall straight ahead, at the eye's height, the picture
+    // dropped by rebuilds in view (kept, the next test).
+    levels.culling.keepDepth = false;
     level->setTile(wx, ey, ez, 0, 3);
     level->setTile(wx, ey + 1, ez, 0, 3);
     frames->frame(0.0f);
+    levels.culling.keepDepth = true;
     EXPECT_FALSE(levels.hasDepthPicture()) << "a rebuilt section in view drops the picture";
     const std::vector<unsigned char> holed = gl.readPixels(0, 0, WIDTH, HEIGHT);
     gl.keepScreenshot("depth-change-holed.png");
@@ -425,6 +430,127 @@ TEST_F(OcclusionPictureTest, AChangeAfterAStillViewShowsItsFacesInTheVeryNextFra
     const PixelDifference diff = PixelDifference::between(holed, fresh);
     EXPECT_EQ(diff.pixels, 0u);
     if (diff.pixels != 0) gl.keepScreenshot("depth-change-holed-fresh.png");
+}
+
+// A still view keeps its depth picture through blocks changed in view: the
+// very next frame draws the pixels of a frame without it, the faces a
+// change uncovers (a hole dug, a block taken away) with them. A section
+// wholly behind the picture leaves it as it was; one that may show opens
+// its outline in it, or has it read again once too much of it is open; the
+// frames after still draw fewer quads than without it.
+TEST_F(OcclusionPictureTest, AStillViewKeepsItsDepthPictureThroughBlocksChangedInView) {
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
+    using Cell = std::array<int, 3>;
+    // The cell the view's sight line through the middle of the window
+    // reaches at a distance, and the first solid one along it (how far it
+    // lies in distance).
+    const auto along = [](const View& v, float distance) {
+        const float yaw = v.yaw * 3.14159265f / 180.0f, pitch = v.pitch * 3.14159265f / 180.0f;
+        return Cell{static_cast<int>(std::floor(v.x - std::sin(yaw) * std::cos(pitch) * distance)),
+                    static_cast<int>(std::floor(v.y - std::sin(pitch) * distance)),
+                    static_cast<int>(std::floor(v.z + std::cos(yaw) * std::cos(pitch) * distance))};
+    };
+    const auto inSight = [&](const View& v, float& distance) {
+        for (distance = 0.0f; distance < 200.0f; distance += 0.05f) {
+            const Cell c = along(v, distance);
+            if (Tile::solid[level->getTile(c[0], c[1], c[2]) & 255]) return c;
+        }
+        return along(v, 0.0f);
+    };
+    // A view from the spawn, looking ahead, down onto solid ground within
+    // [least, most] blocks, steepest first.
+    const auto lookingAt = [&](float least, float most) {
+        for (float pitch = 60.0f; pitch > 0.0f; pitch -= 1.0f) {
+            const View v{"ground", sx, sy, sz, 270.0f, pitch};
+            float distance = 0.0f;
+            inSight(v, distance);
+            if (distance >= least && distance <= most) return v;
+        }
+        ADD_FAILURE() << "no ground in sight from " << least << " to " << most << " blocks";
+        return View{"ground", sx, sy, sz, 270.0f, 10.0f};
+    };
+    // A wall of stone 13 cells a side across the view's sight line, its
+    // middle cell where the sight line meets it.
+    const auto wall = [&](const Cell& middle, int tile) {
+        for (int y = middle[1] - 6; y <= middle[1] + 6; ++y)
+            for (int z = middle[2] - 6; z <= middle[2] + 6; ++z) level->setTile(middle[0], y, z, tile, 3);
+    };
+    const View near = lookingAt(8.0f, 16.0f), far = lookingAt(40.0f, 56.0f), beyond = lookingAt(52.0f, 60.0f);
+    const View ahead{"ahead", sx, sy, sz, 270.0f, 10.0f};
+    float distance = 0.0f;
+    const Cell close = inSight(near, distance), farther = inSight(far, distance);
+    inSight(beyond, distance);
+    const Cell nearWall = along(ahead, 4.0f), farWall = along(beyond, 36.0f);
+    // A pillar behind the far wall, where the sight line through a hole in
+    // it passes: its faces lie behind the wall's depths, a section of
+    // their own, until the hole is dug.
+    const Cell pillar = along(beyond, distance - 2.0f);
+    for (int y = pillar[1] - 2; y <= pillar[1] + 2; ++y) level->setTile(pillar[0], y, pillar[2], Tile::rock->id, 3);
+    struct Change {
+        std::string name;
+        View view;
+        std::optional<Cell> wallMiddle;
+        Cell at;
+        int tile;
+        bool shows;
+    };
+    const Cell above = {0, 1, 0}, below = {0, -1, 0}, none = {0, 0, 0};
+    const auto plus = [](const Cell& a, const Cell& b) { return Cell{a[0] + b[0], a[1] + b[1], a[2] + b[2]}; };
+    const std::vector<Change> changes = {
+        {"the ground in sight close by taken away", near, std::nullopt, close, 0, true},
+        {"a block set on the ground in sight close by", near, std::nullopt, plus(close, above), Tile::rock->id, true},
+        {"the ground in sight far ahead taken away", far, std::nullopt, farther, 0, true},
+        {"a block set on the ground far ahead", far, std::nullopt, plus(farther, above), Tile::rock->id, true},
+        {"a hole dug in a wall close by, ground behind it", ahead, nearWall, plus(nearWall, below), 0, true},
+        {"a hole dug in a wall far ahead, a pillar behind it", beyond, farWall, plus(farWall, none), 0, true},
+        {"a block set far behind a wall close by", ahead, nearWall, plus(along(ahead, 40.0f), {0, 8, 0}),
+         Tile::rock->id, false},
+    };
+    unsigned outcomes[RebuildCauses::OUTCOMES] = {};
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        if (c.wallMiddle) wall(*c.wallMiddle, Tile::rock->id);
+        place(c.view);
+        const std::vector<unsigned char> before = drawStill(gl, *frames);
+        const int taken = levels.getDepthPicturesTaken();
+        const unsigned retaken = levels.getRebuildCauses().count(RebuildCauses::RETAKEN);
+        for (int o = 0; o < RebuildCauses::OUTCOMES; ++o)
+            outcomes[o] -= levels.getRebuildCauses().count(static_cast<RebuildCauses::Outcome>(o));
+        const int was = level->getTile(c.at[0], c.at[1], c.at[2]);
+        level->setTile(c.at[0], c.at[1], c.at[2], c.tile, 3);
+        frames->frame(0.0f);
+        EXPECT_TRUE(levels.hasDepthPicture()) << "the picture is kept";
+        EXPECT_EQ(levels.getRebuildCauses().count(RebuildCauses::DROPPED), 0u);
+        for (int o = 0; o < RebuildCauses::OUTCOMES; ++o)
+            outcomes[o] += levels.getRebuildCauses().count(static_cast<RebuildCauses::Outcome>(o));
+        // Read again only where too much of it was open.
+        const int readAgain = levels.getRebuildCauses().count(RebuildCauses::RETAKEN) > retaken ? 1 : 0;
+        EXPECT_EQ(levels.getDepthPicturesTaken(), taken + readAgain);
+        const std::vector<unsigned char> next = gl.readPixels(0, 0, WIDTH, HEIGHT);
+        const std::string shot = "depth-kept-" + std::to_string(&c - changes.data());
+        gl.keepScreenshot(shot + ".png");
+        // The frame after draws what the picture's tests found anew.
+        const std::vector<unsigned char> after = drawStill(gl, *frames);
+        const long quadsKept = levels.getQuadsDrawn();
+        EXPECT_EQ(levels.getDepthPicturesTaken(), taken + readAgain);
+        const std::vector<unsigned char> fresh = drawWithoutDepth(gl, *frames);
+        EXPECT_LT(quadsKept, levels.getQuadsDrawn()) << "the kept picture still hides faces";
+        EXPECT_EQ(PixelDifference::between(next, before).pixels > 0u, c.shows) << "the change shows, or not";
+        const PixelDifference diff = PixelDifference::between(next, fresh);
+        EXPECT_EQ(diff.pixels, 0u);
+        EXPECT_EQ(PixelDifference::between(after, fresh).pixels, 0u);
+        if (diff.pixels != 0) gl.keepScreenshot(shot + "-fresh.png");
+        level->setTile(c.at[0], c.at[1], c.at[2], was, 3);
+        if (c.wallMiddle) wall(*c.wallMiddle, 0);
+    }
+    for (int y = pillar[1] - 2; y <= pillar[1] + 2; ++y) level->setTile(pillar[0], y, pillar[2], 0, 3);
+    std::printf("rebuilds in view: %u behind the picture, %u opened in it, %u had it read again\n",
+                outcomes[RebuildCauses::BEHIND], outcomes[RebuildCauses::OPENED], outcomes[RebuildCauses::RETAKEN]);
+    // Each way of keeping it was taken.
+    EXPECT_GT(outcomes[RebuildCauses::BEHIND], 0u);
+    EXPECT_GT(outcomes[RebuildCauses::OPENED], 0u);
+    EXPECT_GT(outcomes[RebuildCauses::RETAKEN], 0u);
 }
 
 // A window shown or uncovered again may have been read while another window

@@ -23,6 +23,7 @@ constexpr int EDGES[12][2] = {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {0, 2}, {1, 3},
 void DepthPicture::take(const float* depths, const Viewport& viewport, double nearDepth, double farDepth,
                         int depthBits, const float* clip) {
     ++taken;
+    reopened = 0.0;
     view = viewport;
     depthNear = nearDepth;
     depthFar = farDepth;
@@ -44,6 +45,7 @@ void DepthPicture::take(const float* depths, const Viewport& viewport, double ne
 }
 
 bool DepthPicture::project(float x0, float y0, float z0, float x1, float y1, float z1, Projected& out) const {
+    out.acrossNear = false;
     if (pixels.empty()) return false;
     double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
     out.nearest = HUGE_VAL;
@@ -55,7 +57,10 @@ bool DepthPicture::project(float x0, float y0, float z0, float x1, float y1, flo
         const double cz = m[2] * x + m[6] * y + m[10] * z + m[14];
         const double w = m[3] * x + m[7] * y + m[11] * z + m[15];
         // In front of the near plane: z > -w in clip space.
-        if (!(w > 0.0) || !(cz + w > 0.0)) return false;
+        if (!(w > 0.0) || !(cz + w > 0.0)) {
+            out.acrossNear = true;
+            return false;
+        }
         const double sx = view.x + (cx / w + 1.0) * 0.5 * view.width;
         const double sy = view.y + (cy / w + 1.0) * 0.5 * view.height;
         out.sx[c] = sx, out.sy[c] = sy;
@@ -75,10 +80,31 @@ bool DepthPicture::project(float x0, float y0, float z0, float x1, float y1, flo
     return true;
 }
 
-void DepthPicture::open(float x0, float y0, float z0, float x1, float y1, float z1) {
+DepthPicture::Projected DepthPicture::reach(float x0, float y0, float z0, float x1, float y1, float z1) const {
     Projected p;
+    if (project(x0, y0, z0, x1, y1, z1, p)) return p;
     // Across the near plane it may reach any pixel.
-    if (!project(x0, y0, z0, x1, y1, z1, p)) p.i0 = 0, p.j0 = 0, p.i1 = view.width - 1, p.j1 = view.height - 1;
+    p.i0 = 0, p.j0 = 0;
+    p.i1 = p.acrossNear ? view.width - 1 : -1;
+    p.j1 = p.acrossNear ? view.height - 1 : -1;
+    return p;
+}
+
+double DepthPicture::reopen(float x0, float y0, float z0, float x1, float y1, float z1) {
+    ++taken;
+    const Projected p = reach(x0, y0, z0, x1, y1, z1);
+    long closed = 0;
+    for (int j = p.j0; j <= p.j1; ++j) {
+        const float* row = pixels.data() + static_cast<size_t>(j) * static_cast<size_t>(view.width);
+        for (int i = p.i0; i <= p.i1; ++i) closed += row[i] < 1.0f ? 1 : 0;
+    }
+    reopened += static_cast<double>(closed);
+    open(x0, y0, z0, x1, y1, z1);
+    return reopenedShare();
+}
+
+void DepthPicture::open(float x0, float y0, float z0, float x1, float y1, float z1) {
+    const Projected p = reach(x0, y0, z0, x1, y1, z1);
     for (int j = p.j0; j <= p.j1; ++j) {
         float* row = pixels.data() + static_cast<size_t>(j) * static_cast<size_t>(view.width);
         std::fill(row + p.i0, row + p.i1 + 1, 1.0f);

@@ -42,14 +42,23 @@ public:
     // what they cover from frame to frame (animated cut-out textures) hide
     // nothing behind them.
     void open(float x0, float y0, float z0, float x1, float y1, float z1);
+    // The terrain changed where the box may reach (a section rebuilt): its
+    // pixels are opened as open does, and what was found with the picture
+    // before holds no more (the serial moves on). The share of the
+    // viewport's pixels opened so since the picture was taken, these too.
+    double reopen(float x0, float y0, float z0, float x1, float y1, float z1);
+    double reopenedShare() const {
+        const double all = static_cast<double>(view.width) * static_cast<double>(view.height);
+        return all > 0.0 ? reopened / all : 0.0;
+    }
     bool isHidden(float x0, float y0, float z0, float x1, float y1, float z1) const;
     // The picture was taken in this viewport and depth range.
     bool matches(const Viewport& viewport, double nearDepth, double farDepth) const {
         return viewport == view && nearDepth == depthNear && farDepth == depthFar;
     }
 
-    // Counts the pictures taken, from 1: what was found with one picture
-    // holds while its serial is the same.
+    // Counts the pictures taken and reopened, from 1: what was found with
+    // one picture holds while its serial is the same.
     unsigned serial() const { return taken; }
 
     // The depth held at pixel (x, y) of the viewport, y up.
@@ -62,6 +71,7 @@ private:
         double sx[8], sy[8], sd[8];
         double nearest;
         int i0, j0, i1, j1;
+        bool acrossNear; // a corner is not in front of the near plane
     };
     // The depth a face inside the box may have at least, less the margin,
     // at pixel (i, j): the larger of floor and a·i + b·j + c.
@@ -72,6 +82,9 @@ private:
     // False when a corner is not in front of the near plane or no pixel
     // centre is in reach.
     bool project(float x0, float y0, float z0, float x1, float y1, float z1, Projected& out) const;
+    // The rows and columns of pixels the box may reach: all of them for a
+    // box across the near plane, none (i0 > i1) for one beside the viewport.
+    Projected reach(float x0, float y0, float z0, float x1, float y1, float z1) const;
     // Every block the bounds touch lies nearer than bound.
     bool blocksNearer(const Projected& p, float bound) const;
     // The bound of a box: its nearest corner, and for a flat one that is
@@ -81,6 +94,7 @@ private:
     bool outlineNearer(const Projected& p, const Bound& bound) const;
 
     unsigned taken = 0;
+    double reopened = 0.0; // pixels reopened since the picture was taken
     Viewport view;
     double depthNear = 0.0, depthFar = 1.0;
     double margin = 0.0;
