@@ -221,11 +221,16 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     const ChunkCull::Grid grid{chunks, xChunks, yChunks, zChunks, minX, minZ};
     cull.cull(grid, level, culler, cameraPos, eye != nullptr ? *eye : cameraPos, renderDistance, culling);
     // The same faces in the same places leave the same depths; where the
-    // picture is kept through rebuilds, those keep it right themselves.
-    if (culling.depth && (culling.keepDepth ? cull.sawSameInputs() : cull.sawSameView())) {
+    // picture is kept through rebuilds, those keep it right themselves. A
+    // picture is taken only once the chunks in view have stayed as they
+    // were for a few culls: not while the rebuilds of a world coming in
+    // would have it read again and again.
+    if (!culling.depth || !(culling.keepDepth ? cull.sawSameInputs() : cull.sawSameView())) {
+        dropDepthPicture();
+    } else if (cull.sawSameView()) {
         ++stillCulls;
     } else {
-        dropDepthPicture();
+        stillCulls = 0;
     }
     depthChecked = false;
 }
@@ -388,8 +393,8 @@ RebuildCauses::Outcome LevelRenderer::keepDepthThrough(const RenderChunk& chunk,
     // Faces wholly behind the terrain's depths left none of them.
     if (depthPicture.isHidden(x0, y0, z0, x1, y1, z1)) return RebuildCauses::BEHIND;
     if (depthPicture.reopen(x0, y0, z0, x1, y1, z1) <= MOST_REOPENED) return RebuildCauses::OPENED;
-    // Read again at the end of this frame's terrain, which draws untested.
-    depthTaken = false;
+    // Taken again once the chunks in view stay as they are.
+    dropDepthPicture();
     return RebuildCauses::RETAKEN;
 }
 

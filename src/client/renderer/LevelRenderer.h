@@ -251,8 +251,8 @@ private:
     void rebuild(RenderChunk& chunk);
     // A section in view was rebuilt, its faces within before until now:
     // with keepDepth the picture holds where both its old and new faces lie
-    // behind it and is opened over their outline elsewhere (taken again
-    // once too much of it is open); without, it is dropped.
+    // behind it and is opened over their outline elsewhere (dropped, to be
+    // taken again, once too much of it is open); without, it is dropped.
     RebuildCauses::Outcome keepDepthThrough(const RenderChunk& chunk, const AABB& before);
 
     Cubeshire* cubeshire;
@@ -279,8 +279,8 @@ private:
     SurfaceProgram surfaceProgram; // the blended layer's, for its joined faces
     FarPass farPass;
     size_t farSplit = 0; // chunks from here on (near, then far) are the far pass's
-    // Culls in a row that saw the view before; the picture is taken after
-    // this many.
+    // Culls in a row that saw the view and the chunks in view before; the
+    // picture is taken after this many.
     static constexpr int STILL_CULLS_BEFORE_DEPTH = 2;
     int stillCulls = 0;
     DepthPicture depthPicture; // read by the far pass's threads while a job is out

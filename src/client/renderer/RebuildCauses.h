@@ -14,7 +14,9 @@
 class RebuildCauses {
 public:
     enum Cause : uint8_t { TILE, LIGHT, AREA, SKY, GRID, CAUSES };
-    // What a rebuild in view did to the picture.
+    // What a rebuild in view did to the picture: none was held; its faces
+    // lay behind it; their outline was opened in it; too much of it would
+    // be open, so it waits to be taken again; dropped (kept by no rule).
     enum Outcome : uint8_t { NO_PICTURE, BEHIND, OPENED, RETAKEN, DROPPED, OUTCOMES };
 
     // Room for the chunks by id; every count starts again.

@@ -437,7 +437,8 @@ TEST_F(OcclusionPictureTest, AChangeAfterAStillViewShowsItsFacesInTheVeryNextFra
 // change uncovers (a hole dug, a block taken away) with them. A section
 // wholly behind the picture leaves it as it was; one that may show opens
 // its outline in it, or has it read again once too much of it is open; the
-// frames after still draw fewer quads than without it.
+// frames after still draw fewer quads than without it. Where too much of it
+// would be open, it is taken again once the chunks in view stay as they are.
 TEST_F(OcclusionPictureTest, AStillViewKeepsItsDepthPictureThroughBlocksChangedInView) {
     LevelRenderer& levels = *frames->game.levelRenderer;
     const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
@@ -520,13 +521,13 @@ TEST_F(OcclusionPictureTest, AStillViewKeepsItsDepthPictureThroughBlocksChangedI
         const int was = level->getTile(c.at[0], c.at[1], c.at[2]);
         level->setTile(c.at[0], c.at[1], c.at[2], c.tile, 3);
         frames->frame(0.0f);
-        EXPECT_TRUE(levels.hasDepthPicture()) << "the picture is kept";
         EXPECT_EQ(levels.getRebuildCauses().count(RebuildCauses::DROPPED), 0u);
         for (int o = 0; o < RebuildCauses::OUTCOMES; ++o)
             outcomes[o] += levels.getRebuildCauses().count(static_cast<RebuildCauses::Outcome>(o));
-        // Read again only where too much of it was open.
+        // Taken again only where too much of it would be open.
         const int readAgain = levels.getRebuildCauses().count(RebuildCauses::RETAKEN) > retaken ? 1 : 0;
-        EXPECT_EQ(levels.getDepthPicturesTaken(), taken + readAgain);
+        EXPECT_EQ(levels.hasDepthPicture(), readAgain == 0) << "the picture is kept";
+        EXPECT_EQ(levels.getDepthPicturesTaken(), taken);
         const std::vector<unsigned char> next = gl.readPixels(0, 0, WIDTH, HEIGHT);
         const std::string shot = "depth-kept-" + std::to_string(&c - changes.data());
         gl.keepScreenshot(shot + ".png");
