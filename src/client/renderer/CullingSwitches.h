@@ -30,7 +30,8 @@ struct CullingSwitches {
     // A view held still (the view, the eye and the chunks in view as they
     // were for a few frames) reads the GL's own depths after its terrain
     // once, and while it stays so leaves out the sections and planes of
-    // faces wholly behind them; any change drops that picture at once.
+    // faces wholly behind them; a change of view drops that picture at
+    // once, and so does any rebuild in view without keepDepth.
     bool depth = true;
     // With it, sections rebuilt in view keep that picture: one wholly
     // behind it changes nothing seen, and the outline of one that may show
