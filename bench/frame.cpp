@@ -24,6 +24,8 @@
 #include "math/Vec3.h"
 #include "window/support/FrameWorld.h"
 #include "world/entity/MobFactory.h"
+#include "world/level/Level.h"
+#include "world/tile/Tile.h"
 
 // Whole frames of a generated world through the game renderer in a shown
 // 854 x 480 window, each ended by a buffer swap, as the program draws them:
@@ -510,6 +512,75 @@ BENCHMARK(BM_FrameOcclusion)
     ->ArgNames({"occlusion", "distance", "path"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// A still view at the spawn (render distance 1, 128 blocks) while a block in
+// sight some forty blocks ahead is taken away and put back every half
+// second, as random ticks and the player's own changes rebuild sections in
+// view: the depth picture kept through those rebuilds (keep 1) or dropped
+// and taken again at each (keep 0), in one run. Besides the frames per
+// second, how far the half-second frame counts stray from their median (in
+// per cent, the largest) and the depth pictures taken.
+void BM_FrameStillWithChangesInView(benchmark::State& state) {
+    bench::ShownWindow window;
+    if (!window.openFor(state, WIDTH, HEIGHT)) return;
+    framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 1);
+    faceTheHorizon(frames);
+    LevelRenderer& levels = *frames.game.levelRenderer;
+    levels.culling.keepDepth = state.range(0) != 0;
+    frames.settle();
+    window.swap();
+    // The first solid cell from 40 blocks on along the sight line through
+    // the middle of the window.
+    const LocalPlayer* p = frames.player;
+    Level* level = frames.game.level;
+    const float yaw = p->yaw * 3.14159265f / 180.0f, pitch = p->pitch * 3.14159265f / 180.0f;
+    int cx = 0, cy = 0, cz = 0, was = 0;
+    for (float t = 40.0f; t < 120.0f && was == 0; t += 0.05f) {
+        cx = static_cast<int>(std::floor(p->x - std::sin(yaw) * std::cos(pitch) * t));
+        cy = static_cast<int>(std::floor(p->y - std::sin(pitch) * t));
+        cz = static_cast<int>(std::floor(p->z + std::cos(yaw) * std::cos(pitch) * t));
+        was = Tile::solid[level->getTile(cx, cy, cz) & 255] ? level->getTile(cx, cy, cz) : 0;
+    }
+    std::vector<double> seconds, windows;
+    const int taken = levels.getDepthPicturesTaken();
+    double windowSeconds = 0.0;
+    int frame = 0, inWindow = 0;
+    for (auto _ : state) {
+        if (was != 0 && frame % 30 == 0) level->setTile(cx, cy, cz, (frame / 30) % 2 == 0 ? 0 : was, 3);
+        const auto t0 = std::chrono::steady_clock::now();
+        frames.frame(0.5f);
+        window.swap();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        seconds.push_back(s);
+        windowSeconds += s;
+        ++inWindow;
+        // Frames per half second of frames.
+        if (windowSeconds >= 0.5) {
+            windows.push_back(inWindow / windowSeconds);
+            windowSeconds = 0.0;
+            inWindow = 0;
+        }
+        frame++;
+    }
+    if (was != 0) level->setTile(cx, cy, cz, was, 3);
+    reportFrames(state, seconds);
+    if (!windows.empty()) {
+        const double middle = median(windows);
+        double stray = 0.0;
+        for (const double w : windows) stray = std::max(stray, std::fabs(w - middle) / middle);
+        state.counters["stray_pct"] = stray * 100.0;
+    }
+    state.counters["pictures"] = levels.getDepthPicturesTaken() - taken;
+    state.counters["changed"] = was != 0 ? 1.0 : 0.0;
+}
+BENCHMARK(BM_FrameStillWithChangesInView)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(0)
+    ->ArgName("keep")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(6.0);
 
 // kB of the process's peak resident set (VmHWM).
 double peakResidentKb() {

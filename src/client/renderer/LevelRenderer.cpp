@@ -232,6 +232,13 @@ void LevelRenderer::cullAndSort(FrustumCuller* culler, float renderDistance, flo
     } else {
         stillCulls = 0;
     }
+    // The pixels opened for rebuilt sections let every face behind them
+    // through: once the chunks in view stay as they are, a picture taken
+    // again at the end of this frame's terrain, drawn without it, costs
+    // fewer frames than those faces drawn on and on.
+    if (depthTaken && depthPicture.reopenedShare() > 0.0 && stillCulls >= STILL_CULLS_BEFORE_DEPTH) {
+        depthTaken = false;
+    }
     depthChecked = false;
 }
 

@@ -438,7 +438,8 @@ TEST_F(OcclusionPictureTest, AChangeAfterAStillViewShowsItsFacesInTheVeryNextFra
 // wholly behind the picture leaves it as it was; one that may show opens
 // its outline in it, or has it read again once too much of it is open; the
 // frames after still draw fewer quads than without it. Where too much of it
-// would be open, it is taken again once the chunks in view stay as they are.
+// would be open, it is taken again once the chunks in view stay as they
+// are, as is one opened, which lets every face behind the open pixels through.
 TEST_F(OcclusionPictureTest, AStillViewKeepsItsDepthPictureThroughBlocksChangedInView) {
     LevelRenderer& levels = *frames->game.levelRenderer;
     const float sx = frames->player->x, sy = frames->player->y, sz = frames->player->z;
@@ -516,6 +517,7 @@ TEST_F(OcclusionPictureTest, AStillViewKeepsItsDepthPictureThroughBlocksChangedI
         const std::vector<unsigned char> before = drawStill(gl, *frames);
         const int taken = levels.getDepthPicturesTaken();
         const unsigned retaken = levels.getRebuildCauses().count(RebuildCauses::RETAKEN);
+        const unsigned opened = levels.getRebuildCauses().count(RebuildCauses::OPENED);
         for (int o = 0; o < RebuildCauses::OUTCOMES; ++o)
             outcomes[o] -= levels.getRebuildCauses().count(static_cast<RebuildCauses::Outcome>(o));
         const int was = level->getTile(c.at[0], c.at[1], c.at[2]);
@@ -531,10 +533,14 @@ TEST_F(OcclusionPictureTest, AStillViewKeepsItsDepthPictureThroughBlocksChangedI
         const std::vector<unsigned char> next = gl.readPixels(0, 0, WIDTH, HEIGHT);
         const std::string shot = "depth-kept-" + std::to_string(&c - changes.data());
         gl.keepScreenshot(shot + ".png");
-        // The frame after draws what the picture's tests found anew.
+        // The frames after draw what the picture's tests found anew; one
+        // opened is taken again once the chunks in view stay as they are,
+        // a few culls on.
+        for (int i = 0; i < 4; ++i) frames->frame(0.0f);
         const std::vector<unsigned char> after = drawStill(gl, *frames);
         const long quadsKept = levels.getQuadsDrawn();
-        EXPECT_EQ(levels.getDepthPicturesTaken(), taken + readAgain);
+        const bool wasOpened = levels.getRebuildCauses().count(RebuildCauses::OPENED) > opened;
+        EXPECT_EQ(levels.getDepthPicturesTaken(), taken + (readAgain != 0 || wasOpened ? 1 : 0));
         const std::vector<unsigned char> fresh = drawWithoutDepth(gl, *frames);
         EXPECT_LT(quadsKept, levels.getQuadsDrawn()) << "the kept picture still hides faces";
         EXPECT_EQ(PixelDifference::between(next, before).pixels > 0u, c.shows) << "the change shows, or not";
