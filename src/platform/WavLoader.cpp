@@ -37,13 +37,25 @@ bool readAll(SDL_RWops* source, std::vector<unsigned char>& bytes) {
 // SDL sets memory aside for as many bytes as a chunk's header declares
 // before it reads them: a few damaged bytes can ask for gigabytes. Every
 // length is cut to what the file holds, which reads as a file cut short.
+// The chunks are walked where SDL walks them: after "RIFF", its size and
+// "WAVE", or straight after a leading "WAVE" when the RIFF header is
+// missing (SDL reads such files too); SDL refuses any other start.
 void cutChunksToTheFile(std::vector<unsigned char>& bytes) {
     const auto cut = [&](size_t at, size_t room) {
         if (readLittleEndian(&bytes[at]) > room) writeLittleEndian(&bytes[at], static_cast<uint32_t>(room));
     };
-    if (bytes.size() < RIFF_HEADER) return;
-    cut(4, bytes.size() - CHUNK_HEADER);
-    size_t at = RIFF_HEADER;
+    const auto startsWith = [&](const char* id) {
+        return bytes.size() >= 4 && std::memcmp(bytes.data(), id, 4) == 0;
+    };
+    size_t at = 0;
+    if (startsWith("RIFF") && bytes.size() >= RIFF_HEADER) {
+        cut(4, bytes.size() - CHUNK_HEADER);
+        at = RIFF_HEADER;
+    } else if (startsWith("WAVE")) {
+        at = 4;
+    } else {
+        return;
+    }
     while (at + CHUNK_HEADER <= bytes.size()) {
         cut(at + 4, bytes.size() - at - CHUNK_HEADER);
         const size_t length = readLittleEndian(&bytes[at + 4]);

@@ -200,6 +200,13 @@ TEST_F(WavLoadingTest, LengthsBeyondTheEndOfTheFileAskForNoMemory) {
         {"huge-riff", header("RIFF", 0xfffffff0u) + "WAVE" + pcm + header("data", 64) + samples, 32},
         {"huge-fmt", header("RIFF", 100) + "WAVE" + header("fmt ", 0x7fffffffu) + pcm.substr(8) +
                          header("data", 64) + samples, 0},
+        // The RIFF header missing: SDL walks the chunks from just after "WAVE".
+        {"no-riff-huge-data", "WAVE" + pcm + header("data", 0xc6000000u) + samples, 32},
+        // What the fuzzer found next: an odd chunk first, then fmt and a data
+        // chunk of 3 GB, all behind a bare "WAVE".
+        {"no-riff-odd-chunk", "WAVE" + header(",mt ", 16) + std::string(16, '\x01') + pcm +
+                                  header("data", 0x83000000u) + samples, 32},
+        {"no-riff-huge-first", "WAVE" + header("LIST", 0xfffffff0u) + pcm + header("data", 64) + samples, 0},
     };
     for (const Case& c : cases) {
         putSound(c.name, c.bytes);
