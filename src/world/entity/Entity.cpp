@@ -1,5 +1,6 @@
 #include "world/entity/Entity.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -746,6 +747,11 @@ void Entity::saveWithoutId(CompoundTag* tag) {
     addAdditonalSaveData(tag);
 }
 
+float Entity::clampLoadedY(float y) {
+    if (!std::isfinite(y)) return 0.0f;
+    return std::clamp(y, -64.0f, 512.0f);
+}
+
 bool Entity::load(CompoundTag* tag) {
     ListTag* pos = tag->getList("Pos");
     ListTag* motion = tag->getList("Motion");
@@ -762,14 +768,11 @@ bool Entity::load(CompoundTag* tag) {
     motionZ = m[2];
 
     // x and z are pulled back into the 256-wide world; y only into a range
-    // that keeps the arithmetic sane (the void below still removes it).
+    // that keeps the arithmetic sane.
     const float h = boxWidth * 0.5f + 0.001f;
     const float px = clampHorizontal(pos->getFloat(0), h);
     const float pz = clampHorizontal(pos->getFloat(2), h);
-    float py = pos->getFloat(1);
-    if (!std::isfinite(py)) py = 0.0f;
-    if (py < -64.0f) py = -64.0f;
-    if (py > 512.0f) py = 512.0f;
+    const float py = clampLoadedY(pos->getFloat(1));
     prevX = lastTickX = x = px;
     prevY = lastTickY = y = py;
     prevZ = lastTickZ = z = pz;

@@ -145,6 +145,11 @@ public:
     // Never trusts the file: broken numbers are reset, x and z pulled
     // into the world, angles reduced modulo 360; true without read errors.
     virtual bool load(CompoundTag* tag);
+    // A loaded y kept in a range that keeps the arithmetic sane (the void
+    // below still removes what falls out); one that is not a number is 0.
+    // What a load sets the position to afterwards stays in it too, so that
+    // a save loads back to the same place.
+    static float clampLoadedY(float y);
 
     // ---- kinds ----
     // The synchronised table of kinds that send one (mobs); null otherwise.

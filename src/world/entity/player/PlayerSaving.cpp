@@ -99,8 +99,9 @@ void Player::readAdditionalSaveData(CompoundTag* tag) {
         if (savedAsleep && checkBed()) startSleepInBed(bedPosition.x, bedPosition.y, bedPosition.z);
         // Saved lying down but left awake: the position is that of a sleeper's
         // small box; the feet stay where they lay instead of sinking into
-        // the floor under the standing box.
-        if (savedAsleep && !sleeping) setPos(x, y - SLEEPING_HEIGHT + positionHeight, z);
+        // the floor under the standing box (and stay in the range a load
+        // keeps y in, or its save would load back elsewhere).
+        if (savedAsleep && !sleeping) setPos(x, clampLoadedY(y - SLEEPING_HEIGHT + positionHeight), z);
     } else {
         bedPosition = Pos();
     }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include "nbt/CompoundTag.h"
 #include "nbt/IntTag.h"
 #include "nbt/ListTag.h"
+#include "nbt/ListTagFloatAdder.h"
 #include "world/entity/player/PlayerWorld.h"
 #include "world/inventory/Inventory.h"
 #include "world/item/Item.h"
@@ -40,6 +42,15 @@ protected:
     std::unique_ptr<Player> loaded(CompoundTag& tag) {
         auto p = std::make_unique<Player>(level.get(), false);
         EXPECT_TRUE(p->load(&tag));
+        return p;
+    }
+    // A fresh night-time level with a bed at BX, BY, BZ and a player lying in it.
+    std::unique_ptr<Player> asleepInANewLevel() {
+        replaceLevel(false);
+        setNight();
+        placeBed(BX, BY, BZ, 1);
+        auto p = standing((float)BX + 2.5f, (float)BZ + 0.5f);
+        p->startSleepInBed(BX, BY, BZ);
         return p;
     }
     static int countOf(Player& p, Item* item) {
@@ -126,11 +137,8 @@ TEST_F(PlayerSavingTest, ASleeperGoesBackToBedOnlyOverABed) {
         {"loaded by day: refused, not asked again", true, true, false},
     };
     for (const Row& r : rows) {
-        replaceLevel(false);
-        setNight();
-        placeBed(BX, BY, BZ, 1);
-        auto p = standing((float)BX + 2.5f, (float)BZ + 0.5f);
-        ASSERT_EQ(p->startSleepInBed(BX, BY, BZ), 0) << r.name;
+        auto p = asleepInANewLevel();
+        ASSERT_TRUE(p->isSleeping()) << r.name;
         for (int t = 0; t < 40; t++) p->tick();
         ASSERT_EQ(p->sleepTimer, 40) << r.name;
         auto tag = saved(*p);
@@ -157,6 +165,40 @@ TEST_F(PlayerSavingTest, ASleeperGoesBackToBedOnlyOverABed) {
         }
         q.tick();
         EXPECT_EQ(q.starts, r.bedKept ? 1 : 0) << r.name << ": the flag agrees, nothing to mirror";
+    }
+}
+
+// A sleeper loaded awake is raised to stand where it lay; what it is raised
+// to must load back to the same place, even where a broken file put it at
+// the top of the range a load keeps y in.
+TEST_F(PlayerSavingTest, ASleeperLoadedAwakeSavesAndLoadsBackToTheSamePlace) {
+    struct Row {
+        const char* name;
+        float savedY;
+    } rows[] = {
+        {"in the world", 70.0f},
+        {"just under the top", 511.0f},
+        {"at the top", 512.0f},
+        {"far above it", 9000.0f},
+        {"not a number", std::nanf("")},
+    };
+    for (const Row& r : rows) {
+        auto p = asleepInANewLevel();
+        ASSERT_TRUE(p->isSleeping()) << r.name;
+        auto tag = saved(*p);
+        ASSERT_EQ(tag->getByte("Sleeping"), 1) << r.name;
+        tag->put("Pos", std::move(ListTagFloatAdder((float)BX + 0.5f)(r.savedY)((float)BZ + 0.5f).result));
+        level->setTileNoUpdate(BX, BY, BZ, 0); // the bed gone: loaded awake
+
+        auto once = loaded(*tag);
+        ASSERT_FALSE(once->isSleeping()) << r.name;
+        EXPECT_LE(once->y, 512.0f) << r.name;
+        auto again = saved(*once);
+        EXPECT_EQ(again->getByte("Sleeping"), 0) << r.name;
+        auto back = loaded(*again);
+        EXPECT_EQ(back->y, once->y) << r.name << ": the same height after a save";
+        EXPECT_EQ(back->x, once->x) << r.name;
+        EXPECT_EQ(back->z, once->z) << r.name;
     }
 }
 
