@@ -22,6 +22,7 @@ public:
     // file's own channel count; returns 0 and leaves the image alone on failure.
     // The declared size is read first: a picture larger than the game can
     // use is logged and refused before any pixel is decoded, and so is a PNG
-    // whose parts declare more bytes than the file holds.
+    // whose parts declare more bytes than the file holds or a TGA too short
+    // for the pixels it declares.
     static int decodeFile(const std::string& path, int channels, ImageData& image);
 };

@@ -30,6 +30,19 @@ std::string tgaDeclaring(int width, int height, int pixelBytes) {
     return file + std::string(static_cast<size_t>(pixelBytes), '\x40');
 }
 
+// A run-length coded true-colour TGA of width x height pixels, all alike, in
+// runs of up to 128: the fewest bytes such a picture can take.
+std::string tgaRunLength(int width, int height) {
+    std::string file = tgaDeclaring(width, height, 0);
+    file[2] = 10;  // run-length coded true colour
+    for (long left = static_cast<long>(width) * height; left > 0; left -= 128) {
+        const long run = left < 128 ? left : 128;
+        file += static_cast<char>(0x80 | (run - 1));
+        file += "\x10\x20\x30";
+    }
+    return file;
+}
+
 // A PNG of nothing but its signature and header chunk: the declared size is
 // all a reader can learn from it.
 std::string pngDeclaring(int width, int height) {
@@ -74,6 +87,15 @@ protected:
     void put(const std::string& name, const std::string& bytes) const {
         std::filesystem::create_directories(images());
         writeFile(images() + name, bytes);
+    }
+    // Puts the file and decodes it with four channels; whether it was
+    // refused for running past its end, as logged.
+    bool refusedAsCutShort(const std::string& name, const std::string& bytes, ImageData& image, int& channels) const {
+        put(name, bytes);
+        testing::internal::CaptureStderr();
+        channels = ImageDecoder::decodeFile(images() + name, 4, image);
+        const std::string err = testing::internal::GetCapturedStderr();
+        return err.find("runs past the end of the file") != std::string::npos;
     }
 };
 
@@ -186,13 +208,49 @@ TEST_F(OversizedImageTest, ChunksLongerThanTheFileAreRefusedBeforeDecoding) {
         {"chunk-one-byte-over.png", withDataLength(17), false, true},
     };
     for (const Row& r : rows) {
-        put(r.name, r.file);
         ImageData image;
-        testing::internal::CaptureStderr();
-        const int channels = ImageDecoder::decodeFile(images() + r.name, 4, image);
-        const std::string err = testing::internal::GetCapturedStderr();
+        int channels = 0;
+        EXPECT_EQ(refusedAsCutShort(r.name, r.file, image, channels), r.logged) << r.name;
         EXPECT_EQ(channels != 0, r.loads) << r.name;
-        EXPECT_EQ(err.find("runs past the end of the file") != std::string::npos, r.logged) << r.name << ": " << err;
+    }
+}
+
+// A TGA shorter than its declared pixels need is refused before decoding:
+// the decoder would read zeros past its end and make up the rest, slowly for
+// a large one (the fuzzer's 35 bytes declaring 1026 x 13315 took seconds).
+TEST_F(OversizedImageTest, TgaFilesShorterThanTheirPixelsAreRefusedBeforeDecoding) {
+    const std::string plain = tgaDeclaring(5, 3, 5 * 3 * 3);
+    const std::string runs = tgaRunLength(300, 2);  // five runs
+    std::string withId = tgaDeclaring(2, 2, 4 * 3);
+    withId[0] = 4;  // an image id of four bytes before the pixels
+    struct Row {
+        const char* name;
+        std::string file;
+        bool loads;
+        int topLeftRed;
+    };
+    const std::vector<Row> rows = {
+        {"whole.tga", plain, true, 0x40},
+        {"one-byte-short.tga", plain.substr(0, plain.size() - 1), false, 0},
+        {"runs.tga", runs, true, 0x30},
+        {"runs-one-byte-short.tga", runs.substr(0, runs.size() - 1), false, 0},
+        {"runs-of-nothing.tga", tgaRunLength(1026, 13315).substr(0, 35), false, 0},
+        {"id-counted.tga", withId, false, 0},
+        // Rows stored bottom first: the top left pixel is the last row's
+        // first, blue '@', green '@', red 'a' once the id is skipped.
+        {"id-and-pixels.tga", withId + "abcd", true, 'a'},
+    };
+    for (const Row& r : rows) {
+        ImageData image;
+        int channels = 0;
+        EXPECT_EQ(refusedAsCutShort(r.name, r.file, image, channels), !r.loads) << r.name;
+        EXPECT_EQ(channels != 0, r.loads) << r.name;
+        if (r.loads) {
+            EXPECT_GT(image.width, 0) << r.name;
+            EXPECT_EQ(image.pixels.get()[0], r.topLeftRed) << r.name;
+        } else {
+            EXPECT_EQ(image.pixels, nullptr) << r.name;
+        }
     }
 }
 
