@@ -84,6 +84,13 @@ void FarPass::handOver() {
     firstHandedOver.open();
 }
 
+FlushGate* FarPass::besideFlushGate() {
+    if (!drawsOnBeside()) return nullptr;
+    // Their hand-overs wait for this thread's first one.
+    if (!firstHandedOver.isOpen()) handOver();
+    return &othersHandedOver;
+}
+
 bool FarPass::handedOver() {
     if (!posted || !job.ordered || !firstHandedOver.isOpen()) return false;
     for (int i = 0; i < used; ++i) {
@@ -204,6 +211,10 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
         helpers[0].worker->wait();
     }
     posted = true;
+    if (job.ordered) {
+        stillToHandOver = used;
+        othersHandedOver.shut();
+    }
     for (int i = 0; i < used; ++i) {
         Helper& helper = helpers[i];
         helper.draw.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
@@ -243,6 +254,7 @@ void FarPass::drawIntoWindow(Helper& helper) {
     // other thread draws next goes after it (and the fence reaches the GL).
     glFlush();
     helper.draw.flushGate = nullptr;
+    if (job.ordered && --stillToHandOver == 0) othersHandedOver.open();
 }
 
 void FarPass::drawElsewhere() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -75,6 +76,11 @@ public:
     // window's order: what this thread hands over from now on goes after
     // them. Never waits; false while no such job is out.
     bool handedOver();
+    // For this thread's draws beside a job out in the window's order: a
+    // gate that opens once every drawing thread has handed its chunks over,
+    // which a flush of this thread's must wait for (else what it queued
+    // would go to the GL before their chunks). Null when no such job is out.
+    FlushGate* besideFlushGate();
     // Hands this thread's queued work (the clear, the nearest chunks) to the
     // GL; the drawing threads' own hand-overs, which wait for it in the
     // window's order, follow. Done by finish and settle too, at the latest.
@@ -148,6 +154,10 @@ private:
     // In the window's order: shut until this thread has handed its first
     // part over; the drawing threads flush only once it is open.
     FlushGate firstHandedOver;
+    // In that order: open once every drawing thread has handed its chunks
+    // over (the last of them opens it).
+    FlushGate othersHandedOver;
+    std::atomic<int> stillToHandOver{0};
     int used = 0;        // helpers the frame's job went to
 
     // Made on first use; refused when no context or program could be had

@@ -443,6 +443,9 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     const ChunkMap& nearChunks = cull.getNearChunks();
     const ChunkMap& farChunks = cull.getFarChunks();
     if (layer == 2) {
+        // Drawn beside the far pass's threads, the water is handed over only
+        // after their chunks, over which it is blended.
+        mainDraw.flushGate = farPass.besideFlushGate();
         // Joined faces of still water need their program; without it their
         // cells are drawn.
         mainDraw.joinedFaces = culling.merge && Tile::calmWater != nullptr &&
@@ -453,6 +456,7 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
         std::for_each(nearChunks.rbegin(), nearChunks.rend(), draw);
         if (mainDraw.joinedFaces) surfaceProgram.end();
         mainDraw.joinedFaces = false;
+        mainDraw.flushGate = nullptr;
     } else {
         std::for_each(nearChunks.begin(), nearChunks.begin() + static_cast<std::ptrdiff_t>(ownNearChunks(layer)), draw);
     }

@@ -24,12 +24,13 @@ void WorldFrame::render(WorldPasses& passes, const Conditions& when) {
     passes.flush();
     if (!liquidFog) passes.renderFarChunks();
 
-    // The entities and their shadows are drawn while the other threads may
-    // still draw far chunks: the GL draws them after those all the same.
+    // The entities, their shadows and the water are drawn while the other
+    // threads may still draw far chunks: the GL draws them after those all
+    // the same, and the other threads take on more of the chunks for it.
     passes.renderEntities();
     passes.renderShadows();
-    if (!liquidFog) passes.finishFarChunks();
     passes.renderWater(when.inWater, liquidFog);
+    if (!liquidFog) passes.finishFarChunks();
 
     // Without fancy skies the clear colour is the sky and there are no clouds.
     if (when.fancySkies) {

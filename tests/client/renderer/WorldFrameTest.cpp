@@ -47,11 +47,11 @@ public:
 
 using Calls = std::vector<std::string>;
 
-// The entities and their shadows go between the far chunks and the wait
-// for the other threads' part of them.
+// The entities, their shadows and the water go between the far chunks and
+// the wait for the other threads' part of them.
 const Calls FULL = {"pick",     "clear",    "camera",     "fog",     "cull",  "begin far", "chunks 0",
-                    "chunks 1", "chunks 3", "flush",      "far",     "entities", "shadows", "finish far",
-                    "water",    "sky",      "clouds",     "names",   "highlight", "cracks", "particles",
+                    "chunks 1", "chunks 3", "flush",      "far",     "entities", "shadows", "water",
+                    "finish far", "sky",    "clouds",     "names",   "highlight", "cracks", "particles",
                     "hand"};
 
 Calls without(Calls calls, std::initializer_list<const char*> gone) {
