@@ -20,6 +20,8 @@
 #include "ShownWindow.h"
 #include "client/model/ModelBatch.h"
 #include "client/renderer/EntityPass.h"
+#include "client/renderer/GameRenderer.h"
+#include "client/renderer/ShadowThread.h"
 #include "client/renderer/SkyRenderer.h"
 #include "math/Vec3.h"
 #include "window/support/FrameWorld.h"
@@ -221,8 +223,10 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 // beside the same frame with none (argument: the number of mobs). With
 // cullOnAdd false the models' parts are moved whole and culled when drawn;
 // with beside false the entities wait for the far chunks' threads; with
-// parts false they go to the GL in one piece with the rest of the frame.
-void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool parts = true) {
+// parts false they go to the GL in one piece with the rest of the frame;
+// with shadows false this thread draws the shadows after the entities.
+void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool parts = true,
+               bool shadows = true) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
@@ -246,11 +250,13 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool
     ModelBatch::cullOnAdd = cullOnAdd;
     frames.game.levelRenderer->culling.beside = beside;
     frames.game.levelRenderer->culling.parts = parts;
+    frames.game.levelRenderer->culling.shadows = shadows;
     frames.settle();
     window.swap();
     std::vector<double> seconds, swaps, own;
     const long batchDraws = ModelBatch::drawsMade(), batchTriangles = ModelBatch::trianglesMade();
     const long partsBefore = EntityPass::partsHandedOver;
+    const long shadowsBefore = frames.game.gameRenderer->shadowThread->getPosted();
     const SkyRenderer& sky = *frames.game.gameRenderer->skyRenderer;
     double shadowCorners = 0.0;
     for (auto _ : state) {
@@ -272,6 +278,10 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool
         state.counters["shadow_triangles"] = shadowCorners / 3.0 / frameCount;
         // Parts of the entities handed to the GL before the frame's end.
         state.counters["parts"] = static_cast<double>(EntityPass::partsHandedOver - partsBefore) / frameCount;
+        // Frames whose shadows were drawn on their own thread, as a share.
+        state.counters["shadows_elsewhere"] =
+            static_cast<double>(frames.game.gameRenderer->shadowThread->getPosted() - shadowsBefore) / frameCount;
+        state.counters["shadow_state_changes"] = static_cast<double>(frames.game.gameRenderer->shadowStateChanges);
     }
     state.counters["far_share"] = frames.game.levelRenderer->getFarPassShare();
     ModelBatch::cullOnAdd = true;
@@ -314,6 +324,18 @@ void BM_FrameWithMobsParts(benchmark::State& state) {
 BENCHMARK(BM_FrameWithMobsParts)
     ->ArgsProduct({{100}, {0, 1, 0, 1}})
     ->ArgNames({"mobs", "parts"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The 100 mobs' shadows drawn on a thread of their own while this thread
+// draws the entities (shadows 1) and by this thread after them (shadows
+// 0), twice each, side by side in one run.
+void BM_FrameWithMobsShadows(benchmark::State& state) {
+    mobsFrame(state, true, true, true, state.range(1) != 0);
+}
+BENCHMARK(BM_FrameWithMobsShadows)
+    ->ArgsProduct({{100}, {0, 1, 0, 1}})
+    ->ArgNames({"mobs", "shadows"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

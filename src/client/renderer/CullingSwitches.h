@@ -81,6 +81,11 @@ struct CullingSwitches {
     // have gone before: the GL rasterises the first while the next are set
     // up. Off, they go in one piece with the rest of the frame.
     bool parts = true;
+    // Where the GL keeps the order of hand-over, the shadow volumes and
+    // their overlay are drawn on a thread of their own while this thread
+    // draws the entities (ShadowThread), and go to the GL right after them.
+    // Off, this thread draws them after the entities.
+    bool shadows = true;
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking
     // turns at one gate for their first draws (DrawTurns). Three by

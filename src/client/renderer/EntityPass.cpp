@@ -73,7 +73,8 @@ bool EntityPass::collect(const Vec3& cameraPos, const Visible& visible) {
     return true;
 }
 
-void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, float partialTick) {
+void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, float partialTick,
+                                const std::function<void()>& collected) {
     Entity* camera = game->cameraTarget;
     TileEntityRenderDispatcher::getInstance()->cubeshire = game; // for the fancy-graphics option
     TileEntityRenderDispatcher::getInstance()->prepare(game->level, game->textures.get(), game->font.get(), camera,
@@ -91,6 +92,7 @@ void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, f
     EntityRenderDispatcher::xOff = TileEntityRenderDispatcher::xOff = offset.x;
     EntityRenderDispatcher::yOff = TileEntityRenderDispatcher::yOff = offset.y;
     EntityRenderDispatcher::zOff = TileEntityRenderDispatcher::zOff = offset.z;
+    if (collected) collected();
 
     {
         const bool fancy = game->options.fancyGraphics;
@@ -126,11 +128,15 @@ void EntityPass::handOverPart(HandOverPace& pace, LevelRenderer& levels) {
 }
 
 void EntityPass::renderShadows(float partialTick, const std::function<void()>& setupView) {
-    if (!drawn || sky == nullptr) return;
-    std::vector<Entity*> casters;
-    casters.reserve(drawMap.size());
+    if (prepareShadows(partialTick, setupView)) sky->drawShadows();
+}
+
+bool EntityPass::prepareShadows(float partialTick, const std::function<void()>& setupView) {
+    if (!drawn || sky == nullptr) return false;
+    casters.clear();
     for (auto& [id, entity] : drawMap) casters.push_back(entity);
-    sky->renderShadows(game->level, game->cameraTarget, casters, shadowTileEntities, offset, partialTick, setupView);
+    return sky->prepareShadows(game->level, game->cameraTarget, casters, shadowTileEntities, offset, partialTick,
+                               setupView);
 }
 
 void EntityPass::renderNameTags(float partialTick) {

@@ -25,12 +25,17 @@ public:
 
     EntityPass(Cubeshire* game, SkyRenderer* sky);
 
-    // Draws the frame's entities and tile entities.
-    void renderEntities(const Vec3& cameraPos, const Visible& visible, float partialTick);
+    // Draws the frame's entities and tile entities; collected is called
+    // once they are chosen, before the first is drawn.
+    void renderEntities(const Vec3& cameraPos, const Visible& visible, float partialTick,
+                        const std::function<void()>& collected = {});
     // Then the shadows of those drawn (with fancy graphics): their volumes
     // read the depths of the whole terrain. setupView sets the camera for
     // the shadow overlay.
     void renderShadows(float partialTick, const std::function<void()>& setupView);
+    // Their first step, all but the drawing (SkyRenderer::prepareShadows):
+    // false when there is nothing to draw.
+    bool prepareShadows(float partialTick, const std::function<void()>& setupView);
     // Fills the draw map and the shadow list; false when this frame draws
     // no entities (the frames after a grid rebuild). GL-free.
     bool collect(const Vec3& cameraPos, const Visible& visible);
@@ -58,4 +63,5 @@ private:
     // This frame's entities were drawn, at this camera offset.
     bool drawn = false;
     Vec3 offset{0.0f, 0.0f, 0.0f};
+    std::vector<Entity*> casters; // the frame's, kept for its room
 };

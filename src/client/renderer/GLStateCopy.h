@@ -1,5 +1,8 @@
 #pragma once
 
+#include "client/renderer/GLFogState.h"
+#include "client/renderer/GLViewState.h"
+
 // The fixed-function state the chunk layers are drawn with, read from one
 // context and set on another that shares its objects: viewport and scissor,
 // the three matrices, fog, the bound texture, depth (its range too), face culling and the
@@ -12,23 +15,17 @@ public:
     // Sets it on the current context; the model-view matrix is current after.
     void apply() const;
 
-    const float* getModelview() const { return modelview; }
+    const float* getModelview() const { return view.getModelview(); }
     // x, y, width, height.
-    const int* getViewport() const { return viewport; }
-    bool hasScissor() const { return scissor; }
-    const int* getScissorBox() const { return scissorBox; }
+    const int* getViewport() const { return view.getViewport(); }
+    bool hasScissor() const { return view.hasScissor(); }
+    const int* getScissorBox() const { return view.getScissorBox(); }
 
 private:
-    int viewport[4] = {0, 0, 0, 0};
-    int scissorBox[4] = {0, 0, 0, 0};
-    bool scissor = false;
-    float projection[16] = {};
-    float modelview[16] = {};
+    GLViewState view;
     float textureMatrix[16] = {};
-    int fogMode = 0;
-    float fogDensity = 1.0f, fogStart = 0.0f, fogEnd = 1.0f;
-    float fogColour[4] = {};
-    int fogHint = 0, perspectiveHint = 0;
+    GLFogState fog;
+    int perspectiveHint = 0;
     int texture = 0;
     int textureEnvMode = 0;
     bool texturing = false;

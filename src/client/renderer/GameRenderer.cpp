@@ -25,6 +25,7 @@
 #include "client/renderer/GateTurn.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/GLProjection.h"
+#include "client/renderer/ShadowThread.h"
 #include "client/renderer/SkyRenderer.h"
 #include "client/renderer/WorldFrame.h"
 #include "client/renderer/culling/Frustum.h"
@@ -56,6 +57,7 @@ GameRenderer::GameRenderer(Cubeshire* game)
       skyRenderer(std::make_unique<SkyRenderer>(game != nullptr ? game->textures.get() : nullptr)),
       entityPass(std::make_unique<EntityPass>(game, skyRenderer.get())),
       blockHighlight(std::make_unique<BlockHighlight>(game != nullptr ? game->textures.get() : nullptr)),
+      shadowThread(std::make_unique<ShadowThread>()),
       culler(std::make_unique<FrustumCuller>()),
       game(game) {
     saveMatrices();
@@ -312,7 +314,9 @@ void GameRenderer::renderEntities() {
     FrustumCuller* view = culler.get();
     // The far pass's threads may still be drawing: each draw takes its turn.
     GateTurn::setBeside(farPassOut());
-    entityPass->renderEntities(eye, [view](const AABB& box) { return view->isVisible(box); }, framePartialTick);
+    entityPass->renderEntities(
+        eye, [view](const AABB& box) { return view->isVisible(box); }, framePartialTick,
+        [this] { handShadowsOver(); });
     GateTurn::setBeside(false);
     if (levelRenderer != nullptr) {
         levelRenderer->noEntityRenderFrames = entityPass->noEntityRenderFrames;
@@ -325,13 +329,48 @@ void GameRenderer::finishFarChunks() {
     if (game->levelRenderer) game->levelRenderer->finishFarChunks();
 }
 
+void GameRenderer::setupShadowView() {
+    setupCamera(framePartialTick, 1);
+    if (game->options.thirdPersonView) glTranslatef(0.0f, -3.0f, 0.0f);
+}
+
+void GameRenderer::handShadowsOver() {
+    LevelRenderer* levels = game->levelRenderer.get();
+    if (!game->options.fancyGraphics || levels == nullptr || !levels->culling.shadows) return;
+    // Only into the window, which the thread's context draws into.
+    GLint drawing = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    if (drawing != 0 || !shadowThread->ready(game->platform())) return;
+    shadowState.capture();
+    if (!shadowState.portable()) return;
+    if (!entityPass->prepareShadows(framePartialTick, [this] { setupShadowView(); })) return;
+    // A mesh made here this frame is drawn here, as are the volumes drawn
+    // one by one, culled as the faces here are.
+    if (skyRenderer->builtShadowOverlay() || !skyRenderer->shadowsInOneDraw()) return;
+    shadowThread->post([this] {
+        shadowState.apply();
+        skyRenderer->drawShadows();
+    });
+    // The entities are drawn beside the shadow thread, far pass or not.
+    GateTurn::setBeside(true);
+}
+
 void GameRenderer::renderShadows() {
-    if (game->options.fancyGraphics) {
+    if (shadowThread->isOut()) {
+        // The entities left the state the shadows were drawn in as they
+        // found it.
+        ShadowStateCopy now;
+        now.capture();
+        if (!(now == shadowState)) ++shadowStateChanges;
+        // The shadows go to the GL after the entities, which go after the
+        // far chunks' threads' chunks.
+        finishFarChunks();
+        glFlush();
+        shadowThread->handOver();
+        SkyRenderer::leaveShadowState();
+    } else if (game->options.fancyGraphics) {
         GateTurn::setBeside(farPassOut());
-        entityPass->renderShadows(framePartialTick, [this]() {
-            setupCamera(framePartialTick, 1);
-            if (game->options.thirdPersonView) glTranslatef(0.0f, -3.0f, 0.0f);
-        });
+        entityPass->renderShadows(framePartialTick, [this] { setupShadowView(); });
         GateTurn::setBeside(false);
     }
     glEnable(GL_BLEND);

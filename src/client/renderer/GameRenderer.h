@@ -4,6 +4,7 @@
 
 #include "client/renderer/BurningFlames.h"
 #include "client/renderer/ItemInHandRenderer.h"
+#include "client/renderer/ShadowStateCopy.h"
 #include "client/renderer/WorldPasses.h"
 #include "math/Vec3.h"
 #include "util/Color4.h"
@@ -14,6 +15,7 @@ class EntityPass;
 class FrustumCuller;
 class LevelRenderer;
 class Screen;
+class ShadowThread;
 class SkyRenderer;
 
 // Turns one frame of the game into GL calls: mouse look, the world passes in
@@ -54,6 +56,11 @@ public:
     std::unique_ptr<SkyRenderer> skyRenderer;
     std::unique_ptr<EntityPass> entityPass;
     std::unique_ptr<BlockHighlight> blockHighlight;
+    // After the sky renderer, whose shadows it may still be drawing.
+    std::unique_ptr<ShadowThread> shadowThread;
+    // Frames whose shadows were drawn elsewhere in a state the entities
+    // then changed (never, unless an entity leaves the state it found).
+    long shadowStateChanges = 0;
 
     float renderDistance = 0.0f;
     int tickCounter = 0;
@@ -103,6 +110,11 @@ private:
     void renderShadows() override;
     // The far chunks' threads may still be drawing.
     bool farPassOut() const;
+    // Once the entities are chosen: their shadows handed to the shadow
+    // thread, where it can be had; renderShadows then hands them to the GL.
+    void handShadowsOver();
+    // The camera's view the shadow overlay is laid in.
+    void setupShadowView();
     void renderWater(bool inWater, bool liquid) override;
     void renderSky() override;
     void renderClouds() override;
@@ -119,4 +131,5 @@ private:
     std::unique_ptr<FrustumCuller> culler; // this frame's view
     Cubeshire* game;
     float framePartialTick = 0.0f;
+    ShadowStateCopy shadowState; // the shadow thread's job's
 };

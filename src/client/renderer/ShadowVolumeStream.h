@@ -38,6 +38,8 @@ public:
     const std::vector<unsigned>& getIndices() const { return indices; }
     // Corners of triangles drawn.
     int vertexCount() const { return static_cast<int>(indices.size()); }
+    // Corners of one caster's triangles.
+    int cornersPerCaster() const { return static_cast<int>(triangles.size()); }
 
 private:
     std::vector<Vec3> volume;

@@ -254,11 +254,18 @@ void SkyRenderer::renderClouds(Level* level, Entity* player, float partialTick, 
 void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<Entity*>& entities,
                                 const std::vector<TileEntity*>& tileEntities, const Vec3& offset,
                                 float partialTick, const std::function<void()>& setupView) {
+    if (prepareShadows(level, camera, entities, tileEntities, offset, partialTick, setupView)) drawShadows();
+}
+
+bool SkyRenderer::prepareShadows(Level* level, Entity* camera, const std::vector<Entity*>& entities,
+                                 const std::vector<TileEntity*>& tileEntities, const Vec3& offset,
+                                 float partialTick, const std::function<void()>& setupView) {
     // Without a caster the stencil stays clear and the overlay would darken
     // nothing, yet a software GL would still test most of the window's
     // pixels against it.
     shadowOverlayDrawn = false;
     shadowOverlayPixels = 0;
+    shadowCasters.clear();
     const bool anyCaster =
         std::any_of(entities.begin(), entities.end(),
                     [](Entity* e) { return e->getShadowRadius() != 0.0f && !e->isOnFire(); }) ||
@@ -266,63 +273,89 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
                     [](TileEntity* te) { return te->getShadowRadius() != 0.0f; });
     if (!anyCaster && skipWithoutCaster) {
         shadowStream.clear();
-        return;
+        return false;
     }
     shadowOverlayDrawn = true;
-    DisableState texturing(GL_TEXTURE_2D);
-    glDepthMask(GL_FALSE);
-    EnableState stencil(GL_STENCIL_TEST);
-
     const Color4 colour = SkyMaths::shadowColour(level->getSkyColor(camera, partialTick), level->getSunriseColor(partialTick));
-    if (SkyMaths::shadowOverlayStale(shadowOverlay.isValid(), colour, shadowColour)) _buildShadowOverlay(colour);
+    shadowOverlayBuilt = SkyMaths::shadowOverlayStale(shadowOverlay.isValid(), colour, shadowColour);
+    if (shadowOverlayBuilt) _buildShadowOverlay(colour);
 
     // Two-sided stencil (GL 2.0) lets one draw do every caster's two passes.
     const bool oneDraw = oneShadowDraw && epoxy_gl_version() >= 20;
     // The overlay's window rectangle: a pixel no volume covers keeps a clear
     // stencil, which the overlay leaves as it is.
-    const bool bounded = boundOverlay && oneDraw;
-    bool overlayInView = true;
-    GLint overlayRect[4] = {0, 0, 0, 0};
+    shadowPlan.oneDraw = oneDraw;
+    shadowPlan.bounded = boundOverlay && oneDraw;
+    shadowPlan.overlayInView = true;
+    GLint* overlayRect = shadowPlan.overlayRect;
+    std::fill(overlayRect, overlayRect + 4, 0);
+    // The volumes' model-view, and the overlay's two matrices in the
+    // camera's view, read here and loaded where the shadows are drawn.
+    glPushMatrix();
+    glTranslatef(-offset.x, -offset.y, -offset.z);
+    float* modelview = shadowPlan.volumeView;
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glPopMatrix();
+    const Vec3 eye = oneDraw ? CameraMaths::eyeOfModelview(modelview) : Vec3(0.0f, 0.0f, 0.0f);
+    shadowStream.clear();
+    float clip[16] = {};
+    const bool bounded = shadowPlan.bounded;
+    if (bounded) clipOf(modelview, clip);
+    ScreenBounds area(clip);
+    auto cast = [&](float r, const Vec3& at) {
+        if (bounded) {
+            float box[6];
+            shadowStream.boxOf(at, r, box);
+            area.add(box[0], box[1], box[2], box[3], box[4], box[5]);
+        }
+        if (oneDraw) shadowStream.add(at, r, eye);
+        else shadowCasters.push_back({r, at});
+    };
+    for (Entity* e : entities) {
+        const float r = e->getShadowRadius();
+        if (r == 0.0f || e->isOnFire()) continue;
+        cast(r, Vec3(lerp(e->lastTickX, e->x, partialTick),
+                     lerp(e->lastTickY, e->y, partialTick) - e->positionHeight + e->groundThickness,
+                     lerp(e->lastTickZ, e->z, partialTick)));
+    }
+    for (TileEntity* te : tileEntities) {
+        const float r = te->getShadowRadius();
+        if (r != 0.0f) cast(r, Vec3(te->x + 0.5f, static_cast<float>(te->y), te->z + 0.5f));
+    }
+    if (bounded) {
+        GLint viewport[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        // No volume reached a pixel of the view: the stencil is clear.
+        shadowPlan.overlayInView = area.pixels(viewport[0], viewport[1], viewport[2], viewport[3], overlayRect[0],
+                                               overlayRect[1], overlayRect[2], overlayRect[3]);
+    }
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    setupView();
+    glGetFloatv(GL_MODELVIEW_MATRIX, shadowPlan.overlayView);
+    glMatrixMode(GL_PROJECTION);
+    glGetFloatv(GL_PROJECTION_MATRIX, shadowPlan.overlayProjection);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    return true;
+}
+
+void SkyRenderer::drawShadows() {
+    DisableState texturing(GL_TEXTURE_2D);
+    glDepthMask(GL_FALSE);
+    EnableState stencil(GL_STENCIL_TEST);
     glPushMatrix();
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     {
         EnableState offsetFill(GL_POLYGON_OFFSET_FILL);
-        glTranslatef(-offset.x, -offset.y, -offset.z);
-        float modelview[16];
-        if (oneDraw) glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-        const Vec3 eye = oneDraw ? CameraMaths::eyeOfModelview(modelview) : Vec3(0.0f, 0.0f, 0.0f);
-        shadowStream.clear();
-        float clip[16] = {};
-        if (bounded) clipOf(modelview, clip);
-        ScreenBounds area(clip);
-        auto cast = [&](float r, const Vec3& at) {
-            if (bounded) {
-                float box[6];
-                shadowStream.boxOf(at, r, box);
-                area.add(box[0], box[1], box[2], box[3], box[4], box[5]);
-            }
-            if (oneDraw) shadowStream.add(at, r, eye);
-            else _renderShadow(r, at);
-        };
-        for (Entity* e : entities) {
-            const float r = e->getShadowRadius();
-            if (r == 0.0f || e->isOnFire()) continue;
-            cast(r, Vec3(lerp(e->lastTickX, e->x, partialTick),
-                         lerp(e->lastTickY, e->y, partialTick) - e->positionHeight + e->groundThickness,
-                         lerp(e->lastTickZ, e->z, partialTick)));
-        }
-        for (TileEntity* te : tileEntities) {
-            const float r = te->getShadowRadius();
-            if (r != 0.0f) cast(r, Vec3(te->x + 0.5f, static_cast<float>(te->y), te->z + 0.5f));
-        }
-        if (oneDraw) _renderShadowStream();
-        if (bounded) {
-            GLint viewport[4];
-            glGetIntegerv(GL_VIEWPORT, viewport);
-            // No volume reached a pixel of the view: the stencil is clear.
-            overlayInView = area.pixels(viewport[0], viewport[1], viewport[2], viewport[3], overlayRect[0],
-                                        overlayRect[1], overlayRect[2], overlayRect[3]);
-        }
+        glLoadMatrixf(shadowPlan.volumeView);
+        if (shadowPlan.oneDraw) _renderShadowStream();
+        for (const Caster& c : shadowCasters) _renderShadow(c.radius, c.position);
     }
     glCullFace(GL_BACK);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -336,13 +369,12 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
         EnableClientState colours(GL_COLOR_ARRAY);
         glMatrixMode(GL_PROJECTION);
         glPushMatrix();
-        glLoadIdentity();
+        glLoadMatrixf(shadowPlan.overlayProjection);
         glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
-        glLoadIdentity();
-        setupView();
+        glLoadMatrixf(shadowPlan.overlayView);
         glStencilFunc(GL_EQUAL, 1, 255);
-        if (bounded) _renderShadowOverlayIn(overlayInView ? overlayRect : nullptr);
+        if (shadowPlan.bounded) _renderShadowOverlayIn(shadowPlan.overlayInView ? shadowPlan.overlayRect : nullptr);
         else _renderShadowOverlayIn(nullptr, false);
         glMatrixMode(GL_PROJECTION);
         glPopMatrix();
@@ -351,6 +383,14 @@ void SkyRenderer::renderShadows(Level* level, Entity* camera, const std::vector<
     }
     glShadeModel(GL_FLAT);
     glDepthMask(GL_TRUE);
+}
+
+void SkyRenderer::leaveShadowState() {
+    // As drawShadows leaves the state it changes.
+    glCullFace(GL_BACK);
+    glShadeModel(GL_FLAT);
+    glStencilFunc(GL_EQUAL, 1, 255);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
 }
 
 void SkyRenderer::_renderShadowOverlayIn(const GLint* rect, bool bounded) {
@@ -394,8 +434,17 @@ void SkyRenderer::_renderShadowStream() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glVertexPointer(3, GL_FLOAT, 0, shadowStream.getPoints().data());
-    const GateTurn turn;
-    glDrawElements(GL_TRIANGLES, shadowStream.vertexCount(), GL_UNSIGNED_INT, shadowStream.getIndices().data());
+    const unsigned* indices = shadowStream.getIndices().data();
+    const int count = shadowStream.vertexCount();
+    // Beside other threads only a first draw after a change of state takes
+    // its turn at their gate: the first caster goes on its own, the rest in
+    // the state it set. The same triangles in the same order either way.
+    const int first = GateTurn::beside() ? std::min(count, shadowStream.cornersPerCaster()) : count;
+    {
+        const GateTurn turn;
+        glDrawElements(GL_TRIANGLES, first, GL_UNSIGNED_INT, indices);
+    }
+    if (first < count) glDrawElements(GL_TRIANGLES, count - first, GL_UNSIGNED_INT, indices + first);
     glStencilFunc(GL_ALWAYS, 0, 255);
 }
 

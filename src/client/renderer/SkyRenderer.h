@@ -49,6 +49,19 @@ public:
     void renderShadows(Level* level, Entity* camera, const std::vector<Entity*>& entities,
                        const std::vector<TileEntity*>& tileEntities, const Vec3& offset, float partialTick,
                        const std::function<void()>& setupView);
+    // renderShadows in two steps: the casters and everything read of this
+    // context's state (false: nothing to draw), then the drawing, which may
+    // run on another context holding the same state (ShadowStateCopy),
+    // after which leaveShadowState gives this one the state drawing leaves.
+    bool prepareShadows(Level* level, Entity* camera, const std::vector<Entity*>& entities,
+                        const std::vector<TileEntity*>& tileEntities, const Vec3& offset, float partialTick,
+                        const std::function<void()>& setupView);
+    void drawShadows();
+    static void leaveShadowState();
+    // The last prepareShadows built the overlay's mesh again.
+    bool builtShadowOverlay() const { return shadowOverlayBuilt; }
+    // It gathered the volumes for one draw, which reads no face culling.
+    bool shadowsInOneDraw() const { return shadowPlan.oneDraw; }
     void _renderShadow(float radius, const Vec3& position);
     // The frame's volumes gathered in shadowStream, in one draw.
     void _renderShadowStream();
@@ -99,6 +112,24 @@ private:
     MeshBuffer shadowVolume;
     MeshBuffer shadowOverlay;
     ShadowVolumeStream shadowStream;
+    // What prepareShadows works out for drawShadows.
+    struct ShadowPlan {
+        bool oneDraw = true;
+        bool bounded = true;
+        bool overlayInView = true;
+        int overlayRect[4] = {0, 0, 0, 0};
+        float volumeView[16] = {};
+        float overlayProjection[16] = {};
+        float overlayView[16] = {};
+    };
+    ShadowPlan shadowPlan;
+    // Without one draw, the casters drawn one by one.
+    struct Caster {
+        float radius;
+        Vec3 position;
+    };
+    std::vector<Caster> shadowCasters;
+    bool shadowOverlayBuilt = false;
     int cloudCellX = 0, cloudCellZ = 0;
     Color4 cloudColour;
     Color4 shadowColour;

@@ -158,6 +158,24 @@ TEST(CullingSwitchesTest, TheFarSectionsBoxesAndTheDepthPictureHideUnlessTurnedO
     }
 }
 
+TEST(CullingSwitchesTest, TheEntitiesPartsAndTheShadowThreadAreOnUnlessTurnedOff) {
+    struct Case {
+        const char* text;
+        bool parts;
+        bool shadows;
+    };
+    for (const Case& c : std::vector<Case>{{"", true, true},
+                                          {"-shadows", true, false},
+                                          {"-shadows,shadows", true, true},
+                                          {"-parts,-shadows", false, false},
+                                          {"-shadows,-parts,+shadows", false, true}}) {
+        CullingSwitches s;
+        EXPECT_TRUE(s.apply(c.text)) << c.text;
+        EXPECT_EQ(s.parts, c.parts) << c.text;
+        EXPECT_EQ(s.shadows, c.shadows) << c.text;
+    }
+}
+
 TEST(CullingSwitchesTest, TheDrawingThreadsAndTheOccluderBoxesHelpersAreCountedWithinTheirRanges) {
     // Drawing threads from two to four, the occluder boxes' helpers from
     // none to three.

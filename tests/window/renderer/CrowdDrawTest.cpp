@@ -12,6 +12,8 @@
 #include "client/model/Model.h"
 #include "client/model/ModelBatch.h"
 #include "client/renderer/EntityPass.h"
+#include "client/renderer/GameRenderer.h"
+#include "client/renderer/ShadowThread.h"
 #include "client/renderer/SkyRenderer.h"
 #include "client/renderer/entity/MobRenderer.h"
 #include "client/renderer/entity/MobRun.h"
@@ -91,6 +93,23 @@ protected:
         frames->game.options.thirdPersonView = v.thirdPerson;
         frames->settle();
     }
+
+    // Alone, or beside the far chunks' threads at a fixed share and count.
+    struct Way {
+        bool far;
+        double share;
+        int threads;
+    };
+    // Draws the next frames that way; its name for a trace.
+    std::string drawWay(const Way& w) {
+        CullingSwitches& culling = frames->game.levelRenderer->culling;
+        culling.far = w.far;
+        culling.farShare = w.share;
+        culling.farThreads = w.threads;
+        return w.far ? "share " + std::to_string(w.share) + ", threads " + std::to_string(w.threads) : "alone";
+    }
+    // Back to the fixture's way: alone, the share and threads as in play.
+    void drawAlone() { drawWay({false, -1.0, CullingSwitches().farThreads}); }
 
     GLContext gl;
     std::unique_ptr<framework::FrameWorld> frames;
@@ -262,23 +281,13 @@ TEST_F(CrowdDrawTest, EntitiesDrawnBesideTheFarThreadsKeepEveryPixel) {
 // and beside the far chunks' threads, where a part goes only once their
 // chunks have gone before it (fixed shares and thread counts keep the split).
 TEST_F(CrowdDrawTest, EntitiesHandedOverInPartsKeepEveryPixel) {
-    struct Way {
-        bool far;
-        double share;
-        int threads;
-    };
     const Way ways[] = {{false, -1.0, 3}, {true, 0.5, 3}, {true, 1.95, 3}, {true, 2.0, 2}, {true, 1.9, 4}};
     LevelRenderer& levels = *frames->game.levelRenderer;
     long alonePartsMin = -1;
     for (const CrowdView& v : THREE_VIEWS) {
         look(v);
         for (const Way& w : ways) {
-            SCOPED_TRACE(v.name + (w.far ? ", share " + std::to_string(w.share) + ", threads " +
-                                               std::to_string(w.threads)
-                                         : ", alone"));
-            levels.culling.far = w.far;
-            levels.culling.farShare = w.share;
-            levels.culling.farThreads = w.threads;
+            SCOPED_TRACE(v.name + ", " + drawWay(w));
             levels.culling.parts = false;
             const long before = EntityPass::partsHandedOver;
             frames->frame(0.0f);
@@ -295,9 +304,7 @@ TEST_F(CrowdDrawTest, EntitiesHandedOverInPartsKeepEveryPixel) {
     }
     gl.keepScreenshot("crowd-parts.png");
     levels.culling.parts = true;
-    levels.culling.farShare = -1.0;
-    levels.culling.farThreads = CullingSwitches().farThreads;
-    levels.culling.far = false;
+    drawAlone();
     // Alone, nothing need go first: the crowd's triangles, past the pace,
     // went in more than one piece from every view.
     EXPECT_GE(alonePartsMin, 1);
@@ -329,6 +336,41 @@ TEST_F(CrowdDrawTest, EntitiesGoEarlyOnlyAfterAllTheFramesChunks) {
         EXPECT_TRUE(levels.chunksHandedOver());
     }
     levels.culling.farShare = -1.0;
+    levels.culling.far = false;
+}
+
+// The crowd's shadows drawn on a thread of their own while this thread draws
+// the entities leave every pixel as this thread drawing them after the
+// entities does: from every view, alone and beside the far chunks' threads,
+// and they were drawn there in every frame, in the state the frame began
+// the entities with.
+TEST_F(CrowdDrawTest, ShadowsDrawnOnTheirOwnThreadKeepEveryPixel) {
+    const Way ways[] = {{false, -1.0, 3}, {true, 0.5, 3}, {true, 1.95, 3}, {true, 2.0, 2}};
+    const CrowdView views[] = {
+        THREE_VIEWS[0], THREE_VIEWS[1], THREE_VIEWS[2], {"looking up past the crowd", 0.0f, -40.0f, false}};
+    LevelRenderer& levels = *frames->game.levelRenderer;
+    GameRenderer& renderer = *frames->game.gameRenderer;
+    for (const CrowdView& v : views) {
+        look(v);
+        for (const Way& w : ways) {
+            SCOPED_TRACE(v.name + ", " + drawWay(w));
+            levels.culling.shadows = false;
+            const long posted = renderer.shadowThread->getPosted();
+            frames->frame(0.0f);
+            const std::vector<unsigned char> here = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            EXPECT_EQ(renderer.shadowThread->getPosted(), posted) << "switched off";
+            levels.culling.shadows = true;
+            frames->frame(0.0f);
+            const std::vector<unsigned char> elsewhere = gl.readPixels(0, 0, WIDTH, HEIGHT);
+            EXPECT_EQ(renderer.shadowThread->getPosted(), posted + 1) << "drawn on their thread";
+            ASSERT_EQ(elsewhere.size(), here.size());
+            EXPECT_EQ(PixelDifference::between(elsewhere, here).pixels, 0u) << "pixels that differ";
+        }
+    }
+    EXPECT_EQ(renderer.shadowStateChanges, 0);
+    gl.keepScreenshot("crowd-shadow-thread.png");
+    levels.culling.farShare = -1.0;
+    levels.culling.farThreads = CullingSwitches().farThreads;
     levels.culling.far = false;
 }
 
