@@ -340,13 +340,18 @@ void GameRenderer::handShadowsOver() {
     // Only into the window, which the thread's context draws into.
     GLint drawing = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
-    if (drawing != 0 || !shadowThread->ready(game->platform())) return;
+    if (drawing != 0) return;
     shadowState.capture();
     if (!shadowState.portable()) return;
     if (!entityPass->prepareShadows(framePartialTick, [this] { setupShadowView(); })) return;
     // A mesh made here this frame is drawn here, as are the volumes drawn
-    // one by one, culled as the faces here are.
+    // one by one, culled as the faces here are. A few volumes cost this
+    // thread less than the hand-over, which also waits for the far chunks'
+    // threads before the water: so does the thread's context, made only once
+    // there are shadows enough to draw.
     if (skyRenderer->builtShadowOverlay() || !skyRenderer->shadowsInOneDraw()) return;
+    if (skyRenderer->shadowCasterCount() < MIN_THREADED_SHADOWS) return;
+    if (!shadowThread->ready(game->platform())) return;
     shadowThread->post([this] {
         shadowState.apply();
         skyRenderer->drawShadows();

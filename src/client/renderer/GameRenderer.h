@@ -61,6 +61,8 @@ public:
     // Frames whose shadows were drawn elsewhere in a state the entities
     // then changed (never, unless an entity leaves the state it found).
     long shadowStateChanges = 0;
+    // Fewer casters than this are drawn here, after the entities.
+    static constexpr int MIN_THREADED_SHADOWS = 16;
 
     float renderDistance = 0.0f;
     int tickCounter = 0;

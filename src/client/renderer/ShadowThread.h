@@ -33,6 +33,8 @@ public:
     // then waits for handOver before it flushes.
     void post(Job draw);
     bool isOut() const { return out; }
+    // Its context was made and the thread runs.
+    bool started() const { return worker != nullptr; }
     // Frames whose shadows were handed to the thread.
     long getPosted() const { return posted; }
     // This thread has handed over all that goes before the shadows: the

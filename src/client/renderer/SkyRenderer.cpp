@@ -266,6 +266,7 @@ bool SkyRenderer::prepareShadows(Level* level, Entity* camera, const std::vector
     shadowOverlayDrawn = false;
     shadowOverlayPixels = 0;
     shadowCasters.clear();
+    preparedCasters = 0;
     const bool anyCaster =
         std::any_of(entities.begin(), entities.end(),
                     [](Entity* e) { return e->getShadowRadius() != 0.0f && !e->isOnFire(); }) ||
@@ -303,6 +304,7 @@ bool SkyRenderer::prepareShadows(Level* level, Entity* camera, const std::vector
     if (bounded) clipOf(modelview, clip);
     ScreenBounds area(clip);
     auto cast = [&](float r, const Vec3& at) {
+        ++preparedCasters;
         if (bounded) {
             float box[6];
             shadowStream.boxOf(at, r, box);

@@ -60,6 +60,8 @@ public:
     static void leaveShadowState();
     // The last prepareShadows built the overlay's mesh again.
     bool builtShadowOverlay() const { return shadowOverlayBuilt; }
+    // The casters it gathered.
+    int shadowCasterCount() const { return preparedCasters; }
     // It gathered the volumes for one draw, which reads no face culling.
     bool shadowsInOneDraw() const { return shadowPlan.oneDraw; }
     void _renderShadow(float radius, const Vec3& position);
@@ -130,6 +132,7 @@ private:
     };
     std::vector<Caster> shadowCasters;
     bool shadowOverlayBuilt = false;
+    int preparedCasters = 0;
     int cloudCellX = 0, cloudCellZ = 0;
     Color4 cloudColour;
     Color4 shadowColour;

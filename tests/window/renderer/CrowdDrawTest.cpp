@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -83,12 +84,13 @@ protected:
         frames.reset();
         gl.close();
     }
-    // The player raised and turned towards the crowd, the world settled.
-    void look(const CrowdView& v) {
+    // The player raised and turned towards the crowd (or by yaw), the world
+    // settled.
+    void look(const CrowdView& v, float yaw = 270.0f) {
         LocalPlayer* p = frames->player;
         p->setPos(x, y + v.dy, z);
         p->prevX = p->lastTickX = p->x, p->prevY = p->lastTickY = p->y, p->prevZ = p->lastTickZ = p->z;
-        p->yaw = p->prevYaw = 270.0f;
+        p->yaw = p->prevYaw = yaw;
         p->pitch = p->prevPitch = v.pitch;
         frames->game.options.thirdPersonView = v.thirdPerson;
         frames->settle();
@@ -372,6 +374,56 @@ TEST_F(CrowdDrawTest, ShadowsDrawnOnTheirOwnThreadKeepEveryPixel) {
     levels.culling.farShare = -1.0;
     levels.culling.farThreads = CullingSwitches().farThreads;
     levels.culling.far = false;
+}
+
+// The shadow thread's GL context is made only once a frame has shadows
+// enough to draw: with the crowd behind the player, or all but a few of it,
+// no frame makes it, alone or beside the far chunks' threads (a few volumes
+// are drawn here, after the entities); turned towards the whole crowd, its
+// frames do.
+TEST_F(CrowdDrawTest, ShadowThreadMadeOnlyOnceThereAreShadowsEnough) {
+    GameRenderer& renderer = *frames->game.gameRenderer;
+    LocalPlayer* p = frames->player;
+    // The crowd: the mobs just ahead of the player.
+    std::vector<Entity*> crowd;
+    for (Entity* e : frames->game.level->getAllEntities()) {
+        if (e != p && e->x - x > 2.0f && e->x - x < 12.0f && std::abs(e->z - z) < 4.0f) crowd.push_back(e);
+    }
+    ASSERT_EQ(crowd.size(), 48u);
+    // Every mob of it but the first few moved as far behind the player as it
+    // stood ahead, or back.
+    auto sendBehind = [&](bool behind) {
+        for (size_t i = GameRenderer::MIN_THREADED_SHADOWS / 2; i < crowd.size(); ++i) {
+            Entity* e = crowd[i];
+            const float ahead = std::abs(e->x - x);
+            e->setPos(x + (behind ? -ahead : ahead), e->y, e->z);
+            e->lastTickX = e->x;
+        }
+    };
+    struct Case {
+        std::string name;
+        float yaw;
+        bool fewAhead;
+    };
+    const Case cases[] = {{"the crowd behind", 90.0f, false}, {"a few ahead", 270.0f, true}};
+    for (const Case& c : cases) {
+        sendBehind(c.fewAhead);
+        look(THREE_VIEWS[0], c.yaw);
+        for (const Way& w : {Way{false, -1.0, 3}, Way{true, 0.5, 3}}) {
+            SCOPED_TRACE(c.name + ", " + drawWay(w));
+            frames->frame(0.0f);
+            frames->frame(0.0f);
+            EXPECT_FALSE(renderer.shadowThread->started());
+            EXPECT_EQ(renderer.shadowThread->getPosted(), 0);
+        }
+        drawAlone();
+        sendBehind(false);
+    }
+    look(THREE_VIEWS[0]);
+    const long posted = renderer.shadowThread->getPosted();
+    frames->frame(0.0f);
+    EXPECT_TRUE(renderer.shadowThread->started());
+    EXPECT_EQ(renderer.shadowThread->getPosted(), posted + 1);
 }
 
 // The shadow overlay laid only over the window pixels the frame's volumes
