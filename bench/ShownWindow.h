@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 
+#include "platform/DesktopAppPlatform.h"
+#include "platform/FramePresenter.h"
 #include "platform/GameGLAttributes.h"
+#include "platform/SdlSharedGLContext.h"
 
 namespace bench {
 
@@ -29,7 +32,15 @@ public:
         state.SkipWithError("no display for a GL window");
         return false;
     }
+    // Frames drawn for platform go to the window as the program puts them
+    // there: from a thread of its own, the next frame waiting for it only
+    // before its clear.
+    void presentFor(DesktopAppPlatform& platform) {
+        presenter.start(window, SdlSharedGLContext::createForCurrent(), 0);
+        platform.presentThrough(&presenter);
+    }
     ~ShownWindow() {
+        presenter.stop();
         if (context != nullptr) SDL_GL_DeleteContext(context);
         if (window != nullptr) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -38,11 +49,15 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
-        SDL_GL_SwapWindow(window);
+        if (presenter.isRunning())
+            presenter.present();
+        else
+            SDL_GL_SwapWindow(window);
     }
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    FramePresenter presenter;
 };
 
 } // namespace bench

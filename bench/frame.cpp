@@ -144,6 +144,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, distance);
+    window.presentFor(frames.platform);
     const Vec3 start = faceTheHorizon(frames);
     const float startX = start.x, startY = start.y, startZ = start.z;
     frames.game.levelRenderer->culling.walk = culling;
@@ -230,6 +231,7 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
+    window.presentFor(frames.platform);
     LocalPlayer* p = frames.player;
     p->yaw = p->prevYaw = 270.0f;
     p->pitch = p->prevPitch = 10.0f;
@@ -348,6 +350,7 @@ void BM_FrameOverTheSea(benchmark::State& state) {
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     constexpr long long SEA_SEED = 12345;
     framework::FrameWorld frames(SEA_SEED, WIDTH, HEIGHT, 1);
+    window.presentFor(frames.platform);
     LevelRenderer& levels = *frames.game.levelRenderer;
     levels.culling.merge = state.range(0) != 0;
     frames.settle();
@@ -436,6 +439,7 @@ void BM_FrameNearFirstAlternating(benchmark::State& state) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
+    window.presentFor(frames.platform);
     const Vec3 start = faceTheHorizon(frames);
     const float startX = start.x, startY = start.y, startZ = start.z;
     const bool walk = state.range(1) != 0;
@@ -481,6 +485,7 @@ void BM_FrameBoxThreadsAlternating(benchmark::State& state) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
+    window.presentFor(frames.platform);
     const Vec3 start = faceTheHorizon(frames);
     const float startX = start.x, startY = start.y, startZ = start.z;
     frames.settle();
@@ -546,6 +551,7 @@ void BM_FrameStillWithChangesInView(benchmark::State& state) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 1);
+    window.presentFor(frames.platform);
     faceTheHorizon(frames);
     LevelRenderer& levels = *frames.game.levelRenderer;
     levels.culling.keepDepth = state.range(0) != 0;
@@ -623,6 +629,7 @@ void BM_PeakMemoryWithWorldDrawn(benchmark::State& state) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
+    window.presentFor(frames.platform);
     LocalPlayer* p = frames.player;
     const float startX = p->x, startY = p->y, startZ = p->z;
     p->yaw = p->prevYaw = 270.0f;

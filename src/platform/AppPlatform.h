@@ -67,6 +67,9 @@ public:
     // A GL context sharing objects with the one current on the calling
     // thread, for drawing on another thread; null where there is none.
     virtual std::unique_ptr<SharedGLContext> createSharedGLContext();
+    // Returns once the frame handed to the window last is out of the back
+    // buffer, which may then be drawn into again.
+    virtual void waitForPresent() {}
     virtual void setLoginInformation(const LoginInformation& info);
     virtual void clearSessionIDAndRefreshToken();
     virtual void statsTrackData(const std::string& event, const std::string& data);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/FramePresenter.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PlatformPaths.h"
 #include "platform/SdlSharedGLContext.h"
@@ -12,6 +13,10 @@ DesktopAppPlatform::DesktopAppPlatform(std::string root) : assetRoot(std::move(r
 
 std::unique_ptr<SharedGLContext> DesktopAppPlatform::createSharedGLContext() {
     return SdlSharedGLContext::createForCurrent();
+}
+
+void DesktopAppPlatform::waitForPresent() {
+    if (presenter != nullptr) presenter->waitForPresent();
 }
 
 std::string DesktopAppPlatform::getImagePath(const std::string& name, bool) {

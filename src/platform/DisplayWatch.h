@@ -19,4 +19,15 @@ public:
     // What saves the open world when the display is lost (null: nothing);
     // it answers whether there was a world to save.
     static void setSave(std::function<bool()> save);
+    // The calling thread's X calls may come while another thread changes
+    // the world (the frame put in the window while the next one's ticks
+    // run): should it meet the loss, it calls release, so that no thread
+    // waits on it, and leaves the save to the next thread to meet the loss,
+    // or to call endIfLostElsewhere, where the world is whole. Stopped
+    // inside the X library by a dead connection, it saves itself when no
+    // such thread comes within two seconds.
+    static void leaveSaveToOthers(std::function<void()> release);
+    // Where the world is whole: ends the game here, saving, when a thread
+    // that left the save to others met the loss.
+    static void endIfLostElsewhere();
 };

@@ -34,6 +34,7 @@
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/texture/Textures.h"
 #include "util/GlMatrix.h"
+#include "platform/AppPlatform.h"
 #include "util/IntRectangle.h"
 #include "world/item/ItemInstance.h"
 #include "world/level/Level.h"
@@ -163,10 +164,14 @@ void GameRenderer::render(float partialTick) {
             askScissor(game->screen);
             renderLevel(partialTick);
         }
+        // A world frame waited before its clear; one without drawn world
+        // waits here.
+        awaitPresent();
         setupGuiScreen(false);
         glDisable(GL_DEPTH_TEST);
         if (layers.hud) game->gui.render(partialTick, state.screenOpen, cursorX, cursorY);
     } else {
+        awaitPresent();
         glViewport(0, 0, game->width, game->height);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -189,6 +194,10 @@ void GameRenderer::render(float partialTick) {
         current->render(cursorX, cursorY, partialTick);
     }
     glEnable(GL_DEPTH_TEST);
+}
+
+void GameRenderer::awaitPresent() {
+    if (AppPlatform* platform = game->platform()) platform->waitForPresent();
 }
 
 void GameRenderer::askScissor(Screen* screen) {
@@ -238,6 +247,7 @@ bool GameRenderer::hasHit() {
 void GameRenderer::clear() {
     glViewport(0, 0, game->width, game->height);
     setupClearColor(framePartialTick);
+    awaitPresent();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 

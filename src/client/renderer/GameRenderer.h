@@ -50,6 +50,9 @@ public:
     // The open screen's clipping rectangle, when it asks for one, becomes
     // this frame's scissor for the world passes. GL-free.
     void askScissor(Screen* screen);
+    // Returns once the frame before is out of the back buffer (the
+    // platform's present), before this frame draws into it.
+    void awaitPresent();
     void unZoomRegion() { zoom = 1.0f; }
 
     std::unique_ptr<ItemInHandRenderer> itemInHandRenderer;

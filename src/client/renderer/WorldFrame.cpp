@@ -6,11 +6,13 @@ void WorldFrame::render(WorldPasses& passes, const Conditions& when) {
     // Without a camera nothing is drawn, not even a clear.
     if (!when.hasCamera) return;
     if (when.hasLevelRenderer && when.cameraAlive) passes.pick();
-    passes.clear();
+    // What needs no pixels goes before the clear, while the frame before
+    // may still be copied out of the back buffer into the window.
     passes.setupCamera();
-    if (when.scissor) passes.beginScissor();
     const bool liquidFog = passes.setupFog();
     passes.cullAndRebuild();
+    passes.clear();
+    if (when.scissor) passes.beginScissor();
     if (!liquidFog) passes.beginFarChunks();
 
     // Opaque, cut-out and leaf layers; far chunks are hidden by liquid fog.

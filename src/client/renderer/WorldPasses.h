@@ -9,7 +9,9 @@ public:
     virtual void pick() = 0;
     // Whether the cross-hair is on something after the pick.
     virtual bool hasHit() = 0;
-    // Viewport, clear colour and the clear of colour, depth and stencil.
+    // Viewport, clear colour and the clear of colour, depth and stencil,
+    // once the frame before is out of the back buffer (AppPlatform's
+    // waitForPresent): the passes before it draw nothing.
     virtual void clear() = 0;
     // Projection and view of the camera; the matrices are saved.
     virtual void setupCamera() = 0;

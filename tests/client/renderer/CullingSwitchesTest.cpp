@@ -176,6 +176,24 @@ TEST(CullingSwitchesTest, TheEntitiesPartsAndTheShadowThreadAreOnUnlessTurnedOff
     }
 }
 
+TEST(CullingSwitchesTest, FramesArePutInTheWindowFromTheirOwnThreadUnlessTurnedOff) {
+    struct Case {
+        const char* text;
+        bool present;
+        bool shadows;
+    };
+    for (const Case& c : std::vector<Case>{{"", true, true},
+                                          {"-present", false, true},
+                                          {"-present,present", true, true},
+                                          {"-present,-shadows", false, false},
+                                          {"report,-present", false, true}}) {
+        CullingSwitches s;
+        EXPECT_TRUE(s.apply(c.text)) << c.text;
+        EXPECT_EQ(s.present, c.present) << c.text;
+        EXPECT_EQ(s.shadows, c.shadows) << c.text;
+    }
+}
+
 TEST(CullingSwitchesTest, TheDrawingThreadsAndTheOccluderBoxesHelpersAreCountedWithinTheirRanges) {
     // Drawing threads from two to four, the occluder boxes' helpers from
     // none to three.

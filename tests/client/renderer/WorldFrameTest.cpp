@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,11 @@ public:
 
 using Calls = std::vector<std::string>;
 
-// The entities, their shadows and the water go between the far chunks and
-// the wait for the other threads' part of them.
-const Calls FULL = {"pick",     "clear",    "camera",     "fog",     "cull",  "begin far", "chunks 0",
+// The clear waits for the frame before to be out of the back buffer, so the
+// camera, the fog and the cull go first. The entities, their shadows and the
+// water go between the far chunks and the wait for the other threads' part
+// of them.
+const Calls FULL = {"pick",     "camera",   "fog",        "cull",    "clear", "begin far", "chunks 0",
                     "chunks 1", "chunks 3", "flush",      "far",     "entities", "shadows", "water",
                     "finish far", "sky",    "clouds",     "names",   "highlight", "cracks", "particles",
                     "hand"};
@@ -73,7 +76,7 @@ WorldFrame::Conditions with(void (*change)(WorldFrame::Conditions&)) {
 }
 
 TEST(WorldFrameTest, PassOrderAndTheConditionsThatSkipPasses) {
-    Calls liquidFrame = {"pick",          "clear",          "camera",         "fog",      "cull",
+    Calls liquidFrame = {"pick",          "camera",         "fog",            "cull",     "clear",
                          "chunks 0 liquid", "chunks 1 liquid", "chunks 3 liquid", "flush", "entities", "shadows", "water from inside",
                          "sky",           "clouds",         "names",          "particles", "hand"};
     const FrameCase cases[] = {
@@ -102,12 +105,18 @@ TEST(WorldFrameTest, PassOrderAndTheConditionsThatSkipPasses) {
     }
 }
 
-TEST(WorldFrameTest, ScissorFramesTheWholeWorld) {
-    RecordingPasses passes;
-    WorldFrame::render(passes, with([](auto& c) { c.scissor = true; }));
-    ASSERT_GE(passes.calls.size(), 4u);
-    EXPECT_EQ(passes.calls[3], "scissor on");
-    EXPECT_EQ(passes.calls.back(), "scissor off");
+TEST(WorldFrameTest, ScissorFramesTheWholeWorldButTheClear) {
+    for (const bool liquid : {false, true}) {
+        RecordingPasses passes;
+        passes.liquid = liquid;
+        WorldFrame::render(passes, with([](auto& c) { c.scissor = true; }));
+        const auto clear = std::find(passes.calls.begin(), passes.calls.end(), "clear");
+        ASSERT_NE(clear, passes.calls.end()) << liquid;
+        ASSERT_NE(clear + 1, passes.calls.end()) << liquid;
+        EXPECT_EQ(*(clear + 1), "scissor on") << liquid;
+        EXPECT_EQ(passes.calls.back(), "scissor off") << liquid;
+        EXPECT_EQ(std::count(passes.calls.begin(), passes.calls.end(), "scissor on"), 1) << liquid;
+    }
 }
 
 } // namespace
