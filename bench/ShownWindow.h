@@ -5,10 +5,8 @@
 
 #include <cstdlib>
 
-#include "platform/DesktopAppPlatform.h"
-#include "platform/FramePresenter.h"
+#include "platform/AppPlatform.h"
 #include "platform/GameGLAttributes.h"
-#include "platform/SdlSharedGLContext.h"
 
 namespace bench {
 
@@ -33,14 +31,10 @@ public:
         return false;
     }
     // Frames drawn for platform go to the window as the program puts them
-    // there: from a thread of its own, the next frame waiting for it only
-    // before its clear.
-    void presentFor(DesktopAppPlatform& platform) {
-        presenter.start(window, SdlSharedGLContext::createForCurrent(), 0);
-        platform.presentThrough(&presenter);
-    }
+    // there: through its hand-off where it takes them (from another thread,
+    // the next frame waiting for it only before its clear).
+    void presentFor(AppPlatform& drawnFor) { platform = &drawnFor; }
     ~ShownWindow() {
-        presenter.stop();
         if (context != nullptr) SDL_GL_DeleteContext(context);
         if (window != nullptr) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -49,15 +43,13 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
-        if (presenter.isRunning())
-            presenter.present();
-        else
-            SDL_GL_SwapWindow(window);
+        AppPlatform::FrameHandOff* handOff = platform != nullptr ? platform->getFrameHandOff() : nullptr;
+        if (handOff == nullptr || !handOff->present()) SDL_GL_SwapWindow(window);
     }
 
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    FramePresenter presenter;
+    AppPlatform* platform = nullptr;
 };
 
 } // namespace bench

@@ -57,9 +57,6 @@ ALLOWED = [
     ("platform/WavLoader.cpp", "client/sound/SoundDesc.h"),
     # The drawing thread's context is made by SDL for the same window.
     ("platform/SdlSharedGLContext.cpp", "<SDL>"),
-    # Frames are put in SDL's window from a thread of its own, after a GL fence.
-    ("platform/FramePresenter.cpp", "<SDL>"),
-    ("platform/FramePresenter.cpp", "<GL>"),
     # The X error handlers reach the display under SDL's window.
     ("platform/DisplayWatch.cpp", "<SDL>"),
     # The window's frame buffer request is SDL's, shared with benchmarks and tests.

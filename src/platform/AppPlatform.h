@@ -67,9 +67,30 @@ public:
     // A GL context sharing objects with the one current on the calling
     // thread, for drawing on another thread; null where there is none.
     virtual std::unique_ptr<SharedGLContext> createSharedGLContext();
+    // Takes each finished frame to put in the window from another thread,
+    // while the one that drew it goes on with the next.
+    class FrameHandOff {
+    public:
+        virtual ~FrameHandOff() = default;
+        // Takes the frame drawn so far on the calling thread; false when it
+        // cannot now, and the caller swaps it itself.
+        virtual bool present() = 0;
+        // Returns once the frame taken last is in the window.
+        virtual void waitForPresent() = 0;
+    };
+    // Frames go to the window through handOff (not owned; null: swapped
+    // where they are drawn).
+    void presentThrough(FrameHandOff* handOff) { frameHandOff = handOff; }
+    FrameHandOff* getFrameHandOff() const { return frameHandOff; }
     // Returns once the frame handed to the window last is out of the back
     // buffer, which may then be drawn into again.
-    virtual void waitForPresent() {}
+    virtual void waitForPresent() {
+        if (frameHandOff != nullptr) frameHandOff->waitForPresent();
+    }
+    // Puts the back buffer in the window from the calling thread, whose
+    // current context is one of createSharedGLContext's (a platform that
+    // makes those swaps from them too).
+    virtual void swapBuffers() {}
     virtual void setLoginInformation(const LoginInformation& info);
     virtual void clearSessionIDAndRefreshToken();
     virtual void statsTrackData(const std::string& event, const std::string& data);
@@ -97,5 +118,6 @@ public:
 
 protected:
     bool keyboardVisible = false;
+    FrameHandOff* frameHandOff = nullptr;
     std::multimap<float, Listener*> listeners;
 };

@@ -8,14 +8,12 @@
 #include <epoxy/gl.h>
 
 #include "client/DuskvaleApp.h"
-#include "client/renderer/CullingSwitches.h"
 #include "client/renderer/GLBufferPool.h"
 #include "client/input/Keyboard.h"
 #include "client/input/Mouse.h"
 #include "platform/DisplayWatch.h"
 #include "platform/GameGLAttributes.h"
 #include "platform/ImageDecoder.h"
-#include "platform/SdlSharedGLContext.h"
 #include "platform/PlatformPaths.h"
 #include "util/FramePacer.h"
 
@@ -111,22 +109,11 @@ bool AppPlatform_sdl::sdlCtxInit() {
     SDL_StartTextInput();
     drawLaunchImage();
     readGlLimits();
-    startPresenter();
     return true;
 }
 
-void AppPlatform_sdl::startPresenter() {
-    // A developer compares with the frames swapped here (the renderer's
-    // switch "present").
-    CullingSwitches switches;
-    if (const char* words = SDL_getenv(CullingSwitches::ENVIRONMENT)) switches.apply(words);
-    presenter.start(window, switches.present ? SdlSharedGLContext::createForCurrent() : nullptr);
-    presentThrough(&presenter);
-}
-
 void AppPlatform_sdl::sdlCtxDestroy() {
-    presentThrough(nullptr);
-    presenter.stop();
+    waitForPresent();
     if (glContext != nullptr) SDL_GL_DeleteContext(glContext);
     glContext = nullptr;
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -238,7 +225,7 @@ void AppPlatform_sdl::runMainLoop(Cubeshire* app) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handleEvent(app, event);
         app->update();
-        presenter.present();
+        if (frameHandOff == nullptr || !frameHandOff->present()) SDL_GL_SwapWindow(window);
         // A menu needs no more pictures than a display shows.
         if (!app->showsWorld()) menuPacer.wait();
         // The pause screen's quit asks through the application.
@@ -317,7 +304,7 @@ void AppPlatform_sdl::onWindowEvent(Cubeshire* app, const SDL_WindowEvent& windo
 void AppPlatform_sdl::resize(Cubeshire* app, int newWidth, int newHeight) {
     // The back buffer takes the new size: the picture copied out of it last
     // must be out first.
-    presenter.waitForPresent();
+    waitForPresent();
     width = newWidth;
     height = newHeight;
     app->setSize(width, height);

@@ -9,7 +9,6 @@
 #include "client/input/DesktopKeys.h"
 #include "platform/DesktopAppPlatform.h"
 #include "platform/DisplayDensity.h"
-#include "platform/FramePresenter.h"
 
 class Cubeshire;
 class DuskvaleApp;
@@ -66,7 +65,6 @@ private:
     void updateMouseCapture(Cubeshire* app);
     void drawLaunchImage();
     void readGlLimits();
-    void startPresenter();
     void readDisplayDensity();
     void onMouseButton(Cubeshire* app, const SDL_MouseButtonEvent& button);
     void onWindowEvent(Cubeshire* app, const SDL_WindowEvent& window);
@@ -74,7 +72,6 @@ private:
 
     SDL_Window* window = nullptr;
     SDL_GLContext glContext = nullptr;
-    FramePresenter presenter;
     DesktopKeys keys;
     float pixelsPerMillimeter = DisplayDensity::pixelsPerMillimeter(false, 0.0f);
     bool wasGrabbed = false;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "platform/FramePresenter.h"
 #include "platform/ImageDecoder.h"
 #include "platform/PlatformPaths.h"
 #include "platform/SdlSharedGLContext.h"
@@ -15,8 +14,8 @@ std::unique_ptr<SharedGLContext> DesktopAppPlatform::createSharedGLContext() {
     return SdlSharedGLContext::createForCurrent();
 }
 
-void DesktopAppPlatform::waitForPresent() {
-    if (presenter != nullptr) presenter->waitForPresent();
+void DesktopAppPlatform::swapBuffers() {
+    SdlSharedGLContext::swapCurrentWindow();
 }
 
 std::string DesktopAppPlatform::getImagePath(const std::string& name, bool) {

@@ -4,8 +4,6 @@
 
 #include "platform/AppPlatform.h"
 
-class FramePresenter;
-
 // The platform services of the desktop that need no window: assets and
 // images under the asset root, no touch screen, no stored login. The window
 // and the event loop build on it.
@@ -24,14 +22,11 @@ public:
     // Beside the SDL context current on the calling thread, if any.
     std::unique_ptr<SharedGLContext> createSharedGLContext() override;
 
-    // Frames go to the window through presenter (not owned; null: swapped
-    // where they are drawn), and the game waits on it before drawing.
-    void presentThrough(FramePresenter* shown) { presenter = shown; }
-    void waitForPresent() override;
+    // The window of the SDL context current on the calling thread.
+    void swapBuffers() override;
 
     const std::string& getAssetRoot() const { return assetRoot; }
 
 private:
     std::string assetRoot;
-    FramePresenter* presenter = nullptr;
 };

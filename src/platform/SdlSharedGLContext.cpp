@@ -22,6 +22,10 @@ SdlSharedGLContext::~SdlSharedGLContext() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
 }
 
+void SdlSharedGLContext::swapCurrentWindow() {
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_SwapWindow(window);
+}
+
 bool SdlSharedGLContext::makeCurrent() {
     return SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(context)) == 0;
 }

@@ -17,6 +17,9 @@ public:
     SdlSharedGLContext(const SdlSharedGLContext&) = delete;
     SdlSharedGLContext& operator=(const SdlSharedGLContext&) = delete;
 
+    // Swaps the window of the SDL context current on the calling thread.
+    static void swapCurrentWindow();
+
     bool makeCurrent() override;
     void release() override;
 

@@ -86,10 +86,10 @@ struct CullingSwitches {
     // draws the entities (ShadowThread), and go to the GL right after them.
     // Off, this thread draws them after the entities.
     bool shadows = true;
-    // The game puts each finished frame in the window from a thread of its
-    // own (FramePresenter), and meanwhile takes its events, ticks and culls
-    // the next, waiting for that frame to be out only before its clear. Off,
-    // the frame is swapped where it was drawn.
+    // The game puts each finished frame in the window from the far pass's
+    // first drawing thread (FramePresenter), and meanwhile takes its events,
+    // ticks and culls the next, waiting for that frame to be out only before
+    // its clear. Off, the frame is swapped where it was drawn.
     bool present = true;
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking

@@ -53,8 +53,30 @@ int FarPass::startHelpers(AppPlatform* platform, bool intoWindow, int wanted) {
     return std::min(running, wanted);
 }
 
+bool FarPass::present(std::function<void()> swap) {
+    if (running == 0 || posted) return false;
+    waitForPresent();
+    // That thread's swap waits only for its own context's work.
+    GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    helpers[0].worker->post([drawn, swap = std::move(swap)] {
+        glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(drawn);
+        swap();
+    });
+    presentOut = true;
+    return true;
+}
+
+void FarPass::waitForPresent() {
+    if (!presentOut) return;
+    presentOut = false;
+    if (running > 0) helpers[0].worker->wait();
+}
+
 void FarPass::stop() {
     if (running == 0) return;
+    waitForPresent();
     settle();
     // Each object goes in the context that made it. The picture and its
     // framebuffer (a framebuffer is its context's alone) are the first
@@ -117,6 +139,8 @@ void FarPass::waitForDrawn() {
 
 size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
                       const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform) {
+    // The frame before is in the window (the clear waited for it already).
+    waitForPresent();
     settle();
     used = 0;
     const size_t count = near.size() + far.size();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "client/renderer/ChunkLayerDraw.h"
@@ -97,6 +98,13 @@ public:
     // context that made it, so the caller's context must be current.
     void stop();
 
+    // Has the first drawing thread, between jobs, put the frame drawn so far
+    // in the window (swap, run there once the GL has drawn the frame: a
+    // fence made here); false when none runs or a job is out.
+    bool present(std::function<void()> swap);
+    // Returns once the frame handed over last is in the window.
+    void waitForPresent();
+
     // The share of the chunks' faces offered to the drawing threads.
     double getShare() const { return share.get(); }
     // Quads the drawing threads handed to the GL since resetCounts.
@@ -159,6 +167,7 @@ private:
     FlushGate othersHandedOver;
     std::atomic<int> stillToHandOver{0};
     int used = 0;        // helpers the frame's job went to
+    bool presentOut = false; // the first drawing thread puts a frame in the window
 
     // Made on first use; refused when no context or program could be had
     // for the first (the far chunks are then all drawn on the main thread);

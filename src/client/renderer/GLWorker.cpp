@@ -1,9 +1,16 @@
 #include "client/renderer/GLWorker.h"
 
+#include "platform/DisplayWatch.h"
+
 GLWorker::~GLWorker() {
     if (!thread.joinable()) return;
     {
         std::lock_guard<std::mutex> lock(mutex);
+        // A thread stopped inside the X library never comes back.
+        if (lost) {
+            thread.detach();
+            return;
+        }
         quit = true;
     }
     changed.notify_all();
@@ -28,6 +35,7 @@ bool GLWorker::start(std::unique_ptr<SharedGLContext> made) {
 void GLWorker::post(Job next) {
     std::unique_lock<std::mutex> lock(mutex);
     changed.wait(lock, [this] { return !pending; });
+    if (lost) return;
     job = std::move(next);
     pending = true;
     lock.unlock();
@@ -41,6 +49,15 @@ bool GLWorker::wait() {
     return false;
 }
 
+void GLWorker::abandon() {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        lost = true;
+        pending = false;
+    }
+    changed.notify_all();
+}
+
 bool GLWorker::idle() {
     std::lock_guard<std::mutex> lock(mutex);
     return !pending;
@@ -48,6 +65,9 @@ bool GLWorker::idle() {
 
 void GLWorker::loop() {
     const bool current = context->makeCurrent();
+    // A job may put a frame in the window while the posting thread changes
+    // the world: a display lost in it is left to that thread to end with.
+    DisplayWatch::leaveSaveToOthers([this] { abandon(); });
     {
         std::lock_guard<std::mutex> lock(mutex);
         startState = current ? 1 : -1;
@@ -62,6 +82,8 @@ void GLWorker::loop() {
         lock.unlock();
         running();
         lock.lock();
+        // Gone under the job: no more X calls from here.
+        if (lost) return;
         pending = false;
         changed.notify_all();
     }

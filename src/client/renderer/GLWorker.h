@@ -25,7 +25,8 @@ public:
     // thread) when the context cannot be made current there.
     bool start(std::unique_ptr<SharedGLContext> context);
     bool isRunning() const { return thread.joinable(); }
-    // Hands a job over, after the one before it is done.
+    // Hands a job over, after the one before it is done (dropped once the
+    // thread met the loss of the display).
     void post(Job next);
     // Waits until the posted job is done; true when it was done already.
     bool wait();
@@ -34,6 +35,10 @@ public:
 
 private:
     void loop();
+    // The display is gone under the job: no one waits for it again, and the
+    // next thread to wait or to reach a point where the world is whole ends
+    // the game (DisplayWatch).
+    void abandon();
 
     std::unique_ptr<SharedGLContext> context;
     std::thread thread;
@@ -42,5 +47,6 @@ private:
     Job job;
     bool pending = false; // a job is posted and not yet done
     bool quit = false;
+    bool lost = false;
     int startState = 0;   // 0 starting, 1 current, -1 refused
 };

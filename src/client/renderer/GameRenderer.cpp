@@ -22,6 +22,7 @@
 #include "client/renderer/FrameCursor.h"
 #include "client/renderer/FrameLayers.h"
 #include "client/renderer/FramePick.h"
+#include "client/renderer/FramePresenter.h"
 #include "client/renderer/GateTurn.h"
 #include "client/renderer/LevelRenderer.h"
 #include "client/renderer/GLProjection.h"
@@ -59,9 +60,11 @@ GameRenderer::GameRenderer(Cubeshire* game)
       entityPass(std::make_unique<EntityPass>(game, skyRenderer.get())),
       blockHighlight(std::make_unique<BlockHighlight>(game != nullptr ? game->textures.get() : nullptr)),
       shadowThread(std::make_unique<ShadowThread>()),
+      presenter(std::make_unique<FramePresenter>(game)),
       culler(std::make_unique<FrustumCuller>()),
       game(game) {
     saveMatrices();
+    if (AppPlatform* platform = game != nullptr ? game->platform() : nullptr) platform->presentThrough(presenter.get());
     EntityRenderDispatcher* entities = EntityRenderDispatcher::getInstance();
     entities->itemInHandRenderer = itemInHandRenderer.get();
     entities->textures = game != nullptr ? game->textures.get() : nullptr;
@@ -71,6 +74,8 @@ GameRenderer::GameRenderer(Cubeshire* game)
 }
 
 GameRenderer::~GameRenderer() {
+    AppPlatform* platform = game != nullptr ? game->platform() : nullptr;
+    if (platform != nullptr && platform->getFrameHandOff() == presenter.get()) platform->presentThrough(nullptr);
     // The dispatcher outlives this renderer; it must not keep pointers to
     // what goes with it.
     EntityRenderDispatcher* entities = EntityRenderDispatcher::existingInstance();

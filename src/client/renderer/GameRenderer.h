@@ -12,6 +12,7 @@
 class BlockHighlight;
 class Cubeshire;
 class EntityPass;
+class FramePresenter;
 class FrustumCuller;
 class LevelRenderer;
 class Screen;
@@ -61,6 +62,8 @@ public:
     std::unique_ptr<BlockHighlight> blockHighlight;
     // After the sky renderer, whose shadows it may still be drawing.
     std::unique_ptr<ShadowThread> shadowThread;
+    // Takes the finished frames to the window (the platform's hand-off).
+    std::unique_ptr<FramePresenter> presenter;
     // Frames whose shadows were drawn elsewhere in a state the entities
     // then changed (never, unless an entity leaves the state it found).
     long shadowStateChanges = 0;

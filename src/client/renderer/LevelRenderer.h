@@ -104,6 +104,10 @@ public:
     void finishFarChunks();
     // The far chunks' threads may still be drawing.
     bool isFarPassOut() const { return farPass.isOut(); }
+    // The frame drawn so far put in the window by the far pass's first
+    // drawing thread (FarPass::present); false when it cannot.
+    bool present(std::function<void()> swap) { return farPass.present(std::move(swap)); }
+    void waitForPresent() { farPass.waitForPresent(); }
     // What this thread hands to the GL now goes after every chunk of the
     // frame's: no far job is out, or its threads have handed theirs over.
     bool chunksHandedOver() { return !farPass.isOut() || farPass.handedOver(); }

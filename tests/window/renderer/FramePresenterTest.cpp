@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/renderer/GameRenderer.h"
+#include "client/renderer/LevelRenderer.h"
+#include "platform/GameGLAttributes.h"
+#include "platform/ImageData.h"
+#include "window/GameProcess.h"
+#include "window/support/FrameWorld.h"
+
+// Frames of a world put in a shown window by the far pass's drawing thread,
+// read back out of the window itself: once the wait returns the window holds
+// the very frame drawn, whole, frame after frame of a moving view; where that
+// thread does not run or the switch is off the frame is left to the caller.
+namespace {
+
+constexpr int WIDTH = 320;
+constexpr int HEIGHT = 240;
+constexpr long long SEED = 20261227;
+constexpr const char* TITLE = "presented frames";
+
+class FramePresenterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        GameGLAttributes::request();
+        window = SDL_CreateWindow(TITLE, 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        context = SDL_GL_CreateContext(window);
+        ASSERT_NE(context, nullptr) << SDL_GetError();
+        SDL_GL_SetSwapInterval(0);
+        // The window's pixels are kept once the server shows it.
+        xwindow = WindowTools::findWindow(TITLE, 60);
+        ASSERT_NE(xwindow, 0u);
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
+        frames->game.options.hideGui = true;
+        frames->settle();
+        handOff = frames->platform.getFrameHandOff();
+        ASSERT_NE(handOff, nullptr) << "the game renderer takes the platform's frames";
+    }
+    void TearDown() override {
+        frames.reset();
+        if (context != nullptr) SDL_GL_DeleteContext(context);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // The back buffer as 0xRRGGBB, top row first.
+    static std::vector<unsigned> backBuffer() {
+        std::vector<unsigned char> rgba(static_cast<size_t>(WIDTH) * HEIGHT * 4);
+        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        std::vector<unsigned> out(static_cast<size_t>(WIDTH) * HEIGHT);
+        for (int y = 0; y < HEIGHT; y++) {
+            for (int x = 0; x < WIDTH; x++) {
+                const unsigned char* p = &rgba[(static_cast<size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4];
+                out[static_cast<size_t>(y) * WIDTH + x] = (p[0] << 16) | (p[1] << 8) | p[2];
+            }
+        }
+        return out;
+    }
+    // The window's pixels as the X server holds them, top row first.
+    std::vector<unsigned> shown() {
+        std::vector<unsigned> out(static_cast<size_t>(WIDTH) * HEIGHT, 0xffffffffu);
+        ImageData screen;
+        int left = 0, top = 0;
+        if (!WindowTools::grab(xwindow, screen, left, top)) return out;
+        for (int y = 0; y < HEIGHT; y++) {
+            for (int x = 0; x < WIDTH; x++) {
+                if (left + x >= screen.width || top + y >= screen.height) continue;
+                const unsigned char* p = &screen.pixels.get()[(static_cast<size_t>(top + y) * screen.width + left + x) * 4];
+                out[static_cast<size_t>(y) * WIDTH + x] = (p[0] << 16) | (p[1] << 8) | p[2];
+            }
+        }
+        return out;
+    }
+    static size_t differing(const std::vector<unsigned>& a, const std::vector<unsigned>& b) {
+        size_t n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); i++) n += a[i] != b[i];
+        return n + (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+    }
+    // One frame of the view turned by yaw; true when the hand-off took it.
+    bool drawAndPresent(float yaw, std::vector<unsigned>& drawn) {
+        LocalPlayer* p = frames->player;
+        p->yaw = p->prevYaw = yaw;
+        frames->frame(0.5f);
+        drawn = backBuffer();
+        return handOff->present();
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    unsigned long xwindow = 0;
+    std::unique_ptr<framework::FrameWorld> frames;
+    AppPlatform::FrameHandOff* handOff = nullptr;
+};
+
+TEST_F(FramePresenterTest, EachFrameOfATurningViewIsWholeInTheWindowOnceTheWaitReturns) {
+    std::vector<unsigned> drawn, before;
+    int taken = 0;
+    for (int i = 0; i < 24; i++) {
+        const bool took = drawAndPresent(static_cast<float>(i * 15), drawn);
+        taken += took;
+        if (!took) SDL_GL_SwapWindow(window);
+        handOff->waitForPresent();
+        // The back buffer drawn over at once: a frame still being copied
+        // out would show it.
+        glViewport(0, 0, WIDTH, HEIGHT);
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glFinish();
+        EXPECT_EQ(differing(shown(), drawn), 0u) << "frame " << i << (took ? " put there by the thread" : "");
+        // Frames differ as the view turns, so a stale picture would show.
+        if (i > 0) {
+            EXPECT_GT(differing(drawn, before), 0u) << "frame " << i;
+        }
+        before = drawn;
+    }
+    // The far pass's threads run from the first frames on.
+    EXPECT_GE(taken, 20);
+}
+
+TEST_F(FramePresenterTest, TheCallerSwapsWhereNoDrawingThreadRunsOrTheSwitchIsOff) {
+    struct Case {
+        const char* name;
+        bool far, present;
+    };
+    for (const Case& c : {Case{"present switch off", true, false}, Case{"far pass off", false, true}}) {
+        frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
+        frames->game.options.hideGui = true;
+        frames->game.levelRenderer->culling.far = c.far;
+        frames->game.levelRenderer->culling.present = c.present;
+        frames->settle();
+        handOff = frames->platform.getFrameHandOff();
+        ASSERT_NE(handOff, nullptr) << c.name;
+        std::vector<unsigned> drawn;
+        for (int i = 0; i < 4; i++) {
+            EXPECT_FALSE(drawAndPresent(static_cast<float>(i * 30), drawn)) << c.name;
+            handOff->waitForPresent(); // none out: returns at once
+            SDL_GL_SwapWindow(window);
+            EXPECT_EQ(differing(shown(), drawn), 0u) << c.name << ", frame " << i;
+        }
+    }
+}
+
+} // namespace
