@@ -158,39 +158,26 @@ TEST(CullingSwitchesTest, TheFarSectionsBoxesAndTheDepthPictureHideUnlessTurnedO
     }
 }
 
-TEST(CullingSwitchesTest, TheEntitiesPartsAndTheShadowThreadAreOnUnlessTurnedOff) {
+TEST(CullingSwitchesTest, TheEntitiesPartsTheShadowThreadAndTheFramesPresenterAreOnUnlessTurnedOff) {
     struct Case {
         const char* text;
         bool parts;
         bool shadows;
+        bool present;
     };
-    for (const Case& c : std::vector<Case>{{"", true, true},
-                                          {"-shadows", true, false},
-                                          {"-shadows,shadows", true, true},
-                                          {"-parts,-shadows", false, false},
-                                          {"-shadows,-parts,+shadows", false, true}}) {
+    for (const Case& c : std::vector<Case>{{"", true, true, true},
+                                          {"-shadows", true, false, true},
+                                          {"-shadows,shadows", true, true, true},
+                                          {"-parts,-shadows", false, false, true},
+                                          {"-shadows,-parts,+shadows", false, true, true},
+                                          {"-present", true, true, false},
+                                          {"-present,present", true, true, true},
+                                          {"report,-present,-shadows", true, false, false}}) {
         CullingSwitches s;
         EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.parts, c.parts) << c.text;
         EXPECT_EQ(s.shadows, c.shadows) << c.text;
-    }
-}
-
-TEST(CullingSwitchesTest, FramesArePutInTheWindowFromTheirOwnThreadUnlessTurnedOff) {
-    struct Case {
-        const char* text;
-        bool present;
-        bool shadows;
-    };
-    for (const Case& c : std::vector<Case>{{"", true, true},
-                                          {"-present", false, true},
-                                          {"-present,present", true, true},
-                                          {"-present,-shadows", false, false},
-                                          {"report,-present", false, true}}) {
-        CullingSwitches s;
-        EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.present, c.present) << c.text;
-        EXPECT_EQ(s.shadows, c.shadows) << c.text;
     }
 }
 
