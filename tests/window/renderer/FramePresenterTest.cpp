@@ -131,6 +131,9 @@ TEST_F(FramePresenterTest, TheCallerSwapsWhereNoDrawingThreadRunsOrTheSwitchIsOf
         bool far, present;
     };
     for (const Case& c : {Case{"present switch off", true, false}, Case{"far pass off", false, true}}) {
+        // The world before goes first: it tears down the tile and item
+        // tables the next one registers.
+        frames.reset();
         frames = std::make_unique<framework::FrameWorld>(SEED, WIDTH, HEIGHT, 2);
         frames->game.options.hideGui = true;
         frames->game.levelRenderer->culling.far = c.far;
