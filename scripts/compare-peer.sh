@@ -28,8 +28,12 @@
 # the rest the walk. Its peak resident memory (VmHWM) is read before it is
 # ended by its pid. One screenshot is kept from the middle of the still view.
 #
-# The peer: ../shared/peer/luanti-client-fps.sh with viewing_range set to the
-# same number of blocks, one run at a time.
+# The peer: scripts/peer-walk.sh, set up as ../shared/peer/luanti-client-fps.sh
+# sets up its runs, with viewing_range set to the same number of blocks: its
+# still view at its spawn for WINDOW seconds, then, after it rises for 4 s,
+# the same walk (scripts/walk-input.sh: the same keys and mouse through its
+# own input) for WINDOW seconds. With PEER_WALK=0, the shared script itself,
+# the peer held still throughout (no walk of its own: walk_spawn only).
 #
 # With FRAME_TIMES=1 the game also runs with scripts/frametimes.c preloaded,
 # which notes every swap of the same window; scripts/frame-times.py turns
@@ -37,7 +41,8 @@
 # view, walk, both), printed under each run's line and summed up per range.
 #
 # Output: a line per run, then per range the medians over the rounds, the
-# ratios ours / peer, how far the still view's one-second counts stray from
+# ratios ours / peer (still against still, walk against walk, and our walk
+# against its still view), how far the still view's one-second counts stray from
 # their median (the largest, in per cent) and the peak memory. Work files stay
 # in a /tmp folder (printed) unless CLEAN=1.
 set -euo pipefail
@@ -48,6 +53,7 @@ RUNS=${RUNS:-3}
 WINDOW=${WINDOW:-30}
 WARMUP=${WARMUP:-12}          # seconds from the game's start to the still view's first count
 PEER_WARMUP=${PEER_WARMUP:-40}
+PEER_WALK=${PEER_WALK:-1}        # 0: the peer held still throughout, by ../shared/peer's own script
 SEED=${SEED:-12345}
 BUSY=${BUSY:-0}
 ENGINES=${ENGINES:-"ours peer"}  # "ours" alone while mending the game
@@ -89,14 +95,8 @@ if [ -n "${RSS_TRACE:-}" ]; then
           sleep 0.1
       done ) &
 fi
-end_game() {
-    kill "$pid" 2>/dev/null
-    local i=0
-    while kill -0 "$pid" 2>/dev/null && [ $i -lt 20 ]; do sleep 1; i=$((i + 1)); done
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-trap end_game EXIT
+. "$LIB"
+trap 'end_by_pid "$pid"' EXIT
 W=""
 for _ in $(seq 1 300); do
     W=$(xdotool search --name "$TITLE" 2>/dev/null | head -1 || true)
@@ -144,33 +144,16 @@ wait_for world 640 430 692 460 "$WHITE" 0.01
 echo "$(since)" > "$R/world_s.txt"
 xdotool windowfocus "$W" 2>/dev/null || true
 # Still view: the counter starts WARMUP seconds after the start.
-sleep_until() { local d; d=$(echo "$start + $1 - $(date +%s.%N)" | bc -l); [ "${d:0:1}" = - ] || sleep "$d"; }
-sleep_until "$(echo "$WARMUP + $WINDOW / 2" | bc -l)"
+sleep_until "$start" "$(echo "$WARMUP + $WINDOW / 2" | bc -l)"
 import -window root "$R/still.png" 2>/dev/null || true
-sleep_until "$(echo "$WARMUP + $WINDOW" | bc -l)"
+sleep_until "$start" "$(echo "$WARMUP + $WINDOW" | bc -l)"
 log walk
-# The walk: off the ground (the spawn may face the sea), forward held, the
-# view turning 80 pixels a second, kept to the clock however slowly xdotool
-# runs on a busy machine.
-# A creative player flies: jump twice to take off, hold jump to rise a few
-# blocks, then go forward and turn.
+# The walk: off the ground (the spawn may face the sea), then the walk both
+# engines take (scripts/walk-input.sh). A creative player flies: jump twice
+# to take off, hold jump to rise a few blocks.
 xdotool keydown space sleep 0.12 keyup space sleep 0.12 keydown space sleep 0.12 keyup space sleep 0.1
 xdotool keydown space sleep 4 keyup space
-xdotool keydown w
-ms() { echo $(($(date +%s%N) / 1000000)); }
-t0=$(ms) moved=0
-while :; do
-    t=$(($(ms) - t0))
-    [ "$t" -lt $((WINDOW * 1000)) ] || break
-    want=$((t * 80 / 1000))
-    [ "$want" -eq "$moved" ] || xdotool mousemove_relative -- $((want - moved)) 0
-    moved=$want
-    if [ -n "${WALK_SHOTS:-}" ] && [ $((t / 2000)) -ne "${shot:-0}" ]; then
-        shot=$((t / 2000)); import -window root "$R/walk-$shot.png" 2>/dev/null || true
-    fi
-    sleep 0.05
-done
-xdotool keyup w
+"$WALK" "$WINDOW" "${WALK_SHOTS:+$R}"
 import -window root "$R/walked.png" 2>/dev/null || true
 for _ in $(seq 1 $((WINDOW + 30))); do
     [ -f "$R/fps.txt" ] && { [ -z "$FRAME_TIMES" ] || [ -f "$R/swaps.txt" ]; } && break
@@ -196,7 +179,7 @@ run_ours() { # RUNDIR RANGE
     local settings=$R/data/cubeshirese/games/com.tarvok/cubeshirese
     mkdir -p "$R/home" "$settings"
     printf 'gfx_renderdistance:%s\n' "$(option_of "$range")" > "$settings/options.txt"
-    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} RSS_TRACE=${RSS_TRACE:-} SO="$PRELOAD" FRAME_TIMES=${FRAME_TIMES#0} GAME=$GAME SEED=$SEED \
+    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} RSS_TRACE=${RSS_TRACE:-} SO="$PRELOAD" FRAME_TIMES=${FRAME_TIMES#0} GAME=$GAME SEED=$SEED WALK=$HERE/walk-input.sh LIB=$HERE/measure-lib.sh \
         "${NETNS[@]}" sh -c 'if [ -n "$1" ]; then ip link set lo up; fi; shift;
             exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"' sh "${NETNS[*]:+ns}" \
         "$BASE/ours.sh" "$R" > "$R/xvfb.txt" 2>&1 || true
@@ -205,7 +188,13 @@ run_ours() { # RUNDIR RANGE
 run_peer() { # RUNDIR RANGE
     local R=$1 range=$2 out
     mkdir -p "$R"
-    out=$(RANGES=$range RUNS=1 WINDOW=$WINDOW WARMUP=$PEER_WARMUP "$PEER_DIR/luanti-client-fps.sh" 2>&1 || true)
+    if [ "$PEER_WALK" = 1 ]; then
+        WARMUP=$PEER_WARMUP WINDOW=$WINDOW SO=$BASE/swapcount.so SEED=$SEED WALK_SHOTS=${WALK_SHOTS:-} \
+            "$HERE/peer-walk.sh" "$R" "$range" > "$R/peer.txt" 2>&1 || true
+        return
+    fi
+    # (its work files are read here, so it must not clean them away itself)
+    out=$(CLEAN= RANGES=$range RUNS=1 WINDOW=$WINDOW WARMUP=$PEER_WARMUP "$PEER_DIR/luanti-client-fps.sh" 2>&1 || true)
     echo "$out" > "$R/peer.txt"
     local work
     work=$(echo "$out" | sed -n 's/^work files: //p')
@@ -257,7 +246,7 @@ def stats(counts):
     s = sorted(counts)
     return statistics.median(s), s[max(0, -(-5 * len(s) // 100) - 1)]
 still = stats(per[:window])
-walk = stats(per[window:]) if engine == "ours" else None
+walk = stats(per[window:])
 dev = (max(abs(c - still[0]) for c in per[:window]) / still[0] * 100) if still and still[0] else None
 fmt = lambda m: f"{m[0]:g}/{m[1]}" if m else "-"
 hwm = read("hwm_kb.txt")
@@ -286,21 +275,23 @@ done
 stop_stress
 STRESS=""
 echo
-echo "per range, medians over the rounds (ratio = ours / peer at its spawn):"
+echo "per range, medians over the rounds (ratios ours / peer: still view against its still view, walk against"
+echo "its walk, and walk_spawn our walk against its still view):"
 python3 - "$ROWS" "$RANGES" <<'PY'
 import math, statistics, sys
 rows = [l.split()[1:] for l in open(sys.argv[1]) if l.startswith("ROW ")]
-print(f"{'range':<6} {'ours_still':>10} {'ours_walk':>10} {'peer':>8} {'ratio_still':>12} {'ratio_walk':>11} "
-      f"{'ours_dev':>9} {'peer_dev':>9} {'ours_MB':>8}")
+print(f"{'range':<6} {'ours_still':>10} {'ours_walk':>10} {'peer_still':>10} {'peer_walk':>10} {'ratio_still':>12} "
+      f"{'ratio_walk':>11} {'walk_spawn':>11} {'ours_dev':>9} {'peer_dev':>9} {'ours_MB':>8}")
 def med(engine, rng, col):
     v = [float(r[col]) for r in rows if r[0] == rng and r[1] == engine and not math.isnan(float(r[col]))]
     return statistics.median(v) if v else float("nan")
+def ratio(a, b):
+    return a / b if b and not math.isnan(b) else float("nan")
 for rng in sys.argv[2].split():
-    os_, ow, p = med("ours", rng, 2), med("ours", rng, 3), med("peer", rng, 2)
+    os_, ow, ps, pw = med("ours", rng, 2), med("ours", rng, 3), med("peer", rng, 2), med("peer", rng, 3)
     od, pd, mb = med("ours", rng, 4), med("peer", rng, 4), med("ours", rng, 5)
-    ratio = lambda a: a / p if p and not math.isnan(p) else float("nan")
-    print(f"{rng:<6} {os_:>10.1f} {ow:>10.1f} {p:>8.1f} {ratio(os_):>12.2f} {ratio(ow):>11.2f} "
-          f"{od:>8.0f}% {pd:>8.0f}% {mb:>8.0f}")
+    print(f"{rng:<6} {os_:>10.1f} {ow:>10.1f} {ps:>10.1f} {pw:>10.1f} {ratio(os_, ps):>12.2f} "
+          f"{ratio(ow, pw):>11.2f} {ratio(ow, ps):>11.2f} {od:>8.0f}% {pd:>8.0f}% {mb:>8.0f}")
 PY
 if [ "$FRAME_TIMES" = 1 ]; then
     echo
