@@ -91,6 +91,10 @@ public:
     // current context is one of createSharedGLContext's (a platform that
     // makes those swaps from them too).
     virtual void swapBuffers() {}
+    // The share (0 to 1) of the last second this process's threads spent
+    // ready to run but waiting for a core, as other work on the machine
+    // makes them; negative where that cannot be told.
+    virtual double coreWaitShare() { return -1.0; }
     virtual void setLoginInformation(const LoginInformation& info);
     virtual void clearSessionIDAndRefreshToken();
     virtual void statsTrackData(const std::string& event, const std::string& data);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/AppPlatform.h"
+#include "platform/CoreWait.h"
 
 // The platform services of the desktop that need no window: assets and
 // images under the asset root, no touch screen, no stored login. The window
@@ -24,9 +25,12 @@ public:
 
     // The window of the SDL context current on the calling thread.
     void swapBuffers() override;
+    // From the kernel's counts of this process's threads.
+    double coreWaitShare() override { return coreWait.share(CoreWait::Clock::now()); }
 
     const std::string& getAssetRoot() const { return assetRoot; }
 
 private:
     std::string assetRoot;
+    CoreWait coreWait;
 };

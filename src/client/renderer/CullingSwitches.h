@@ -91,6 +91,12 @@ struct CullingSwitches {
     // ticks and culls the next, waiting for that frame to be out only before
     // its clear. Off, the frame is swapped where it was drawn.
     bool present = true;
+    // The far pass's other threads rest while this process's threads wait
+    // for a core for much of the time they are ready to run (the platform's
+    // coreWaitShare): on a machine whose cores other work holds, each hand-
+    // over to them waits for a core first, and one thread drawing it all
+    // gives more frames. Off, they draw however busy the machine is.
+    bool crowd = true;
     // The threads drawing the chunks in view, this one with them, where
     // they draw into the window (2 to 4; into a picture always 2), taking
     // turns at one gate for their first draws (DrawTurns). Three by

@@ -54,7 +54,9 @@ int FarPass::startHelpers(AppPlatform* platform, bool intoWindow, int wanted) {
 }
 
 bool FarPass::present(std::function<void()> swap) {
-    if (running == 0 || posted) return false;
+    // On a machine with no core free, waking another thread for the swap
+    // costs more than the swap.
+    if (running == 0 || posted || share.isCrowded()) return false;
     waitForPresent();
     // That thread's swap waits only for its own context's work.
     GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -144,8 +146,10 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     settle();
     used = 0;
     const size_t count = near.size() + far.size();
-    if (!switches.far || far.empty()) return count;
     const bool fixed = switches.farShare >= 0.0;
+    // Told every frame, so that the presenter follows it too.
+    if (!fixed) share.coresWaited(!switches.crowd ? 0.0 : platform != nullptr ? platform->coreWaitShare() : -1.0);
+    if (!switches.far || far.empty()) return count;
     if (!fixed && !share.handOver(sameChunks)) return count;
     // Straight into the window only where this thread draws there too.
     GLint drawing = 0;

@@ -10,3 +10,9 @@ void FarPassShare::arrived(double otherAhead) {
     changedInRest = false;
     share = RETRIED;
 }
+
+void FarPassShare::coresWaited(double waited) {
+    if (waited < 0.0) return;
+    if (waited > CROWDED) crowded = true;
+    if (waited < FREED) crowded = false;
+}

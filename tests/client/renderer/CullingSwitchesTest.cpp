@@ -158,26 +158,30 @@ TEST(CullingSwitchesTest, TheFarSectionsBoxesAndTheDepthPictureHideUnlessTurnedO
     }
 }
 
-TEST(CullingSwitchesTest, TheEntitiesPartsTheShadowThreadAndTheFramesPresenterAreOnUnlessTurnedOff) {
+TEST(CullingSwitchesTest, TheEntitiesPartsTheShadowThreadTheFramesPresenterAndTheCrowdRestAreOnUnlessTurnedOff) {
     struct Case {
         const char* text;
         bool parts;
         bool shadows;
         bool present;
+        bool crowd;
     };
-    for (const Case& c : std::vector<Case>{{"", true, true, true},
-                                          {"-shadows", true, false, true},
-                                          {"-shadows,shadows", true, true, true},
-                                          {"-parts,-shadows", false, false, true},
-                                          {"-shadows,-parts,+shadows", false, true, true},
-                                          {"-present", true, true, false},
-                                          {"-present,present", true, true, true},
-                                          {"report,-present,-shadows", true, false, false}}) {
+    for (const Case& c : std::vector<Case>{{"", true, true, true, true},
+                                          {"-shadows", true, false, true, true},
+                                          {"-shadows,shadows", true, true, true, true},
+                                          {"-parts,-shadows", false, false, true, true},
+                                          {"-shadows,-parts,+shadows", false, true, true, true},
+                                          {"-present", true, true, false, true},
+                                          {"-present,present", true, true, true, true},
+                                          {"report,-present,-shadows", true, false, false, true},
+                                          {"-crowd", true, true, true, false},
+                                          {"-crowd,-present,+crowd", true, true, false, true}}) {
         CullingSwitches s;
         EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.parts, c.parts) << c.text;
         EXPECT_EQ(s.shadows, c.shadows) << c.text;
         EXPECT_EQ(s.present, c.present) << c.text;
+        EXPECT_EQ(s.crowd, c.crowd) << c.text;
     }
 }
 

@@ -90,4 +90,55 @@ TEST(FarPassShareTest, AStillViewRestsUntilItsChunksChange) {
     }
 }
 
+// On a machine whose cores other work holds, the other thread rests; it draws
+// again once the threads wait for a core less, with room between the two
+// bounds so that a share near either does not flip it frame by frame.
+TEST(FarPassShareTest, TheOtherThreadRestsWhileTheThreadsWaitLongForACore) {
+    struct Case {
+        std::string name;
+        std::vector<double> waited; // told frame by frame before the hand-over
+        std::vector<bool> handed;
+    };
+    const double crowded = FarPassShare::CROWDED + 0.05, between = (FarPassShare::CROWDED + FarPassShare::FREED) / 2;
+    const double freed = FarPassShare::FREED - 0.05;
+    const std::vector<Case> cases = {
+        {"an idle machine hands over", {0.1, 0.0, freed}, {true, true, true}},
+        {"not known changes nothing", {-1.0, crowded, -1.0, -1.0, freed, -1.0}, {true, false, false, false, true, true}},
+        {"a busy machine rests it until the wait falls", {crowded, between, between, freed, between}, {false, false, false, true, true}},
+        {"from an idle machine a wait between the bounds keeps it drawing", {between, between, crowded}, {true, true, false}},
+        {"all waiting", {1.0, 1.0}, {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FarPassShare share;
+        for (size_t i = 0; i < c.waited.size(); ++i) {
+            share.coresWaited(c.waited[i]);
+            EXPECT_EQ(share.handOver(), c.handed[i]) << i;
+            EXPECT_EQ(share.isCrowded(), !c.handed[i]) << i;
+        }
+    }
+}
+
+TEST(FarPassShareTest, ABusySpellLeavesTheShareAndARestAsTheyWere) {
+    FarPassShare share;
+    share.arrived(0.001);
+    const double before = share.get();
+    share.coresWaited(1.0);
+    for (int i = 0; i < 2 * FarPassShare::REST_FRAMES; ++i) EXPECT_FALSE(share.handOver(i % 2 == 0));
+    share.coresWaited(0.0);
+    EXPECT_TRUE(share.handOver());
+    EXPECT_DOUBLE_EQ(share.get(), before);
+    // A rest begun before the spell is still owed its frames after it.
+    FarPassShare resting;
+    while (resting.get() != FarPassShare::RETRIED) {
+        ASSERT_TRUE(resting.handOver());
+        resting.arrived(-0.001);
+    }
+    resting.coresWaited(1.0);
+    for (int i = 0; i < 3 * FarPassShare::REST_FRAMES; ++i) EXPECT_FALSE(resting.handOver(false));
+    resting.coresWaited(0.0);
+    for (int i = 0; i < FarPassShare::REST_FRAMES; ++i) EXPECT_FALSE(resting.handOver(false)) << i;
+    EXPECT_TRUE(resting.handOver(false));
+}
+
 } // namespace

@@ -151,4 +151,31 @@ TEST_F(FramePresenterTest, TheCallerSwapsWhereNoDrawingThreadRunsOrTheSwitchIsOf
     }
 }
 
+// On a machine whose cores other work holds, the far pass's threads rest and
+// the frame is left to the caller too; once cores are free again that thread
+// takes the frames again.
+TEST_F(FramePresenterTest, OnAMachineWithNoCoreFreeTheCallerSwapsUntilCoresAreFreeAgain) {
+    struct Step {
+        const char* name;
+        double waited;
+        bool taken;
+    };
+    std::vector<unsigned> drawn;
+    float yaw = 0.0f;
+    for (const Step& step : {Step{"cores free", 0.0, true}, Step{"no core free", 0.9, false},
+                             Step{"still waiting between the bounds", 0.3, false}, Step{"cores free again", 0.1, true},
+                             Step{"not known", -1.0, true}}) {
+        frames->platform.coreWait = step.waited;
+        for (int i = 0; i < 3; i++) {
+            yaw += 20.0f;
+            const bool took = drawAndPresent(yaw, drawn);
+            // The first frame after the change is told it before its hand-over.
+            EXPECT_EQ(took, step.taken) << step.name << ", frame " << i;
+            if (!took) SDL_GL_SwapWindow(window);
+            handOff->waitForPresent();
+            EXPECT_EQ(differing(shown(), drawn), 0u) << step.name << ", frame " << i;
+        }
+    }
+}
+
 } // namespace

@@ -9,9 +9,9 @@
 
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/LevelRenderer.h"
-#include "platform/DesktopAppPlatform.h"
 #include "window/support/FrameWorld.h"
 #include "window/support/GLContext.h"
+#include "window/support/SteadyPlatform.h"
 
 // The frame before may still be copied out of the back buffer into the window
 // while the next frame begins: every frame waits for it before it draws
@@ -25,9 +25,9 @@ constexpr unsigned char MARKER[3] = {255, 0, 255};
 
 // Notes, each time the renderer waits, whether the back buffer still holds
 // what the frame before left there (the marker) all over.
-class WatchingPlatform : public DesktopAppPlatform {
+class WatchingPlatform : public framework::SteadyPlatform {
 public:
-    using DesktopAppPlatform::DesktopAppPlatform;
+    using framework::SteadyPlatform::SteadyPlatform;
     void waitForPresent() override {
         waits++;
         if (waits == 1) untouchedAtFirstWait = holdsMarker();

@@ -20,7 +20,7 @@
 #include "client/renderer/texture/TextureAtlas.h"
 #include "client/renderer/texture/Textures.h"
 #include "math/Mth.h"
-#include "platform/DesktopAppPlatform.h"
+#include "window/support/SteadyPlatform.h"
 #include "world/entity/MobCategory.h"
 #include "world/item/Item.h"
 #include "world/level/Level.h"
@@ -153,7 +153,7 @@ public:
         frame(0.0f);
     }
 
-    DesktopAppPlatform platform;
+    SteadyPlatform platform;
     FrameGame game;
     std::unique_ptr<testworld::GeneratedLevel> world;
     LocalPlayer* player = nullptr;
