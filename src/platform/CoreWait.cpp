@@ -30,7 +30,10 @@ bool CoreWait::sample(std::vector<Counts>& into) const {
 }
 
 double CoreWait::share(Clock::time_point now) {
-    if (sampled && now - lastAt < std::chrono::seconds(1)) return lastShare;
+    // A folder that could not be read is tried again a second later too.
+    if (tried && now - lastAt < std::chrono::seconds(1)) return lastShare;
+    tried = true;
+    lastAt = now;
     if (!sample(next)) {
         sampled = false;
         lastShare = -1.0;
@@ -53,6 +56,5 @@ double CoreWait::share(Clock::time_point now) {
     }
     last.swap(next);
     sampled = true;
-    lastAt = now;
     return lastShare;
 }

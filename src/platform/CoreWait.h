@@ -35,6 +35,7 @@ private:
 
     std::string dir;
     std::vector<Counts> last, next;
+    bool tried = false;
     bool sampled = false;
     Clock::time_point lastAt;
     double lastShare = -1.0;

@@ -99,14 +99,17 @@ TEST_F(CoreWaitTest, AFolderThatCannotBeReadIsNotKnownAndIsTriedAgain) {
     CoreWait empty(dir);
     EXPECT_LT(empty.share(t0), 0.0);
     EXPECT_LT(empty.share(t0 + milliseconds(1000)), 0.0);
-    // Counts that turn up are sampled from then on.
+    // Counts that turn up are read at the next try, a second after the
+    // last, and sampled from then on.
     thread("21", counts(100, 0));
-    EXPECT_LT(empty.share(t0 + milliseconds(1100)), 0.0);
+    EXPECT_LT(empty.share(t0 + milliseconds(1500)), 0.0);
+    EXPECT_LT(empty.share(t0 + milliseconds(2000)), 0.0);
     thread("21", counts(200, 100));
-    EXPECT_NEAR(empty.share(t0 + milliseconds(2100)), 0.5, 1e-9);
+    EXPECT_LT(empty.share(t0 + milliseconds(2600)), 0.0);
+    EXPECT_NEAR(empty.share(t0 + milliseconds(3000)), 0.5, 1e-9);
     // Gone again: not known.
     ends("21");
-    EXPECT_LT(empty.share(t0 + milliseconds(3100)), 0.0);
+    EXPECT_LT(empty.share(t0 + milliseconds(4000)), 0.0);
 }
 
 TEST(CoreWaitProcessTest, ThisProcessesOwnThreadsGiveAShareBetweenNoneAndAll) {
