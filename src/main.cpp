@@ -7,6 +7,7 @@
 
 #include "platform/AllocatorSetup.h"
 #include "platform/AppPlatform_sdl.h"
+#include "platform/HeapTrimmer.h"
 #include "util/Clock.h"
 
 namespace {
@@ -16,6 +17,8 @@ AppPlatform_sdl appPlatform;
 int main(int, char**) {
     // Before the window, the sound and the GL start their threads.
     AllocatorSetup::apply();
+    // Freed pages go back to the system while the game runs.
+    HeapTrimmer heapTrimmer;
     // Every clock of the game counts from the second the program started.
     getStartedAtSec();
     // What the game prints is a log: each line goes out as it is written.
