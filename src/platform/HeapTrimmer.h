@@ -12,7 +12,8 @@
 // resident. The GL's per-frame bins and the chunk meshes rebuilt as the far
 // view fills free and reuse blocks all over the heap, so without this the
 // resident set creeps up by tens of megabytes over a session of play. A trim
-// holds the heap for about a millisecond, on this thread, never the frame's.
+// runs on this thread but holds the heap for up to about two milliseconds:
+// another thread that allocates meanwhile, past its own small cache, waits.
 class HeapTrimmer {
 public:
     static constexpr std::chrono::milliseconds EVERY{2000};
