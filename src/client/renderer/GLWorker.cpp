@@ -1,5 +1,7 @@
 #include "client/renderer/GLWorker.h"
 
+#include <utility>
+
 #include "platform/DisplayWatch.h"
 
 GLWorker::~GLWorker() {
@@ -32,14 +34,29 @@ bool GLWorker::start(std::unique_ptr<SharedGLContext> made) {
     return false;
 }
 
-void GLWorker::post(Job next) {
+unsigned long GLWorker::post(Job next) {
+    return enqueue(std::move(next), false);
+}
+
+unsigned long GLWorker::postBehind(Job next) {
+    return enqueue(std::move(next), true);
+}
+
+unsigned long GLWorker::enqueue(Job next, bool behindInHand) {
     std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [this] { return !pending; });
-    if (lost) return;
-    job = std::move(next);
-    pending = true;
+    changed.wait(lock, [this, behindInHand] { return behindInHand ? !queuedBehind : !pending; });
+    if (lost) return posted;
+    if (pending) {
+        behind = std::move(next);
+        queuedBehind = true;
+    } else {
+        job = std::move(next);
+        pending = true;
+    }
+    const unsigned long ticket = ++posted;
     lock.unlock();
     changed.notify_all();
+    return ticket;
 }
 
 bool GLWorker::wait() {
@@ -49,11 +66,19 @@ bool GLWorker::wait() {
     return false;
 }
 
+void GLWorker::waitFor(unsigned long ticket) {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this, ticket] { return done >= ticket; });
+}
+
 void GLWorker::abandon() {
     {
         std::lock_guard<std::mutex> lock(mutex);
         lost = true;
         pending = false;
+        queuedBehind = false;
+        behind = nullptr;
+        done = posted;
     }
     changed.notify_all();
 }
@@ -84,7 +109,14 @@ void GLWorker::loop() {
         lock.lock();
         // Gone under the job: no more X calls from here.
         if (lost) return;
-        pending = false;
+        ++done;
+        if (queuedBehind) {
+            job = std::move(behind);
+            behind = nullptr;
+            queuedBehind = false;
+        } else {
+            pending = false;
+        }
         changed.notify_all();
     }
     lock.unlock();

@@ -106,6 +106,42 @@ TEST(GLWorkerTest, IdleTellsWithoutWaitingWhetherTheJobIsDone) {
     EXPECT_TRUE(worker.idle()) << "a second job done";
 }
 
+// A job posted behind the one in hand leaves the poster free at once and
+// runs after it; waiting for the first one's ticket does not wait for the
+// one behind, and the wait waits for both.
+TEST(GLWorkerTest, AJobPostedBehindRunsAfterTheOneInHandWithoutThePosterWaiting) {
+    Record record;
+    GLWorker worker;
+    ASSERT_TRUE(worker.start(std::make_unique<FakeContext>(record, false)));
+    std::atomic<bool> firstGo{false}, behindGo{false}, behindStarted{false};
+    const unsigned long first = worker.post([&] {
+        while (!firstGo.load()) std::this_thread::yield();
+        record.add("first");
+    });
+    const unsigned long behind = worker.postBehind([&] {
+        behindStarted = true;
+        while (!behindGo.load()) std::this_thread::yield();
+        record.add("behind");
+    });
+    EXPECT_GT(behind, first);
+    EXPECT_FALSE(behindStarted.load()) << "queued, not run beside the first";
+    EXPECT_FALSE(worker.idle());
+    firstGo = true;
+    worker.waitFor(first);
+    // The job behind is held until it is let go: the wait above did not
+    // wait for it.
+    EXPECT_FALSE(worker.idle()) << "the job behind still runs or is about to";
+    behindGo = true;
+    EXPECT_FALSE(worker.wait());
+    worker.waitFor(behind); // done already: returns at once
+    const std::vector<std::string> expected = {"current", "first", "behind"};
+    EXPECT_EQ(record.events, expected);
+    // Behind nothing, a job runs at once, as one posted.
+    std::atomic<bool> ran{false};
+    worker.waitFor(worker.postBehind([&ran] { ran = true; }));
+    EXPECT_TRUE(ran.load());
+}
+
 TEST(GLWorkerTest, AJobPostedLastStillRunsBeforeTheThreadEnds) {
     Record record;
     bool ran = false;
