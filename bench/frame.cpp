@@ -19,6 +19,7 @@
 
 #include "ShownWindow.h"
 #include "client/model/ModelBatch.h"
+#include "client/renderer/CullingSwitches.h"
 #include "client/renderer/EntityPass.h"
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/ShadowThread.h"
@@ -430,12 +431,12 @@ double processSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The spawn frame or the path at a render distance with the nearest chunks
-// handed over first on every other frame, so that both ways share whatever
+// The spawn frame or the path at a render distance with a culling switch on
+// every other frame and off on the others, so that both ways share whatever
 // else the machine does: each way's median frame time (fps_on, fps_off) and
 // the process's processor time a frame, the GL's drawing threads' above all
 // (cpu_ms_on, cpu_ms_off), its mean.
-void BM_FrameNearFirstAlternating(benchmark::State& state) {
+void frameAlternating(benchmark::State& state, bool CullingSwitches::*flag) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
@@ -450,7 +451,7 @@ void BM_FrameNearFirstAlternating(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         const int way = frame & 1;
-        frames.game.levelRenderer->culling.nearFirst = way == 1;
+        frames.game.levelRenderer->culling.*flag = way == 1;
         // A path's step serves both ways' frames.
         if (walk) stepAlongPath(frames, frame / 2, startX, startY, startZ);
         const double cpu0 = processSeconds();
@@ -468,7 +469,24 @@ void BM_FrameNearFirstAlternating(benchmark::State& state) {
     state.counters["cpu_ms_off"] = cpu[0] / static_cast<double>(seconds[0].size()) * 1e3;
     state.counters["cpu_ms_on"] = cpu[1] / static_cast<double>(seconds[1].size()) * 1e3;
 }
+
+// The nearest chunks handed over first, on every other frame.
+void BM_FrameNearFirstAlternating(benchmark::State& state) {
+    frameAlternating(state, &CullingSwitches::nearFirst);
+}
 BENCHMARK(BM_FrameNearFirstAlternating)
+    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->ArgNames({"distance", "path"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(6.0);
+
+// The clear and the nearest chunks queued while the frame before goes out to
+// the window, on every other frame: each such frame follows one whose clear
+// waited, put out by the far pass's first drawing thread.
+void BM_FrameEarlyClearAlternating(benchmark::State& state) {
+    frameAlternating(state, &CullingSwitches::earlyClear);
+}
+BENCHMARK(BM_FrameEarlyClearAlternating)
     ->ArgsProduct({{1, 2, 3}, {0, 1}})
     ->ArgNames({"distance", "path"})
     ->Unit(benchmark::kMillisecond)

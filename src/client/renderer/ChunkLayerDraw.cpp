@@ -7,7 +7,7 @@
 
 #include "client/renderer/EnableClientState.h"
 #include "client/renderer/EnableState.h"
-#include "client/renderer/FlushGate.h"
+#include "client/renderer/FlushWait.h"
 #include "client/renderer/GuardBand.h"
 #include "client/renderer/MeshBuffer.h"
 #include "client/renderer/RenderChunk.h"

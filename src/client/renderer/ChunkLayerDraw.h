@@ -10,7 +10,7 @@
 #include "client/renderer/culling/SliceView.h"
 #include "math/Vec3.h"
 
-class FlushGate;
+class FlushWait;
 class MeshBuffer;
 class RenderChunk;
 
@@ -29,8 +29,8 @@ public:
     // The blended layer's joined faces may be drawn as they are (their
     // program is bound); off, their cells are drawn instead.
     bool joinedFaces = false;
-    // Where set, a batch flushed at its bound waits for this gate first.
-    FlushGate* flushGate = nullptr;
+    // Where set, a batch flushed at its bound waits for this first.
+    FlushWait* flushGate = nullptr;
 
     void resetCounts() { quads = hiddenByPlanes = apart = hiddenByDepthPicture = 0; }
     // Other threads draw chunks at once (on) or this one alone (off).

@@ -39,7 +39,7 @@ bool CullingSwitches::apply(std::string_view text, std::string* unknown) {
         {"beside", &CullingSwitches::beside},       {"parts", &CullingSwitches::parts},
         {"depth", &CullingSwitches::depth},         {"keep", &CullingSwitches::keepDepth},
         {"shadows", &CullingSwitches::shadows},     {"present", &CullingSwitches::present},
-        {"crowd", &CullingSwitches::crowd},
+        {"crowd", &CullingSwitches::crowd},         {"early", &CullingSwitches::earlyClear},
     };
     bool understood = true;
     while (!text.empty()) {
@@ -84,7 +84,7 @@ CullingSwitches CullingSwitches::fromEnvironment() {
     std::string unknown;
     if (!switches.apply(text, &unknown)) {
         std::fprintf(stderr, "%s: \"%s\" is not a culling switch (facing, walk, occlusion, slices, clip, far, "
-                             "farboxes, depth, window, order, nearfirst, beside, parts, shadows, present, crowd, merge, share=0..1, threads=2..4, report)\n",
+                             "farboxes, depth, window, order, nearfirst, beside, parts, shadows, present, early, crowd, merge, share=0..1, threads=2..4, report)\n",
                      ENVIRONMENT, unknown.c_str());
     }
     return switches;

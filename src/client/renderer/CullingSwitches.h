@@ -91,6 +91,13 @@ struct CullingSwitches {
     // ticks and culls the next, waiting for that frame to be out only before
     // its clear. Off, the frame is swapped where it was drawn.
     bool present = true;
+    // With the present switch, where the far pass's threads draw into the
+    // window with the nearest chunks first on a GL that keeps the order of
+    // hand-over, the next frame's clear and its first chunks are queued
+    // while the frame before is still on its way to the window: only their
+    // hand-over waits for it (FarPass::deferPresentWait). Off, the clear
+    // waits for it.
+    bool earlyClear = true;
     // The far pass's other threads rest while this process's threads wait
     // for a core for much of the time they are ready to run (the platform's
     // coreWaitShare): on a machine whose cores other work holds, each hand-

@@ -1,10 +1,12 @@
 #include "client/renderer/FarPass.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include <epoxy/gl.h>
 
 #include "client/renderer/CameraMaths.h"
+#include "client/renderer/DrawTurns.h"
 #include "client/renderer/GLDrawOrder.h"
 #include "client/renderer/RenderChunk.h"
 #include "client/renderer/culling/ScreenBounds.h"
@@ -53,6 +55,19 @@ int FarPass::startHelpers(AppPlatform* platform, bool intoWindow, int wanted) {
     return std::min(running, wanted);
 }
 
+bool FarPass::deferPresentWait(const CullingSwitches& switches) {
+    deferredWait = switches.earlyClear && presentOut && running > 0 && flushOrdered && switches.far &&
+                   switches.window && switches.order && switches.nearFirst;
+    deferredWaits += deferredWait;
+    return deferredWait;
+}
+
+void FarPass::endDeferredWait() {
+    if (!deferredWait) return;
+    deferredWait = false;
+    waitForPresent();
+}
+
 bool FarPass::present(std::function<void()> swap) {
     // On a machine with no core free, waking another thread for the swap
     // costs more than the swap.
@@ -61,9 +76,13 @@ bool FarPass::present(std::function<void()> swap) {
     // That thread's swap waits only for its own context's work.
     GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-    helpers[0].worker->post([drawn, swap = std::move(swap)] {
+    presentTicket = helpers[0].worker->post([drawn, swap = std::move(swap)] {
         glClientWaitSync(drawn, 0, GL_TIMEOUT_IGNORED);
         glDeleteSync(drawn);
+        // The next frame's threads may be drawing already: the swap looks
+        // through every context's queued work, as their first draws after a
+        // flush take turns for (DrawTurns).
+        const std::lock_guard<std::mutex> turn(DrawTurns::gate());
         swap();
     });
     presentOut = true;
@@ -73,10 +92,12 @@ bool FarPass::present(std::function<void()> swap) {
 void FarPass::waitForPresent() {
     if (!presentOut) return;
     presentOut = false;
-    if (running > 0) helpers[0].worker->wait();
+    // Not for a far job that may be queued behind it.
+    if (running > 0) helpers[0].worker->waitFor(presentTicket);
 }
 
 void FarPass::stop() {
+    deferredWait = false;
     if (running == 0) return;
     waitForPresent();
     settle();
@@ -104,6 +125,7 @@ void FarPass::stop() {
 }
 
 void FarPass::handOver() {
+    endDeferredWait();
     glFlush();
     firstHandedOver.open();
 }
@@ -141,8 +163,9 @@ void FarPass::waitForDrawn() {
 
 size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks, const SliceView& view,
                       const CullingSwitches& switches, const Vec3& cameraPos, bool fancy, AppPlatform* platform) {
-    // The frame before is in the window (the clear waited for it already).
-    waitForPresent();
+    // The frame before is in the window (the clear waited for it already),
+    // or this thread hands nothing over before it is.
+    if (!deferredWait) waitForPresent();
     settle();
     used = 0;
     const size_t count = near.size() + far.size();
@@ -155,6 +178,9 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     GLint drawing = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
     const bool intoWindow = switches.window && drawing == 0;
+    // Contexts made now, or a picture's job waited for, would hand this
+    // thread's work over or wait for the frame before all the same.
+    if (!intoWindow || (running < switches.farThreads - 1 && !moreRefused)) endDeferredWait();
     const int helperCount = startHelpers(platform, intoWindow, switches.farThreads - 1);
     if (helperCount == 0) return count;
     const auto chunkAt = [&](size_t i) { return i < near.size() ? near[i].chunk : far[i - near.size()].chunk; };
@@ -225,6 +251,7 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
         // wait for. The fence before is done with: that job was waited for.
         deleteFence(clearedFence);
         if (!job.ordered) clearedFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        endDeferredWait();
         glFlush();
     }
     const int w = viewport[0] + viewport[2], h = viewport[1] + viewport[3];
@@ -246,7 +273,9 @@ size_t FarPass::begin(const ChunkMap& near, const ChunkMap& far, bool sameChunks
     for (int i = 0; i < used; ++i) {
         Helper& helper = helpers[i];
         helper.draw.eye = Vec3(cameraPos.x + e.x, cameraPos.y + e.y, cameraPos.z + e.z);
-        helper.worker->post([this, &helper] { job.intoWindow ? drawIntoWindow(helper) : drawElsewhere(); });
+        // The first drawing thread may still be putting the frame before in
+        // the window: its job follows that one.
+        helper.worker->postBehind([this, &helper] { job.intoWindow ? drawIntoWindow(helper) : drawElsewhere(); });
     }
     return split;
 }

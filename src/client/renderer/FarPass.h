@@ -98,6 +98,21 @@ public:
     // context that made it, so the caller's context must be current.
     void stop();
 
+    // Before the frame's clear, with the frame before still on its way to
+    // the window from the first drawing thread: true where this frame's
+    // work may be queued meanwhile (on a GL that draws every context's work
+    // in the order handed over, with the nearest chunks first), as long as
+    // none of it is handed to the GL before that frame is out. This thread's
+    // first hand-over (handOver), any flush of its before it
+    // (firstFlushWait) and the first drawing thread's job then wait for it;
+    // the other drawing threads' flushes wait for that hand-over anyway.
+    // False, and the caller waits for that frame before its clear.
+    bool deferPresentWait(const CullingSwitches& switches);
+    // Where this thread's flushes before its first hand-over must wait for
+    // the frame before (deferPresentWait); null where they need not.
+    FlushWait* firstFlushWait() { return deferredWait ? &presentFirst : nullptr; }
+    // Frames whose clear did not wait for the frame before, so far.
+    long getDeferredWaits() const { return deferredWaits; }
     // Has the first drawing thread, between jobs, put the frame drawn so far
     // in the window (swap, run there once the GL has drawn the frame: a
     // fence made here); false when none runs or a job is out.
@@ -115,6 +130,18 @@ public:
     int getHelpersUsed() const { return used; }
 
 private:
+    // A flush before the first hand-over waits for the frame before.
+    class PresentFirst : public FlushWait {
+    public:
+        explicit PresentFirst(FarPass& pass) : pass(pass) {}
+        void waitOpen() override { pass.endDeferredWait(); }
+
+    private:
+        FarPass& pass;
+    };
+    // The wait for the frame before, if deferred, is over.
+    void endDeferredWait();
+
     // One drawing thread and what it alone touches while a job is out.
     struct Helper {
         std::unique_ptr<GLWorker> worker;
@@ -168,6 +195,10 @@ private:
     std::atomic<int> stillToHandOver{0};
     int used = 0;        // helpers the frame's job went to
     bool presentOut = false; // the first drawing thread puts a frame in the window
+    unsigned long presentTicket = 0; // that job's, on the first drawing thread
+    bool deferredWait = false; // this frame's work is queued while that frame is still out
+    long deferredWaits = 0;
+    PresentFirst presentFirst{*this};
 
     // Made on first use; refused when no context or program could be had
     // for the first (the far chunks are then all drawn on the main thread);

@@ -252,7 +252,8 @@ bool GameRenderer::hasHit() {
 void GameRenderer::clear() {
     glViewport(0, 0, game->width, game->height);
     setupClearColor(framePartialTick);
-    awaitPresent();
+    LevelRenderer* level = game->levelRenderer.get();
+    if (level == nullptr || !level->deferPresentWait()) awaitPresent();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 

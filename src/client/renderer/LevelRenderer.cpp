@@ -429,8 +429,9 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
     std::optional<GuardBand> band;
     if (culling.clip) band.emplace();
     glTranslatef(-cameraPos.x, -cameraPos.y, -cameraPos.z);
-    // The far pass's threads may draw meanwhile: this thread takes turns.
-    mainDraw.setSharing(farPass.isOut());
+    // The far pass's threads, or the swap of the frame before, may go on
+    // meanwhile: this thread takes turns.
+    mainDraw.setSharing(farPass.isOut() || farPass.firstFlushWait() != nullptr);
     int drawn = 0;
     auto draw = [&](const SortedChunk& entry) {
         MeshBuffer& mesh = entry.chunk->getRenderChunk(layer);
@@ -458,7 +459,11 @@ int LevelRenderer::renderChunks(int layer, float /*partialTick*/, bool fog) {
         mainDraw.joinedFaces = false;
         mainDraw.flushGate = nullptr;
     } else {
+        // Before the first hand-over, the frame before may still be on its
+        // way to the window.
+        mainDraw.flushGate = farPass.firstFlushWait();
         std::for_each(nearChunks.begin(), nearChunks.begin() + static_cast<std::ptrdiff_t>(ownNearChunks(layer)), draw);
+        mainDraw.flushGate = nullptr;
     }
     glPopMatrix();
     return drawn;

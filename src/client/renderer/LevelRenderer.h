@@ -104,6 +104,11 @@ public:
     void finishFarChunks();
     // The far chunks' threads may still be drawing.
     bool isFarPassOut() const { return farPass.isOut(); }
+    // Before the frame's clear: true where the frame's work may be queued
+    // while the frame before is still on its way to the window
+    // (FarPass::deferPresentWait).
+    bool deferPresentWait() { return farPass.deferPresentWait(culling); }
+    long getDeferredPresentWaits() const { return farPass.getDeferredWaits(); }
     // The frame drawn so far put in the window by the far pass's first
     // drawing thread (FarPass::present); false when it cannot.
     bool present(std::function<void()> swap) { return farPass.present(std::move(swap)); }

@@ -165,23 +165,27 @@ TEST(CullingSwitchesTest, TheEntitiesPartsTheShadowThreadTheFramesPresenterAndTh
         bool shadows;
         bool present;
         bool crowd;
+        bool early;
     };
-    for (const Case& c : std::vector<Case>{{"", true, true, true, true},
-                                          {"-shadows", true, false, true, true},
-                                          {"-shadows,shadows", true, true, true, true},
-                                          {"-parts,-shadows", false, false, true, true},
-                                          {"-shadows,-parts,+shadows", false, true, true, true},
-                                          {"-present", true, true, false, true},
-                                          {"-present,present", true, true, true, true},
-                                          {"report,-present,-shadows", true, false, false, true},
-                                          {"-crowd", true, true, true, false},
-                                          {"-crowd,-present,+crowd", true, true, false, true}}) {
+    for (const Case& c : std::vector<Case>{{"", true, true, true, true, true},
+                                          {"-shadows", true, false, true, true, true},
+                                          {"-shadows,shadows", true, true, true, true, true},
+                                          {"-parts,-shadows", false, false, true, true, true},
+                                          {"-shadows,-parts,+shadows", false, true, true, true, true},
+                                          {"-present", true, true, false, true, true},
+                                          {"-present,present", true, true, true, true, true},
+                                          {"report,-present,-shadows", true, false, false, true, true},
+                                          {"-crowd", true, true, true, false, true},
+                                          {"-crowd,-present,+crowd", true, true, false, true, true},
+                                          {"-early", true, true, true, true, false},
+                                          {"-early,-present,early", true, true, false, true, true}}) {
         CullingSwitches s;
         EXPECT_TRUE(s.apply(c.text)) << c.text;
         EXPECT_EQ(s.parts, c.parts) << c.text;
         EXPECT_EQ(s.shadows, c.shadows) << c.text;
         EXPECT_EQ(s.present, c.present) << c.text;
         EXPECT_EQ(s.crowd, c.crowd) << c.text;
+        EXPECT_EQ(s.earlyClear, c.early) << c.text;
     }
 }
 

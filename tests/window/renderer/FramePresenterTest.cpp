@@ -125,6 +125,46 @@ TEST_F(FramePresenterTest, EachFrameOfATurningViewIsWholeInTheWindowOnceTheWaitR
     EXPECT_GE(taken, 20);
 }
 
+// With the early clear, a frame's clear and nearest chunks are queued while
+// the frame before goes out to the window, and handed to the GL only once it
+// is out: when a frame is drawn the window holds the frame before, whole,
+// and the frame is the picture that frames of the same view with the clear
+// waiting draw before and after it. A fixed share and thread count split the
+// chunks the same way in each, and without the depth picture each draws the
+// same faces. Each swap is slowed, so the early frame is drawn while the
+// one before is still on its way.
+TEST_F(FramePresenterTest, AFrameQueuedWhileTheOneBeforeGoesOutLeavesThatOneWholeAndIsTheSamePicture) {
+    constexpr int VIEWS = 8;
+    frames->platform.swapDelay = std::chrono::milliseconds(40);
+    LevelRenderer& level = *frames->game.levelRenderer;
+    level.culling.farShare = 0.5;
+    level.culling.farThreads = 2;
+    level.culling.depth = false;
+    const float x = frames->player->x, y = frames->player->y, z = frames->player->z;
+    const long deferredBefore = level.getDeferredPresentWaits();
+    for (int i = 0; i < VIEWS; i++) {
+        frames->placeAt(x, y, z, static_cast<float>(i * 45), 5.0f);
+        std::vector<unsigned> previous, pictures[3];
+        const bool early[] = {false, true, false};
+        for (int f = 0; f < 3; f++) {
+            SCOPED_TRACE(std::string(early[f] ? "early" : "waiting") + ", view " + std::to_string(i));
+            level.culling.earlyClear = early[f];
+            frames->frame(0.0f);
+            if (!previous.empty()) {
+                EXPECT_EQ(differing(shown(), previous), 0u) << "the frame before, whole";
+            }
+            previous = pictures[f] = backBuffer();
+            if (!handOff->present()) SDL_GL_SwapWindow(window);
+        }
+        handOff->waitForPresent();
+        EXPECT_EQ(differing(pictures[0], pictures[2]), 0u) << "view " << i << ", the waiting frames";
+        EXPECT_EQ(differing(pictures[1], pictures[2]), 0u) << "view " << i << ", the early frame";
+    }
+    // Each early frame follows a waiting one the drawing thread put out.
+    EXPECT_EQ(level.getDeferredPresentWaits() - deferredBefore, VIEWS) << "clears that went on meanwhile";
+    frames->platform.swapDelay = std::chrono::milliseconds(0);
+}
+
 TEST_F(FramePresenterTest, TheCallerSwapsWhereNoDrawingThreadRunsOrTheSwitchIsOff) {
     struct Case {
         const char* name;
