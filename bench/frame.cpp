@@ -432,11 +432,12 @@ double processSeconds() {
 }
 
 // The spawn frame or the path at a render distance with a culling switch on
-// every other frame and off on the others, so that both ways share whatever
+// for a run of frames and off for the next, so that both ways share whatever
 // else the machine does: each way's median frame time (fps_on, fps_off) and
 // the process's processor time a frame, the GL's drawing threads' above all
-// (cpu_ms_on, cpu_ms_off), its mean.
-void frameAlternating(benchmark::State& state, bool CullingSwitches::*flag) {
+// (cpu_ms_on, cpu_ms_off), its mean. A run's first frame, which follows a
+// frame of the other way, is left out of both past runs of one frame.
+void frameAlternating(benchmark::State& state, bool CullingSwitches::*flag, int run) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, static_cast<int>(state.range(0)));
@@ -450,8 +451,9 @@ void frameAlternating(benchmark::State& state, bool CullingSwitches::*flag) {
     double cpu[2] = {0.0, 0.0};
     int frame = 0;
     for (auto _ : state) {
-        const int way = frame & 1;
+        const int way = (frame / run) & 1;
         frames.game.levelRenderer->culling.*flag = way == 1;
+        const bool counted = run == 1 || frame % run != 0;
         // A path's step serves both ways' frames.
         if (walk) stepAlongPath(frames, frame / 2, startX, startY, startZ);
         const double cpu0 = processSeconds();
@@ -459,8 +461,10 @@ void frameAlternating(benchmark::State& state, bool CullingSwitches::*flag) {
         frames.frame(0.5f);
         window.swap();
         const auto t1 = std::chrono::steady_clock::now();
-        cpu[way] += processSeconds() - cpu0;
-        seconds[way].push_back(std::chrono::duration<double>(t1 - t0).count());
+        if (counted) {
+            cpu[way] += processSeconds() - cpu0;
+            seconds[way].push_back(std::chrono::duration<double>(t1 - t0).count());
+        }
         ++frame;
     }
     if (seconds[0].empty() || seconds[1].empty()) return;
@@ -472,7 +476,7 @@ void frameAlternating(benchmark::State& state, bool CullingSwitches::*flag) {
 
 // The nearest chunks handed over first, on every other frame.
 void BM_FrameNearFirstAlternating(benchmark::State& state) {
-    frameAlternating(state, &CullingSwitches::nearFirst);
+    frameAlternating(state, &CullingSwitches::nearFirst, 1);
 }
 BENCHMARK(BM_FrameNearFirstAlternating)
     ->ArgsProduct({{1, 2, 3}, {0, 1}})
@@ -481,10 +485,10 @@ BENCHMARK(BM_FrameNearFirstAlternating)
     ->MinTime(6.0);
 
 // The clear and the nearest chunks queued while the frame before goes out to
-// the window, on every other frame: each such frame follows one whose clear
-// waited, put out by the far pass's first drawing thread.
+// the window, in runs of 20 frames: what it saves is a wait between frames,
+// which one frame of the other way between two of this one would hide.
 void BM_FrameEarlyClearAlternating(benchmark::State& state) {
-    frameAlternating(state, &CullingSwitches::earlyClear);
+    frameAlternating(state, &CullingSwitches::earlyClear, 20);
 }
 BENCHMARK(BM_FrameEarlyClearAlternating)
     ->ArgsProduct({{1, 2, 3}, {0, 1}})
