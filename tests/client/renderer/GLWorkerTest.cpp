@@ -132,7 +132,10 @@ TEST(GLWorkerTest, AJobPostedBehindRunsAfterTheOneInHandWithoutThePosterWaiting)
     // wait for it.
     EXPECT_FALSE(worker.idle()) << "the job behind still runs or is about to";
     behindGo = true;
-    EXPECT_FALSE(worker.wait());
+    // What wait answers depends on whether the job behind ended before it
+    // was called; that it waited for that job shows in the record.
+    worker.wait();
+    ASSERT_EQ(record.events.size(), 3u) << "the wait returned before the job behind was done";
     worker.waitFor(behind); // done already: returns at once
     const std::vector<std::string> expected = {"current", "first", "behind"};
     EXPECT_EQ(record.events, expected);
