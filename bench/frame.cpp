@@ -43,6 +43,8 @@ namespace {
 constexpr int WIDTH = 854;
 constexpr int HEIGHT = 480;
 constexpr long long SEED = 20261227;
+// Frames each way in a run where a benchmark alternates a switch.
+constexpr int ALTERNATED_RUN = 20;
 
 // Frames per second at the median and the 5th percentile of frame times.
 void reportFrames(benchmark::State& state, std::vector<double>& seconds) {
@@ -228,7 +230,7 @@ void runFrames(benchmark::State& state, int distance, bool walk, bool culling = 
 // parts false they go to the GL in one piece with the rest of the frame;
 // with shadows false this thread draws the shadows after the entities.
 void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool parts = true,
-               bool shadows = true) {
+               bool shadows = true, bool CullingSwitches::*alternated = nullptr) {
     bench::ShownWindow window;
     if (!window.openFor(state, WIDTH, HEIGHT)) return;
     framework::FrameWorld frames(SEED, WIDTH, HEIGHT, 2);
@@ -262,11 +264,24 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool
     const long shadowsBefore = frames.game.gameRenderer->shadowThread->getPosted();
     const SkyRenderer& sky = *frames.game.gameRenderer->skyRenderer;
     double shadowCorners = 0.0;
+    // With a switch alternated, it is off and on in runs of ALTERNATED_RUN
+    // frames; a run's first frame, which follows one of the other way, is
+    // left out.
+    std::vector<double> ways[2], scratch;
+    int frame = 0;
     for (auto _ : state) {
+        const int way = (frame / ALTERNATED_RUN) & 1;
+        if (alternated != nullptr) frames.game.levelRenderer->culling.*alternated = way == 1;
         timedFrame(frames, window, seconds, swaps, own);
+        if (alternated != nullptr && frame % ALTERNATED_RUN != 0) ways[way].push_back(seconds.back());
         shadowCorners += static_cast<double>(sky.getShadowVerticesInOneDraw());
+        ++frame;
     }
     reportFrames(state, seconds);
+    if (alternated != nullptr && !ways[0].empty() && !ways[1].empty()) {
+        state.counters["fps_off"] = 1.0 / median(ways[0]);
+        state.counters["fps_on"] = 1.0 / median(ways[1]);
+    }
     // This thread's processor time of a frame, and the wall time of its swap
     // (mostly the wait for the GL's drawing threads), at their medians.
     state.counters["main_ms"] = median(own) * 1e3;
@@ -341,6 +356,17 @@ BENCHMARK(BM_FrameWithMobsShadows)
     ->ArgNames({"mobs", "shadows"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
+
+// The 100 mobs with the clear and the nearest chunks queued while the frame
+// before goes out to the window, in runs of twenty frames each way.
+void BM_FrameWithMobsEarlyClearAlternating(benchmark::State& state) {
+    mobsFrame(state, true, true, true, true, &CullingSwitches::earlyClear);
+}
+BENCHMARK(BM_FrameWithMobsEarlyClearAlternating)
+    ->Arg(100)
+    ->ArgName("mobs")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(6.0);
 
 // The spawn of a world with an ocean beside it to the horizon, looking out
 // over the shore and the sea as a new player does, at 128 blocks, with the
