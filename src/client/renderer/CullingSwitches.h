@@ -95,8 +95,9 @@ struct CullingSwitches {
     // window with the nearest chunks first on a GL that keeps the order of
     // hand-over, the next frame's clear and its first chunks are queued
     // while the frame before is still on its way to the window: only their
-    // hand-over waits for it (FarPass::deferPresentWait). Off, the clear
-    // waits for it.
+    // hand-over waits for it (FarPass::deferPresentWait), but after a frame
+    // whose crowd of mobs went to the GL in parts. Off, the clear waits for
+    // it.
     bool earlyClear = true;
     // The far pass's other threads rest while this process's threads wait
     // for a core for much of the time they are ready to run (the platform's

@@ -80,6 +80,7 @@ void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, f
     TileEntityRenderDispatcher::getInstance()->prepare(game->level, game->textures.get(), game->font.get(), camera,
                                                        partialTick);
     EntityRenderDispatcher::getInstance()->prepare(game->level, game->font.get(), camera, &game->options, partialTick);
+    parts = 0;
     drawn = collect(cameraPos, visible);
     if (!drawn) return;
 
@@ -112,19 +113,20 @@ void EntityPass::renderEntities(const Vec3& cameraPos, const Visible& visible, f
             for (auto& [id, entity] : drawMap) {
                 run.next(dispatcher->getRenderer(entity));
                 dispatcher->render(entity, partialTick);
-                if (inParts) handOverPart(pace, *levels);
+                if (inParts && handOverPart(pace, *levels)) ++parts;
             }
         }
         for (TileEntity* te : visibleTileEntities) TileEntityRenderDispatcher::getInstance()->render(te, partialTick);
     }
 }
 
-void EntityPass::handOverPart(HandOverPace& pace, LevelRenderer& levels) {
+bool EntityPass::handOverPart(HandOverPace& pace, LevelRenderer& levels) {
     const long handed = ModelBatch::trianglesMade();
-    if (!pace.ready(handed) || !levels.chunksHandedOver()) return;
+    if (!pace.ready(handed) || !levels.chunksHandedOver()) return false;
     glFlush();
     pace.handedOver(handed);
     ++partsHandedOver;
+    return true;
 }
 
 void EntityPass::renderShadows(float partialTick, const std::function<void()>& setupView) {

@@ -53,12 +53,15 @@ public:
     // Parts of the entities handed to the GL before the frame's end, since
     // the program started.
     static long partsHandedOver;
+    // Those of the last frame: none with a few mobs in view.
+    int partsLastFrame() const { return parts; }
 
 private:
     // Hands what this thread queued to the GL when the pace asks for it and
     // the frame's chunks have all gone before.
-    static void handOverPart(HandOverPace& pace, LevelRenderer& levels);
+    static bool handOverPart(HandOverPace& pace, LevelRenderer& levels);
     Cubeshire* game;
+    int parts = 0;
     SkyRenderer* sky;
     // This frame's entities were drawn, at this camera offset.
     bool drawn = false;

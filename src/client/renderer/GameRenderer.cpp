@@ -253,7 +253,10 @@ void GameRenderer::clear() {
     glViewport(0, 0, game->width, game->height);
     setupClearColor(framePartialTick);
     LevelRenderer* level = game->levelRenderer.get();
-    if (level == nullptr || !level->deferPresentWait()) awaitPresent();
+    // After a crowd of mobs went to the GL in parts, the clear waits for the
+    // frame before: queued early it cost such frames a few per cent.
+    const bool crowd = entityPass != nullptr && entityPass->partsLastFrame() > 0;
+    if (level == nullptr || crowd || !level->deferPresentWait()) awaitPresent();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 

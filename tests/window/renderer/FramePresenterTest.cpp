@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "client/renderer/EntityPass.h"
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/LevelRenderer.h"
 #include "platform/GameGLAttributes.h"
 #include "platform/ImageData.h"
 #include "window/GameProcess.h"
 #include "window/support/FrameWorld.h"
+#include "world/entity/MobFactory.h"
+#include "world/level/Level.h"
 
 // Frames of a world put in a shown window by the far pass's drawing thread,
 // read back out of the window itself: once the wait returns the window holds
@@ -163,6 +166,52 @@ TEST_F(FramePresenterTest, AFrameQueuedWhileTheOneBeforeGoesOutLeavesThatOneWhol
     // Each early frame follows a waiting one the drawing thread put out.
     EXPECT_EQ(level.getDeferredPresentWaits() - deferredBefore, VIEWS) << "clears that went on meanwhile";
     frames->platform.swapDelay = std::chrono::milliseconds(0);
+}
+
+// A crowd of mobs in view goes to the GL in parts, and the clear of the
+// frame after it waits for the frame before to be out: queued early it cost
+// such frames a few per cent. With a few mobs the clears are queued early.
+// Either way the window holds the frame before, whole, while a frame is
+// drawn.
+TEST_F(FramePresenterTest, AfterACrowdHandedOverInPartsTheNextClearWaitsForTheFrameBefore) {
+    LevelRenderer& level = *frames->game.levelRenderer;
+    LocalPlayer* p = frames->player;
+    p->pitch = p->prevPitch = 10.0f;
+    struct Step {
+        const char* name;
+        int mobs; // in view ahead of the player, all told
+        bool parts, early;
+    };
+    std::vector<unsigned> drawn;
+    int added = 0;
+    for (const Step& step : {Step{"no mob", 0, false, true}, Step{"a few mobs", 3, false, true},
+                             Step{"a crowd", 100, true, false}}) {
+        const int kinds[] = {32, 33, 34, 35, 10, 11, 12, 13};
+        for (; added < step.mobs; added++) {
+            Mob* mob = MobFactory::CreateMob(kinds[added % 8], frames->game.level);
+            ASSERT_NE(mob, nullptr);
+            const float ahead = 4.0f + static_cast<float>(added / 10) * 1.5f;
+            const float side = (static_cast<float>(added % 10) - 4.5f) * 1.5f;
+            mob->moveTo(p->x + ahead, p->y - 1.0f, p->z + side, static_cast<float>(added * 37 % 360), 0.0f);
+            mob->lastTickX = mob->x, mob->lastTickY = mob->y, mob->lastTickZ = mob->z;
+            frames->game.level->addEntity(mob);
+        }
+        // The first frame follows one of the step before.
+        ASSERT_TRUE(drawAndPresent(270.0f, drawn)) << step.name;
+        const long partsBefore = EntityPass::partsHandedOver;
+        const long deferredBefore = level.getDeferredPresentWaits();
+        for (int i = 0; i < 4; i++) {
+            frames->frame(0.5f);
+            // Each frame's hand-over came after the frame before was out.
+            EXPECT_EQ(differing(shown(), drawn), 0u) << step.name << ", frame " << i << ", the frame before";
+            drawn = backBuffer();
+            ASSERT_TRUE(handOff->present()) << step.name << ", frame " << i;
+        }
+        handOff->waitForPresent();
+        EXPECT_EQ(differing(shown(), drawn), 0u) << step.name << ", the last frame";
+        EXPECT_EQ(EntityPass::partsHandedOver > partsBefore, step.parts) << step.name;
+        EXPECT_EQ(level.getDeferredPresentWaits() - deferredBefore, step.early ? 4 : 0) << step.name;
+    }
 }
 
 TEST_F(FramePresenterTest, TheCallerSwapsWhereNoDrawingThreadRunsOrTheSwitchIsOff) {
