@@ -26,7 +26,6 @@
 #include "client/renderer/SkyRenderer.h"
 #include "math/Vec3.h"
 #include "window/support/FrameWorld.h"
-#include "world/entity/MobFactory.h"
 #include "world/level/Level.h"
 #include "world/tile/Tile.h"
 
@@ -238,20 +237,7 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool
     LocalPlayer* p = frames.player;
     p->yaw = p->prevYaw = 270.0f;
     p->pitch = p->prevPitch = 10.0f;
-    Level* level = frames.game.level;
-    const int count = static_cast<int>(state.range(0));
-    const int kinds[] = {32, 33, 34, 35, 10, 11, 12, 13}; // every mob kind
-    for (int i = 0; i < count; i++) {
-        Mob* mob = MobFactory::CreateMob(kinds[i % 8], level);
-        if (mob == nullptr) continue;
-        const float ahead = 4.0f + static_cast<float>(i / 10) * 1.5f;
-        const float side = (static_cast<float>(i % 10) - 4.5f) * 1.5f;
-        mob->moveTo(p->x + ahead, p->y - 1.0f, p->z + side, static_cast<float>(i * 37 % 360), 0.0f);
-        mob->lastTickX = mob->x;
-        mob->lastTickY = mob->y;
-        mob->lastTickZ = mob->z;
-        level->addEntity(mob);
-    }
+    frames.addMobsAhead(0, static_cast<int>(state.range(0)));
     ModelBatch::cullOnAdd = cullOnAdd;
     frames.game.levelRenderer->culling.beside = beside;
     frames.game.levelRenderer->culling.parts = parts;
@@ -267,7 +253,7 @@ void mobsFrame(benchmark::State& state, bool cullOnAdd, bool beside = true, bool
     // With a switch alternated, it is off and on in runs of ALTERNATED_RUN
     // frames; a run's first frame, which follows one of the other way, is
     // left out.
-    std::vector<double> ways[2], scratch;
+    std::vector<double> ways[2];
     int frame = 0;
     for (auto _ : state) {
         const int way = (frame / ALTERNATED_RUN) & 1;

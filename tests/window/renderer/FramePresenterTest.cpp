@@ -14,8 +14,6 @@
 #include "platform/ImageData.h"
 #include "window/GameProcess.h"
 #include "window/support/FrameWorld.h"
-#include "world/entity/MobFactory.h"
-#include "world/level/Level.h"
 
 // Frames of a world put in a shown window by the far pass's drawing thread,
 // read back out of the window itself: once the wait returns the window holds
@@ -179,23 +177,15 @@ TEST_F(FramePresenterTest, AfterACrowdHandedOverInPartsTheNextClearWaitsForTheFr
     p->pitch = p->prevPitch = 10.0f;
     struct Step {
         const char* name;
-        int mobs; // in view ahead of the player, all told
+        int mobs; // in view ahead of the player, all told, more at each step
         bool parts, early;
     };
     std::vector<unsigned> drawn;
     int added = 0;
     for (const Step& step : {Step{"no mob", 0, false, true}, Step{"a few mobs", 3, false, true},
                              Step{"a crowd", 100, true, false}}) {
-        const int kinds[] = {32, 33, 34, 35, 10, 11, 12, 13};
-        for (; added < step.mobs; added++) {
-            Mob* mob = MobFactory::CreateMob(kinds[added % 8], frames->game.level);
-            ASSERT_NE(mob, nullptr);
-            const float ahead = 4.0f + static_cast<float>(added / 10) * 1.5f;
-            const float side = (static_cast<float>(added % 10) - 4.5f) * 1.5f;
-            mob->moveTo(p->x + ahead, p->y - 1.0f, p->z + side, static_cast<float>(added * 37 % 360), 0.0f);
-            mob->lastTickX = mob->x, mob->lastTickY = mob->y, mob->lastTickZ = mob->z;
-            frames->game.level->addEntity(mob);
-        }
+        ASSERT_TRUE(frames->addMobsAhead(added, step.mobs)) << step.name;
+        added = step.mobs;
         // The first frame follows one of the step before.
         ASSERT_TRUE(drawAndPresent(270.0f, drawn)) << step.name;
         const long partsBefore = EntityPass::partsHandedOver;

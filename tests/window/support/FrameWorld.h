@@ -22,6 +22,7 @@
 #include "math/Mth.h"
 #include "window/support/SteadyPlatform.h"
 #include "world/entity/MobCategory.h"
+#include "world/entity/MobFactory.h"
 #include "world/item/Item.h"
 #include "world/level/Level.h"
 #include "world/level/biome/Biome.h"
@@ -142,6 +143,23 @@ public:
         player->yaw = player->prevYaw = yaw;
         player->pitch = player->prevPitch = pitch;
         settle();
+    }
+    // Mobs first to last - 1 of a crowd standing ahead of the player (+x),
+    // ten abreast a row, every kind in turn; false when one cannot be made.
+    bool addMobsAhead(int first, int last) {
+        const int kinds[] = {32, 33, 34, 35, 10, 11, 12, 13};
+        for (int i = first; i < last; i++) {
+            Mob* mob = MobFactory::CreateMob(kinds[i % 8], game.level);
+            if (mob == nullptr) return false;
+            const float ahead = 4.0f + static_cast<float>(i / 10) * 1.5f;
+            const float side = (static_cast<float>(i % 10) - 4.5f) * 1.5f;
+            mob->moveTo(player->x + ahead, player->y - 1.0f, player->z + side, static_cast<float>(i * 37 % 360), 0.0f);
+            mob->lastTickX = mob->x;
+            mob->lastTickY = mob->y;
+            mob->lastTickZ = mob->z;
+            game.level->addEntity(mob);
+        }
+        return true;
     }
     // A frame, every chunk in view rebuilt (as the frames of the first
     // seconds of play do, a time-boxed handful each), and the frame again.
