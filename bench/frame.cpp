@@ -19,6 +19,7 @@
 
 #include "ShownWindow.h"
 #include "client/model/ModelBatch.h"
+#include "client/model/ModelPart.h"
 #include "client/renderer/CullingSwitches.h"
 #include "client/renderer/EntityPass.h"
 #include "client/renderer/GameRenderer.h"
@@ -340,6 +341,20 @@ void BM_FrameWithMobsShadows(benchmark::State& state) {
 BENCHMARK(BM_FrameWithMobsShadows)
     ->ArgsProduct({{100}, {0, 1, 0, 1}})
     ->ArgNames({"mobs", "shadows"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The 100 mobs with the see-through parts of the chickens and skeletons
+// going into the batch of the rest of their model (batched 1) and drawn on
+// their own (batched 0), twice each, side by side in one run.
+void BM_FrameWithMobsSeeThrough(benchmark::State& state) {
+    ModelPart::seeThroughBatched = state.range(1) != 0;
+    mobsFrame(state, true);
+    ModelPart::seeThroughBatched = true;
+}
+BENCHMARK(BM_FrameWithMobsSeeThrough)
+    ->ArgsProduct({{100}, {0, 1, 0, 1}})
+    ->ArgNames({"mobs", "batched"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
 

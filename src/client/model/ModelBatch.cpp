@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "client/renderer/EnableState.h"
 #include "client/renderer/GateTurn.h"
 
 namespace {
@@ -60,7 +61,7 @@ std::unique_ptr<ModelBatch::Store> ModelBatch::takeStore() {
 
 ModelBatch::ModelBatch()
     : outer(open), store(takeStore()), vertices(store->vertices), indices(store->indices),
-      renumbered(store->renumbered) {
+      bothSides(store->bothSides), renumbered(store->renumbered) {
     // A batch opened inside another takes over from it; what the outer one
     // holds was drawn before.
     flushOpen();
@@ -72,6 +73,7 @@ ModelBatch::~ModelBatch() {
     open = outer;
     vertices.clear();
     indices.clear();
+    bothSides.clear();
     spare.push_back(std::move(store));
 }
 
@@ -129,54 +131,129 @@ void ModelBatch::add(const std::vector<Vertex>& partVertices, const std::vector<
     for (const Vertex& v : partVertices) motion.move(v, *out++);
 }
 
-void ModelBatch::addFacing(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
-                           const float m[16], bool cullBack) {
+ModelBatch::Eye::Eye(const Motion& motion) {
     // The eye in the part's space, -M^-1 t, from the cofactors of the upper
     // 3 x 3; a triangle's facing there, times the sign of the determinant,
     // is its facing seen from the eye.
-    const Motion motion(m);
+    const float* m = motion.m;
     const float* n = motion.n;
     const float det = motion.det;
-    if (!(det != 0.0f) || !std::isfinite(det)) {
+    valid = det != 0.0f && std::isfinite(det);
+    if (!valid) return;
+    const float tx = m[12], ty = m[13], tz = m[14];
+    x = -(n[0] * tx + n[3] * ty + n[6] * tz) / det;
+    y = -(n[1] * tx + n[4] * ty + n[7] * tz) / det;
+    z = -(n[2] * tx + n[5] * ty + n[8] * tz) / det;
+    side = det > 0.0f ? 1.0f : -1.0f;
+}
+
+ModelBatch::Facing ModelBatch::Eye::facing(const Vertex& a, const Vertex& b, const Vertex& c) const {
+    float nx, ny, nz;
+    normalOf(a, b, c, nx, ny, nz);
+    const float wx = x - a.x, wy = y - a.y, wz = z - a.z;
+    const float seen = side * (nx * wx + ny * wy + nz * wz);
+    // Too close to call where the eye lies within about a fifth of a
+    // degree of the face's plane, wherever the part is turned.
+    const float margin =
+        2e-3f * (std::fabs(nx) + std::fabs(ny) + std::fabs(nz)) * (std::fabs(wx) + std::fabs(wy) + std::fabs(wz));
+    if (seen < -margin) return Facing::AWAY;
+    if (seen > margin) return Facing::TOWARDS;
+    return Facing::EDGE_ON;
+}
+
+void ModelBatch::addFacing(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
+                           const float m[16], bool cullBack) {
+    const Motion motion(m);
+    const Eye eye(motion);
+    if (!eye.valid) {
         add(partVertices, partTriangles, m);
         return;
     }
-    const float tx = m[12], ty = m[13], tz = m[14];
-    const float ex = -(n[0] * tx + n[3] * ty + n[6] * tz) / det;
-    const float ey = -(n[1] * tx + n[4] * ty + n[7] * tz) / det;
-    const float ez = -(n[2] * tx + n[5] * ty + n[8] * tz) / det;
-    const float side = det > 0.0f ? 1.0f : -1.0f;
     constexpr unsigned UNUSED = ~0u;
     renumbered.assign(partVertices.size(), UNUSED);
     const size_t firstIndex = indices.size();
+    const Facing culled = cullBack ? Facing::AWAY : Facing::TOWARDS;
     for (size_t t = 0; t + 2 < partTriangles.size(); t += 3) {
-        const Vertex& p = partVertices[partTriangles[t]];
-        float nx, ny, nz;
-        normalOf(p, partVertices[partTriangles[t + 1]], partVertices[partTriangles[t + 2]], nx, ny, nz);
-        const float wx = ex - p.x, wy = ey - p.y, wz = ez - p.z;
-        const float seen = side * (nx * wx + ny * wy + nz * wz);
-        // Too close to call where the eye lies within about a fifth of a
-        // degree of the face's plane, wherever the part is turned.
-        const float margin = 2e-3f * (std::fabs(nx) + std::fabs(ny) + std::fabs(nz)) *
-                             (std::fabs(wx) + std::fabs(wy) + std::fabs(wz));
-        if (cullBack ? seen < -margin : seen > margin) continue;
+        const Facing f = eye.facing(partVertices[partTriangles[t]], partVertices[partTriangles[t + 1]],
+                                    partVertices[partTriangles[t + 2]]);
+        if (f == culled) continue;
         for (int k = 0; k < 3; ++k) {
             renumbered[partTriangles[t + k]] = 0;
             indices.push_back(partTriangles[t + k]);
         }
     }
     // The vertices the kept triangles name, in their order.
-    const unsigned base = static_cast<unsigned>(vertices.size());
-    unsigned next = base;
-    for (unsigned& v : renumbered) {
-        if (v != UNUSED) v = next++;
-    }
-    for (size_t k = firstIndex; k < indices.size(); ++k) indices[k] = renumbered[indices[k]];
-    vertices.resize(next);
+    const size_t base = renumberKept(indices, firstIndex);
     Vertex* out = vertices.data() + base;
     for (size_t k = 0; k < partVertices.size(); ++k) {
         if (renumbered[k] != UNUSED) motion.move(partVertices[k], *out++);
     }
+}
+
+size_t ModelBatch::renumberKept(std::vector<unsigned>& list, size_t firstIndex) {
+    constexpr unsigned UNUSED = ~0u;
+    const size_t base = vertices.size();
+    unsigned next = static_cast<unsigned>(base);
+    for (unsigned& v : renumbered) {
+        if (v != UNUSED) v = next++;
+    }
+    for (size_t k = firstIndex; k < list.size(); ++k) list[k] = renumbered[list[k]];
+    vertices.resize(next);
+    return base;
+}
+
+void ModelBatch::addBothSides(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
+                              const float m[16]) {
+    const Motion motion(m);
+    const Eye eye(motion);
+    // Entries of renumbered: a vertex as it is, then (from count on) its
+    // copy with the normal turned round.
+    constexpr unsigned UNUSED = ~0u;
+    const unsigned count = static_cast<unsigned>(partVertices.size());
+    renumbered.assign(2 * partVertices.size(), UNUSED);
+    const size_t firstIndex = bothSides.size();
+    auto keep = [&](unsigned v) {
+        renumbered[v] = 0;
+        bothSides.push_back(v);
+    };
+    for (size_t t = 0; t + 2 < partTriangles.size(); t += 3) {
+        const unsigned a = partTriangles[t], b = partTriangles[t + 1], c = partTriangles[t + 2];
+        // A part flattened to nothing: which side shows is the GL's to say.
+        const Facing f = eye.valid ? eye.facing(partVertices[a], partVertices[b], partVertices[c]) : Facing::EDGE_ON;
+        if (f != Facing::AWAY) {
+            keep(a);
+            keep(b);
+            keep(c);
+        }
+        if (f != Facing::TOWARDS) {
+            keep(count + a);
+            keep(count + c);
+            keep(count + b);
+        }
+    }
+    const size_t base = renumberKept(bothSides, firstIndex);
+    Vertex* out = vertices.data() + base;
+    for (size_t k = 0; k < renumbered.size(); ++k) {
+        if (renumbered[k] == UNUSED) continue;
+        motion.move(partVertices[k % count], *out);
+        if (k >= count) {
+            // As the GL lights a face seen from behind.
+            out->nx = -out->nx;
+            out->ny = -out->ny;
+            out->nz = -out->nz;
+        }
+        ++out;
+    }
+}
+
+bool ModelBatch::addSeenBothSides(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles) {
+    if (!cullOnAdd) return false;
+    if (isEmpty()) culling = readCulling();
+    if (culling != Culling::BACK) return false;
+    float m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    addBothSides(partVertices, partTriangles, m);
+    return true;
 }
 
 ModelBatch::Culling ModelBatch::readCulling() {
@@ -197,7 +274,7 @@ ModelBatch::Culling ModelBatch::readCulling() {
 
 void ModelBatch::addSeen(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles) {
     if (!cullOnAdd) culling = Culling::UNREAD;
-    else if (vertices.empty() && indices.empty()) culling = readCulling();
+    else if (isEmpty()) culling = readCulling();
     float m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
     if (culling == Culling::BACK || culling == Culling::FRONT) {
@@ -229,6 +306,7 @@ void ModelBatch::dropUnused() {
     constexpr unsigned UNUSED = ~0u;
     renumbered.assign(vertices.size(), UNUSED);
     for (unsigned i : indices) renumbered[i] = 0;
+    for (unsigned i : bothSides) renumbered[i] = 0;
     // Vertices only move down, so they are moved in place in their order.
     unsigned next = 0;
     for (size_t v = 0; v < vertices.size(); ++v) {
@@ -238,6 +316,7 @@ void ModelBatch::dropUnused() {
     }
     vertices.resize(next);
     for (unsigned& i : indices) i = renumbered[i];
+    for (unsigned& i : bothSides) i = renumbered[i];
 }
 
 void ModelBatch::flush() {
@@ -255,7 +334,7 @@ void ModelBatch::flush() {
         }
     }
     culling = Culling::UNREAD;
-    if (indices.empty()) {
+    if (indices.empty() && bothSides.empty()) {
         // Every face culled: nothing reaches the GL.
         vertices.clear();
         return;
@@ -270,10 +349,22 @@ void ModelBatch::flush() {
     glTexCoordPointer(2, GL_FLOAT, stride, &vertices[0].u);
     glNormalPointer(GL_FLOAT, stride, &vertices[0].nx);
     const GateTurn turn;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, indices.data());
+    drawTriangles(indices);
+    if (!bothSides.empty()) {
+        // The see-through parts' clear pixels are left out, as when each is
+        // drawn on its own.
+        EnableState alphaTest(GL_ALPHA_TEST);
+        drawTriangles(bothSides);
+    }
     glPopMatrix();
-    triangles += static_cast<long>(indices.size() / 3);
     vertices.clear();
     indices.clear();
+    bothSides.clear();
+}
+
+void ModelBatch::drawTriangles(const std::vector<unsigned>& list) {
+    if (list.empty()) return;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.size()), GL_UNSIGNED_INT, list.data());
+    triangles += static_cast<long>(list.size() / 3);
     ++draws;
 }

@@ -57,6 +57,20 @@ public:
     // GL-free.
     void addFacing(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
                    const float m[16], bool cullBack);
+    // A see-through part's triangles, both sides shown as the GL shows them
+    // with face culling off and both sides lit: a face turned towards the
+    // eye as it is, one turned away wound the other way round with its
+    // normals turned round, so that back-face culling and light on one side
+    // draw and light each as the GL would have; those too close to call go
+    // in both ways, and the GL keeps the one it sees from the front. They
+    // are drawn after the batch's other triangles, with the alpha test on.
+    // GL-free.
+    void addBothSides(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles,
+                      const float m[16]);
+    // As addBothSides, under the GL's current model-view matrix; false, with
+    // nothing added, unless the GL culls back faces as the batch reads it
+    // (the part is then drawn on its own).
+    bool addSeenBothSides(const std::vector<Vertex>& partVertices, const std::vector<unsigned>& partTriangles);
     // A part's triangles moved by the GL's current model-view matrix, culled
     // as the GL will cull them when the batch draws (its face culling, read
     // when an empty batch takes its first part: the batch draws before that
@@ -75,11 +89,14 @@ public:
     void discard() {
         vertices.clear();
         indices.clear();
+        bothSides.clear();
         culling = Culling::UNREAD;
     }
     int vertexCount() const { return static_cast<int>(vertices.size()); }
     const std::vector<Vertex>& getVertices() const { return vertices; }
     const std::vector<unsigned>& getTriangles() const { return indices; }
+    // Those of see-through parts, drawn with the alpha test.
+    const std::vector<unsigned>& getBothSidesTriangles() const { return bothSides; }
 
 private:
     // A matrix a part is moved by, with its normal matrix: the cofactors of
@@ -92,11 +109,24 @@ private:
         float det;
         float scale;
     };
+    // Which way a triangle is turned, seen from the eye.
+    enum class Facing { TOWARDS, AWAY, EDGE_ON };
+    // The eye in a part's space, where its triangles' facing is told apart
+    // before their corners are moved; not valid for a matrix that flattens
+    // the part.
+    struct Eye {
+        explicit Eye(const Motion& motion);
+        Facing facing(const Vertex& a, const Vertex& b, const Vertex& c) const;
+        bool valid = false;
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        float side = 1.0f; // -1 where the matrix mirrors the part
+    };
     // What a batch fills; a closed batch gives its store back to be reused
     // by the next one, so a frame of mobs allocates nothing once warm.
     struct Store {
         std::vector<Vertex> vertices;
         std::vector<unsigned> indices;
+        std::vector<unsigned> bothSides;  // see-through parts' triangles
         std::vector<unsigned> renumbered; // dropUnused's scratch
     };
     static std::unique_ptr<Store> takeStore();
@@ -109,10 +139,17 @@ private:
     // by addSeen when the batch was empty.
     enum class Culling { UNREAD, NONE, BACK, FRONT };
     static Culling readCulling();
+    bool isEmpty() const { return vertices.empty() && indices.empty() && bothSides.empty(); }
+    void drawTriangles(const std::vector<unsigned>& list);
+    // Numbers the vertices renumbered marks (any entry but ~0u) in their
+    // order after those held, and renames the list's triangles from
+    // firstIndex on by it; room is made for them, whose first is returned.
+    size_t renumberKept(std::vector<unsigned>& list, size_t firstIndex);
     Culling culling = Culling::UNREAD;
     ModelBatch* outer = nullptr;
     std::unique_ptr<Store> store;
     std::vector<Vertex>& vertices;
     std::vector<unsigned>& indices;
+    std::vector<unsigned>& bothSides;
     std::vector<unsigned>& renumbered;
 };

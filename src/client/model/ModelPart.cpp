@@ -107,14 +107,20 @@ void ModelPart::keepTriangles(const Tesselator::Batch& batch) {
     ModelBatch::readMesh(batch, batchVertices, triangles);
 }
 
+bool ModelPart::seeThroughBatched = true;
+
 void ModelPart::draw(float scale) {
     if (!mesh.isValid()) compile(scale);
     // A pivot without boxes draws nothing.
     if (!mesh.isValid()) return;
     ModelBatch* batch = ModelBatch::current();
-    if (batch != nullptr && !seeThrough && !triangles.empty()) {
-        batch->addSeen(batchVertices, triangles);
-        return;
+    if (batch != nullptr && !triangles.empty()) {
+        if (!seeThrough) {
+            batch->addSeen(batchVertices, triangles);
+            return;
+        }
+        // Both its sides go into the batch where the GL culls back faces.
+        if (seeThroughBatched && batch->addSeenBothSides(batchVertices, triangles)) return;
     }
     // What is drawn on its own comes after what the batch holds.
     ModelBatch::flushOpen();

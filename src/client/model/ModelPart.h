@@ -73,7 +73,11 @@ public:
     const std::vector<unsigned>& getBatchTriangles() const { return triangles; }
     Model* getModel() const { return model; }
 
+    // Clear pixels left out and both sides lit: with seeThroughBatched off,
+    // such a part is always drawn on its own (to compare the pictures and
+    // the time), as it is where the GL does not cull back faces.
     bool seeThrough = false;
+    static bool seeThroughBatched;
     float x = 0.0f, y = 0.0f, z = 0.0f;
     float xRot = 0.0f, yRot = 0.0f, zRot = 0.0f;
     bool mirror = false;

@@ -203,21 +203,28 @@ double cosineSeen(const Corners& c) {
 // bit, under every kind of matrix a mob is drawn with (a mirrored one turns
 // which side is which); only faces too close to call may be kept besides,
 // for the GL to cull. A matrix that flattens the part keeps every face.
-TEST(ModelBatchTest, APartCulledAsItIsAddedMatchesOneCulledAfter) {
-    // A box of six faces, each four corners of its own, wound outwards.
-    std::vector<ModelBatch::Vertex> box;
-    std::vector<unsigned> triangles;
+// A box of six faces, each four corners of its own, wound outwards, each
+// corner with a texture coordinate of its own.
+void makeBox(std::vector<ModelBatch::Vertex>& box, std::vector<unsigned>& triangles) {
     const float corner[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
                                 {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
     const int faces[6][4] = {{4, 5, 6, 7}, {1, 0, 3, 2}, {5, 1, 2, 6}, {0, 4, 7, 3}, {7, 6, 2, 3}, {0, 1, 5, 4}};
-    for (const auto& face : faces) {
+    const float normal[6][3] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    for (int f = 0; f < 6; ++f) {
         const unsigned first = static_cast<unsigned>(box.size());
         for (int k = 0; k < 4; ++k) {
-            const float* p = corner[face[k]];
-            box.push_back({p[0], p[1], p[2], 0.1f * static_cast<float>(first + k), 0.5f, 0, 0, 1});
+            const float* p = corner[faces[f][k]];
+            box.push_back({p[0], p[1], p[2], 0.1f * static_cast<float>(first + k), 0.5f, normal[f][0], normal[f][1],
+                           normal[f][2]});
         }
         triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
+}
+
+TEST(ModelBatchTest, APartCulledAsItIsAddedMatchesOneCulledAfter) {
+    std::vector<ModelBatch::Vertex> box;
+    std::vector<unsigned> triangles;
+    makeBox(box, triangles);
     const float c = std::cos(0.7f), s = std::sin(0.7f);
     const MatrixCase cases[] = {
         {"in front of the eye", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, -0.3f, -6, 1}},
@@ -281,6 +288,82 @@ TEST(ModelBatchTest, APartCulledAsItIsAddedMatchesOneCulledAfter) {
     EXPECT_EQ(batch.getTriangles().size(), triangles.size());
     EXPECT_EQ(batch.vertexCount(), 24);
     batch.discard();
+}
+
+// A see-through part shows both its sides: each face the eye sees from the
+// front goes in as it is, each seen from behind wound the other way round
+// with its normals turned round (so culling back faces keeps it and one-sided
+// light lights it as both-sided light lights its back), a face too close to
+// call both ways; the corners moved as the GL moves them. They go to the
+// alpha-tested list, never to the batch's other triangles.
+TEST(ModelBatchTest, ASeeThroughPartShowsEachFaceFromTheSideTheEyeSees) {
+    std::vector<ModelBatch::Vertex> box;
+    std::vector<unsigned> triangles;
+    makeBox(box, triangles);
+    const float c = std::cos(0.7f), s = std::sin(0.7f);
+    struct BothCase {
+        MatrixCase matrix;
+        size_t facesBothWays; // of the twelve
+    };
+    const BothCase cases[] = {
+        {{"in front of the eye", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0.5f, -0.3f, -6, 1}}, 0},
+        {{"turned and off to one side", {c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 4.0f, 1.5f, -9.0f, 1}}, 0},
+        {{"mirrored as a mob is drawn", {-0.0625f, 0, 0, 0, 0, -0.0625f, 0, 0, 0, 0, 0.0625f, 0, 0.2f, 1.5f, -4, 1}},
+         0},
+        {{"mirrored on one axis", {-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2.0f, 0.5f, -7, 1}}, 0},
+        {{"sheared by a turn after an uneven scale",
+          {c * 1.2f, 0.3f, -s, 0, -s * 0.4f, 0.9f, c * 0.2f, 0, s, 0.1f, c * 0.7f, 0, 1, 2, -8, 1}},
+         0},
+        // The face at x = -1 lies in the plane x = 0 with the eye.
+        {{"a face edge on", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, -6, 1}}, 2},
+        {{"flattened to nothing", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, -6, 1}}, 12},
+    };
+    for (const BothCase& bc : cases) {
+        SCOPED_TRACE(bc.matrix.name);
+        std::vector<Corners> moved;
+        {
+            ModelBatch whole;
+            whole.add(box, triangles, bc.matrix.m);
+            moved = cornersOf(whole.getVertices(), whole.getTriangles());
+            whole.discard();
+        }
+        ModelBatch batch;
+        batch.addBothSides(box, triangles, bc.matrix.m);
+        batch.addBothSides(box, triangles, bc.matrix.m);
+        EXPECT_TRUE(batch.getTriangles().empty()) << "nothing among the triangles drawn without the alpha test";
+        const std::vector<Corners> got = cornersOf(batch.getVertices(), batch.getBothSidesTriangles());
+        // Each face of both parts, in order: as it is, turned round, or both.
+        size_t next = 0, bothWays = 0;
+        for (int part = 0; part < 2; ++part) {
+            for (const Corners& m : moved) {
+                Corners turned(m.begin(), m.begin() + 8);
+                turned.insert(turned.end(), m.begin() + 16, m.end());
+                turned.insert(turned.end(), m.begin() + 8, m.begin() + 16);
+                for (int k = 0; k < 3; ++k)
+                    for (int n = 5; n < 8; ++n) turned[8 * k + n] = -turned[8 * k + n];
+                const bool asIs = next < got.size() && got[next] == m;
+                if (asIs) ++next;
+                const bool round = next < got.size() && got[next] == turned;
+                if (round) ++next;
+                ASSERT_TRUE(asIs || round) << "a face left out";
+                if (asIs && round) ++bothWays;
+                // One way only where the eye clearly sees that side.
+                const double seen = cosineSeen(m);
+                if (asIs && !round) {
+                    EXPECT_GT(seen, 0.0);
+                }
+                if (round && !asIs) {
+                    EXPECT_LT(seen, 0.0);
+                }
+            }
+        }
+        EXPECT_EQ(next, got.size()) << "faces besides the part's";
+        EXPECT_EQ(bothWays, 2 * bc.facesBothWays);
+        // A corner goes in once for each way it is drawn (the box's faces
+        // share none): four a face, four more for a face both ways.
+        EXPECT_EQ(batch.getVertices().size(), 2 * (24 + 2 * bc.facesBothWays));
+        batch.discard();
+    }
 }
 
 // One batch is open at a time: an inner one takes over and gives the outer

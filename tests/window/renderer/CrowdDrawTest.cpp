@@ -12,6 +12,7 @@
 
 #include "client/model/Model.h"
 #include "client/model/ModelBatch.h"
+#include "client/model/ModelPart.h"
 #include "client/renderer/EntityPass.h"
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/ShadowThread.h"
@@ -171,7 +172,7 @@ TEST_F(CrowdDrawTest, BatchedModelPartsKeepEveryPixel) {
         EXPECT_EQ(ModelBatch::drawsMade(), draws) << "no batch without batching";
         const std::vector<unsigned char> each = gl.readPixels(0, 0, WIDTH, HEIGHT);
         // Every untinted mob in view in a draw or two of its own (a
-        // chicken's or skeleton's two-sided parts apart).
+        // chicken's or skeleton's see-through parts in the second).
         EXPECT_GE(batchedDraws, 20);
         ASSERT_EQ(batched.size(), each.size());
         // Vertices moved here and by the GL round apart in the last bit,
@@ -195,6 +196,7 @@ TEST_F(CrowdDrawTest, RunsOfOneKindAndBothSidesLitOnlyWhereSeenKeepEveryPixel) {
     const Switch switches[] = {
         {"each mob drawn on its own", &MobRun::enabled},
         {"whole models lit from both sides", &Model::seeThroughAloneLitBothSides},
+        {"see-through parts drawn on their own", &ModelPart::seeThroughBatched},
     };
     for (const CrowdView& v : THREE_VIEWS) {
         look(v);

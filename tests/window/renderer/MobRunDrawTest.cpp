@@ -68,11 +68,11 @@ TEST_F(MobRunDrawTest, MobsOfOneKindUnderOneLightShareADrawAndKeepEveryPixel) {
         {"six sheep", {SHEEP, SHEEP, SHEEP, SHEEP, SHEEP, SHEEP}, nullptr, 1, 6},
         // Each one's glowing eyes are drawn over it before the next spider.
         {"six spiders with their eyes", {SPIDER, SPIDER, SPIDER, SPIDER, SPIDER, SPIDER}, nullptr, 12, 12},
-        // The legs are drawn on their own (both sides lit, clear pixels
-        // left out); the wings go with the next chicken's head and body.
-        {"six chickens", {CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN}, nullptr, 7, 12},
-        // Head, limbs and bow each: the see-through body between the first
-        // two, the bow's own texture after.
+        // The see-through legs (both sides shown, clear pixels left out)
+        // of all six in a draw after the rest of them.
+        {"six chickens", {CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN}, nullptr, 2, 12},
+        // Each one's bones, then its see-through body, then its bow with
+        // the bow's own texture.
         {"six skeletons with bows", {SKELETON, SKELETON, SKELETON, SKELETON, SKELETON, SKELETON}, nullptr, 18, 18},
     };
     for (const Row& r : rows) {
