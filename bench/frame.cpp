@@ -297,16 +297,18 @@ void BM_FrameWithMobs(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithMobs)->Arg(0)->Arg(100)->ArgName("mobs")->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The 100 mobs with a switch off and on (its argument 0 and 1), twice
+// each, side by side in one run.
+void mobsSideBySide(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{100}, {0, 1, 0, 1}})->Unit(benchmark::kMillisecond)->MinTime(3.0);
+}
+
 // The 100 mobs with their parts culled as they are added (cull 1) and when
 // drawn (cull 0), twice each, side by side in one run.
 void BM_FrameWithMobsCulled(benchmark::State& state) {
     mobsFrame(state, state.range(1) != 0);
 }
-BENCHMARK(BM_FrameWithMobsCulled)
-    ->ArgsProduct({{100}, {0, 1, 0, 1}})
-    ->ArgNames({"mobs", "cull"})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+BENCHMARK(BM_FrameWithMobsCulled)->Apply(mobsSideBySide)->ArgNames({"mobs", "cull"});
 
 // The 100 mobs drawn while the far chunks' threads may still draw (beside
 // 1) and after waiting for them (beside 0), twice each, side by side in one
@@ -314,11 +316,7 @@ BENCHMARK(BM_FrameWithMobsCulled)
 void BM_FrameWithMobsBeside(benchmark::State& state) {
     mobsFrame(state, true, state.range(1) != 0);
 }
-BENCHMARK(BM_FrameWithMobsBeside)
-    ->ArgsProduct({{100}, {0, 1, 0, 1}})
-    ->ArgNames({"mobs", "beside"})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+BENCHMARK(BM_FrameWithMobsBeside)->Apply(mobsSideBySide)->ArgNames({"mobs", "beside"});
 
 // The 100 mobs handed to the GL in parts as they are drawn (parts 1) and in
 // one piece with the rest of the frame (parts 0), twice each, side by side
@@ -326,11 +324,7 @@ BENCHMARK(BM_FrameWithMobsBeside)
 void BM_FrameWithMobsParts(benchmark::State& state) {
     mobsFrame(state, true, true, state.range(1) != 0);
 }
-BENCHMARK(BM_FrameWithMobsParts)
-    ->ArgsProduct({{100}, {0, 1, 0, 1}})
-    ->ArgNames({"mobs", "parts"})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+BENCHMARK(BM_FrameWithMobsParts)->Apply(mobsSideBySide)->ArgNames({"mobs", "parts"});
 
 // The 100 mobs' shadows drawn on a thread of their own while this thread
 // draws the entities (shadows 1) and by this thread after them (shadows
@@ -338,11 +332,7 @@ BENCHMARK(BM_FrameWithMobsParts)
 void BM_FrameWithMobsShadows(benchmark::State& state) {
     mobsFrame(state, true, true, true, state.range(1) != 0);
 }
-BENCHMARK(BM_FrameWithMobsShadows)
-    ->ArgsProduct({{100}, {0, 1, 0, 1}})
-    ->ArgNames({"mobs", "shadows"})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+BENCHMARK(BM_FrameWithMobsShadows)->Apply(mobsSideBySide)->ArgNames({"mobs", "shadows"});
 
 // The 100 mobs with the see-through parts of the chickens and skeletons
 // going into the batch of the rest of their model (batched 1) and drawn on
@@ -352,11 +342,7 @@ void BM_FrameWithMobsSeeThrough(benchmark::State& state) {
     mobsFrame(state, true);
     ModelPart::seeThroughBatched = true;
 }
-BENCHMARK(BM_FrameWithMobsSeeThrough)
-    ->ArgsProduct({{100}, {0, 1, 0, 1}})
-    ->ArgNames({"mobs", "batched"})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+BENCHMARK(BM_FrameWithMobsSeeThrough)->Apply(mobsSideBySide)->ArgNames({"mobs", "batched"});
 
 // The 100 mobs with the clear and the nearest chunks queued while the frame
 // before goes out to the window, in runs of twenty frames each way.
