@@ -13,6 +13,11 @@
 #   RSS_TRACE=1 ...      (the game's resident memory every tenth of a second,
 #                         to see when its peak is reached: rss.txt in the run's
 #                         folder, seconds from its start, VmRSS and VmHWM kB)
+#   THREAD_TIMES=1 ...   (where each engine's threads spent the still view and
+#                         the walk: its main thread on a core, waiting for one
+#                         and asleep, its GL's rasteriser threads and the rest,
+#                         printed under each run's line; threads.txt in the
+#                         run's folder, scripts/thread-times.py)
 #
 # Each round runs, for every view range, the game and then the peer.
 #
@@ -67,6 +72,7 @@ done
 BASE=$(mktemp -d "${TMPDIR:-/tmp}/compare-peer-XXXXXX")
 cc -O2 -fPIC -shared -o "$BASE/swapcount.so" "$PEER_DIR/swapcount.c" -ldl -lpthread
 FRAME_TIMES=${FRAME_TIMES:-0}
+THREAD_TIMES=${THREAD_TIMES:-0}
 PRELOAD=$BASE/swapcount.so
 if [ "$FRAME_TIMES" = 1 ]; then
     cc -O2 -fPIC -shared -o "$BASE/frametimes.so" "$HERE/frametimes.c" -ldl -lpthread
@@ -88,6 +94,8 @@ pid=$!
 start=$(date +%s.%N)
 since() { echo "$(date +%s.%N) - $start" | bc; }
 echo "$pid" > "$R/pid"
+. "$LIB"
+[ -z "${THREAD_TIMES:-}" ] || trace_threads "$pid" "$start" "$R/threads.txt"
 if [ -n "${RSS_TRACE:-}" ]; then
     ( while [ -r "/proc/$pid/status" ]; do
           awk -v t="$(since)" '/^VmRSS:/ {r = $2} /^VmHWM:/ {h = $2} END {if (r) print t, r, h}' \
@@ -95,7 +103,6 @@ if [ -n "${RSS_TRACE:-}" ]; then
           sleep 0.1
       done ) &
 fi
-. "$LIB"
 trap 'end_by_pid "$pid"' EXIT
 W=""
 for _ in $(seq 1 300); do
@@ -179,7 +186,7 @@ run_ours() { # RUNDIR RANGE
     local settings=$R/data/cubeshirese/games/com.tarvok/cubeshirese
     mkdir -p "$R/home" "$settings"
     printf 'gfx_renderdistance:%s\n' "$(option_of "$range")" > "$settings/options.txt"
-    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} RSS_TRACE=${RSS_TRACE:-} SO="$PRELOAD" FRAME_TIMES=${FRAME_TIMES#0} GAME=$GAME SEED=$SEED WALK=$HERE/walk-input.sh LIB=$HERE/measure-lib.sh \
+    WARMUP=$WARMUP WINDOW=$WINDOW WALK_SHOTS=${WALK_SHOTS:-} KEEP_SMAPS=${KEEP_SMAPS:-} RSS_TRACE=${RSS_TRACE:-} THREAD_TIMES=${THREAD_TIMES#0} SO="$PRELOAD" FRAME_TIMES=${FRAME_TIMES#0} GAME=$GAME SEED=$SEED WALK=$HERE/walk-input.sh LIB=$HERE/measure-lib.sh \
         "${NETNS[@]}" sh -c 'if [ -n "$1" ]; then ip link set lo up; fi; shift;
             exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"' sh "${NETNS[*]:+ns}" \
         "$BASE/ours.sh" "$R" > "$R/xvfb.txt" 2>&1 || true
@@ -190,6 +197,7 @@ run_peer() { # RUNDIR RANGE
     mkdir -p "$R"
     if [ "$PEER_WALK" = 1 ]; then
         WARMUP=$PEER_WARMUP WINDOW=$WINDOW SO=$BASE/swapcount.so SEED=$SEED WALK_SHOTS=${WALK_SHOTS:-} \
+            THREAD_TIMES=${THREAD_TIMES#0} \
             "$HERE/peer-walk.sh" "$R" "$range" > "$R/peer.txt" 2>&1 || true
         return
     fi
@@ -261,6 +269,15 @@ print(f"ROW {rng} {engine} {still[0] if still else 'nan'} {walk[0] if walk else 
 PY
 )
             echo "$line"
+            if [ "$THREAD_TIMES" = 1 ]; then
+                if [ -f "$R/threads.txt" ] && [ -f "$R/pid" ]; then
+                    from=$WARMUP
+                    [ $engine = ours ] || from=$PEER_WARMUP
+                    python3 "$HERE/thread-times.py" "$R/threads.txt" "$(cat "$R/pid")" "$from" "$WINDOW" | sed 's/^/      /'
+                else
+                    echo "      (no thread times)"
+                fi
+            fi
             if [ "$FRAME_TIMES" = 1 ] && [ $engine = ours ]; then
                 if [ -f "$R/swaps.txt" ]; then
                     python3 "$HERE/frame-times.py" "$R/swaps.txt" "$WINDOW" | sed 's/^/      /'

@@ -13,7 +13,8 @@
 # 4 s (jump held, as the game's player rises) and takes scripts/walk-input.sh
 # for WINDOW seconds. Inside xvfb-run and, where it can be made, a network
 # namespace with only loopback; the local server binds 127.0.0.1.
-# Leaves fps.txt, still.png (and walk shots with WALK_SHOTS=1) in RUNDIR.
+# Leaves fps.txt, still.png (and walk shots with WALK_SHOTS=1, the threads'
+# times with THREAD_TIMES=1: threads.txt and pid) in RUNDIR.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 R=${1:?rundir}
@@ -123,7 +124,9 @@ HOME=$R/home LIBGL_ALWAYS_SOFTWARE=1 SWAPCOUNT_OUT=$R/fps.txt \
     --config "$R/home/.minetest/minetest.conf" --logfile "$R/debug.txt" > "$R/stdout.txt" 2>&1 &
 pid=$!
 start=$(date +%s.%N)
+echo "$pid" > "$R/pid"
 . "$LIB"
+[ -z "${THREAD_TIMES:-}" ] || trace_threads "$pid" "$start" "$R/threads.txt"
 trap 'end_by_pid "$pid"' EXIT
 sleep_until "$start" $((WARMUP + WINDOW / 2))
 import -window root "$R/still.png" 2>/dev/null || true
@@ -146,6 +149,7 @@ chmod +x "$R/inner.sh"
 NETNS=()
 if unshare -n true 2>/dev/null; then NETNS=(unshare -n); fi
 WARMUP=$WARMUP WINDOW=$WINDOW SO=$SO MT=$MT PORT=$PORT WALK=$HERE/walk-input.sh LIB=$HERE/measure-lib.sh WALK_SHOTS=${WALK_SHOTS:-} \
+    THREAD_TIMES=${THREAD_TIMES#0} \
     "${NETNS[@]}" sh -c 'if [ -n "$1" ]; then ip link set lo up; fi; shift;
         exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"' sh "${NETNS[*]:+ns}" \
     "$R/inner.sh" "$R" > "$R/xvfb.txt" 2>&1 || true
