@@ -20,6 +20,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 R=${1:?rundir}
 RANGE=${2:?range}
 WARMUP=${WARMUP:-40}
+THREAD_TIMES=${THREAD_TIMES:-0}
 WINDOW=${WINDOW:-30}
 PORT=${PORT:-30119}
 SEED=${SEED:-12345}
