@@ -25,6 +25,7 @@
 #include "client/renderer/GameRenderer.h"
 #include "client/renderer/ShadowThread.h"
 #include "client/renderer/SkyRenderer.h"
+#include "client/renderer/entity/MobRun.h"
 #include "math/Vec3.h"
 #include "window/support/FrameWorld.h"
 #include "world/level/Level.h"
@@ -343,6 +344,16 @@ void BM_FrameWithMobsSeeThrough(benchmark::State& state) {
     ModelPart::seeThroughBatched = true;
 }
 BENCHMARK(BM_FrameWithMobsSeeThrough)->Apply(mobsSideBySide)->ArgNames({"mobs", "batched"});
+
+// The 100 mobs with the skeletons' bows drawn after each run of mobs, in a
+// draw for each light (later 1), and with each skeleton (later 0), twice
+// each, side by side in one run.
+void BM_FrameWithMobsHeldLater(benchmark::State& state) {
+    MobRun::itemsLater = state.range(1) != 0;
+    mobsFrame(state, true);
+    MobRun::itemsLater = true;
+}
+BENCHMARK(BM_FrameWithMobsHeldLater)->Apply(mobsSideBySide)->ArgNames({"mobs", "later"});
 
 // The 100 mobs with the clear and the nearest chunks queued while the frame
 // before goes out to the window, in runs of twenty frames each way.

@@ -68,9 +68,13 @@ ModelBatch::ModelBatch()
     open = this;
 }
 
+ModelBatch::ModelBatch(Later)
+    : kept(true), store(takeStore()), vertices(store->vertices), indices(store->indices), bothSides(store->bothSides),
+      renumbered(store->renumbered) {}
+
 ModelBatch::~ModelBatch() {
     flush();
-    open = outer;
+    if (!kept) open = outer;
     vertices.clear();
     indices.clear();
     bothSides.clear();

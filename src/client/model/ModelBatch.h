@@ -23,12 +23,34 @@ public:
     };
 
     ModelBatch();
+    // A batch kept to be drawn after the open one (the layers drawn after a
+    // run of mobs): made, it is not opened and the open batch keeps what it
+    // holds; parts go to it while a Filling of it lasts. It draws when
+    // flushed or destroyed.
+    struct Later {};
+    explicit ModelBatch(Later);
     ~ModelBatch();
     ModelBatch(const ModelBatch&) = delete;
     ModelBatch& operator=(const ModelBatch&) = delete;
 
+    // Parts go to a kept batch while this lasts, then to the open batch
+    // again. What adds parts meanwhile only adds them: anything that draws
+    // what the open batch holds would draw the kept one early.
+    class Filling {
+    public:
+        explicit Filling(ModelBatch& later) : previous(open) { open = &later; }
+        ~Filling() { open = previous; }
+        Filling(const Filling&) = delete;
+        Filling& operator=(const Filling&) = delete;
+
+    private:
+        ModelBatch* previous;
+    };
+
     // The batch parts go to now, or null.
     static ModelBatch* current() { return open; }
+    // Made with Later: drawn after the open batch.
+    bool isKept() const { return kept; }
     // Draws what the open batch holds, if any.
     static void flushOpen();
     // Draws made by batches since the program started.
@@ -146,6 +168,7 @@ private:
     // firstIndex on by it; room is made for them, whose first is returned.
     size_t renumberKept(std::vector<unsigned>& list, size_t firstIndex);
     Culling culling = Culling::UNREAD;
+    bool kept = false;
     ModelBatch* outer = nullptr;
     std::unique_ptr<Store> store;
     std::vector<Vertex>& vertices;

@@ -23,8 +23,12 @@ public:
         float ambient[4] = {0, 0, 0, 0};
         bool operator==(const Light& other) const;
     };
+    // The light last given to the GL.
+    static const Light& lastLight() { return lastSet; }
+    // Gives the GL a light again (one an entity was drawn in), under the
+    // model-view matrix now in force.
+    static void apply(const Light& light);
 
 private:
-    static void apply(const Light& light);
     static Light lastSet;
 };

@@ -7,10 +7,13 @@
 #include "client/player/LocalPlayer.h"
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EnableState.h"
+#include "client/renderer/EntityLighting.h"
 #include "client/renderer/Tesselator.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/entity/EntityTileRenderer.h"
 #include "client/renderer/entity/HumanoidMobRenderer.h"
+#include "client/renderer/entity/LaterItem.h"
+#include "client/renderer/entity/MobRun.h"
 #include "client/renderer/texture/TextureTesselator.h"
 #include "client/renderer/texture/Textures.h"
 #include "client/renderer/tile/TileRenderer.h"
@@ -153,17 +156,23 @@ void ItemInHandRenderer::renderArm(LocalPlayer* player, float a, float h) {
     if (renderer != nullptr) renderer->renderHand();
 }
 
-void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack, bool batched) {
+void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack, bool batched, bool afterRun) {
     // Tiles drawn as entity models (the chest) come from the tile-entity
     // renderers at brightness 1; they are not cached here.
     if (stack->tile != nullptr && stack->tile->getRenderShape() == CHEST_SHAPE) {
+        if (afterRun) ModelBatch::flushOpen();
         EntityTileRenderer::instance.render(stack->tile, stack->getAuxValue(), 1.0f);
         return;
     }
     const int id = frameId(mob, stack);
     auto found = cache.find(id);
+    // Building an item binds textures of its own: what the run holds is
+    // drawn first.
+    if (afterRun && found == cache.end()) ModelBatch::flushOpen();
     RenderCall* call = found != cache.end() ? found->second.get() : rebuildItem(mob, *stack);
     if (call == nullptr) return;
+    const bool later = afterRun && batched && !call->batchTriangles.empty();
+    if (afterRun && !later) ModelBatch::flushOpen();
     glPushMatrix();
     if (call->flat) {
         glScalef(1.5f, 1.5f, 1.5f);
@@ -177,6 +186,12 @@ void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack, bool batched)
         glRotatef(-90.0f, 0.0f, 1.0f, 0.0f);
         glTranslatef(0.0f, 0.0f, -16.0f);
     }
+    if (later && addAfterRun(*call)) {
+        glPopMatrix();
+        return;
+    }
+    // Outside a run nothing was drawn before it.
+    if (later) ModelBatch::flushOpen();
     if (game->textures) game->textures->loadAndBindTexture(call->texture);
     EnableState alpha(call->alphaTested ? GL_ALPHA_TEST : 0u);
     DisableState cull(call->alphaTested ? GL_CULL_FACE : 0u);
@@ -190,6 +205,26 @@ void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack, bool batched)
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 0);
     }
     glPopMatrix();
+}
+
+bool ItemInHandRenderer::addAfterRun(const RenderCall& call) {
+    // The state renderItem would draw it in, with the holder's light and
+    // colour.
+    LaterItem state;
+    state.light = EntityLighting::lastLight();
+    glGetFloatv(GL_CURRENT_COLOR, state.colour);
+    if (game->textures) state.texture = game->textures->loadTextureUnbound(call.texture, true, false);
+    const bool fancy = game->options.fancyGraphics;
+    state.cutOut = call.alphaTested;
+    state.twoSided = call.alphaTested && fancy;
+    state.unlit = call.unlit && fancy;
+    ModelBatch* batch = MobRun::later(state);
+    if (batch == nullptr) return false;
+    ModelBatch::Filling filling(*batch);
+    float m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    batch->add(call.batchVertices, call.batchTriangles, m);
+    return true;
 }
 
 void ItemInHandRenderer::drawCall(const RenderCall& call, bool batched) {

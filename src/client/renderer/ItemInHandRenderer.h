@@ -42,9 +42,14 @@ public:
     void render(float partialTick);
     // batched: a flat item goes to the GL as one model batch, moved and
     // culled here (the items mobs hold; the same pixels but for rounding at
-    // a few edges).
-    void renderItem(Mob* mob, ItemInstance* stack, bool batched = false);
+    // a few edges). afterRun: a batched item goes into the open mob run's
+    // batch for its state, drawn after the run's mobs; any other item is
+    // drawn after what the run holds so far.
+    void renderItem(Mob* mob, ItemInstance* stack, bool batched = false, bool afterRun = false);
     RenderCall* rebuildItem(Mob* mob, ItemInstance& stack);
+    // The batched item into the open mob run's batch for the state it is
+    // drawn in; false, with nothing added, outside a run.
+    bool addAfterRun(const RenderCall& call);
     void renderScreenEffect(float partialTick);
     void renderFire(float partialTick);
     void renderTex(float partialTick, const TextureUVCoordinateSet& uv);

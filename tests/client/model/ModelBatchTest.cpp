@@ -382,6 +382,46 @@ TEST(ModelBatchTest, AnInnerBatchGivesTheOuterOneBack) {
     EXPECT_EQ(ModelBatch::current(), nullptr);
 }
 
+// A kept batch is not opened when made and leaves the open one holding what
+// it holds; while a Filling of it lasts, parts go to it (through current(),
+// as model parts find their batch), and the open batch is current again
+// after. Filled again later it holds both fillings, in their order.
+TEST(ModelBatchTest, AKeptBatchTakesPartsOnlyWhileFilledAndLeavesTheOpenOneAlone) {
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const float moved[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 3, 0, 0, 1};
+    const std::vector<ModelBatch::Vertex> part(4, ModelBatch::Vertex{0, 0, -5, 0, 0, 0, 0, 1});
+    const std::vector<unsigned> triangles = {0, 1, 2, 0, 2, 3};
+    {
+        ModelBatch open;
+        open.add(part, triangles, identity);
+        ModelBatch later{ModelBatch::Later{}};
+        EXPECT_TRUE(later.isKept());
+        EXPECT_FALSE(open.isKept());
+        EXPECT_EQ(ModelBatch::current(), &open) << "made, the kept batch is not opened";
+        EXPECT_EQ(open.vertexCount(), 4) << "nor is the open one drawn";
+        {
+            ModelBatch::Filling filling(later);
+            ASSERT_EQ(ModelBatch::current(), &later);
+            ModelBatch::current()->add(part, triangles, moved);
+        }
+        EXPECT_EQ(ModelBatch::current(), &open);
+        open.add(part, triangles, identity);
+        {
+            ModelBatch::Filling filling(later);
+            ModelBatch::current()->add(part, triangles, identity);
+        }
+        EXPECT_EQ(open.vertexCount(), 8) << "the open batch keeps its own parts";
+        ASSERT_EQ(later.vertexCount(), 8);
+        EXPECT_FLOAT_EQ(later.getVertices()[0].x, 3.0f) << "the first filling first";
+        EXPECT_FLOAT_EQ(later.getVertices()[4].x, 0.0f);
+        const std::vector<unsigned> both = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+        EXPECT_EQ(later.getTriangles(), both);
+        later.discard();
+        open.discard();
+    }
+    EXPECT_EQ(ModelBatch::current(), nullptr) << "a kept batch closed gives nothing back";
+}
+
 // A closed batch leaves its room to the next one, so drawing a frame of
 // mobs allocates nothing once the first has been drawn; the next batch
 // starts empty all the same. Batches open at once hold rooms of their own.

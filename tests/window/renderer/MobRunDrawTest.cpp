@@ -51,8 +51,10 @@ protected:
 };
 
 // Mobs of one renderer under one light and texture go to the GL in one
-// draw; a changed light, a tinted mob, another renderer, a coat or a held
-// item draws what the run holds first. The picture is the same either way.
+// draw; a changed light, a tinted mob, another renderer or a coat draws what
+// the run holds first. Held items go after the run, in a draw for each
+// light and texture, before the next run or a tinted mob. The picture is the
+// same either way.
 TEST_F(MobRunDrawTest, MobsOfOneKindUnderOneLightShareADrawAndKeepEveryPixel) {
     auto hurtThird = [](std::vector<Mob*>& mobs) { mobs[2]->hurtTime = 5; };
     // Its light still easing from the dark it came out of.
@@ -71,9 +73,20 @@ TEST_F(MobRunDrawTest, MobsOfOneKindUnderOneLightShareADrawAndKeepEveryPixel) {
         // The see-through legs (both sides shown, clear pixels left out)
         // of all six in a draw after the rest of them.
         {"six chickens", {CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN}, nullptr, 2, 12},
-        // Each one's bones, then its see-through body, then its bow with
-        // the bow's own texture.
-        {"six skeletons with bows", {SKELETON, SKELETON, SKELETON, SKELETON, SKELETON, SKELETON}, nullptr, 18, 18},
+        // The bones of all six, then their see-through bodies, then their
+        // bows with the bows' own texture; on their own, each one's three.
+        {"six skeletons with bows", {SKELETON, SKELETON, SKELETON, SKELETON, SKELETON, SKELETON}, nullptr, 3, 18},
+        // The two before it and their bows are drawn before the tinted one,
+        // whose parts and then bow are drawn on their own; the three after
+        // it start again.
+        {"a hurt skeleton third of six", {SKELETON, SKELETON, SKELETON, SKELETON, SKELETON, SKELETON}, hurtThird, 7,
+         16},
+        // Its light breaks the run of bodies in three and its bow goes into
+        // a draw of its own after the others' bows.
+        {"a skeleton out of the dark fourth of six", {SKELETON, SKELETON, SKELETON, SKELETON, SKELETON, SKELETON},
+         laggingLight, 8, 18},
+        // Bows of one run drawn after it, before the next kind's run.
+        {"skeletons and zombies in turn", {SKELETON, ZOMBIE, SKELETON, ZOMBIE, SKELETON, ZOMBIE}, nullptr, 4, 12},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

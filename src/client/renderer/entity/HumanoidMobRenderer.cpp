@@ -30,8 +30,9 @@ void HumanoidMobRenderer::additionalRendering(Mob* mob, float) {
     ItemInHandRenderer* hand = entityRenderDispatcher != nullptr ? entityRenderDispatcher->itemInHandRenderer : nullptr;
     if (hand == nullptr) return;
     // The item's texture and state are not the ones the batched mobs were
-    // drawn in.
-    ModelBatch::flushOpen();
+    // drawn in: it goes after them, or they are drawn first.
+    const bool afterRun = drawsAfterRun();
+    if (!afterRun) ModelBatch::flushOpen();
     glPushMatrix();
     humanoidModel->rightArm.translateTo(0.0625f);
     glTranslatef(-0.0625f, 0.4375f, 0.0625f);
@@ -60,7 +61,7 @@ void HumanoidMobRenderer::additionalRendering(Mob* mob, float) {
         glRotatef(-90.0f, 1.0f, 0.0f, 0.0f);
         glRotatef(20.0f, 0.0f, 0.0f, 1.0f);
     }
-    hand->renderItem(mob, item, batchParts);
+    hand->renderItem(mob, item, batchParts, afterRun);
     glPopMatrix();
 }
 

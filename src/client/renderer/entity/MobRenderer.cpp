@@ -62,6 +62,10 @@ int MobRenderer::getArmorTransparencyMode() {
     return GL_BLEND;
 }
 
+bool MobRenderer::drawsAfterRun() const {
+    return MobRun::itemsLater && batchParts && !overlaid && MobRun::batch() != nullptr;
+}
+
 void MobRenderer::renderModel(Model* m, Mob* mob) {
     // The model's parts go to the GL in one draw where they can; the main
     // model into the pass's run, with the mobs before it where their light

@@ -52,6 +52,9 @@ protected:
     void _renderColorOverlay(Mob* mob, const Color4& colour, float a);
     // Swaps the main model (the sheep's two coats); the caller owns both.
     void useModel(Model* value);
+    // Where a held item of the mob being drawn goes after its run's mobs:
+    // a run is open and the mob is not tinted.
+    bool drawsAfterRun() const;
 
     Model* armor = nullptr;
     float walkPos = 0.0f;

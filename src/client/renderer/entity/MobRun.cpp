@@ -4,6 +4,7 @@
 
 MobRun* MobRun::active = nullptr;
 bool MobRun::enabled = true;
+bool MobRun::itemsLater = true;
 
 MobRun::MobRun() {
     // A run inside another would be drawn out of the outer one's order.
@@ -12,14 +13,24 @@ MobRun::MobRun() {
 
 MobRun::~MobRun() {
     if (active != this) return;
-    held.reset();
+    drawHeld();
     active = nullptr;
 }
 
 void MobRun::next(const void* r) {
     if (active != this || r == renderer) return;
-    held.reset();
+    drawHeld();
     renderer = r;
+}
+
+void MobRun::drawHeld() {
+    held.reset();
+    if (laters.empty()) return;
+    // A tinted mob closing the run has set its own light already.
+    const EntityLighting::Light before = EntityLighting::lastLight();
+    for (Later& later : laters) later.state.draw(*later.batch);
+    laters.clear();
+    LaterItem::useLight(before);
 }
 
 ModelBatch* MobRun::batch() {
@@ -30,6 +41,14 @@ ModelBatch* MobRun::batch() {
     return ModelBatch::current() == active->held.get() ? active->held.get() : nullptr;
 }
 
+ModelBatch* MobRun::later(const LaterItem& state) {
+    if (active == nullptr || !enabled || !itemsLater) return nullptr;
+    for (Later& later : active->laters)
+        if (later.state == state) return later.batch.get();
+    active->laters.push_back({state, std::make_unique<ModelBatch>(ModelBatch::Later{})});
+    return active->laters.back().batch.get();
+}
+
 void MobRun::close() {
-    if (active != nullptr) active->held.reset();
+    if (active != nullptr) active->drawHeld();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+#include "client/renderer/entity/LaterItem.h"
 
 class ModelBatch;
 
@@ -12,6 +15,12 @@ class ModelBatch;
 // renderer changes and when the run ends: the GL gets the same triangles in
 // the same order under the same state, only in fewer draws. One run at a
 // time, opened by the entity pass on the drawing thread.
+//
+// A held item (a skeleton's bow), drawn in a state of its own, goes into a
+// batch the run keeps for that state instead, drawn after what the run
+// holds when the run ends or a tinted mob comes: it is opaque where it is
+// drawn at all, so against the depths of the other mobs drawn before it the
+// same pixels show, in a draw a state rather than two a mob.
 class MobRun {
 public:
     MobRun();
@@ -29,12 +38,27 @@ public:
     // Draws what the open run holds and closes its batch; the next mob
     // opens another.
     static void close();
+    // The batch kept for items drawn in this state after the open run's
+    // mobs, made on first use; null outside a run or while switched off.
+    static ModelBatch* later(const LaterItem& state);
 
     // Off: each mob's model is drawn on its own (to compare the pictures).
     static bool enabled;
+    // Off: held items are drawn with each mob (to compare the pictures and
+    // the time).
+    static bool itemsLater;
 
 private:
+    // What the run holds, then its later items in the order their states
+    // came, the light in force set again after them.
+    void drawHeld();
+
+    struct Later {
+        LaterItem state;
+        std::unique_ptr<ModelBatch> batch;
+    };
     static MobRun* active;
     std::unique_ptr<ModelBatch> held;
+    std::vector<Later> laters;
     const void* renderer = nullptr;
 };

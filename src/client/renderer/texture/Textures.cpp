@@ -68,6 +68,13 @@ Textures::~Textures() {
     dynamicTextures.clear();
 }
 
+unsigned int Textures::loadTextureUnbound(const std::string& name, bool platformFlag, bool clamp) {
+    const unsigned int before = lastBound;
+    const unsigned int id = loadTexture(name, platformFlag, clamp);
+    if (lastBound != before && before != 0) bind(before);
+    return id;
+}
+
 void Textures::bind(unsigned int name) {
     if (name == 0 || name == lastBound) return;
     glBindTexture(GL_TEXTURE_2D, name);

@@ -39,6 +39,10 @@ public:
     // Uploads data (every level) under a new GL name and keeps it under name,
     // replacing an entry of that name; data is moved into the cache.
     unsigned int assignTexture(const std::string& name, TextureData& data, bool clamp);
+    // loadTexture(name), the texture bound before still bound after (an
+    // upload on first use binds the new one): for a texture named now and
+    // bound later.
+    unsigned int loadTextureUnbound(const std::string& name, bool platformFlag = true, bool clamp = false);
     // loadTexture(name), then bind; returns the GL name.
     unsigned int loadAndBindTexture(const std::string& name);
     // loadTexture(name); the cache's record (pixels null when the file did
