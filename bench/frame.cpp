@@ -345,15 +345,15 @@ void BM_FrameWithMobsSeeThrough(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithMobsSeeThrough)->Apply(mobsSideBySide)->ArgNames({"mobs", "batched"});
 
-// The 100 mobs with the skeletons' bows drawn after each run of mobs, in a
-// draw for each light (later 1), and with each skeleton (later 0), twice
-// each, side by side in one run.
-void BM_FrameWithMobsHeldLater(benchmark::State& state) {
-    MobRun::itemsLater = state.range(1) != 0;
+// The 100 mobs with the skeletons' bows and the spiders' eyes drawn after
+// each run of mobs, in a draw for each light (later 1), and with each mob
+// (later 0), twice each, side by side in one run.
+void BM_FrameWithMobsLayersLater(benchmark::State& state) {
+    MobRun::layersLater = state.range(1) != 0;
     mobsFrame(state, true);
-    MobRun::itemsLater = true;
+    MobRun::layersLater = true;
 }
-BENCHMARK(BM_FrameWithMobsHeldLater)->Apply(mobsSideBySide)->ArgNames({"mobs", "later"});
+BENCHMARK(BM_FrameWithMobsLayersLater)->Apply(mobsSideBySide)->ArgNames({"mobs", "later"});
 
 // The 100 mobs with the clear and the nearest chunks queued while the frame
 // before goes out to the window, in runs of twenty frames each way.

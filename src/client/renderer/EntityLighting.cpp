@@ -40,12 +40,18 @@ void EntityLighting::apply(const Light& light) {
 }
 
 float EntityLighting::setupLighting(Entity* e, bool lit, float partialTick) {
-    float b = std::min(1.0f, std::max(0.35f, e->getBrightness(partialTick)));
     Light light;
+    const float b = ease(e, lit, partialTick, light);
+    apply(light);
+    return b;
+}
+
+float EntityLighting::ease(Entity* e, bool lit, float partialTick, Light& light) {
+    float b = std::min(1.0f, std::max(0.35f, e->getBrightness(partialTick)));
+    light = Light();
     if (!lit) {
         const float colour[4] = {b, b, b, 1.0f};
         std::memcpy(light.colour, colour, sizeof colour);
-        apply(light);
         return b;
     }
     light.lit = true;
@@ -94,6 +100,5 @@ float EntityLighting::setupLighting(Entity* e, bool lit, float partialTick) {
     std::memcpy(light.diffuse, diffuse, sizeof diffuse);
     std::memcpy(light.ambient, ambient, sizeof ambient);
     std::memcpy(light.colour, white, sizeof white);
-    apply(light);
     return b;
 }

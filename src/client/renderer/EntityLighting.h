@@ -23,6 +23,9 @@ public:
         float ambient[4] = {0, 0, 0, 0};
         bool operator==(const Light& other) const;
     };
+    // setupLighting's light and brightness, its direction and colour eased
+    // a step as setupLighting eases them, not given to the GL.
+    static float ease(Entity* entity, bool lit, float partialTick, Light& light);
     // The light last given to the GL.
     static const Light& lastLight() { return lastSet; }
     // Gives the GL a light again (one an entity was drawn in), under the

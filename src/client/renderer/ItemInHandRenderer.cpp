@@ -12,7 +12,7 @@
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/entity/EntityTileRenderer.h"
 #include "client/renderer/entity/HumanoidMobRenderer.h"
-#include "client/renderer/entity/LaterItem.h"
+#include "client/renderer/entity/LaterLayer.h"
 #include "client/renderer/entity/MobRun.h"
 #include "client/renderer/texture/TextureTesselator.h"
 #include "client/renderer/texture/Textures.h"
@@ -210,7 +210,7 @@ void ItemInHandRenderer::renderItem(Mob* mob, ItemInstance* stack, bool batched,
 bool ItemInHandRenderer::addAfterRun(const RenderCall& call) {
     // The state renderItem would draw it in, with the holder's light and
     // colour.
-    LaterItem state;
+    LaterLayer state;
     state.light = EntityLighting::lastLight();
     glGetFloatv(GL_CURRENT_COLOR, state.colour);
     if (game->textures) state.texture = game->textures->loadTextureUnbound(call.texture, true, false);

@@ -52,9 +52,9 @@ protected:
 
 // Mobs of one renderer under one light and texture go to the GL in one
 // draw; a changed light, a tinted mob, another renderer or a coat draws what
-// the run holds first. Held items go after the run, in a draw for each
-// light and texture, before the next run or a tinted mob. The picture is the
-// same either way.
+// the run holds first. Held items and a spider's eyes go after the run, in a
+// draw for each light and texture, before the next run or a tinted mob. The
+// picture is the same either way.
 TEST_F(MobRunDrawTest, MobsOfOneKindUnderOneLightShareADrawAndKeepEveryPixel) {
     auto hurtThird = [](std::vector<Mob*>& mobs) { mobs[2]->hurtTime = 5; };
     // Its light still easing from the dark it came out of.
@@ -68,8 +68,21 @@ TEST_F(MobRunDrawTest, MobsOfOneKindUnderOneLightShareADrawAndKeepEveryPixel) {
         {"a hurt cow third of six", {COW, COW, COW, COW, COW, COW}, hurtThird, 2, 5},
         {"a cow out of the dark fourth of six", {COW, COW, COW, COW, COW, COW}, laggingLight, 3, 6},
         {"six sheep", {SHEEP, SHEEP, SHEEP, SHEEP, SHEEP, SHEEP}, nullptr, 1, 6},
-        // Each one's glowing eyes are drawn over it before the next spider.
-        {"six spiders with their eyes", {SPIDER, SPIDER, SPIDER, SPIDER, SPIDER, SPIDER}, nullptr, 12, 12},
+        // The first spider is drawn with the blending the frame left on, as
+        // when its eyes are drawn at once and turn it off for the rest; the
+        // other five in a draw, then all six pairs of eyes in one.
+        {"six spiders with their eyes", {SPIDER, SPIDER, SPIDER, SPIDER, SPIDER, SPIDER}, nullptr, 3, 12},
+        // The second and the eyes of the two are drawn before the tinted
+        // one, whose parts are drawn on their own; the three after it start
+        // again.
+        {"a hurt spider third of six", {SPIDER, SPIDER, SPIDER, SPIDER, SPIDER, SPIDER}, hurtThird, 5, 10},
+        // Its light breaks the run of bodies, and its eyes, lit by that
+        // light, go into a draw of their own.
+        {"a spider out of the dark fourth of six", {SPIDER, SPIDER, SPIDER, SPIDER, SPIDER, SPIDER}, laggingLight, 6,
+         12},
+        // Kind by kind: the skeletons' bows after their run, before the
+        // spiders'.
+        {"spiders and skeletons", {SPIDER, SKELETON, SPIDER, SKELETON, SPIDER, SKELETON}, nullptr, 6, 15},
         // The see-through legs (both sides shown, clear pixels left out)
         // of all six in a draw after the rest of them.
         {"six chickens", {CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN, CHICKEN}, nullptr, 2, 12},

@@ -224,7 +224,7 @@ TEST(ItemBaseTest, NumberZeroIsId256) {
     EXPECT_EQ(Item::items[256], old);
 }
 
-TEST(ItemBaseTest, ConflictKeepsTheLaterItemAndHandsTheIdBack) {
+TEST(ItemBaseTest, ConflictKeepsTheLaterLayerAndHandsTheIdBack) {
     testing::internal::CaptureStdout();
     Item first(191);
     {

@@ -6,6 +6,7 @@
 #include "client/model/ModelBatch.h"
 #include "client/renderer/BurningFlames.h"
 #include "client/renderer/Tesselator.h"
+#include "client/renderer/entity/LaterLayer.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
 #include "client/renderer/texture/Textures.h"
 #include "math/AABB.h"
@@ -13,6 +14,7 @@
 #include "world/level/Level.h"
 
 EntityRenderDispatcher* EntityRenderer::entityRenderDispatcher = nullptr;
+LaterLayer* EntityRenderer::noting = nullptr;
 
 namespace {
 // Shared by every burning entity and across frames: every second call
@@ -47,6 +49,10 @@ void EntityRenderer::bindTexture(const std::string& name) {
     if (entityRenderDispatcher == nullptr || entityRenderDispatcher->textures == nullptr) return;
     Textures& textures = *entityRenderDispatcher->textures;
     // Parts batched with another texture are drawn with it first.
+    if (noting != nullptr) {
+        noting->texture = textures.loadTextureUnbound(name, true, false);
+        return;
+    }
     const unsigned int id = textures.loadTexture(name, true, false);
     if (id != textures.getLastBound()) ModelBatch::flushOpen();
     textures.bind(id);

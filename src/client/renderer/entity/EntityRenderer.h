@@ -6,6 +6,7 @@ class AABB;
 class Entity;
 class EntityRenderDispatcher;
 class Font;
+struct LaterLayer;
 
 // The drawing of one entity kind. Renderers hold no data of their own here;
 // they share the dispatcher (one per process) for textures, font, options
@@ -33,4 +34,10 @@ public:
     void renderFlat(const AABB& box);
 
     static EntityRenderDispatcher* entityRenderDispatcher;
+
+protected:
+    // While set, an armour layer drawn after its run's mobs is being
+    // prepared: bindTexture notes the texture in it and binds nothing, since
+    // the run's mobs are still to be drawn with theirs.
+    static LaterLayer* noting;
 };

@@ -8,8 +8,12 @@
 #include "client/model/ModelBatch.h"
 #include "client/renderer/DisableState.h"
 #include "client/renderer/EntityLighting.h"
+#include "client/renderer/GLCapability.h"
+#include "client/renderer/entity/EntityRenderDispatcher.h"
+#include "client/renderer/entity/LaterLayer.h"
 #include "client/renderer/entity/MobRenderMaths.h"
 #include "client/renderer/entity/MobRun.h"
+#include "client/renderer/texture/Textures.h"
 #include "world/entity/Mob.h"
 
 bool MobRenderer::menuMode = false;
@@ -62,16 +66,27 @@ int MobRenderer::getArmorTransparencyMode() {
     return GL_BLEND;
 }
 
+void MobRenderer::layerColour(float r, float g, float b, float a) {
+    if (noting == nullptr) {
+        glColor4f(r, g, b, a);
+        return;
+    }
+    noting->colour[0] = r, noting->colour[1] = g, noting->colour[2] = b, noting->colour[3] = a;
+}
+
 bool MobRenderer::drawsAfterRun() const {
-    return MobRun::itemsLater && batchParts && !overlaid && MobRun::batch() != nullptr;
+    return MobRun::layersLater && batchParts && !overlaid && MobRun::batch() != nullptr;
 }
 
 void MobRenderer::renderModel(Model* m, Mob* mob) {
     // The model's parts go to the GL in one draw where they can; the main
     // model into the pass's run, with the mobs before it where their light
-    // and texture are the same.
+    // and texture are the same; a layer drawn after the run into the batch
+    // being filled.
     std::optional<ModelBatch> batch;
-    if (batchParts && !overlaid && (m != model || MobRun::batch() == nullptr)) batch.emplace();
+    const ModelBatch* filled = ModelBatch::current();
+    const bool filling = filled != nullptr && filled->isKept();
+    if (batchParts && !overlaid && !filling && (m != model || MobRun::batch() == nullptr)) batch.emplace();
     m->render(mob, walkPos, walkSpeed, bob, headRot - bodyRot, headPitch, modelScale);
 }
 
@@ -118,7 +133,12 @@ void MobRenderer::render(Entity* e, float x, float y, float z, float /*rot*/, fl
     model->prepareMobModel(mob, walkPos, walkSpeed, a);
     renderModel(model, mob);
 
+    const bool layersAfterRun = layersOnFaces() && drawsAfterRun();
     for (int layer = 0; layer < 4; ++layer) {
+        if (layersAfterRun) {
+            renderLayerAfterRun(mob, layer, fancy, a);
+            continue;
+        }
         if (prepareArmor(mob, layer, a) < 0 || armor == nullptr) continue;
         armor->prepareMobModel(mob, walkPos, walkSpeed, a);
         // The layer's state is not the one the batched mobs were drawn in.
@@ -139,6 +159,42 @@ void MobRenderer::render(Entity* e, float x, float y, float z, float /*rot*/, fl
     additionalRendering(mob, a);
     renderOverlays(mob, brightness, a);
     glPopMatrix();
+}
+
+void MobRenderer::renderLayerAfterRun(Mob* mob, int layer, bool fancy, float a) {
+    // What the layer would be drawn in: the mob's light and colour and the
+    // bound texture, unless prepareArmor gives it others.
+    LaterLayer state;
+    state.light = EntityLighting::lastLight();
+    glGetFloatv(GL_CURRENT_COLOR, state.colour);
+    const Textures* textures = entityRenderDispatcher != nullptr ? entityRenderDispatcher->textures : nullptr;
+    if (textures != nullptr) state.texture = textures->getLastBound();
+    noting = &state;
+    const int shown = prepareArmor(mob, layer, a);
+    noting = nullptr;
+    if (shown < 0 || armor == nullptr) return;
+    armor->prepareMobModel(mob, walkPos, walkSpeed, a);
+    state.enable = static_cast<unsigned>(getArmorTransparencyMode());
+    state.glow = fancy && armor->glowing;
+    // A layer drawn at once leaves its capability off for what follows:
+    // where it was on, the mobs held so far are drawn with it on first.
+    if (state.enable != 0 && GLCapability::isOn(state.enable)) {
+        ModelBatch::flushOpen();
+        glDisable(state.enable);
+    }
+    ModelBatch* later = MobRun::later(state);
+    if (later == nullptr) return;
+    {
+        ModelBatch::Filling filling(*later);
+        renderModel(armor, mob);
+    }
+    // A glowing layer drawn at once sets the mob's light again after it,
+    // which eases the light a second step a frame; not given to the GL
+    // here, so the mobs after this one keep the light they share.
+    if (state.glow) {
+        EntityLighting::Light eased;
+        EntityLighting::ease(mob, true, a, eased);
+    }
 }
 
 void MobRenderer::renderOverlays(Mob* mob, float brightness, float a) {

@@ -34,6 +34,11 @@ public:
     virtual void additionalRendering(Mob* mob, float a);
     // Enabled around the armour layers; 0 enables nothing.
     virtual int getArmorTransparencyMode();
+    // True where every armour layer lies on the mob's own faces (the same
+    // boxes, no bigger) and prepareArmor sets no state but through
+    // bindTexture and layerColour: in a run, such layers are drawn after
+    // the run's mobs.
+    virtual bool layersOnFaces() const { return false; }
 
     Model* getArmor() { return armor; }
     // Does not take ownership.
@@ -52,9 +57,11 @@ protected:
     void _renderColorOverlay(Mob* mob, const Color4& colour, float a);
     // Swaps the main model (the sheep's two coats); the caller owns both.
     void useModel(Model* value);
-    // Where a held item of the mob being drawn goes after its run's mobs:
-    // a run is open and the mob is not tinted.
+    // Where the layers and held item of the mob being drawn go after its
+    // run's mobs: a run is open and the mob is not tinted.
     bool drawsAfterRun() const;
+    // The colour an armour layer is drawn in, set from prepareArmor.
+    static void layerColour(float r, float g, float b, float a);
 
     Model* armor = nullptr;
     float walkPos = 0.0f;
@@ -68,6 +75,9 @@ protected:
 private:
     void renderOverlays(Mob* mob, float brightness, float a);
     void renderModel(Model* m, Mob* mob);
+    // The armour layer, if the mob has it, into the run's batch for its
+    // state, drawn after the run's mobs.
+    void renderLayerAfterRun(Mob* mob, int layer, bool fancy, float a);
 
     std::unique_ptr<Model> ownedModel;
     Model* model = nullptr;

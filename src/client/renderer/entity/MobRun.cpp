@@ -4,7 +4,7 @@
 
 MobRun* MobRun::active = nullptr;
 bool MobRun::enabled = true;
-bool MobRun::itemsLater = true;
+bool MobRun::layersLater = true;
 
 MobRun::MobRun() {
     // A run inside another would be drawn out of the outer one's order.
@@ -30,7 +30,7 @@ void MobRun::drawHeld() {
     const EntityLighting::Light before = EntityLighting::lastLight();
     for (Later& later : laters) later.state.draw(*later.batch);
     laters.clear();
-    LaterItem::useLight(before);
+    LaterLayer::useLight(before);
 }
 
 ModelBatch* MobRun::batch() {
@@ -41,8 +41,8 @@ ModelBatch* MobRun::batch() {
     return ModelBatch::current() == active->held.get() ? active->held.get() : nullptr;
 }
 
-ModelBatch* MobRun::later(const LaterItem& state) {
-    if (active == nullptr || !enabled || !itemsLater) return nullptr;
+ModelBatch* MobRun::later(const LaterLayer& state) {
+    if (active == nullptr || !enabled || !layersLater) return nullptr;
     for (Later& later : active->laters)
         if (later.state == state) return later.batch.get();
     active->laters.push_back({state, std::make_unique<ModelBatch>(ModelBatch::Later{})});

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/renderer/entity/LaterItem.h"
+#include "client/renderer/entity/LaterLayer.h"
 
 class ModelBatch;
 
@@ -16,11 +16,13 @@ class ModelBatch;
 // the same order under the same state, only in fewer draws. One run at a
 // time, opened by the entity pass on the drawing thread.
 //
-// A held item (a skeleton's bow), drawn in a state of its own, goes into a
-// batch the run keeps for that state instead, drawn after what the run
-// holds when the run ends or a tinted mob comes: it is opaque where it is
-// drawn at all, so against the depths of the other mobs drawn before it the
-// same pixels show, in a draw a state rather than two a mob.
+// A held item (a skeleton's bow) or an armour layer lying on its mob's own
+// faces (a spider's eyes), drawn in a state of its own, goes into a batch
+// the run keeps for that state instead, drawn after what the run holds when
+// the run ends or a tinted mob comes: an item is opaque where it is drawn at
+// all, and such a layer shows only over its mob's faces at their depth, so
+// against the depths of the other mobs drawn before it the same pixels
+// show, in a draw a state rather than two a mob.
 class MobRun {
 public:
     MobRun();
@@ -38,23 +40,23 @@ public:
     // Draws what the open run holds and closes its batch; the next mob
     // opens another.
     static void close();
-    // The batch kept for items drawn in this state after the open run's
+    // The batch kept for layers drawn in this state after the open run's
     // mobs, made on first use; null outside a run or while switched off.
-    static ModelBatch* later(const LaterItem& state);
+    static ModelBatch* later(const LaterLayer& state);
 
     // Off: each mob's model is drawn on its own (to compare the pictures).
     static bool enabled;
-    // Off: held items are drawn with each mob (to compare the pictures and
-    // the time).
-    static bool itemsLater;
+    // Off: held items and armour layers are drawn with each mob (to compare
+    // the pictures and the time).
+    static bool layersLater;
 
 private:
-    // What the run holds, then its later items in the order their states
+    // What the run holds, then its later layers in the order their states
     // came, the light in force set again after them.
     void drawHeld();
 
     struct Later {
-        LaterItem state;
+        LaterLayer state;
         std::unique_ptr<ModelBatch> batch;
     };
     static MobRun* active;

@@ -11,7 +11,7 @@ SpiderRenderer::SpiderRenderer(Model* model, float shadow) : MobRenderer(model, 
 int SpiderRenderer::prepareArmor(Mob*, int layer, float) {
     if (layer != 0) return -1;
     bindTexture("mob/spider_eyes.png");
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    layerColour(1.0f, 1.0f, 1.0f, 1.0f);
     return 1;
 }
 

@@ -12,6 +12,8 @@ public:
     int prepareArmor(Mob* mob, int layer, float a) override;
     float getFlipDegrees(Mob* mob) override;
     void scale(Mob* mob, float a) override;
+    // The eyes are the head's own box.
+    bool layersOnFaces() const override { return true; }
 
 private:
     SpiderModel::Eyes eyes;
