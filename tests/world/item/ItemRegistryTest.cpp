@@ -224,7 +224,7 @@ TEST(ItemBaseTest, NumberZeroIsId256) {
     EXPECT_EQ(Item::items[256], old);
 }
 
-TEST(ItemBaseTest, ConflictKeepsTheLaterLayerAndHandsTheIdBack) {
+TEST(ItemBaseTest, ConflictKeepsTheLaterItemAndHandsTheIdBack) {
     testing::internal::CaptureStdout();
     Item first(191);
     {

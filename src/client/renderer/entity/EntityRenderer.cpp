@@ -6,8 +6,8 @@
 #include "client/model/ModelBatch.h"
 #include "client/renderer/BurningFlames.h"
 #include "client/renderer/Tesselator.h"
-#include "client/renderer/entity/LaterLayer.h"
 #include "client/renderer/entity/EntityRenderDispatcher.h"
+#include "client/renderer/entity/LaterLayer.h"
 #include "client/renderer/texture/Textures.h"
 #include "math/AABB.h"
 #include "world/entity/Entity.h"
@@ -48,11 +48,11 @@ void EntityRenderer::postRender(Entity*, float, float, float, float, float) {
 void EntityRenderer::bindTexture(const std::string& name) {
     if (entityRenderDispatcher == nullptr || entityRenderDispatcher->textures == nullptr) return;
     Textures& textures = *entityRenderDispatcher->textures;
-    // Parts batched with another texture are drawn with it first.
     if (noting != nullptr) {
         noting->texture = textures.loadTextureUnbound(name, true, false);
         return;
     }
+    // Parts batched with another texture are drawn with it first.
     const unsigned int id = textures.loadTexture(name, true, false);
     if (id != textures.getLastBound()) ModelBatch::flushOpen();
     textures.bind(id);
