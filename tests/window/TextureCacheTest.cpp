@@ -325,6 +325,24 @@ TEST_F(TextureCacheTest, OnlyBindsThatChangeTheTextureReachGLAndAreCounted) {
     }
 }
 
+// A texture named now to be bound later leaves the bound one bound, whether
+// it is uploaded on this first use (which binds it to upload it) or was
+// loaded before; its name is the one loadTexture gives.
+TEST_F(TextureCacheTest, ATextureLoadedUnboundLeavesTheBoundOneBound) {
+    const unsigned int a = cache->loadAndBindTexture("a.png");
+    ASSERT_EQ(bound(), a);
+    const unsigned int b = cache->loadTextureUnbound("b.png");
+    ASSERT_NE(b, 0u);
+    EXPECT_NE(b, a);
+    EXPECT_EQ(bound(), a) << "after the upload";
+    EXPECT_EQ(cache->getLastBound(), a) << "after the upload";
+    EXPECT_EQ(cache->loadTextureUnbound("b.png"), b);
+    EXPECT_EQ(bound(), a) << "loaded before";
+    EXPECT_EQ(cache->getLastBound(), a) << "loaded before";
+    EXPECT_EQ(cache->loadTexture("b.png"), b);
+    EXPECT_EQ(platform.decodes, 2) << "each image decoded once";
+}
+
 TEST_F(TextureCacheTest, ClearWithoutForgettingKeepsTheImagesForTheNextUse) {
     const unsigned int a = cache->loadAndBindTexture("a.png");
     cache->loadTexture("b.png");
